@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kestrum with its tests and runs every test:
+# the unit and window tests (offscreen), the database tests on SQLite and on a
+# throw-away PostgreSQL cluster started here, and the bounded fuzzing run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh" --test
+"$root/scripts/build.sh" -DKESTRUM_BUILD_TESTS=ON -DKESTRUM_BUILD_BENCH=ON
+build="${KESTRUM_BUILD_DIR:-$root/build}"
+
+# --- a PostgreSQL cluster of our own on loopback, gone when the script ends ---
+pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+pgdir=$(mktemp -d /tmp/kestrum-pg.XXXXXX)
+runas=()
+if [ "$(id -u)" -eq 0 ]; then
+  # PostgreSQL refuses to run as root.
+  id postgres >/dev/null 2>&1 || useradd --system --no-create-home postgres
+  chown postgres "$pgdir"
+  runas=(runuser -u postgres --)
+fi
+port=""
+for p in $(shuf -i 20000-60000 -n 50); do
+  if ! (echo >"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then port=$p; break; fi
+done
+[ -n "$port" ] || { echo "no free port for PostgreSQL" >&2; exit 1; }
+stop_pg() {
+  "${runas[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap stop_pg EXIT
+"${runas[@]}" "$pgbin/initdb" -D "$pgdir/data" -U postgres -A trust -E UTF8 --no-sync >/dev/null
+"${runas[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
+  -o "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+export KESTRUM_TEST_PG_HOST=127.0.0.1 KESTRUM_TEST_PG_PORT=$port KESTRUM_TEST_PG_USER=postgres
+
+# --- the tests; windows on the offscreen platform, OpenGL under Xvfb ---
+status=0
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" --output-on-failure --timeout 600) || status=1
+
+# --- fuzzing of the arithmetic, bounded in time ---
+if [ -x "$root/scripts/fuzz.sh" ] && command -v clang++ >/dev/null; then
+  "$root/scripts/fuzz.sh" "$root/build-fuzz" || status=1
+fi
+exit $status

@@ -1,0 +1,154 @@
+#include "platform/form.h"
+
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <map>
+#include <vector>
+
+namespace platform {
+
+namespace {
+std::map<std::type_index, QPointer<Form>> &forms()
+{
+    static std::map<std::type_index, QPointer<Form>> map;
+    return map;
+}
+std::function<void()> &endHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+// The program ends when its last window is unloaded. The check waits until the
+// current event has been handled, since a window that unloads itself often loads
+// the next one right after (the login opening a home window).
+void scheduleEndCheck()
+{
+    QTimer::singleShot(0, [] {
+        if (FormRegistry::loadedCount() == 0)
+            endProgram();
+    });
+}
+} // namespace
+
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+Form::~Form()
+{
+    // A window destroyed some other way must not stay in the registry.
+    auto &map = forms();
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.isNull() || it->second.data() == this)
+            it = map.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Form::setFixedSizeTwips(int widthTwips, int heightTwips)
+{
+    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // Closing a window unloads it; WA_DeleteOnClose destroys it afterwards.
+    if (!unloading_) {
+        unloading_ = true;
+        formUnload();
+        auto &map = forms();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (it->second.data() == this) {
+                map.erase(it);
+                break;
+            }
+        }
+        scheduleEndCheck();
+    }
+    event->accept();
+}
+
+Form *FormRegistry::find(std::type_index type)
+{
+    auto &map = forms();
+    auto it = map.find(type);
+    if (it == map.end())
+        return nullptr;
+    if (it->second.isNull() || it->second->unloading_) {
+        map.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
+}
+
+Form *FormRegistry::create(std::type_index type, const std::function<Form *()> &factory)
+{
+    if (Form *existing = find(type))
+        return existing;
+    Form *form = factory();
+    forms()[type] = form;
+    form->formLoad();
+    return form;
+}
+
+void FormRegistry::unloadForm(Form *form)
+{
+    if (!form || form->unloading_)
+        return;
+    form->unloading_ = true;
+    form->formUnload();
+    auto &map = forms();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it->second.data() == form) {
+            map.erase(it);
+            break;
+        }
+    }
+    form->hide();
+    form->deleteLater();
+    scheduleEndCheck();
+}
+
+void FormRegistry::unload(std::type_index type)
+{
+    unloadForm(find(type));
+}
+
+void FormRegistry::unloadAll()
+{
+    std::vector<QPointer<Form>> loaded;
+    for (auto &[type, form] : forms())
+        if (!form.isNull())
+            loaded.push_back(form);
+    for (auto &form : loaded)
+        unloadForm(form.data());
+    forms().clear();
+}
+
+int FormRegistry::loadedCount()
+{
+    int n = 0;
+    for (auto &[type, form] : forms())
+        if (!form.isNull() && !form->unloading_)
+            ++n;
+    return n;
+}
+
+void endProgram()
+{
+    if (endHandler())
+        endHandler()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void setEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// Single-instance windows.
+//
+// Every window of the program exists at most once. It is created the first time
+// anything touches it (load), shown modeless without an owner, and destroyed when it
+// is closed (unload). Touching it again afterwards creates a fresh instance whose
+// load handling runs again, so a window always starts from its designed state.
+//
+//   platform::load<Form20>()    creates the window if needed and returns it (not shown)
+//   platform::show<Form20>()    loads it if needed, shows it and brings it forward
+//   platform::peek<Form20>()    the loaded instance or nullptr; never creates one
+//   platform::unload<Form20>()  closes and destroys it; nothing when not loaded
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <typeindex>
+
+namespace platform {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // Runs once per load, after the window is registered, so the handling may
+    // already touch other windows (or peek itself).
+    virtual void formLoad() {}
+    // Runs when the window is about to be unloaded, by a close or by unload().
+    virtual void formUnload() {}
+
+    // Sets the client area's size in twips, keeping it fixed (the designed size).
+    void setFixedSizeTwips(int widthTwips, int heightTwips);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class FormRegistry;
+    bool unloading_ = false;
+};
+
+// Bookkeeping behind load/peek/unload: one entry per window type.
+class FormRegistry {
+public:
+    static Form *find(std::type_index type);
+    static Form *create(std::type_index type, const std::function<Form *()> &factory);
+    static void unload(std::type_index type);
+    static void unloadForm(Form *form);
+    // Unloads every loaded window, one after another.
+    static void unloadAll();
+    static int loadedCount();
+};
+
+template <class T> T *peek() { return static_cast<T *>(FormRegistry::find(typeid(T))); }
+
+template <class T> T *load()
+{
+    return static_cast<T *>(FormRegistry::create(typeid(T), [] { return new T(); }));
+}
+
+template <class T> T *show()
+{
+    T *form = load<T>();
+    if (form->isMinimized())
+        form->showNormal();
+    else
+        form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+template <class T> void unload() { FormRegistry::unload(typeid(T)); }
+
+// Ends the program: leaves the event loop. Tests replace it to observe the end.
+void endProgram();
+void setEndProgramHandler(std::function<void()> handler);
+
+} // namespace platform

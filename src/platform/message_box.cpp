@@ -1,0 +1,66 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+MsgBoxScript *activeScript = nullptr;
+}
+
+MsgBoxScript::MsgBoxScript() : previous_(activeScript) { activeScript = this; }
+MsgBoxScript::~MsgBoxScript() { activeScript = previous_; }
+
+QStringList MsgBoxScript::texts() const
+{
+    QStringList list;
+    for (const auto &call : calls_)
+        list << call.text;
+    return list;
+}
+
+int MsgBoxScript::respond(const MsgBoxCall &call)
+{
+    calls_.push_back(call);
+    if (!answers_.empty()) {
+        int result = answers_.front();
+        answers_.pop_front();
+        return result;
+    }
+    return (call.style & 7) == MsgYesNo ? MsgNo : MsgOk;
+}
+
+int msgBox(const QString &text, int style, const QString &title)
+{
+    if (activeScript)
+        return activeScript->respond({text, style, title});
+
+    QMessageBox box;
+    box.setText(text);
+    // An empty title shows the program's name, as the classic boxes did.
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    const int icon = style & 0x70;
+    if (icon >= MsgInformation)
+        box.setIcon(QMessageBox::Information);
+    else if (icon == MsgExclamation)
+        box.setIcon(QMessageBox::Warning);
+    else if (icon == MsgQuestion)
+        box.setIcon(QMessageBox::Question);
+    else if (icon == MsgCritical)
+        box.setIcon(QMessageBox::Critical);
+    if ((style & 7) == MsgYesNo) {
+        auto *yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == static_cast<QAbstractButton *>(yes) ? MsgYes : MsgNo;
+    }
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.exec();
+    return MsgOk;
+}
+
+} // namespace platform

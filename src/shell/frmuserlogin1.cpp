@@ -1,0 +1,162 @@
+#include "shell/frmuserlogin1.h"
+
+#include "platform/message_box.h"
+#include "platform/picture.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "shell/database.h"
+#include "shell/frmmanage.h"
+#include "shell/frmstudent.h"
+#include "shell/password.h"
+#include "shell/settings.h"
+#include "shell/shared_state.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::setGeometryTwips;
+
+namespace shell {
+
+namespace {
+const QString notice = QStringLiteral("提示");
+}
+
+void UnloadAllAndEnd()
+{
+    platform::FormRegistry::unloadAll();
+    platform::endProgram();
+}
+
+FrmUserLogin1::FrmUserLogin1()
+{
+    setWindowTitle(QStringLiteral("用户登录"));
+    setFixedSizeTwips(4695, 3405);
+
+    Picture1 = new platform::Picture(QStringLiteral(":/content/shell/frmuserlogin1/banner.svg"), this);
+    setGeometryTwips(Picture1, 0, 0, 4695, 975);
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    setGeometryTwips(Frame1, 240, 1095, 4215, 1335);
+
+    LblID = new QLabel(QStringLiteral("学号："), Frame1);
+    setGeometryTwips(LblID, 300, 285, 900, 300);
+    TxtID = new QLineEdit(Frame1);
+    setGeometryTwips(TxtID, 1200, 240, 2655, 375);
+
+    LblPWD = new QLabel(QStringLiteral("密码："), Frame1);
+    setGeometryTwips(LblPWD, 300, 810, 900, 300);
+    TxtPWD = new QLineEdit(Frame1);
+    TxtPWD->setEchoMode(QLineEdit::Password);
+    setGeometryTwips(TxtPWD, 1200, 765, 2655, 375);
+
+    cmdOK = new QPushButton(QStringLiteral("登录"), this);
+    setGeometryTwips(cmdOK, 1080, 2700, 1095, 435);
+    cmdExit = new QPushButton(QStringLiteral("退出"), this);
+    setGeometryTwips(cmdExit, 2520, 2700, 1095, 435);
+
+    setTabOrder(TxtID, TxtPWD);
+    setTabOrder(TxtPWD, cmdOK);
+    setTabOrder(cmdOK, cmdExit);
+    cmdOK->setAutoDefault(false);
+    cmdExit->setAutoDefault(false);
+
+    connect(TxtID, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(true); });
+    connect(TxtPWD, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(true); });
+    connect(cmdOK, &QPushButton::clicked, this, &FrmUserLogin1::UserLogin);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { platform::FormRegistry::unloadForm(this); });
+    TxtPWD->installEventFilter(this);
+}
+
+void FrmUserLogin1::formLoad()
+{
+    cmdOK->setEnabled(false);
+    shared().ServerAddress = settings().serverAddress;
+    TxtID->setFocus();
+}
+
+bool FrmUserLogin1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TxtPWD && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            UserLogin();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            UnloadAllAndEnd();
+            return true;
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void FrmUserLogin1::UserLogin()
+{
+    SharedState &s = shared();
+    s.CurrentUserId.clear();
+
+    const QString id = platform::trimSpaces(TxtID->text());
+    const QString password = platform::trimSpaces(TxtPWD->text());
+    if (id.isEmpty() && password.isEmpty()) {
+        platform::msgBox(QStringLiteral("请输入学号和密码！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (id.isEmpty()) {
+        platform::msgBox(QStringLiteral("请输入学号！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (password.isEmpty()) {
+        platform::msgBox(QStringLiteral("请输入密码！"), platform::MsgInformation, notice);
+        return;
+    }
+    s.CurrentUserId = id;
+
+    // The password is checked against the stored hash, so the row is found by id alone.
+    if (!OpenRecordset(QStringLiteral("SELECT UserID, UserName, Pwd, Department, Class, Ifadmin "
+                                      "FROM user_info WHERE UserID = ?"),
+                       {id}))
+        return;
+    Recordset &rs = DbRecordset();
+    const PasswordCheck check = rs.eof() ? PasswordCheck::Mismatch : VerifyPassword(rs.text("Pwd"), password);
+    if (check == PasswordCheck::Mismatch) {
+        rs.close();
+        TxtPWD->clear();
+        platform::msgBox(QStringLiteral("用户名和密码错误，请重新输入！"), platform::MsgInformation, notice);
+        return;
+    }
+    const std::optional<int> level = platform::toInt16(rs.field("Ifadmin").toDouble());
+    if (!level)
+        return; // a level no account can have: treated like a failed query
+    s.CurrentUserName = platform::trimSpaces(rs.text("UserName"));
+    s.CurrentUserDepartment = platform::trimSpaces(rs.text("Department"));
+    s.CurrentUserClass = platform::trimSpaces(rs.text("Class"));
+    s.CurrentUserLevel = *level;
+    rs.close();
+
+    if (check == PasswordCheck::MatchPlain) {
+        // A catalog carried over from an older installation: replace the plain
+        // password by its hash now that the user has proved it.
+        const QString hash = HashPassword(password);
+        if (!hash.isEmpty())
+            OpenRecordset(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id});
+    }
+
+    if (s.CurrentUserLevel != 0) {
+        platform::FormRegistry::unloadForm(this);
+        platform::show<FrmManage>();
+        return;
+    }
+    platform::FormRegistry::unloadForm(this);
+    platform::show<FrmStudent>();
+    // Marked online after the home has loaded, so its online count leaves this
+    // student out.
+    OpenConnection();
+    OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {s.CurrentUserId});
+}
+
+} // namespace shell

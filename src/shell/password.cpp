@@ -1,0 +1,66 @@
+#include "shell/password.h"
+
+#include <sodium.h>
+
+#include <QByteArray>
+
+namespace shell {
+
+namespace {
+bool fastHashing = false;
+
+bool initSodium()
+{
+    static const bool ok = sodium_init() >= 0;
+    return ok;
+}
+} // namespace
+
+void setFastPasswordHashingForTests(bool fast) { fastHashing = fast; }
+
+bool IsPasswordHash(const QString &stored) { return stored.startsWith(QLatin1String("$argon2id$")); }
+
+QString HashPassword(const QString &password)
+{
+    if (!initSodium())
+        return {};
+    const QByteArray utf8 = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    const unsigned long long ops = fastHashing ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = fastHashing ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str_alg(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ops, mem,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return {};
+    return QString::fromLatin1(out);
+}
+
+PasswordCheck VerifyPassword(const QString &stored, const QString &typed)
+{
+    if (IsPasswordHash(stored)) {
+        if (!initSodium())
+            return PasswordCheck::Mismatch;
+        const QByteArray hash = stored.toLatin1();
+        const QByteArray utf8 = typed.toUtf8();
+        return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
+                                        static_cast<unsigned long long>(utf8.size())) == 0
+                   ? PasswordCheck::Match
+                   : PasswordCheck::Mismatch;
+    }
+    // A plain password carried over from an older catalog: compared as stored. An
+    // empty stored value never matches.
+    if (!stored.isEmpty() && stored == typed)
+        return PasswordCheck::MatchPlain;
+    return PasswordCheck::Mismatch;
+}
+
+QString RandomPassword(int length)
+{
+    initSodium();
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+    QString password;
+    for (int i = 0; i < length; ++i)
+        password += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
+    return password;
+}
+
+} // namespace shell

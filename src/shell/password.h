@@ -1,0 +1,30 @@
+#pragma once
+// Account passwords. The catalog keeps an argon2id hash in user_info.Pwd, never the
+// password itself; every place that writes Pwd goes through HashPassword.
+
+#include <QString>
+
+namespace shell {
+
+// The argon2id hash (libsodium's encoded form) of the password; empty on failure
+// (out of memory).
+QString HashPassword(const QString &password);
+
+enum class PasswordCheck {
+    Mismatch,
+    Match,
+    // The stored value is a plain password from an older installation and matched;
+    // the caller stores a hash in its place.
+    MatchPlain,
+};
+
+PasswordCheck VerifyPassword(const QString &stored, const QString &typed);
+bool IsPasswordHash(const QString &stored);
+
+// Tests use the smallest hashing cost so that a catalog of accounts is quick to build.
+void setFastPasswordHashingForTests(bool fast);
+
+// A random password of letters and digits for a new installation's first account.
+QString RandomPassword(int length = 12);
+
+} // namespace shell

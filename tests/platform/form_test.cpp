@@ -1,0 +1,95 @@
+#include "platform/form.h"
+
+#include "support/window_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int loads = 0;
+int unloads = 0;
+
+class Sample : public platform::Form {
+public:
+    void formLoad() override
+    {
+        ++loads;
+        value = 7;
+    }
+    void formUnload() override { ++unloads; }
+    int value = 0;
+};
+
+class Other : public platform::Form {};
+
+class FormRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::FormRegistry::unloadAll();
+        testsupport::settle();
+        loads = unloads = 0;
+        testsupport::programEnds() = 0;
+    }
+};
+
+TEST_F(FormRegistryTest, TouchLoadsOnceAndPeekNeverLoads)
+{
+    EXPECT_EQ(platform::peek<Sample>(), nullptr);
+    Sample *first = platform::load<Sample>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(platform::load<Sample>(), first);
+    EXPECT_EQ(platform::peek<Sample>(), first);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(first->isVisible());
+    platform::show<Sample>();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(FormRegistryTest, UnloadRerunsLoadOnNextTouch)
+{
+    Sample *first = platform::show<Sample>();
+    first->value = 99;
+    platform::unload<Sample>();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(platform::peek<Sample>(), nullptr);
+    testsupport::settle();
+    Sample *second = platform::load<Sample>();
+    EXPECT_EQ(second->value, 7);
+    EXPECT_EQ(loads, 2);
+    // Unloading a window that is not loaded does nothing.
+    platform::unload<Other>();
+    EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(FormRegistryTest, ClosingAWindowUnloadsIt)
+{
+    Sample *form = platform::show<Sample>();
+    form->close();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(platform::peek<Sample>(), nullptr);
+}
+
+TEST_F(FormRegistryTest, ProgramEndsWhenTheLastWindowIsUnloaded)
+{
+    platform::show<Sample>();
+    platform::show<Other>();
+    platform::unload<Sample>();
+    testsupport::settle();
+    EXPECT_EQ(testsupport::programEnds(), 0);
+    platform::unload<Other>();
+    testsupport::settle();
+    EXPECT_EQ(testsupport::programEnds(), 1);
+}
+
+TEST_F(FormRegistryTest, ReplacingOneWindowByAnotherInOneHandlerKeepsTheProgram)
+{
+    platform::show<Sample>();
+    platform::unload<Sample>();
+    platform::show<Other>();
+    testsupport::settle();
+    EXPECT_EQ(testsupport::programEnds(), 0);
+}
+
+} // namespace

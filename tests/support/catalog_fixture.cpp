@@ -1,0 +1,164 @@
+#include "support/catalog_fixture.h"
+
+#include "support/window_helpers.h"
+
+#include "platform/form.h"
+#include "shell/accounts.h"
+#include "shell/database.h"
+#include "shell/schema.h"
+#include "shell/settings.h"
+#include "shell/shared_state.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace testsupport {
+
+namespace {
+
+bool postgresConfigured() { return !qEnvironmentVariableIsEmpty("KESTRUM_TEST_PG_PORT"); }
+
+QString pgHost() { return qEnvironmentVariable("KESTRUM_TEST_PG_HOST", QStringLiteral("127.0.0.1")); }
+int pgPort() { return qEnvironmentVariableIntValue("KESTRUM_TEST_PG_PORT"); }
+QString pgUser() { return qEnvironmentVariable("KESTRUM_TEST_PG_USER", QStringLiteral("postgres")); }
+
+// One database per test process, dropped when the process ends.
+class PostgresDatabase : public ::testing::Environment {
+public:
+    static PostgresDatabase *instance;
+    QString name;
+
+    bool ensure()
+    {
+        if (!name.isEmpty())
+            return true;
+        const QString candidate =
+            QStringLiteral("kestrum_t_%1_%2")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+        if (!adminExec(QStringLiteral("CREATE DATABASE %1").arg(candidate)))
+            return false;
+        name = candidate;
+        return true;
+    }
+    void TearDown() override
+    {
+        if (name.isEmpty())
+            return;
+        shell::ResetConnection();
+        adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+        name.clear();
+    }
+
+private:
+    static bool adminExec(const QString &sql)
+    {
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("kestrum_test_admin"));
+            db.setHostName(pgHost());
+            db.setPort(pgPort());
+            db.setUserName(pgUser());
+            db.setDatabaseName(QStringLiteral("postgres"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                ok = query.exec(sql);
+                if (!ok)
+                    ADD_FAILURE() << qPrintable(query.lastError().text());
+                db.close();
+            } else {
+                ADD_FAILURE() << "cannot reach the test PostgreSQL: " << qPrintable(db.lastError().text());
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kestrum_test_admin"));
+        return ok;
+    }
+};
+PostgresDatabase *PostgresDatabase::instance = nullptr;
+
+PostgresDatabase &postgres()
+{
+    if (!PostgresDatabase::instance) {
+        PostgresDatabase::instance = new PostgresDatabase;
+        ::testing::AddGlobalTestEnvironment(PostgresDatabase::instance);
+    }
+    return *PostgresDatabase::instance;
+}
+
+} // namespace
+
+std::vector<Backend> availableBackends()
+{
+    std::vector<Backend> backends{Backend::Sqlite};
+    if (postgresConfigured())
+        backends.push_back(Backend::Postgres);
+    return backends;
+}
+
+std::string backendName(const ::testing::TestParamInfo<Backend> &info)
+{
+    return info.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
+}
+
+void CatalogTest::SetUp()
+{
+    platform::FormRegistry::unloadAll();
+    settle();
+    shell::resetSharedState();
+    shell::ResetConnection();
+    programEnds() = 0;
+    shell::Settings &s = shell::settings();
+    s = shell::Settings();
+    if (GetParam() == Backend::Sqlite) {
+        dir_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(dir_->isValid());
+        s.driver = QStringLiteral("QSQLITE");
+        s.sqliteFile = dir_->filePath(QStringLiteral("exam_AdvancedAlgebra.sqlite"));
+        ASSERT_TRUE(shell::CreateSchema()) << qPrintable(shell::LastDatabaseError());
+    } else {
+        ASSERT_TRUE(postgres().ensure());
+        s.driver = QStringLiteral("QPSQL");
+        s.serverAddress = pgHost();
+        s.port = pgPort();
+        s.databaseUser = pgUser();
+        s.databaseName = postgres().name;
+        ASSERT_TRUE(shell::CreateSchema()) << qPrintable(shell::LastDatabaseError());
+        for (const QString &table : shell::allTableNames())
+            ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DELETE FROM %1").arg(table)));
+    }
+}
+
+void CatalogTest::TearDown()
+{
+    platform::FormRegistry::unloadAll();
+    settle();
+    shell::ResetConnection();
+    dir_.reset();
+}
+
+void CatalogTest::addAccount(const QString &id, const QString &name, const QString &password, int level,
+                             const QString &department, const QString &className)
+{
+    ASSERT_EQ(shell::CreateAccount({id, name, password, department, className, level}),
+              shell::CreateAccountResult::Created)
+        << qPrintable(shell::LastDatabaseError());
+}
+
+QVariant CatalogTest::scalar(const QString &sql, const QVariantList &values)
+{
+    if (!shell::OpenRecordset(sql, values)) {
+        ADD_FAILURE() << "query failed: " << qPrintable(sql) << ": " << qPrintable(shell::LastDatabaseError());
+        return {};
+    }
+    return shell::DbRecordset().field(0);
+}
+
+int CatalogTest::count(const QString &table, const QString &userId)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Userid = ?").arg(table), {userId}).toInt();
+}
+
+} // namespace testsupport
