@@ -1,0 +1,23 @@
+#pragma once
+// The view of an embedded document: a question text, an explanation or reading
+// material, written as Qt rich text (HTML) in content/ with formulas as SVG pictures
+// beside it (<img src="q01_f1.svg">, resolved next to the document).
+
+#include <QTextBrowser>
+
+namespace platform {
+
+class DocumentView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit DocumentView(QWidget *parent = nullptr);
+    // Shows the document at a resource path such as ":/content/exams/chapter2/form20/q01.html".
+    // False when it does not exist.
+    bool setDocumentPath(const QString &path);
+    QString documentPath() const { return path_; }
+
+private:
+    QString path_;
+};
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/report_grid.h"
+
+#include "platform/twips.h"
+
+#include <QHeaderView>
+
+namespace platform {
+
+ReportGrid::ReportGrid(QWidget *parent) : QTableWidget(parent)
+{
+    // The caption row and first column are ordinary cells drawn as fixed ones, so
+    // that the grid's coordinates are those of the designs.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    resetGrid(2);
+}
+
+void ReportGrid::resetGrid(int cols)
+{
+    clear();
+    setColumnCount(cols);
+    setRowCount(2);
+    for (int c = 0; c < cols; ++c)
+        setCellText(0, c, QString());
+}
+
+void ReportGrid::setCaption(int col, const QString &text) { setCellText(0, col, text); }
+
+QString ReportGrid::caption(int col) const { return cellText(0, col); }
+
+int ReportGrid::appendRow(const QStringList &texts)
+{
+    const int row = rowCount();
+    setRowCount(row + 1);
+    for (int c = 0; c < texts.size() && c < columnCount(); ++c)
+        setCellText(row, c, texts[c]);
+    return row;
+}
+
+QString ReportGrid::cellText(int row, int col) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void ReportGrid::setCellText(int row, int col, const QString &text)
+{
+    QTableWidgetItem *it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        if (row == 0 || col == 0) {
+            it->setBackground(palette().button());
+            it->setFlags(Qt::ItemIsEnabled);
+        }
+        setItem(row, col, it);
+    }
+    it->setText(text);
+}
+
+void ReportGrid::setColWidthTwips(int col, int twips) { setColumnWidth(col, twipsToPixels(twips)); }
+
+} // namespace platform
