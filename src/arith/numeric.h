@@ -1,0 +1,29 @@
+#pragma once
+
+// Reading numbers out of texts, the way every window of the program does it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace arith {
+
+// The numeric reading of a text (its "leading numeric part"). Blanks, tabs and
+// line feeds anywhere in the text are skipped; then an optional sign, digits
+// with at most one decimal point and an optional exponent (E or D, either case,
+// an optional sign and digits) are read up to the first character that cannot
+// continue the number. A text that does not begin with a number reads as 0.
+// "3/4" reads 3, "- 12 x" reads -12, "" reads 0. A value too large for a
+// double reads as +/-infinity.
+double NumericValue(std::string_view text);
+
+// The numeric reading rounded half to even to a whole number, saturated at the
+// limits of the 64-bit range. Use this rather than casting NumericValue(), which
+// may be huge or infinite for typed text.
+std::int64_t NumericRounded(std::string_view text);
+
+// Removes leading and trailing blanks (U+0020 only; tabs and other white space
+// stay). This is the one trim of the program.
+std::string TrimSpaces(std::string_view text);
+
+} // namespace arith
