@@ -106,13 +106,17 @@ bool runStatement(const QString &statement, const QVariantList &values)
         return false;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        lastError = query.lastError().text();
-        return false;
+    // A statement without values runs as it is (PostgreSQL cannot prepare schema
+    // statements); one with values is prepared and the values bound.
+    bool ran = false;
+    if (values.isEmpty()) {
+        ran = query.exec(statement);
+    } else if (query.prepare(statement)) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ran = query.exec();
     }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
+    if (!ran) {
         lastError = query.lastError().text();
         return false;
     }

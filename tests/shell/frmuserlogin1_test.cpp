@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         testsupport::CatalogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addAccount(QStringLiteral("20240101"), QStringLiteral(" 张三 "), QStringLiteral("s3cret"), 0,
                    QStringLiteral("数学系"), QStringLiteral("数学2401"));
         addAccount(QStringLiteral("t001"), QStringLiteral("李老师"), QStringLiteral("adminpw"), 1);

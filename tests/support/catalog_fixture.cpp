@@ -92,10 +92,9 @@ PostgresDatabase &postgres()
 
 std::vector<Backend> availableBackends()
 {
-    std::vector<Backend> backends{Backend::Sqlite};
-    if (postgresConfigured())
-        backends.push_back(Backend::Postgres);
-    return backends;
+    // Both are always listed, so the test list does not depend on the environment at
+    // build time; without a cluster the PostgreSQL cases report themselves skipped.
+    return {Backend::Sqlite, Backend::Postgres};
 }
 
 std::string backendName(const ::testing::TestParamInfo<Backend> &info)
@@ -119,6 +118,8 @@ void CatalogTest::SetUp()
         s.sqliteFile = dir_->filePath(QStringLiteral("exam_AdvancedAlgebra.sqlite"));
         ASSERT_TRUE(shell::CreateSchema()) << qPrintable(shell::LastDatabaseError());
     } else {
+        if (!postgresConfigured())
+            GTEST_SKIP() << "no PostgreSQL cluster (KESTRUM_TEST_PG_PORT) for this run";
         ASSERT_TRUE(postgres().ensure());
         s.driver = QStringLiteral("QPSQL");
         s.serverAddress = pgHost();

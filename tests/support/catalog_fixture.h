@@ -4,6 +4,9 @@
 // command started (KESTRUM_TEST_PG_HOST, KESTRUM_TEST_PG_PORT, KESTRUM_TEST_PG_USER).
 //
 //   class LoginTest : public testsupport::CatalogTest {};
+//
+// A fixture with its own SetUp calls CatalogTest::SetUp() first and returns when
+// IsSkipped() || HasFatalFailure() (the PostgreSQL cases skip without a cluster).
 //   TEST_P(LoginTest, ...) { ... }
 //   KESTRUM_CATALOG_TESTS(LoginTest);
 
