@@ -1,6 +1,7 @@
 #include "shell/database.h"
 
 #include "shell/settings.h"
+#include "shell/shared_state.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,14 @@ const QString connectionName = QStringLiteral("kestrum");
 Recordset currentRecordset;
 QString lastError;
 
+// The server address is read anew at every opening: the login window copies it from
+// the settings into the shared state; tools that have no login use the setting.
+QString serverAddress()
+{
+    const QString &address = shared().ServerAddress;
+    return address.isEmpty() ? settings().serverAddress : address;
+}
+
 void configure(QSqlDatabase &db)
 {
     const Settings &s = settings();
@@ -22,7 +31,7 @@ void configure(QSqlDatabase &db)
         // Other programs on the same file wait for a lock rather than fail at once.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
     } else if (s.driver == QLatin1String("QPSQL")) {
-        db.setHostName(s.serverAddress);
+        db.setHostName(serverAddress());
         if (s.port > 0)
             db.setPort(s.port);
         db.setDatabaseName(s.databaseName);
@@ -32,7 +41,7 @@ void configure(QSqlDatabase &db)
     } else {
         // SQL Server through ODBC. The password goes into the connection string the
         // driver reads; it is never shown or written anywhere else.
-        QString server = s.serverAddress;
+        QString server = serverAddress();
         if (s.port > 0)
             server += QStringLiteral(",%1").arg(s.port);
         db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;TDS_Version=7.4")
