@@ -1,0 +1,87 @@
+#include "arith/numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct ReadingCase
+{
+    const char *text;
+    double value;
+};
+
+TEST(NumericValue, ReadsTheLeadingNumber)
+{
+    const ReadingCase cases[] = {
+        {"", 0},
+        {"3/4", 3},
+        {"- 12 x", -12},
+        {"abc", 0},
+        {"x12", 0},
+        {"  42", 42},
+        {"+5", 5},
+        {"05", 5},
+        {"0.5", 0.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1.2.3", 1.2},
+        {"1 2 3", 123},
+        {"\t7\n8", 78},
+        {"1e3", 1000},
+        {"1E3", 1000},
+        {"2D2", 200},
+        {"2d-1", 0.2},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1 e 2", 100},
+        {"-", 0},
+        {"+-5", 0},
+        {"-0", 0},
+        {"3a", 3},
+        {"12345678901234567890", 12345678901234567890.0},
+        {"1e-400", 0},
+        {"9E99", 9e99},
+        {"\r5", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(arith::NumericValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumericValue, OverflowReadsAsInfinity)
+{
+    EXPECT_EQ(arith::NumericValue("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(arith::NumericValue("-1e400"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(arith::NumericValue(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(arith::NumericValue("0." + std::string(400, '0') + "1e10"), 0.0);
+}
+
+TEST(NumericRounded, RoundsHalfToEvenAndSaturates)
+{
+    const std::pair<const char *, std::int64_t> cases[] = {
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"2.4999", 2},
+        {"7", 7},
+        {"-7/2", -7},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"1e30", std::numeric_limits<std::int64_t>::max()},
+        {"-1e30", std::numeric_limits<std::int64_t>::min()},
+        {"junk", 0},
+    };
+    for (const auto &[text, value] : cases)
+        EXPECT_EQ(arith::NumericRounded(text), value) << text;
+}
+
+TEST(TrimSpaces, RemovesOnlyOuterBlanks)
+{
+    EXPECT_EQ(arith::TrimSpaces("  a b  "), "a b");
+    EXPECT_EQ(arith::TrimSpaces("\t a \t"), "\t a \t");
+    EXPECT_EQ(arith::TrimSpaces("   "), "");
+    EXPECT_EQ(arith::TrimSpaces(""), "");
+}
+
+} // namespace
