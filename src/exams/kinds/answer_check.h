@@ -1,0 +1,40 @@
+#pragma once
+// How typed answers are compared with the keys a question generator wrote, and the
+// marks a scorer hands back to the window that shows the boxes.
+//
+// Scorers never touch widgets: they return points and one mark per answer box, and
+// the window colours each box (Right green, Wrong red, Unmarked left as it is).
+
+#include <QString>
+
+#include <span>
+
+namespace exams::kinds {
+
+enum class BoxMark : unsigned char { Unmarked, Right, Wrong };
+
+inline BoxMark markFor(bool right) { return right ? BoxMark::Right : BoxMark::Wrong; }
+
+enum class Comparison {
+    Trimmed, // both sides lose their outer blanks, then equal character for character
+    AsTyped, // the typed text exactly as it stands
+    Reduced, // the typed text in fraction normal form must equal the key; it must be a
+             // real fraction: not empty, beginning with a number, no zero denominator
+};
+
+// Whether the typed text answers the key in the given way.
+bool answerMatches(Comparison way, const QString &typed, const QString &key);
+
+// The typed text in fraction normal form, or an empty text when it is not a
+// fraction at all (empty, not beginning with a number, a zero denominator, a part
+// that is not a whole number in range). Such a text never matches a key, not even
+// "0": letters typed into a box must not earn the points of a zero entry.
+QString reducedAnswer(const QString &typed);
+
+// The cell rule of the matrix answers: start at `maximum`, one point off per cell
+// that does not match its key, 0 when every cell is wrong. keys[k] is compared with
+// typed[k]; marks[k] receives the cell's mark. All three spans have one length.
+int scoreCells(int maximum, Comparison way, std::span<const QString> keys, std::span<const QString> typed,
+               std::span<BoxMark> marks);
+
+} // namespace exams::kinds

@@ -1,0 +1,72 @@
+#pragma once
+// Computation question kinds: products and transposes, inverses of 3x3 integer
+// matrices, a matrix equation, an inverse from a matrix polynomial, and the power
+// of a block-diagonal determinant. Matrices are kept row by row in their label
+// arrays. Draws come from platform::Rnd() in a fixed order.
+
+#include "exams/kinds/answer_check.h"
+#include "platform/control_array.h"
+
+#include <QString>
+
+#include <span>
+
+namespace exams::kinds {
+
+// "A (2x4), B (4x3), C (3x2): k AB + (m C)^T = ?, |2 C^T C| = ?"
+struct ProductTransposeQuestion {
+    platform::FixedArray<QString, 0, 25> LabT21102; // A 0..7, B 8..19, C 20..25, leading-blank texts
+    QString LabT21129;                              // k
+    QString LabT21131;                              // m, possibly "-" and the digits
+    platform::FixedArray<QString, 0, 6> LabT11Jd;   // 0..5 the 2x3 result, 6 the determinant
+};
+ProductTransposeQuestion drawProductTranspose();
+// The 2x3 cells as typed by the cell rule from 5, plus 4 for the determinant box.
+// typedCells/cellMarks are the six scored cells in row order (they sit at the top
+// left of the 4x4 answer grid), typedDeterminant/determinantMark its own box.
+int scoreProductTranspose(const ProductTransposeQuestion &q, std::span<const QString, 6> typedCells,
+                          const QString &typedDeterminant, std::span<BoxMark, 6> cellMarks,
+                          BoxMark &determinantMark);
+
+// "A (3x3, no zero entry, nonsingular): A^-1 = ?"
+struct Inverse3Question {
+    platform::FixedArray<QString, 0, 8> LabT21202; // leading-blank texts
+    platform::FixedArray<QString, 0, 8> LabT12Jd;  // fraction texts
+};
+Inverse3Question drawInverse3();
+// Reduced, cell rule from 9.
+int scoreInverse3(const Inverse3Question &q, std::span<const QString, 9> typed, std::span<BoxMark, 9> marks);
+
+// "AB - B = A with B given (3x3): A = ?" (A = E + (B - E)^-1)
+struct ShiftedInverseQuestion {
+    platform::FixedArray<QString, 0, 9> LabT21205; // 0 is the sign "＝" of the question before; B in 1..9
+    platform::FixedArray<QString, 0, 8> LabT13Jd;  // fraction texts
+};
+ShiftedInverseQuestion drawShiftedInverse();
+// Reduced, cell rule from 9.
+int scoreShiftedInverse(const ShiftedInverseQuestion &q, std::span<const QString, 9> typed,
+                        std::span<BoxMark, 9> marks);
+
+// "A^2 + P A + Q E = O: is A + z1 E invertible, and its inverse?"
+struct PolynomialInverseQuestion {
+    QString LabT21403; // "+2A-5E = O"
+    QString LabT21405; // "A+3E"
+    QString LabT21408; // "z1#z2#z3": (A + z1 E)(A + z2 E) = z3 E
+};
+PolynomialInverseQuestion drawPolynomialInverse();
+// Box "invertible?" ("是" or "1" as typed): 2; box "inverse" in the letters A and E: 7.
+int scorePolynomialInverse(const PolynomialInverseQuestion &q, const QString &typedInvertible,
+                           const QString &typedInverse, BoxMark &invertibleMark, BoxMark &inverseMark);
+
+// "A (4x4 block diagonal): |A^n| = ?"
+struct BlockPowerQuestion {
+    // Cells 2, 3, 6, 7, 8, 9, 12, 13 are the fixed zeros of the blocks.
+    platform::FixedArray<QString, 0, 15> LabT21502;
+    QString LabT21504; // n
+    QString LabT15Jd;  // key
+};
+BlockPowerQuestion drawBlockPower();
+// Trimmed: 9 or 0.
+int scoreBlockPower(const BlockPowerQuestion &q, const QString &typed, BoxMark &mark);
+
+} // namespace exams::kinds

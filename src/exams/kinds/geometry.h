@@ -1,0 +1,49 @@
+#pragma once
+// Geometry question kinds: a parallelogram typed as the matrix of its vertices with
+// its edge matrix and the area of its image, and the line onto which a singular 2x2
+// matrix maps the plane. Draws come from platform::Rnd() in a fixed order.
+
+#include "exams/kinds/answer_check.h"
+#include "platform/control_array.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace exams::kinds {
+
+// The student's parallelogram P1..P4 (matrix A, 2x4), its edge matrix B and the area
+// of P B for the drawn invertible P.
+struct ParallelogramQuestion {
+    // P: (0) p11, (1) p21, (2) p12, (3) p22, each with a leading blank when not negative.
+    platform::FixedArray<QString, 0, 3> LabCh2T17;
+};
+ParallelogramQuestion drawParallelogram();
+
+// Typed boxes: vertices item 2k-2 = xk, 2k-1 = yk; edges (0) b11 (1) b21 (2) b12
+// (3) b22, (4) the area.
+struct ParallelogramMarks {
+    platform::FixedArray<BoxMark, 0, 7> vertices;
+    platform::FixedArray<BoxMark, 0, 4> edges;
+};
+// 0 (figure rejected, all thirteen boxes Wrong), 5 (B wrong), 8 (area wrong) or 10.
+int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 8> typedVertices,
+                       std::span<const QString, 5> typedEdges, ParallelogramMarks &marks);
+
+// The accepted edge matrices of a parallelogram: for each vertex in turn, the two
+// edges leaving it as the columns of B, in either order; each entry b11,b12,b21,b22.
+QStringList acceptedEdgeMatrices(const int x[4], const int y[4]);
+
+// A singular 2x2 matrix A: the image of the plane under y = Ax is one line.
+struct ImageLineQuestion {
+    // A: (0) a11, (1) a21, (2) a12, (3) a22, each with a leading blank when not negative.
+    platform::FixedArray<QString, 0, 3> LabCh2T18;
+};
+ImageLineQuestion drawImageLine();
+// The expected line text ("x=0", "y=0", "y=2x", "y=-0.667x", "y=x", ...).
+QString imageLineText(const ImageLineQuestion &q);
+// Blanks removed, then equal to the expected line text: 2, else 0.
+int scoreImageLine(const ImageLineQuestion &q, const QString &typed, BoxMark &mark);
+
+} // namespace exams::kinds
