@@ -1,0 +1,60 @@
+#pragma once
+// How every test records a submitted paper.
+//
+// Two rows hold a user's result of one test: the exam_score row of the user and
+// test id, and the user's row in the test's analysis table (exam_analyse_0c) with
+// the knowledge-area percentages. exam_score counts every confirmed submission in
+// Times; both rows keep the best attempt, which a later attempt replaces only with a
+// strictly higher total.
+//
+// All writes of one submission run in one transaction: either the count and (when
+// it is better) the new best attempt are stored together, or nothing is, and the
+// caller tells the student that the result was not stored.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace exams {
+
+// The fixed description of one test's records.
+struct TestRecordTable {
+    int testId = 0;               // 0 the comprehensive test, 1 to 5 the chapters
+    QString analysisTable;        // exam_analyse_0c
+    QStringList areaColumns;      // the percentage columns, in area order
+    std::vector<int> areaMaxima;  // the points of each area on a full paper
+
+    // The table and columns of test c from the schema, with the given maxima.
+    static TestRecordTable forTest(int testId, std::vector<int> areaMaxima);
+};
+
+// One confirmed submission.
+struct TestResult {
+    QString userId;              // leading and trailing blanks are dropped
+    QString startStamp;          // TestStartStamp of this attempt
+    QString endStamp;            // TestEndStamp of this attempt
+    int total = 0;
+    std::vector<int> areaPoints; // in the order of TestRecordTable::areaColumns
+};
+
+// The percentage of an area: points × 100 ÷ maximum, rounded half to even. An area
+// without points on the paper (maximum 0) counts 0.
+int AreaPercentage(int points, int maximum);
+
+enum class RecordOutcome {
+    FirstResult,  // the analysis row was new: this attempt is the best so far
+    BestReplaced, // a strictly higher total replaced the stored best attempt
+    BestKept,     // the stored best attempt was as good or better; only Times grew
+    NotStored,    // the database failed; nothing of this submission was stored
+};
+
+// Stores the submission by the protocol above.
+RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result);
+
+// What the student is told when a result could not be stored.
+QString resultNotStoredMessage();
+// Shows that message (an information box titled "提示").
+void reportResultNotStored();
+
+} // namespace exams
