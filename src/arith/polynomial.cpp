@@ -17,7 +17,7 @@ namespace {
 
 // The largest exponent a text may write after "^"; a bigger one makes the text
 // out of range rather than a monomial of unbounded length.
-constexpr int MaxWrittenExponent = 9999;
+constexpr int MaxWrittenExponent = 999;
 
 // Terms without the record's 30-term limit, so that the remainder of a division
 // can grow while the quotient stays within bounds.

@@ -82,7 +82,8 @@ TEST(PolyParse, TooManyTermsOrTooLargeAPowerIsOutOfRange)
     EXPECT_EQ(arith::PolyParse(thirty).TermCount, 30);
     EXPECT_EQ(arith::PolyParse(thirtyOne), arith::OutOfRangePolynomial());
     EXPECT_EQ(arith::PolyToText(arith::PolyParse(thirtyOne)), std::string(arith::kOutOfRange));
-    EXPECT_EQ(arith::PolyParse("a^99999"), arith::OutOfRangePolynomial());
+    EXPECT_EQ(arith::PolyParse("a^1000"), arith::OutOfRangePolynomial());
+    EXPECT_EQ(arith::PolyParse("a^999").Exps[1][1], 999);
     EXPECT_EQ(arith::PolyParse("a^150").Exps[1][1], 150);
     // The out-of-range text reads back as itself.
     EXPECT_EQ(arith::PolyToText(arith::PolyParse(arith::kOutOfRange)), std::string(arith::kOutOfRange));
