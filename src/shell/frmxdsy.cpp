@@ -1,0 +1,140 @@
+#include "shell/frmxdsy.h"
+
+#include "platform/clock.h"
+#include "platform/picture.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "shell/frmzhongxjj.h"
+#include "shell/placeholders.h"
+#include "shell/shared_state.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+using platform::setGeometryTwips;
+
+namespace shell {
+
+namespace {
+constexpr double ButtonWidth = 5875;
+constexpr double ButtonHeight = 735;
+constexpr double ButtonTops[5] = {3240, 4560, 5880, 7200, 8520};
+const QString contentDir = QStringLiteral(":/content/shell/frmxdsy/");
+} // namespace
+
+ExperimentMenuLayout experimentMenuLayout(double screenWidth, double screenHeight)
+{
+    ExperimentMenuLayout layout;
+    layout.window = QRectF(10, 10, screenWidth, screenHeight);
+    const double leftColumn = (screenWidth - 2 * ButtonWidth - 1000) / 2;
+    const double rightColumn = leftColumn + ButtonWidth + 1000;
+    for (int i = 0; i <= 9; ++i)
+        layout.buttons[i] = QRectF(i < 5 ? leftColumn : rightColumn, ButtonTops[i % 5], ButtonWidth, ButtonHeight);
+    return layout;
+}
+
+Frmxdsy::Frmxdsy()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("线性代数Kestrum在线实验系统"));
+
+    Background = new platform::Picture(contentDir + QStringLiteral("background.svg"), this);
+    // The centre's name lies under the about hotspot wherever the screen puts it.
+    CentreName = new platform::Picture(contentDir + QStringLiteral("centre.svg"), this);
+    setGeometryTwips(CentreName, 600, 120, 5895, 615);
+
+    for (int i = 0; i <= 9; ++i) {
+        auto *button = new PictureButton(this);
+        QPalette face = button->palette();
+        face.setColor(QPalette::Button, QColor(224, 224, 224));
+        button->setPalette(face);
+        button->setPicture(contentDir + QStringLiteral("experiment%1.svg").arg(i + 1));
+        button->setAccessibleName(QStringLiteral("Command1(%1)").arg(i));
+        setGeometryTwips(button, 0, ButtonTops[i % 5], ButtonWidth, ButtonHeight);
+        Command1.set(i, button);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+
+    Label1 = new QLabel(this);
+    Label1->setToolTip(QStringLiteral("Orvale简介"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    setGeometryTwips(Label1, 600, 120, 5895, 615);
+    Label1->installEventFilter(this);
+}
+
+void Frmxdsy::formLoad()
+{
+    // Experiments draw their tasks from here on, and a paper submitted afterwards
+    // stores this moment as its start.
+    platform::Randomize();
+    shared().TestStartStamp = platform::stampText(platform::Now());
+
+    layout_ = experimentMenuLayout(platform::screenWidthTwips(), platform::screenHeightTwips());
+    const QRectF &win = layout_.window;
+    setGeometryTwips(this, win.left(), win.top(), win.width(), win.height());
+    for (int i = 0; i <= 9; ++i) {
+        const QRectF &r = layout_.buttons[i];
+        setGeometryTwips(Command1(i), r.left(), r.top(), r.width(), r.height());
+    }
+}
+
+void Frmxdsy::resizeEvent(QResizeEvent *event)
+{
+    Background->setGeometry(rect());
+    Background->lower();
+    platform::Form::resizeEvent(event);
+}
+
+bool Frmxdsy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Label1_Click();
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void Frmxdsy::Command1_Click(int index)
+{
+    using namespace experiments;
+    switch (index) {
+    case 0:
+        platform::show<Frmmj>();
+        break;
+    case 1:
+        platform::show<Frmxier>();
+        break;
+    case 2:
+        platform::show<Frmfangchengzu>();
+        break;
+    case 3:
+        platform::show<Frmbianhuan>();
+        break;
+    case 4:
+        platform::show<Frmmaerkefu>();
+        break;
+    case 5:
+        platform::show<Frmtezhenzhi>();
+        break;
+    case 6:
+        platform::show<Frmshiyan77>();
+        break;
+    case 7:
+        platform::show<frmqxxz>();
+        break;
+    case 8:
+        platform::show<Frmtj>();
+        break;
+    case 9:
+        platform::show<timu10>();
+        break;
+    default:
+        break;
+    }
+}
+
+void Frmxdsy::Label1_Click() { platform::show<Frmzhongxjj>(); }
+
+} // namespace shell
