@@ -21,7 +21,10 @@ struct Reading
 
 // Numeric reading of the text, classified: Zero, a whole number that fits 64
 // bits exactly, or anything else (a fractional part, too large, infinite).
-Reading readNumber(std::string_view text);
+// When `stop` is given it receives the position where a plain whole number
+// ended (or 0 when the reading took the slow road), so a caller looking for a
+// later character need not search from the start.
+Reading readNumber(std::string_view text, std::size_t *stop = nullptr);
 
 // Numeric reading as a double.
 double readDouble(std::string_view text);

@@ -65,6 +65,8 @@ std::uint64_t gcd64(std::uint64_t a, std::uint64_t b)
         return b;
     if (b == 0)
         return a;
+    if (a == 1 || b == 1)
+        return 1;
     const int shift = __builtin_ctzll(a | b);
     a >>= __builtin_ctzll(a);
     do {
@@ -94,18 +96,20 @@ Exact makeExact(std::int64_t n, std::int64_t d)
 
 Exact parseFraction(std::string_view text)
 {
-    const std::size_t slash = text.find('/');
-    const Reading numerator = readNumber(text.substr(0, slash));
+    // Reading stops at "/", so the numerator can be read from the whole text,
+    // and the "/" looked for from where the reading stopped.
+    std::size_t stop = 0;
+    const Reading numerator = readNumber(text, &stop);
     if (numerator.kind == Reading::Zero)
         return Exact{};
+    const std::size_t slash = text.find('/', stop);
     if (slash == std::string_view::npos) {
         if (numerator.kind == Reading::Other)
             return badValue();
         return Exact{numerator.whole, 1, false};
     }
-    std::string_view rest = text.substr(slash + 1);
-    rest = rest.substr(0, rest.find('/'));
-    const Reading denominator = readNumber(rest);
+    // Likewise the denominator's reading ends at a second "/".
+    const Reading denominator = readNumber(text.substr(slash + 1));
     if (denominator.kind == Reading::Zero)
         return Exact{};
     if (numerator.kind == Reading::Other || denominator.kind == Reading::Other)
@@ -210,11 +214,9 @@ using detail::Exact;
 
 std::string FracReduce(std::string_view s)
 {
-    const std::size_t slash = s.find('/');
-    const detail::Reading numerator = detail::readNumber(s.substr(0, slash));
-    if (numerator.kind == detail::Reading::Zero)
+    if (detail::readNumber(s).kind == detail::Reading::Zero)
         return "0";
-    if (slash == std::string_view::npos)
+    if (s.find('/') == std::string_view::npos)
         return TrimSpaces(s);
     return detail::format(detail::parseFraction(s));
 }

@@ -116,8 +116,10 @@ double readGeneral(std::string_view text)
 
 } // namespace
 
-Reading readNumber(std::string_view text)
+Reading readNumber(std::string_view text, std::size_t *stop)
 {
+    if (stop)
+        *stop = 0;
     // The fast road: blanks, a sign and digits only, as nearly every text is.
     std::size_t i = skipBlanks(text, 0);
     bool negative = false;
@@ -130,11 +132,13 @@ Reading readNumber(std::string_view text)
     while (i < text.size()) {
         const char c = text[i];
         if (isDigit(c)) {
-            const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+            const auto digit = static_cast<std::uint64_t>(c - '0');
+            std::uint64_t next = 0;
+            if (__builtin_mul_overflow(magnitude, std::uint64_t{10}, &next)
+                || __builtin_add_overflow(next, digit, &next))
                 overflow = true;
             else
-                magnitude = magnitude * 10 + digit;
+                magnitude = next;
         } else if (!isBlank(c)) {
             break;
         }
@@ -154,6 +158,8 @@ Reading readNumber(std::string_view text)
         }
     }
     if (!general) {
+        if (stop)
+            *stop = i;
         if (magnitude == 0)
             return {Reading::Zero, 0};
         if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
