@@ -31,9 +31,10 @@ struct ParallelogramMarks {
 int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 8> typedVertices,
                        std::span<const QString, 5> typedEdges, ParallelogramMarks &marks);
 
-// The accepted edge matrices of a parallelogram: for each vertex in turn, the two
-// edges leaving it as the columns of B, in either order; each entry b11,b12,b21,b22.
-QStringList acceptedEdgeMatrices(const int x[4], const int y[4]);
+// The accepted edge matrices of the parallelogram with vertices (x[k], y[k]): for
+// each vertex in turn, the two edges leaving it as the columns of B, in either
+// order; each entry "b11,b12,b21,b22". Empty when an edge leaves the 16-bit range.
+QStringList acceptedEdgeMatrices(std::span<const double, 4> x, std::span<const double, 4> y);
 
 // A singular 2x2 matrix A: the image of the plane under y = Ax is one line.
 struct ImageLineQuestion {

@@ -1,0 +1,87 @@
+#include "exams/kinds/answer_check.h"
+
+#include "arith/fraction.h"
+#include "arith/numeric.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+#include <string>
+#include <string_view>
+
+namespace exams::kinds {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether the numeric reading of the text finds a number at its start (blanks are
+// skipped anywhere, as the reading itself does): a sign, then a digit or a point
+// followed by a digit.
+bool beginsWithNumber(std::string_view text)
+{
+    std::string compact;
+    for (char c : text)
+        if (!isBlank(c))
+            compact += c;
+    std::size_t i = 0;
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
+        ++i;
+    if (i < compact.size() && compact[i] >= '0' && compact[i] <= '9')
+        return true;
+    return i + 1 < compact.size() && compact[i] == '.' && compact[i + 1] >= '0' && compact[i + 1] <= '9';
+}
+
+} // namespace
+
+QString reducedAnswer(const QString &typed)
+{
+    const std::string text = typed.toStdString();
+    const std::size_t slash = text.find('/');
+    if (!beginsWithNumber(std::string_view(text).substr(0, slash)))
+        return QString();
+    if (slash != std::string::npos) {
+        std::string_view denominator = std::string_view(text).substr(slash + 1);
+        denominator = denominator.substr(0, denominator.find('/'));
+        if (!beginsWithNumber(denominator) || arith::NumericValue(denominator) == 0.0)
+            return QString();
+    }
+    const std::string reduced = arith::FracReduce(text);
+    if (reduced.empty() || arith::FracOutOfRange(reduced))
+        return QString();
+    return QString::fromStdString(reduced);
+}
+
+bool answerMatches(Comparison way, const QString &typed, const QString &key)
+{
+    switch (way) {
+    case Comparison::Trimmed:
+        return platform::trimSpaces(typed) == platform::trimSpaces(key);
+    case Comparison::AsTyped:
+        return typed == key;
+    case Comparison::Reduced: {
+        const QString reduced = reducedAnswer(typed);
+        return !reduced.isEmpty() && reduced == key;
+    }
+    }
+    return false;
+}
+
+int scoreCells(int maximum, Comparison way, std::span<const QString> keys, std::span<const QString> typed,
+               std::span<BoxMark> marks)
+{
+    const std::size_t cells = keys.size();
+    int wrong = 0;
+    for (std::size_t k = 0; k < cells; ++k) {
+        const bool right = k < typed.size() && answerMatches(way, typed[k], keys[k]);
+        if (k < marks.size())
+            marks[k] = markFor(right);
+        if (!right)
+            ++wrong;
+    }
+    if (cells > 0 && wrong == static_cast<int>(cells))
+        return 0;
+    return std::max(0, maximum - wrong);
+}
+
+} // namespace exams::kinds

@@ -1,0 +1,350 @@
+#include "exams/kinds/computation.h"
+
+#include "arith/fraction.h"
+#include "arith/matrix.h"
+#include "arith/numeric.h"
+#include "exams/kinds/draw_helpers.h"
+#include "platform/text.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace exams::kinds {
+
+using namespace draw;
+
+namespace {
+
+template <class Array> std::span<const QString> cellsOf(const Array &array, int first, int count)
+{
+    return {&array(first), static_cast<std::size_t>(count)};
+}
+
+using Int3x3 = std::array<int, 9>; // row by row
+
+// The determinant of a 3x3 integer matrix, through the fraction matrices of the
+// arithmetic library.
+std::int64_t determinant3(const Int3x3 &n)
+{
+    arith::FracMatrix m = arith::FracMatrix::square(3);
+    for (int i = 0; i < 9; ++i)
+        m(i / 3, i % 3) = std::to_string(n[i]);
+    return arith::FracNum(arith::FracDeterminant(m));
+}
+
+// The inverse of a nonsingular 3x3 integer matrix as nine fraction texts, row by
+// row: adj(N) / det N with the sign of the determinant moved into the numerators.
+std::array<QString, 9> inverseTexts(const Int3x3 &n)
+{
+    arith::FracMatrix m = arith::FracMatrix::oneBased(3, 3);
+    for (int i = 0; i < 9; ++i)
+        m(i / 3 + 1, i % 3 + 1) = std::to_string(n[i]);
+    std::int64_t det = determinant3(n);
+    std::array<std::int64_t, 9> adj{};
+    arith::IntMatrix minor = arith::IntMatrix::oneBased(2, 2);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            // adj(N)(i, j) is the cofactor of N(j, i).
+            arith::Minor3x3(m, j, i, minor);
+            const std::int64_t value = minor(1, 1) * minor(2, 2) - minor(1, 2) * minor(2, 1);
+            adj[(i - 1) * 3 + (j - 1)] = (i + j) % 2 == 0 ? value : -value;
+        }
+    if (det < 0) {
+        for (auto &v : adj)
+            v = -v;
+        det = -det;
+    }
+    std::array<QString, 9> texts;
+    for (int k = 0; k < 9; ++k)
+        texts[k] = adj[k] == 0 ? QStringLiteral("0")
+                               : fromUtf8(arith::FracReduce(std::to_string(adj[k]) + "/" + std::to_string(det)));
+    return texts;
+}
+
+// The coefficient of a term in "+2A-5E = O": "+" and digits, "+" or "-" alone for
+// 1 and -1, the integer text when below -1, "0" for 0.
+QString coefficientText(int x)
+{
+    if (x > 1)
+        return QLatin1Char('+') + integerText(x);
+    if (x == 1)
+        return QStringLiteral("+");
+    if (x == -1)
+        return QStringLiteral("-");
+    return integerText(x); // below -1, or "0"
+}
+
+} // namespace
+
+ProductTransposeQuestion drawProductTranspose()
+{
+    int e[26];
+    for (int &v : e)
+        v = entry();
+    const int k = uniform(8, 2);
+    int m = uniform(8, 2);
+    ProductTransposeQuestion q;
+    for (int i = 0; i < 26; ++i)
+        q.LabT21102(i) = paddedText(e[i]);
+    q.LabT21129 = integerText(k);
+    q.LabT21131 = integerText(m);
+    if (coin()) {
+        q.LabT21131 = QLatin1Char('-') + integerText(m);
+        m = -m;
+    }
+    auto A = [&](int i, int l) { return e[4 * (i - 1) + (l - 1)]; };      // 2x4
+    auto B = [&](int l, int j) { return e[8 + 3 * (l - 1) + (j - 1)]; };  // 4x3
+    auto C = [&](int j, int i) { return e[20 + 2 * (j - 1) + (i - 1)]; }; // 3x2
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            std::int64_t ab = 0;
+            for (int l = 1; l <= 4; ++l)
+                ab += A(i, l) * B(l, j);
+            q.LabT11Jd(3 * (i - 1) + (j - 1)) = integerText(k * ab + std::int64_t(m) * C(j, i));
+        }
+    // G = 2 C^T C
+    std::int64_t g[2][2] = {};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            for (int l = 1; l <= 3; ++l)
+                g[i - 1][j - 1] += C(l, i) * C(l, j);
+            g[i - 1][j - 1] *= 2;
+        }
+    q.LabT11Jd(6) = integerText(g[0][0] * g[1][1] - g[0][1] * g[1][0]);
+    return q;
+}
+
+int scoreProductTranspose(const ProductTransposeQuestion &q, std::span<const QString, 6> typedCells,
+                          const QString &typedDeterminant, std::span<BoxMark, 6> cellMarks,
+                          BoxMark &determinantMark)
+{
+    int points = scoreCells(5, Comparison::AsTyped, cellsOf(q.LabT11Jd, 0, 6), typedCells, cellMarks);
+    const bool right = answerMatches(Comparison::AsTyped, typedDeterminant, q.LabT11Jd(6));
+    determinantMark = markFor(right);
+    if (right)
+        points += 4;
+    return points;
+}
+
+Inverse3Question drawInverse3()
+{
+    Int3x3 a{};
+    for (;;) {
+        for (int &v : a) {
+            do
+                v = smallEntry();
+            while (v == 0);
+        }
+        // Break a zero determinant by adjusting a2, a3, ... one per pass. In rare
+        // draws this runs out of entries with the matrix still singular; then the
+        // whole matrix is drawn again rather than dividing by zero.
+        int next = 1;
+        while (determinant3(a) == 0 && next < 9) {
+            a[next] = adjusted(a[next]);
+            ++next;
+        }
+        if (determinant3(a) != 0)
+            break;
+    }
+    Inverse3Question q;
+    for (int i = 0; i < 9; ++i)
+        q.LabT21202(i) = paddedText(a[i]);
+    const auto inverse = inverseTexts(a);
+    for (int i = 0; i < 9; ++i)
+        q.LabT12Jd(i) = inverse[i];
+    return q;
+}
+
+int scoreInverse3(const Inverse3Question &q, std::span<const QString, 9> typed, std::span<BoxMark, 9> marks)
+{
+    return scoreCells(9, Comparison::Reduced, cellsOf(q.LabT12Jd, 0, 9), typed, marks);
+}
+
+ShiftedInverseQuestion drawShiftedInverse()
+{
+    Int3x3 b{};
+    Int3x3 n{};
+    auto shifted = [&] {
+        n = b;
+        n[0] -= 1;
+        n[4] -= 1;
+        n[8] -= 1;
+        return determinant3(n);
+    };
+    for (;;) {
+        for (int &v : b)
+            v = smallEntry();
+        // Break a zero |B - E| by adjusting b2, b3, ... one per pass; this ends by
+        // b9 at the latest, and a fresh matrix would be drawn if it ever did not.
+        int next = 1;
+        while (shifted() == 0 && next < 9) {
+            b[next] = adjusted(b[next]);
+            ++next;
+        }
+        if (shifted() != 0)
+            break;
+    }
+    ShiftedInverseQuestion q;
+    q.LabT21205(0) = QStringLiteral("＝");
+    for (int i = 0; i < 9; ++i)
+        q.LabT21205(i + 1) = paddedText(b[i]);
+    auto keys = inverseTexts(n);
+    for (int d : {0, 4, 8})
+        keys[d] = fromUtf8(arith::FracAddMul(utf8(keys[d]), "1", "1"));
+    for (int i = 0; i < 9; ++i)
+        q.LabT13Jd(i) = keys[i];
+    return q;
+}
+
+int scoreShiftedInverse(const ShiftedInverseQuestion &q, std::span<const QString, 9> typed,
+                        std::span<BoxMark, 9> marks)
+{
+    return scoreCells(9, Comparison::Reduced, cellsOf(q.LabT13Jd, 0, 9), typed, marks);
+}
+
+PolynomialInverseQuestion drawPolynomialInverse()
+{
+    int z[4] = {0, uniform(12, 1), 0, 0};
+    z[2] = uniform(12, 1);
+    z[3] = uniform(12, 1);
+    if (z[2] == 1)
+        z[2] = 3;
+    const int j = uniform(3, 1);
+    z[j] = -z[j];
+    if (z[1] + z[2] == 0)
+        z[2] = -z[2];
+    // A^2 + P A + Q E = O is (A + z1 E)(A + z2 E) = z3 E.
+    const int p = z[1] + z[2];
+    const int qq = z[1] * z[2] - z[3];
+    PolynomialInverseQuestion q;
+    q.LabT21403 = coefficientText(p) + QLatin1Char('A') + coefficientText(qq) + QStringLiteral("E = O");
+    q.LabT21405 = QLatin1Char('A') + coefficientText(z[1]) + QLatin1Char('E');
+    q.LabT21408 = integerText(z[1]) + QLatin1Char('#') + integerText(z[2]) + QLatin1Char('#') + integerText(z[3]);
+    return q;
+}
+
+namespace {
+
+// The inverse (A + K2 E) / K3 typed in the letters A and E, e.g. (A+3E)/2,
+// (3E+A)/2, -(A-3E), (-A-3E)/2. Both coefficients must match the key's.
+bool inverseMatches(const QString &label, const QString &typed)
+{
+    QString t = platform::trimSpaces(typed);
+    if (t.size() <= 1)
+        return false;
+
+    const QStringList parts = platform::trimSpaces(label).split(QLatin1Char('#'));
+    auto part = [&](int i) { return i < parts.size() ? parts[i] : QString(); };
+    const std::int64_t k2 = arith::NumericRounded(utf8(part(1)));
+    const std::int64_t k3 = arith::NumericRounded(utf8(part(2)));
+    QString expectedA, expectedE;
+    if (k3 == 1) {
+        expectedA = QStringLiteral("1");
+        expectedE = integerText(k2);
+    } else if (k3 > 1) {
+        expectedA = QStringLiteral("1/") + integerText(k3);
+        expectedE = fromUtf8(arith::FracReduce(std::to_string(k2) + "/" + std::to_string(k3)));
+    } else if (k3 == -1) {
+        expectedA = QStringLiteral("-1");
+        expectedE = integerText(-k2);
+    } else if (k3 < -1) {
+        expectedA = QStringLiteral("-1/") + integerText(-k3);
+        expectedE = fromUtf8(arith::FracReduce(std::to_string(-k2) + "/" + std::to_string(-k3)));
+    } else {
+        return false; // the generator never writes K3 = 0
+    }
+
+    QString d = QStringLiteral("1");
+    if (const qsizetype slash = t.indexOf(QLatin1Char('/')); slash >= 0) {
+        d = t.mid(slash + 1);
+        t = t.left(slash);
+    }
+    bool negated = false;
+    if (const qsizetype open = t.indexOf(QLatin1Char('(')); open >= 0) {
+        negated = t.startsWith(QLatin1Char('-'));
+        if (open + 1 > t.size() - 1)
+            return false; // "(" as the last character: nothing inside
+        t = t.mid(open + 1, t.size() - 1 - (open + 1));
+    }
+    const qsizetype pA = t.indexOf(QLatin1Char('A')) + 1; // 1-based, 0 when absent
+    const qsizetype pE = t.indexOf(QLatin1Char('E')) + 1;
+    if (!(pA >= 1 && pE > 1))
+        return false;
+    QString a, e;
+    if (pA < pE) {
+        a = pA == 1 ? QStringLiteral("1") : QStringLiteral("-1");
+        e = t.mid(pA, t.size() - pA - 1);
+    } else {
+        e = t.left(pE - 1);
+        a = t.mid(pE, t.size() - pE - 1) == QLatin1String("+") ? QStringLiteral("1") : QStringLiteral("-1");
+    }
+    const std::string denominator = utf8(platform::trimSpaces(d));
+    std::string reducedA = arith::FracReduce(utf8(platform::trimSpaces(a)) + "/" + denominator);
+    std::string reducedE = arith::FracReduce(utf8(platform::trimSpaces(e)) + "/" + denominator);
+    if (negated) {
+        reducedA = arith::FracMul(reducedA, "-1");
+        reducedE = arith::FracMul(reducedE, "-1");
+    }
+    return fromUtf8(reducedA) == expectedA && fromUtf8(reducedE) == expectedE;
+}
+
+} // namespace
+
+int scorePolynomialInverse(const PolynomialInverseQuestion &q, const QString &typedInvertible,
+                           const QString &typedInverse, BoxMark &invertibleMark, BoxMark &inverseMark)
+{
+    int points = 0;
+    const bool invertible = typedInvertible == QStringLiteral("是") || typedInvertible == QStringLiteral("1");
+    invertibleMark = markFor(invertible);
+    if (invertible)
+        points += 2;
+    const bool inverse = inverseMatches(q.LabT21408, typedInverse);
+    inverseMark = markFor(inverse);
+    if (inverse)
+        points += 7;
+    return points;
+}
+
+BlockPowerQuestion drawBlockPower()
+{
+    int w[9] = {};
+    for (int i = 1; i <= 8; ++i)
+        w[i] = smallEntry();
+    // Break a zero block determinant by adjusting its entries after the first in
+    // turn; setting w2, w3 to +-1 decides it by w4 at the latest.
+    for (int first : {1, 5}) {
+        int next = first + 1;
+        while (w[first] * w[first + 3] - w[first + 1] * w[first + 2] == 0 && next <= first + 3) {
+            w[next] = adjusted(w[next]);
+            ++next;
+        }
+    }
+    BlockPowerQuestion q;
+    for (int i = 0; i < 16; ++i)
+        q.LabT21502(i) = QStringLiteral("0");
+    const int cells[8] = {0, 1, 4, 5, 10, 11, 14, 15};
+    for (int i = 0; i < 8; ++i)
+        q.LabT21502(cells[i]) = integerText(w[i + 1]);
+    const int n = uniform(3, 2);
+    q.LabT21504 = integerText(n);
+    const std::int64_t exponent = arith::NumericRounded(utf8(platform::trimSpaces(q.LabT21504)));
+    const std::int64_t det =
+        std::int64_t(w[1] * w[4] - w[2] * w[3]) * std::int64_t(w[5] * w[8] - w[6] * w[7]);
+    std::int64_t key = 1;
+    for (std::int64_t i = 0; i < exponent; ++i)
+        key *= det;
+    q.LabT15Jd = integerText(key);
+    return q;
+}
+
+int scoreBlockPower(const BlockPowerQuestion &q, const QString &typed, BoxMark &mark)
+{
+    const bool right = answerMatches(Comparison::Trimmed, typed, q.LabT15Jd);
+    mark = markFor(right);
+    return right ? 9 : 0;
+}
+
+} // namespace exams::kinds
