@@ -1,16 +1,612 @@
 #include "shell/frmmanage.h"
 
+#include "platform/message_box.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "reports/report_placeholders.h"
+#include "shell/accounts.h"
+#include "shell/administration.h"
+#include "shell/database.h"
+#include "shell/frminfolist.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+using platform::msgBox;
+using platform::setGeometryTwips;
+using platform::trimSpaces;
 
 namespace shell {
 
-FrmManage::FrmManage() : PlaceholderForm(QStringLiteral("管理员主页"))
+namespace {
+
+const QString notice = QStringLiteral("提示");
+const QString incomplete = QStringLiteral("数据不完整");
+const QString chooseScorePart = QStringLiteral("请选择要添加的成绩");
+
+QLabel *captionLabel(QWidget *parent, const QString &text, double left, double top, double width = 900)
 {
-    const int level = shared().CurrentUserLevel;
-    LblNotice->setText(QStringLiteral("%1（%2）").arg(shared().CurrentUserName,
-                                                    level == 2 ? QStringLiteral("超级管理员") : QStringLiteral("管理员")));
+    auto *label = new QLabel(text, parent);
+    setGeometryTwips(label, left, top, width, 300);
+    return label;
 }
+
+QLineEdit *textBox(QWidget *parent, double left, double top, double width)
+{
+    auto *box = new QLineEdit(parent);
+    setGeometryTwips(box, left, top, width, 345);
+    return box;
+}
+
+QPushButton *button(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setAutoDefault(false);
+    setGeometryTwips(b, left, top, width, height);
+    return b;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    auto *box = new QGroupBox(caption, parent);
+    setGeometryTwips(box, left, top, width, height);
+    return box;
+}
+
+QComboBox *comboBox(QWidget *parent, bool editable, double left, double top, double width)
+{
+    auto *box = new QComboBox(parent);
+    box->setEditable(editable);
+    // A typed text stays a typed text: Enter must not add it to the items.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    setGeometryTwips(box, left, top, width, 345);
+    return box;
+}
+
+// The online count is shown as the number of accounts marked online.
+int countRows(const QString &statement)
+{
+    if (!OpenRecordset(statement))
+        return 0;
+    const int n = DbRecordset().field(0).toInt();
+    DbRecordset().close();
+    return n;
+}
+
+void openWebPage(const QString &address)
+{
+    const QString trimmed = address.trimmed();
+    if (!trimmed.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromUserInput(trimmed));
+}
+
+} // namespace
+
+FrmManage::FrmManage()
+{
+    setWindowTitle(QStringLiteral("线性代数Kestrum教学平台"));
+    setFixedSizeTwips(8415, 6525);
+
+    Picture1 = new platform::Picture(QStringLiteral(":/content/shell/frmmanage/banner.svg"), this);
+    setGeometryTwips(Picture1, 0, 0, 8415, 1215);
+
+    s = new QTabWidget(this);
+    setGeometryTwips(s, 120, 1200, 8175, 4695);
+    s->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; min-width: %2px; }")
+                         .arg(platform::twipsToPixels(520) - 6)
+                         .arg(platform::twipsToPixels(1900)));
+    const QStringList tabs{QStringLiteral("管理员"), QStringLiteral("学生信息设置"), QStringLiteral("学生成绩查询"),
+                           QStringLiteral("统计考试次数")};
+    QWidget *pages[4];
+    for (int i = 0; i < 4; ++i) {
+        pages[i] = new QWidget;
+        s->addTab(pages[i], tabs[i]);
+    }
+    buildAdministratorTab(pages[0]);
+    buildAccountsTab(pages[1]);
+    buildScoresTab(pages[2]);
+    buildStatisticsTab(pages[3]);
+    s->setCurrentIndex(1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    setGeometryTwips(StatusBar1, 0, 6525 - 495, 8415, 495);
+    Panel1 = new QLabel(StatusBar1);
+    Panel2 = new QLabel(StatusBar1);
+    for (QLabel *panel : {Panel1, Panel2}) {
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        StatusBar1->addWidget(panel);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &FrmManage::Timer1_Timer);
+    Timer1->start();
+}
+
+void FrmManage::buildAdministratorTab(QWidget *page)
+{
+    Frame1 = frame(page, QStringLiteral("基本资料"), 120, 60, 3900, 2580);
+    const QString captions[] = {QStringLiteral("学号："), QStringLiteral("姓名："), QStringLiteral("系别："),
+                                QStringLiteral("班级："), QStringLiteral("用户级别：")};
+    QLabel **values[] = {&LblID, &LblName, &LblDepartment, &LblClass, &LblIfadmin};
+    for (int i = 0; i < 5; ++i) {
+        const double top = 420 + i * 420;
+        captionLabel(Frame1, captions[i], 360, top, 1100);
+        *values[i] = new QLabel(Frame1);
+        setGeometryTwips(*values[i], 1500, top, 2280, 300);
+    }
+
+    Frame2 = frame(page, QStringLiteral("修改密码"), 4140, 60, 3900, 2580);
+    const QString boxCaptions[] = {QStringLiteral("旧口令："), QStringLiteral("新口令："), QStringLiteral("口令确认：")};
+    QLineEdit **boxes[] = {&TxtOldPWD, &TxtNewPWD, &TxtNewPWD2};
+    for (int i = 0; i < 3; ++i) {
+        const double top = 420 + i * 480;
+        captionLabel(Frame2, boxCaptions[i], 240, top + 30, 1100);
+        *boxes[i] = textBox(Frame2, 1380, top, 2280);
+        (*boxes[i])->setEchoMode(QLineEdit::Password);
+    }
+    cmdOK = button(Frame2, QStringLiteral("确认"), 900, 1920, 1095, 400);
+    CmdClear = button(Frame2, QStringLiteral("重置"), 2280, 1920, 1095, 400);
+
+    Command3 = button(page, QStringLiteral("→点击进入Kestrum测试系统←"), 360, 2820, 3540, 480);
+    Command1 = button(page, QStringLiteral("→点击进入Kestrum实验系统←"), 4260, 2820, 3540, 480);
+    Command4 = button(page, QStringLiteral("→在线学习←"), 360, 3420, 2280, 480);
+    help = button(page, QStringLiteral("→在线帮助←"), 2940, 3420, 2280, 480);
+    Command2 = button(page, QStringLiteral("→在线答疑←"), 5520, 3420, 2280, 480);
+
+    connect(cmdOK, &QPushButton::clicked, this, &FrmManage::cmdOK_Click);
+    connect(CmdClear, &QPushButton::clicked, this, &FrmManage::CmdClear_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmManage::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmManage::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, [] { openWebPage(settings().webLearning); });
+    connect(help, &QPushButton::clicked, this, [] { openWebPage(settings().webHelp); });
+    connect(Command2, &QPushButton::clicked, this, [] { openWebPage(settings().webQuestions); });
+}
+
+void FrmManage::buildAccountsTab(QWidget *page)
+{
+    Frame5 = frame(page, QStringLiteral("增加学生信息"), 120, 60, 3780, 3960);
+    const QString captions[] = {QStringLiteral("学号："), QStringLiteral("姓名："), QStringLiteral("密码："),
+                                QStringLiteral("系别："), QStringLiteral("班级：")};
+    QLineEdit **boxes[] = {&TxtID, &TxtName, &TxtPWD, &TxtDepartment, &TxtClass};
+    for (int i = 0; i < 5; ++i) {
+        const double top = 360 + i * 480;
+        captionLabel(Frame5, captions[i], 240, top + 30, 1200);
+        *boxes[i] = textBox(Frame5, 1440, top, 2100);
+    }
+    TxtPWD->setEchoMode(QLineEdit::Password);
+    captionLabel(Frame5, QStringLiteral("是否管理员："), 240, 360 + 5 * 480 + 30, 1200);
+    CmbIf = comboBox(Frame5, false, 1440, 360 + 5 * 480, 2100);
+    CmdOKAdd = button(Frame5, QStringLiteral("确认"), 600, 3300, 1095, 400);
+    CmdClearAdd = button(Frame5, QStringLiteral("重置"), 2040, 3300, 1095, 400);
+
+    Frame6 = frame(page, QStringLiteral("查询和修改学生信息"), 4020, 60, 4020, 3960);
+    Frame7 = frame(Frame6, QStringLiteral("按学号查询"), 120, 300, 3780, 840);
+    captionLabel(Frame7, QStringLiteral("学号："), 180, 390, 720);
+    TxtIDQuery = textBox(Frame7, 900, 360, 1680);
+    CmdQueryID = button(Frame7, QStringLiteral("查询"), 2760, 330, 855, 400);
+    Frame8 = frame(Frame6, QStringLiteral("按姓名查询"), 120, 1200, 3780, 840);
+    captionLabel(Frame8, QStringLiteral("姓名："), 180, 390, 720);
+    TxtNameQuery = textBox(Frame8, 900, 360, 1680);
+    CmdQueryName = button(Frame8, QStringLiteral("查询"), 2760, 330, 855, 400);
+    Frame9 = frame(Frame6, QStringLiteral("按系别和班级查询"), 120, 2100, 3780, 1740);
+    captionLabel(Frame9, QStringLiteral("系别："), 180, 390, 720);
+    TxtXBQuery = textBox(Frame9, 900, 360, 1680);
+    captionLabel(Frame9, QStringLiteral("班级："), 180, 870, 720);
+    TxtClassQuery = textBox(Frame9, 900, 840, 1680);
+    CmdQueryClass = button(Frame9, QStringLiteral("查询"), 2760, 1230, 855, 400);
+
+    connect(CmdOKAdd, &QPushButton::clicked, this, &FrmManage::CmdOKAdd_Click);
+    connect(CmdClearAdd, &QPushButton::clicked, this, &FrmManage::CmdClearAdd_Click);
+    connect(CmdQueryID, &QPushButton::clicked, this, &FrmManage::CmdQueryID_Click);
+    connect(CmdQueryName, &QPushButton::clicked, this, &FrmManage::CmdQueryName_Click);
+    connect(CmdQueryClass, &QPushButton::clicked, this, &FrmManage::CmdQueryClass_Click);
+}
+
+void FrmManage::buildScoresTab(QWidget *page)
+{
+    Frame3 = frame(page, QString(), 120, 0, 7920, 4020);
+    Frame12 = frame(Frame3, QStringLiteral("查询个人成绩"), 120, 120, 2520, 3000);
+    captionLabel(Frame12, QStringLiteral("章节："), 150, 450, 700);
+    CmbZJ1 = comboBox(Frame12, true, 840, 420, 1560);
+    captionLabel(Frame12, QStringLiteral("姓名："), 150, 1050, 700);
+    TxtNameScore = textBox(Frame12, 840, 1020, 1560);
+    captionLabel(Frame12, QStringLiteral("班级："), 150, 1650, 700);
+    TxtClassScore = textBox(Frame12, 840, 1620, 1560);
+    CmdOnly = button(Frame12, QStringLiteral("查询"), 780, 2340, 975, 420);
+
+    Frame11 = frame(Frame3, QStringLiteral("查询班级成绩"), 2700, 120, 2520, 3000);
+    captionLabel(Frame11, QStringLiteral("章节："), 150, 450, 700);
+    CmbZJ2 = comboBox(Frame11, true, 840, 420, 1560);
+    captionLabel(Frame11, QStringLiteral("班级："), 150, 1050, 700);
+    TxtClass2 = textBox(Frame11, 840, 1020, 1560);
+    CmdClass = button(Frame11, QStringLiteral("查询"), 780, 2340, 975, 420);
+
+    Frame13 = frame(Frame3, QStringLiteral("添加修改卷面、试验成绩"), 5280, 120, 2520, 3000);
+    combo1 = comboBox(Frame13, true, 150, 420, 2250);
+    combo1->addItems(HandEntryCaptions());
+    combo1->setCurrentIndex(-1);
+    combo1->setEditText(chooseScorePart);
+    captionLabel(Frame13, QStringLiteral("学号："), 150, 1050, 700);
+    num = textBox(Frame13, 840, 1020, 1560);
+    captionLabel(Frame13, QStringLiteral("成绩："), 150, 1650, 700);
+    sco = textBox(Frame13, 840, 1620, 1560);
+    add = button(Frame13, QStringLiteral("添加"), 780, 2340, 975, 420);
+
+    auto *line = new QFrame(Frame3);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    setGeometryTwips(line, 120, 3300, 7680, 30);
+    auto *note = new QLabel(QStringLiteral("* 每一章节的成绩均为多次测验中的最高成绩！"), Frame3);
+    setGeometryTwips(note, 240, 3450, 7440, 300);
+
+    connect(CmdOnly, &QPushButton::clicked, this, &FrmManage::CmdOnly_Click);
+    connect(CmdClass, &QPushButton::clicked, this, &FrmManage::CmdClass_Click);
+    connect(CmbZJ2, &QComboBox::activated, this, &FrmManage::CmbZJ2_Click);
+    connect(add, &QPushButton::clicked, this, &FrmManage::add_Click);
+}
+
+void FrmManage::buildStatisticsTab(QWidget *page)
+{
+    Frame4 = frame(page, QString(), 120, 60, 7920, 3960);
+    GrdTBLTimes = new platform::ReportGrid(Frame4);
+    setGeometryTwips(GrdTBLTimes, 112, 360, 7695, 1815);
+    // The narrow first column is narrower than the header's default minimum.
+    GrdTBLTimes->horizontalHeader()->setMinimumSectionSize(1);
+}
+
+void FrmManage::formLoad()
+{
+    SharedState &state = shared();
+    state.AdminIdPrefix = IdPrefixOf(state.CurrentUserId);
+
+    setWindowState(Qt::WindowNoState);
+    CmbZJ2->setEditText(QString());
+    ticks_ = 0;
+
+    OpenConnection();
+    const int registered = countRows(QStringLiteral("SELECT COUNT(*) FROM user_info"));
+    Panel1->setText(QStringLiteral("注册用户数为: %1").arg(registered + 40000));
+    showOnlineCount();
+    Panel1->setFixedWidth(platform::twipsToPixels(3000));
+    Panel2->setFixedWidth(platform::twipsToPixels(3300));
+
+    LblID->setText(state.CurrentUserId);
+    LblName->setText(state.CurrentUserName);
+    LblDepartment->setText(state.CurrentUserDepartment);
+    LblClass->setText(state.CurrentUserClass);
+    LblIfadmin->setText(LevelCaption(state.CurrentUserLevel, state.CurrentUserId));
+
+    CmbIf->clear();
+    CmbIf->addItems(GrantableLevelCaptions());
+    CmbIf->setCurrentIndex(CmbIf->count() > 0 ? 0 : -1);
+
+    CmbZJ1->clear();
+    CmbZJ1->addItems(PartCaptions());
+    CmbZJ1->setCurrentIndex(0);
+
+    CmbZJ2->clear();
+    CmbZJ2->addItems(ClassPartItems());
+    CmbZJ2->setCurrentIndex(0);
+    CmbZJ2_Click(); // choosing an item by code raises the click, as a user's choice does
+
+    fillAttemptStatistics();
+}
+
+void FrmManage::showOnlineCount()
+{
+    const int online = countRows(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"));
+    Panel2->setText(QStringLiteral("当前在线学生人数: %1").arg(online));
+}
+
+void FrmManage::fillAttemptStatistics()
+{
+    for (int i = 0; i <= 5; ++i) {
+        attempts_[i] = 0;
+        if (OpenRecordset(QStringLiteral("SELECT SUM(Times) FROM exam_score WHERE Testid = ?"), {i})) {
+            attempts_[i] = DbRecordset().field(0).toInt();
+            DbRecordset().close();
+        }
+    }
+    GrdTBLTimes->resetGrid(8);
+    const QString captions[] = {QString(),           QStringLiteral("第一章"), QStringLiteral("第二章"),
+                                QStringLiteral("第三章"), QStringLiteral("第四章"), QStringLiteral("第五章"),
+                                QStringLiteral("综合测试"), QStringLiteral("合计")};
+    for (int c = 0; c < 8; ++c) {
+        GrdTBLTimes->setCaption(c, captions[c]);
+        GrdTBLTimes->setColWidthTwips(c, c == 0 ? 500 : 1000);
+    }
+    int total = 0;
+    for (int i = 0; i <= 5; ++i)
+        total += attempts_[i];
+    const int row = GrdTBLTimes->appendRow({QString(), QString::number(attempts_[1]), QString::number(attempts_[2]),
+                                            QString::number(attempts_[3]), QString::number(attempts_[4]),
+                                            QString::number(attempts_[5]), QString::number(attempts_[0]),
+                                            QString::number(total)});
+    for (int c = 1; c < 8; ++c) {
+        GrdTBLTimes->item(0, c)->setTextAlignment(Qt::AlignCenter);
+        GrdTBLTimes->item(row, c)->setTextAlignment(Qt::AlignCenter);
+    }
+}
+
+void FrmManage::Timer1_Timer()
+{
+    ++ticks_;
+    if (ticks_ < 300)
+        return;
+    ticks_ = 0;
+    OpenConnection();
+    showOnlineCount();
+}
+
+void FrmManage::CmdOKAdd_Click()
+{
+    const std::optional<int> level = LevelOfCaption(trimSpaces(CmbIf->currentText()));
+    if (!PrefixRuleHolds(TxtID->text())) {
+        msgBox(QStringLiteral("输入学号的前4位应和您的相同"), platform::MsgInformation, incomplete);
+        return;
+    }
+    const struct {
+        QLineEdit *box;
+        const char *message;
+    } required[] = {{TxtID, "请输入学号"},
+                    {TxtName, "请输入姓名"},
+                    {TxtPWD, "请输入密码"},
+                    {TxtDepartment, "请输入系别"},
+                    {TxtClass, "请输入班级"}};
+    for (const auto &r : required) {
+        if (trimSpaces(r.box->text()).isEmpty()) {
+            msgBox(QString::fromUtf8(r.message), platform::MsgInformation, incomplete);
+            return;
+        }
+    }
+    // The level box offers only the levels this administrator may give; a level
+    // outside them is never stored.
+    if (!level || *level > MaxGrantableLevel())
+        return;
+
+    NewAccount account;
+    account.id = trimSpaces(TxtID->text());
+    account.name = trimSpaces(TxtName->text());
+    account.password = trimSpaces(TxtPWD->text());
+    account.department = trimSpaces(TxtDepartment->text());
+    account.className = trimSpaces(TxtClass->text());
+    account.level = *level;
+    // The account and its zero rows are stored together, so the notice of success
+    // comes only when all of them are.
+    switch (CreateAccount(account)) {
+    case CreateAccountResult::Created:
+        CloseConnection();
+        msgBox(QStringLiteral("增加信息成功！"), platform::MsgInformation, notice);
+        break;
+    case CreateAccountResult::Exists:
+        CloseConnection();
+        msgBox(QStringLiteral("用户已经存在！"), platform::MsgInformation, notice);
+        break;
+    case CreateAccountResult::Failed:
+        CloseConnection();
+        msgBox(QStringLiteral("增加信息失败，未保存任何数据！"), platform::MsgInformation, notice);
+        break;
+    }
+}
+
+void FrmManage::CmdClearAdd_Click()
+{
+    for (QLineEdit *box : {TxtID, TxtName, TxtPWD, TxtDepartment, TxtClass})
+        box->clear();
+}
+
+void FrmManage::cmdOK_Click()
+{
+    if (TxtOldPWD->text().isEmpty()) {
+        msgBox(QStringLiteral("旧口令不能为空！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (TxtNewPWD->text().isEmpty()) {
+        msgBox(QStringLiteral("新口令不能为空！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (TxtNewPWD2->text().isEmpty()) {
+        msgBox(QStringLiteral("口令确认不能为空！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (TxtNewPWD2->text() != TxtNewPWD->text()) {
+        msgBox(QStringLiteral("密码输入有错误！"), platform::MsgInformation, notice);
+        return;
+    }
+    OpenConnection();
+    switch (ChangePassword(trimSpaces(shared().CurrentUserId), trimSpaces(TxtOldPWD->text()),
+                           trimSpaces(TxtNewPWD->text()))) {
+    case PasswordChange::QueryFailed:
+        return;
+    case PasswordChange::WrongOld:
+        CloseConnection();
+        msgBox(QStringLiteral("密码更新失败请重新输入！"), platform::MsgInformation, QStringLiteral("更新失败"));
+        return;
+    case PasswordChange::SaveFailed:
+        CloseConnection();
+        msgBox(QStringLiteral("密码未能保存，原密码不变！"), platform::MsgInformation, QStringLiteral("更新失败"));
+        return;
+    case PasswordChange::Changed:
+        CloseConnection();
+        msgBox(QStringLiteral("密码更新成功！"), platform::MsgInformation, QStringLiteral("更新成功"));
+        return;
+    }
+}
+
+void FrmManage::CmdClear_Click()
+{
+    for (QLineEdit *box : {TxtOldPWD, TxtNewPWD, TxtNewPWD2})
+        box->clear();
+}
+
+void FrmManage::add_Click()
+{
+    const QString typedId = num->text();
+    const QString typedScore = sco->text();
+    if (trimSpaces(typedId).isEmpty()) {
+        msgBox(QStringLiteral("请输入学号"), platform::MsgInformation, incomplete);
+        return;
+    }
+    if (trimSpaces(typedScore).isEmpty()) {
+        msgBox(QStringLiteral("请输入成绩"), platform::MsgInformation, incomplete);
+        return;
+    }
+    if (!PrefixRuleHolds(typedId)) {
+        msgBox(QStringLiteral("输入学号的前4位应和您的相同"), platform::MsgInformation, incomplete);
+        return;
+    }
+    const QString choice = combo1->currentText();
+    if (choice == chooseScorePart) {
+        msgBox(chooseScorePart);
+        return;
+    }
+    const HandEntryPart *part = HandEntryPartFor(choice);
+    if (!part)
+        return;
+
+    // A score is stored only as a whole number from 0 to 100, for an account that
+    // exists and that this administrator may work on.
+    const std::optional<int> score = ParseHandScore(typedScore);
+    if (!score) {
+        msgBox(QStringLiteral("成绩应为0到100之间的整数！"), platform::MsgInformation, notice);
+        return;
+    }
+    const QString id = trimSpaces(typedId);
+    const QString saveFailed = QStringLiteral("成绩保存失败！");
+    const std::optional<AccountLookup> account = LookUpAccount(id);
+    if (!account) {
+        msgBox(saveFailed, platform::MsgInformation, notice);
+        return;
+    }
+    if (!account->found) {
+        msgBox(QStringLiteral("该用户不存在！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (!InViewerScope(id, account->level)) {
+        msgBox(QStringLiteral("您无权添加该用户的成绩！"), platform::MsgInformation, notice);
+        return;
+    }
+
+    const std::optional<bool> exists = ScoreRowExists(*part, id);
+    if (!exists) {
+        msgBox(saveFailed, platform::MsgInformation, notice);
+        return;
+    }
+    if (!*exists) {
+        const bool stored = InsertHandScore(*part, id, *score);
+        CloseConnection();
+        msgBox(stored ? part->added : saveFailed, platform::MsgInformation, notice);
+        return;
+    }
+    CloseConnection();
+    msgBox(part->exists, platform::MsgInformation, notice);
+    OpenConnection();
+    msgBox(UpdateHandScore(*part, id, *score) ? part->modified : saveFailed, platform::MsgInformation, notice);
+}
+
+void FrmManage::CmdQueryID_Click()
+{
+    SharedState &state = shared();
+    state.QueryKind = QStringLiteral("UserID");
+    state.QueryUserId = TxtIDQuery->text();
+    platform::show<FrmInfoList>();
+}
+
+void FrmManage::CmdQueryName_Click()
+{
+    SharedState &state = shared();
+    state.QueryKind = QStringLiteral("UserName");
+    state.QueryUserName = TxtNameQuery->text();
+    platform::show<FrmInfoList>();
+}
+
+void FrmManage::CmdQueryClass_Click()
+{
+    SharedState &state = shared();
+    if (!TxtClassQuery->text().isEmpty()) {
+        state.QueryKind = QStringLiteral("Class");
+        state.QueryDepartment = TxtXBQuery->text();
+        state.QueryClass = TxtClassQuery->text();
+    } else {
+        state.QueryKind = QStringLiteral("Department");
+        state.QueryDepartment = TxtXBQuery->text();
+    }
+    platform::show<FrmInfoList>();
+}
+
+void FrmManage::CmdOnly_Click()
+{
+    SharedState &state = shared();
+    state.QueryUserName = trimSpaces(TxtNameScore->text());
+    state.QueryClass = trimSpaces(TxtClassScore->text());
+    state.QueryTestName = trimSpaces(CmbZJ1->currentText());
+    const std::optional<int> testId = PartTestId(state.QueryTestName);
+    if (!testId) {
+        msgBox(QStringLiteral("请选择查询章节！"));
+        return;
+    }
+    state.QueryKind = QStringLiteral("Only%1").arg(*testId);
+    platform::show<reports::FrmScoreList>();
+}
+
+void FrmManage::CmdClass_Click()
+{
+    SharedState &state = shared();
+    state.QueryClass = TxtClass2->text();
+    state.QueryTestName = CmbZJ2->currentText();
+    const std::optional<int> testId = PartTestId(state.QueryTestName);
+    if (!testId) {
+        msgBox(QStringLiteral("请选择查询章节！"));
+        return;
+    }
+    state.QueryKind = QStringLiteral("Class%1").arg(*testId);
+    platform::show<reports::FrmScoreList>();
+}
+
+void FrmManage::CmbZJ2_Click()
+{
+    const QString choice = CmbZJ2->currentText();
+    const QStringList schemes = FinalGradeSchemes();
+    const int scheme = static_cast<int>(schemes.indexOf(choice));
+    if (scheme < 0)
+        return;
+    if (TxtClass2->text().isEmpty()) {
+        msgBox(QStringLiteral("请输入班级！"), platform::MsgInformation | platform::MsgExclamation, QString());
+        return;
+    }
+    switch (scheme) {
+    case 0: // 无卷面无实验
+        platform::show<reports::FrmPSCJ>();
+        break;
+    case 1: // 有卷面无实验
+        platform::show<reports::FrmZPCJ>();
+        break;
+    case 2: // 无卷面有实验
+        platform::show<reports::FrmPSCJ1>();
+        break;
+    case 3: // 有卷面有实验
+        platform::show<reports::FrmZPCJ1>();
+        break;
+    }
+}
+
+void FrmManage::Command3_Click() {}
+
+void FrmManage::Command1_Click() {}
 
 } // namespace shell

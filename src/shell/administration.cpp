@@ -1,0 +1,289 @@
+#include "shell/administration.h"
+
+#include "platform/text.h"
+#include "shell/database.h"
+#include "shell/password.h"
+#include "shell/schema.h"
+#include "shell/settings.h"
+#include "shell/shared_state.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+const QString levelCaptions[] = {QStringLiteral("学生"), QStringLiteral("管理员"), QStringLiteral("超级管理员")};
+
+struct PartCaption {
+    const char *caption;
+    int testId;
+};
+constexpr PartCaption partCaptions[] = {
+    {"第一章", 1},  {"第二章", 2},  {"第三章", 3},  {"第四章", 4},  {"第五章", 5},  {"综合测试", 0},
+    {"卷面成绩", 6}, {"实验一", 11}, {"实验二", 12}, {"实验三", 13}, {"实验四", 14}, {"实验五", 15},
+    {"实验六", 16}, {"实验七", 17}, {"实验八", 18}, {"实验九", 19}, {"实验十", 20},
+};
+
+const std::array<HandEntryPart, 3> &handEntryParts()
+{
+    static const std::array<HandEntryPart, 3> parts{{
+        {QStringLiteral("卷面成绩"), analysisTableName(6), 6, QStringLiteral("增加卷面成绩成功！"),
+         QStringLiteral("该用户卷面成绩已经存在！"), QStringLiteral("该用户卷面成绩已经修改！")},
+        {QStringLiteral("试验七"), experimentTableName(7), 17, QStringLiteral("增加实验七成绩成功！"),
+         QStringLiteral("该用户实验七成绩已经存在！"), QStringLiteral("该用户实验七成绩已经修改！")},
+        {QStringLiteral("试验八"), experimentTableName(8), 18, QStringLiteral("增加实验八成绩成功！"),
+         QStringLiteral("该用户实验八成绩已经存在！"), QStringLiteral("该用户实验八成绩已经修改！")},
+    }};
+    return parts;
+}
+
+} // namespace
+
+bool IsUnrestrictedAdmin()
+{
+    const SharedState &s = shared();
+    return s.CurrentUserLevel == 2 && !s.CurrentUserId.isEmpty() && s.CurrentUserId == settings().unrestrictedAdminId;
+}
+
+bool IsPrivilegedUser()
+{
+    const SharedState &s = shared();
+    return s.CurrentUserLevel >= 1 && !s.CurrentUserId.isEmpty() && s.CurrentUserId == settings().privilegedUserId;
+}
+
+QString LevelCaption(int level, const QString &id)
+{
+    switch (level) {
+    case 0:
+        return levelCaptions[0];
+    case 1:
+        return levelCaptions[1];
+    case 2:
+        return id == settings().unrestrictedAdminId ? QStringLiteral("无级管理员") : levelCaptions[2];
+    default:
+        return QString();
+    }
+}
+
+int MaxGrantableLevel()
+{
+    if (IsUnrestrictedAdmin())
+        return 2;
+    switch (shared().CurrentUserLevel) {
+    case 2:
+        return 1;
+    case 1:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+QStringList GrantableLevelCaptions()
+{
+    QStringList captions;
+    for (int level = 0; level <= MaxGrantableLevel(); ++level)
+        captions << levelCaptions[level];
+    return captions;
+}
+
+std::optional<int> LevelOfCaption(const QString &caption)
+{
+    for (int level = 0; level <= 2; ++level)
+        if (caption == levelCaptions[level])
+            return level;
+    return std::nullopt;
+}
+
+QString IdPrefixOf(const QString &id) { return id.left(4); }
+
+bool PrefixRuleHolds(const QString &typedId)
+{
+    if (IsUnrestrictedAdmin())
+        return true;
+    return typedId.left(4) == shared().AdminIdPrefix;
+}
+
+bool InViewerScope(const QString &id, int level)
+{
+    if (IsUnrestrictedAdmin())
+        return true;
+    const SharedState &s = shared();
+    // An empty prefix would let every id through; only an administrator whose own id
+    // is empty could have one, and it sees nothing.
+    if (s.AdminIdPrefix.isEmpty() || !id.startsWith(s.AdminIdPrefix))
+        return false;
+    switch (s.CurrentUserLevel) {
+    case 2:
+        return level == 0 || level == 1;
+    case 1:
+        return level == 0;
+    default:
+        return false;
+    }
+}
+
+QStringList PartCaptions()
+{
+    QStringList captions;
+    for (const PartCaption &part : partCaptions)
+        captions << QString::fromUtf8(part.caption);
+    return captions;
+}
+
+std::optional<int> PartTestId(const QString &caption)
+{
+    for (const PartCaption &part : partCaptions)
+        if (caption == QString::fromUtf8(part.caption))
+            return part.testId;
+    return std::nullopt;
+}
+
+QStringList FinalGradeSchemes()
+{
+    return {QStringLiteral("无卷面无实验"), QStringLiteral("有卷面无实验"), QStringLiteral("无卷面有实验"),
+            QStringLiteral("有卷面有实验")};
+}
+
+QStringList ClassPartItems()
+{
+    const QStringList parts = PartCaptions();
+    const QStringList schemes = FinalGradeSchemes();
+    QStringList items = parts.mid(0, 7); // the chapters, the comprehensive test, the written examination
+    items << schemes[0] << schemes[1];
+    items << parts.mid(7); // the ten experiments
+    items << schemes[2] << schemes[3];
+    return items;
+}
+
+QStringList HandEntryCaptions()
+{
+    QStringList captions;
+    for (const HandEntryPart &part : handEntryParts())
+        captions << part.caption;
+    return captions;
+}
+
+const HandEntryPart *HandEntryPartFor(const QString &caption)
+{
+    for (const HandEntryPart &part : handEntryParts())
+        if (part.caption == caption)
+            return &part;
+    return nullptr;
+}
+
+std::optional<int> ParseHandScore(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    const QString trimmed = platform::trimSpaces(text);
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
+    const int score = trimmed.toInt();
+    if (score < 0 || score > 100)
+        return std::nullopt;
+    return score;
+}
+
+std::optional<AccountLookup> LookUpAccount(const QString &id)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT UserID, Ifadmin FROM user_info WHERE UserID = ?"), {id}))
+        return std::nullopt;
+    AccountLookup account;
+    Recordset &rs = DbRecordset();
+    if (!rs.eof()) {
+        account.found = true;
+        account.level = rs.integer(QStringLiteral("Ifadmin"));
+    }
+    rs.close();
+    return account;
+}
+
+std::optional<bool> ScoreRowExists(const HandEntryPart &part, const QString &id)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT Userid FROM %1 WHERE Userid = ?").arg(part.table), {id}))
+        return std::nullopt;
+    const bool exists = !DbRecordset().eof();
+    DbRecordset().close();
+    return exists;
+}
+
+bool InsertHandScore(const HandEntryPart &part, const QString &id, int score)
+{
+    return OpenRecordset(QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) VALUES (?, ?, ?)").arg(part.table),
+                         {id, part.testId, score});
+}
+
+bool UpdateHandScore(const HandEntryPart &part, const QString &id, int score)
+{
+    return OpenRecordset(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(part.table), {score, id});
+}
+
+QStringList DeletionTableOrder()
+{
+    QStringList tables{QStringLiteral("user_info"), QStringLiteral("exam_score")};
+    for (int c = 0; c <= 4; ++c)
+        tables << analysisTableName(c);
+    tables << analysisTableName(6);
+    for (int n = 1; n <= 10; ++n)
+        tables << experimentTableName(n);
+    tables << analysisTableName(5);
+    return tables;
+}
+
+bool DeleteAccountEverywhere(const QString &id)
+{
+    DbTransaction tx;
+    for (const QString &table : DeletionTableOrder()) {
+        const QString column = table == QLatin1String("user_info") ? QStringLiteral("UserID") : QStringLiteral("Userid");
+        tx.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, column), {id});
+    }
+    return tx.commit();
+}
+
+std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin)
+{
+    if (!wantsAdmin)
+        return 0;
+    if (storedLevel >= 1)
+        return storedLevel;
+    if (MaxGrantableLevel() < 1)
+        return std::nullopt;
+    return 1;
+}
+
+bool SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
+                     int level, const QString &newPassword)
+{
+    if (newPassword.isEmpty())
+        return OpenRecordset(
+            QStringLiteral("UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ? WHERE UserID = ?"),
+            {name, department, className, level, id});
+    const QString hash = HashPassword(newPassword);
+    if (hash.isEmpty())
+        return false;
+    return OpenRecordset(QStringLiteral("UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?, "
+                                        "Pwd = ? WHERE UserID = ?"),
+                         {name, department, className, level, hash, id});
+}
+
+PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT UserID, Pwd FROM user_info WHERE UserID = ?"), {id}))
+        return PasswordChange::QueryFailed;
+    Recordset &rs = DbRecordset();
+    const bool matches = !rs.eof() && VerifyPassword(rs.text(QStringLiteral("Pwd")), oldPassword) != PasswordCheck::Mismatch;
+    rs.close();
+    if (!matches)
+        return PasswordChange::WrongOld;
+    const QString hash = HashPassword(newPassword);
+    if (hash.isEmpty())
+        return PasswordChange::SaveFailed;
+    if (!OpenRecordset(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id}))
+        return PasswordChange::SaveFailed;
+    return PasswordChange::Changed;
+}
+
+} // namespace shell

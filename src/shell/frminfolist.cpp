@@ -1,0 +1,271 @@
+#include "shell/frminfolist.h"
+
+#include "platform/message_box.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "shell/administration.h"
+#include "shell/database.h"
+#include "shell/grid_export.h"
+#include "shell/shared_state.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::msgBox;
+using platform::setGeometryTwips;
+using platform::trimSpaces;
+
+namespace shell {
+
+namespace {
+
+const QString notice = QStringLiteral("提示");
+const QString adminsOnly = QStringLiteral("只有超级管理员才能修改其他管理员信息！");
+const QString yes = QStringLiteral("是");
+const QString adminMark = QStringLiteral("√");
+
+constexpr int columnId = 1;
+constexpr int columnName = 2;
+constexpr int columnDepartment = 3;
+constexpr int columnClass = 4;
+constexpr int columnAdmin = 5;
+
+// Puts a stored value into a box whose length limit is meant for typing: a longer
+// stored value is shown whole, never cut, so that saving cannot shorten it.
+void showInBox(QLineEdit *box, int limit, const QString &text)
+{
+    box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    box->setText(text);
+}
+
+} // namespace
+
+FrmInfoList::FrmInfoList()
+{
+    setWindowTitle(QStringLiteral("学生信息报表"));
+    setFixedSizeTwips(11160, 8985);
+
+    GrdTBL = new platform::ReportGrid(this);
+    setGeometryTwips(GrdTBL, 120, 120, 11055 - 120, 7095);
+    // The narrow first column is narrower than the header's default minimum.
+    GrdTBL->horizontalHeader()->setMinimumSectionSize(1);
+
+    auto label = [this](const QString &text, double left, double top, double width) {
+        auto *l = new QLabel(text, this);
+        // The designed labels are 180 twips high; they are centred on their box's line
+        // with room for the glyphs.
+        setGeometryTwips(l, left, top - 60, width, 300);
+        return l;
+    };
+    auto box = [this](double left, double top, double width, double height, int limit) {
+        auto *b = new QLineEdit(this);
+        setGeometryTwips(b, left, top, width, height);
+        if (limit > 0)
+            b->setMaxLength(limit);
+        return b;
+    };
+    Label15 = label(QStringLiteral("学号："), 120, 7440, 540);
+    TxtID = box(720, 7320, 2295, 390, 15);
+    Label14 = label(QStringLiteral("姓名："), 3480, 7440, 540);
+    TxtName = box(4080, 7320, 2295, 375, 10);
+    Label13 = label(QStringLiteral("密码："), 6840, 7440, 540);
+    TxtPWD = box(7440, 7320, 2295, 375, 0);
+    TxtPWD->setEchoMode(QLineEdit::Password);
+    Label12 = label(QStringLiteral("系别："), 120, 7920, 540);
+    TxtDepartment = box(720, 7800, 2295, 375, 10);
+    Label11 = label(QStringLiteral("班级："), 3480, 7920, 540);
+    TxtClass = box(4080, 7800, 2295, 375, 10);
+    Label5 = label(QStringLiteral("是否管理员："), 6840, 7920, 1080);
+    TxtIf = box(7920, 7800, 1815, 375, 10);
+
+    auto button = [this](const QString &caption, double left) {
+        auto *b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        setGeometryTwips(b, left, 8400, 1215, 375);
+        return b;
+    };
+    CmdModify = button(QStringLiteral("修  改"), 4920);
+    CmdDelect = button(QStringLiteral("删  除"), 6120);
+    cmdBaobiao = button(QStringLiteral("打  印"), 7320);
+    cmdExit = button(QStringLiteral("退  出"), 8520);
+
+    connect(GrdTBL, &QTableWidget::cellClicked, this, [this](int row, int) {
+        // A click on the caption row leaves the current row where it was.
+        if (row >= 1)
+            currentRow_ = row;
+        GrdTBL_Click();
+    });
+    connect(CmdModify, &QPushButton::clicked, this, &FrmInfoList::CmdModify_Click);
+    connect(CmdDelect, &QPushButton::clicked, this, &FrmInfoList::CmdDelect_Click);
+    connect(cmdBaobiao, &QPushButton::clicked, this, &FrmInfoList::cmdBaobiao_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &FrmInfoList::cmdExit_Click);
+}
+
+void FrmInfoList::formLoad()
+{
+    fillList();
+    // Only the unrestricted administrator sets passwords here; the box never shows one.
+    TxtPWD->setEnabled(IsUnrestrictedAdmin());
+}
+
+void FrmInfoList::fillList()
+{
+    const SharedState &state = shared();
+    QString condition;
+    QVariantList values;
+    if (state.QueryKind == QLatin1String("UserID")) {
+        condition = QStringLiteral("UserID = ?");
+        values << trimSpaces(state.QueryUserId);
+    } else if (state.QueryKind == QLatin1String("UserName")) {
+        condition = QStringLiteral("UserName = ?");
+        values << trimSpaces(state.QueryUserName);
+    } else if (state.QueryKind == QLatin1String("Department")) {
+        condition = QStringLiteral("Department = ?");
+        values << trimSpaces(state.QueryDepartment);
+    } else if (state.QueryKind == QLatin1String("Class")) {
+        condition = QStringLiteral("Class = ? AND Department = ?");
+        values << trimSpaces(state.QueryClass) << trimSpaces(state.QueryDepartment);
+    } else {
+        msgBox(QStringLiteral("请选择查询类型！"));
+        return;
+    }
+    if (state.CurrentUserLevel != 1 && state.CurrentUserLevel != 2)
+        return; // sees no account
+
+    OpenConnection();
+    // The password column is never read for the list.
+    if (!OpenRecordset(
+            QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM user_info WHERE %1").arg(condition),
+            values))
+        return;
+
+    GrdTBL->resetGrid(6);
+    const QString captions[] = {QString(), QStringLiteral("学号"), QStringLiteral("姓名"), QStringLiteral("系别"),
+                                QStringLiteral("班级"), QStringLiteral("是否管理员")};
+    for (int c = 0; c < 6; ++c) {
+        GrdTBL->setCaption(c, captions[c]);
+        GrdTBL->setColWidthTwips(c, c == 0 ? 200 : 1800);
+        GrdTBL->item(0, c)->setTextAlignment(Qt::AlignCenter);
+    }
+
+    Recordset &rs = DbRecordset();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString id = rs.text(QStringLiteral("UserID"));
+        const int level = rs.integer(QStringLiteral("Ifadmin"));
+        // The viewer's scope, by id prefix and level.
+        if (!InViewerScope(id, level))
+            continue;
+        const int row = GrdTBL->appendRow({QString(), trimSpaces(id), trimSpaces(rs.text(QStringLiteral("UserName"))),
+                                           trimSpaces(rs.text(QStringLiteral("Department"))),
+                                           trimSpaces(rs.text(QStringLiteral("Class"))),
+                                           level == 1 || level == 2 ? adminMark : QStringLiteral("×")});
+        for (int c = 1; c < 6; ++c)
+            GrdTBL->item(row, c)->setTextAlignment(Qt::AlignCenter);
+    }
+    rs.close();
+    CloseConnection();
+}
+
+void FrmInfoList::GrdTBL_Click()
+{
+    const int row = currentRow_;
+    showInBox(TxtID, 15, trimSpaces(GrdTBL->cellText(row, columnId)));
+    showInBox(TxtName, 10, trimSpaces(GrdTBL->cellText(row, columnName)));
+    showInBox(TxtDepartment, 10, trimSpaces(GrdTBL->cellText(row, columnDepartment)));
+    showInBox(TxtClass, 10, trimSpaces(GrdTBL->cellText(row, columnClass)));
+    TxtIf->setText(GrdTBL->cellText(row, columnAdmin) == adminMark ? yes : QStringLiteral("否"));
+    TxtPWD->clear();
+}
+
+int FrmInfoList::accountRow() const
+{
+    const QString id = trimSpaces(TxtID->text());
+    for (int row = 2; row < GrdTBL->gridRows(); ++row)
+        if (GrdTBL->cellText(row, columnId) == id)
+            return row;
+    return -1;
+}
+
+bool FrmInfoList::mayChange(const QString &id, int level) const
+{
+    // Decided by account ids only: a display name can be edited and shared.
+    if (IsPrivilegedUser() || level == 0)
+        return true;
+    return id == trimSpaces(shared().CurrentUserId);
+}
+
+void FrmInfoList::CmdModify_Click()
+{
+    if (accountRow() < 0) {
+        msgBox(QStringLiteral("列表中没有该学号的用户！"), platform::MsgInformation, notice);
+        return;
+    }
+    const QString id = trimSpaces(TxtID->text());
+    const std::optional<AccountLookup> account = LookUpAccount(id);
+    if (!account)
+        return;
+    if (!account->found) {
+        CloseConnection();
+        return;
+    }
+    if (!mayChange(id, account->level)) {
+        msgBox(adminsOnly, platform::MsgInformation, notice);
+        return;
+    }
+    const std::optional<int> level = LevelAfterEdit(account->level, trimSpaces(TxtIf->text()) == yes);
+    if (!level) {
+        msgBox(QStringLiteral("您无权把该用户设为管理员！"), platform::MsgInformation, notice);
+        return;
+    }
+    // Blanks only count as no new password: the stored one is kept.
+    const QString password = TxtPWD->isEnabled() ? trimSpaces(TxtPWD->text()) : QString();
+    const bool saved = SaveAccountEdit(id, trimSpaces(TxtName->text()), trimSpaces(TxtDepartment->text()),
+                                       trimSpaces(TxtClass->text()), *level, password);
+    CloseConnection();
+    msgBox(saved ? QStringLiteral("修改信息成功！") : QStringLiteral("修改信息失败，未保存任何数据！"),
+           platform::MsgInformation, notice);
+}
+
+void FrmInfoList::CmdDelect_Click()
+{
+    const int row = accountRow();
+    if (row < 0) {
+        msgBox(QStringLiteral("列表中没有该学号的用户！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (msgBox(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), platform::MsgYesNo | platform::MsgQuestion,
+               QStringLiteral("删除数据")) != platform::MsgYes)
+        return;
+    const QString id = trimSpaces(TxtID->text());
+    const QString failed = QStringLiteral("删除用户失败，未删除任何数据！");
+    const std::optional<AccountLookup> account = LookUpAccount(id);
+    if (!account) {
+        msgBox(failed, platform::MsgInformation, notice);
+        return;
+    }
+    // An account gone meanwhile is judged by what the list showed.
+    const int level = account->found ? account->level : (GrdTBL->cellText(row, columnAdmin) == adminMark ? 1 : 0);
+    if (!mayChange(id, level)) {
+        msgBox(adminsOnly, platform::MsgInformation, notice);
+        return;
+    }
+    // Every row of the account goes, from all 19 tables, or none does: an id created
+    // again later must not find old scores.
+    if (!DeleteAccountEverywhere(id)) {
+        msgBox(failed, platform::MsgInformation, notice);
+        return;
+    }
+    GrdTBL->removeRow(row);
+    currentRow_ = std::min(currentRow_, GrdTBL->gridRows() - 1);
+    for (QLineEdit *box : {TxtID, TxtName, TxtPWD, TxtDepartment, TxtClass, TxtIf})
+        box->clear();
+    msgBox(QStringLiteral("删除用户成功！"), platform::MsgInformation, notice);
+}
+
+void FrmInfoList::cmdBaobiao_Click() { GridToExcel(GrdTBL); }
+
+void FrmInfoList::cmdExit_Click() { platform::FormRegistry::unloadForm(this); }
+
+} // namespace shell
