@@ -153,7 +153,7 @@ public:
         if (roll < 17)
             return static_cast<I128>(m_random() % 4300000000ULL);
         if (roll < 18)
-            return 2147483600 + below(100);
+            return static_cast<I128>(2147483600) + below(100);
         if (roll < 19)
             return 65536;
         return static_cast<I128>(m_random() % 1000000000000000ULL);
@@ -429,7 +429,7 @@ std::string entry(TextMaker &maker, bool large, Ref &value)
     }
     I128 n = 1 + maker.below(large ? 2000000 : 9);
     if (large && maker.chance(20))
-        n = 2147483000 + maker.below(647);
+        n = static_cast<I128>(2147483000) + maker.below(647);
     if (maker.chance(45))
         n = -n;
     const I128 d = maker.chance(60) ? 1 : 1 + maker.below(large ? 50 : 4);
