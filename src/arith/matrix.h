@@ -126,9 +126,11 @@ void ZeroRowsDown(FracMatrix &M, int m, int n);
 
 // --- Determinants and minors (square matrices indexed from 0).
 
-// Determinant of a square fraction matrix of order 2 or more, indexes from 0
-// (the order is lastRow() + 1), in normal form; kOutOfRange when it leaves the
-// 32-bit range or an entry cannot be read. M is not changed.
+// Determinant of a square fraction matrix indexed from 0 (the order is
+// lastRow() + 1), in normal form, by elimination along the first row. It is
+// kOutOfRange when it leaves the 32-bit range or depends on an entry that cannot
+// be read as an exact fraction. A matrix of order 1 gives its entry. M is not
+// changed (the caller need not refill it).
 std::string FracDeterminant(const FracMatrix &M);
 
 // Removes row r and column c of a square matrix indexed from 0: rows after r
