@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using platform::msgBox;
 using platform::setGeometryTwips;
 using platform::trimSpaces;
@@ -52,11 +54,14 @@ FrmInfoList::FrmInfoList()
     // The narrow first column is narrower than the header's default minimum.
     GrdTBL->horizontalHeader()->setMinimumSectionSize(1);
 
-    auto label = [this](const QString &text, double left, double top, double width) {
+    auto label = [this](const QString &text, double left, double top, double boxLeft) {
         auto *l = new QLabel(text, this);
-        // The designed labels are 180 twips high; they are centred on their box's line
-        // with room for the glyphs.
-        setGeometryTwips(l, left, top - 60, width, 300);
+        // The designed labels are 180 twips high and end where their box begins. They
+        // keep that right edge and grow leftwards when the font needs more room, and
+        // are centred on their box's line.
+        const int right = platform::twipsToPixels(boxLeft) - 2;
+        const int width = std::max(right - platform::twipsToPixels(left), l->sizeHint().width());
+        l->setGeometry(right - width, platform::twipsToPixels(top - 60), width, platform::twipsToPixels(300));
         return l;
     };
     auto box = [this](double left, double top, double width, double height, int limit) {
@@ -66,18 +71,18 @@ FrmInfoList::FrmInfoList()
             b->setMaxLength(limit);
         return b;
     };
-    Label15 = label(QStringLiteral("学号："), 120, 7440, 540);
+    Label15 = label(QStringLiteral("学号："), 120, 7440, 720);
     TxtID = box(720, 7320, 2295, 390, 15);
-    Label14 = label(QStringLiteral("姓名："), 3480, 7440, 540);
+    Label14 = label(QStringLiteral("姓名："), 3480, 7440, 4080);
     TxtName = box(4080, 7320, 2295, 375, 10);
-    Label13 = label(QStringLiteral("密码："), 6840, 7440, 540);
+    Label13 = label(QStringLiteral("密码："), 6840, 7440, 7440);
     TxtPWD = box(7440, 7320, 2295, 375, 0);
     TxtPWD->setEchoMode(QLineEdit::Password);
-    Label12 = label(QStringLiteral("系别："), 120, 7920, 540);
+    Label12 = label(QStringLiteral("系别："), 120, 7920, 720);
     TxtDepartment = box(720, 7800, 2295, 375, 10);
-    Label11 = label(QStringLiteral("班级："), 3480, 7920, 540);
+    Label11 = label(QStringLiteral("班级："), 3480, 7920, 4080);
     TxtClass = box(4080, 7800, 2295, 375, 10);
-    Label5 = label(QStringLiteral("是否管理员："), 6840, 7920, 1080);
+    Label5 = label(QStringLiteral("是否管理员："), 6840, 7920, 7920);
     TxtIf = box(7920, 7800, 1815, 375, 10);
 
     auto button = [this](const QString &caption, double left) {
