@@ -8,6 +8,8 @@
 #include "shell/administration.h"
 #include "shell/database.h"
 #include "shell/frminfolist.h"
+#include "shell/frmxdsy.h"
+#include "shell/mainform.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
 
@@ -605,8 +607,8 @@ void FrmManage::CmbZJ2_Click()
     }
 }
 
-void FrmManage::Command3_Click() {}
+void FrmManage::Command3_Click() { platform::show<mainForm>(); }
 
-void FrmManage::Command1_Click() {}
+void FrmManage::Command1_Click() { platform::show<Frmxdsy>(); }
 
 } // namespace shell

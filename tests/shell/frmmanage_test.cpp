@@ -7,6 +7,8 @@
 #include "reports/report_placeholders.h"
 #include "shell/database.h"
 #include "shell/frminfolist.h"
+#include "shell/frmxdsy.h"
+#include "shell/mainform.h"
 #include "shell/frmmanage.h"
 #include "shell/password.h"
 #include "shell/schema.h"
@@ -130,6 +132,19 @@ TEST_P(ManageTest, WindowAsDesigned)
         EXPECT_EQ(box->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(form->Picture1->isValid());
     EXPECT_TRUE(messages.calls().empty());
+}
+
+TEST_P(ManageTest, TheMenusOpenBesideTheHome)
+{
+    logInAs(QStringLiteral("2024t1"));
+    form->Command3->click();
+    ASSERT_NE(platform::peek<mainForm>(), nullptr);
+    EXPECT_TRUE(platform::peek<mainForm>()->isVisible());
+    form->Command1->click();
+    ASSERT_NE(platform::peek<Frmxdsy>(), nullptr);
+    EXPECT_TRUE(platform::peek<Frmxdsy>()->isVisible());
+    EXPECT_EQ(platform::peek<FrmManage>(), form);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_P(ManageTest, TimerRunsFromTheStart)
