@@ -1,0 +1,17 @@
+#pragma once
+// A drawn paper as one JSON object: its chapter, the run's seed (as text, since it
+// may exceed what JSON numbers hold exactly), its number in the run, and per
+// question its visible data and its keys. Field names are the paper's label names;
+// arrays keep their own index order. Later chapters add their own writers here.
+
+#include <QJsonObject>
+
+namespace exams {
+struct Chapter2Paper;
+}
+
+namespace paperdump {
+
+QJsonObject chapter2Json(const exams::Chapter2Paper &paper, int number, quint64 seed);
+
+} // namespace paperdump

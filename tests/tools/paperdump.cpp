@@ -1,0 +1,69 @@
+// paperdump: draws papers from a fixed seed through the paper model and prints each
+// paper's visible data and keys, one JSON object per line.
+//
+//   paperdump [--chapter 2] [--count N] [--seed S]
+//
+// The papers of one run come one after another from the one random generator,
+// seeded once with S, so the same arguments always print the same lines.
+
+#include "paper_json.h"
+
+#include "exams/chapter2/chapter2_paper.h"
+#include "platform/random.h"
+
+#include <QJsonDocument>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: paperdump [--chapter 2] [--count N] [--seed S]\n");
+    return 2;
+}
+
+bool readNumber(const char *text, unsigned long long &value)
+{
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtoull(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0' && text[0] != '-';
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    unsigned long long chapter = 2, count = 1000, seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char *name = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        unsigned long long *target = std::strcmp(name, "--chapter") == 0 ? &chapter
+                                     : std::strcmp(name, "--count") == 0 ? &count
+                                     : std::strcmp(name, "--seed") == 0  ? &seed
+                                                                         : nullptr;
+        if (!target || !readNumber(argv[++i], *target))
+            return usage();
+    }
+    if (chapter != 2) {
+        std::fprintf(stderr, "paperdump: chapter %llu has no paper model yet\n", chapter);
+        return 2;
+    }
+
+    platform::seedRandom(seed);
+    for (unsigned long long n = 1; n <= count; ++n) {
+        exams::Chapter2Paper paper;
+        exams::generateChapter2Questions(paper);
+        const QByteArray line =
+            QJsonDocument(paperdump::chapter2Json(paper, static_cast<int>(n), seed)).toJson(QJsonDocument::Compact);
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
