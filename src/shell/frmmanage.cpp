@@ -77,7 +77,7 @@ QComboBox *comboBox(QWidget *parent, bool editable, double left, double top, dou
     return box;
 }
 
-// The online count is shown as the number of accounts marked online.
+// The number a counting query gives; 0 when it fails, as the status bar shows it.
 int countRows(const QString &statement)
 {
     if (!OpenRecordset(statement))
