@@ -1,14 +1,210 @@
 #include "exams/answer_form.h"
 
+#include "platform/document_view.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
 namespace exams {
 
-AnswerForm::AnswerForm(int questionNumber, int comprehensiveTemplate)
+namespace {
+
+QFont answerFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(10.5);
+    font.setBold(true);
+    return font;
+}
+
+QFont raisedFont()
+{
+    QFont font = answerFont();
+    font.setPointSizeF(8);
+    font.setBold(false);
+    return font;
+}
+
+constexpr double CellHeight = 255;
+
+} // namespace
+
+Bracket::Bracket(Shape shape, QWidget *parent) : QWidget(parent), shape_(shape)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Bracket::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.3));
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    if (shape_ == Bar) {
+        painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        return;
+    }
+    // A parenthesis: a flat arc bulging away from the cells.
+    const double inner = shape_ == Open ? r.right() : r.left();
+    const double outer = shape_ == Open ? r.left() : r.right();
+    QPainterPath path(QPointF(inner, r.top()));
+    path.cubicTo(QPointF(outer, r.top() + r.height() * 0.2), QPointF(outer, r.bottom() - r.height() * 0.2),
+                 QPointF(inner, r.bottom()));
+    painter.drawPath(path);
+}
+
+Rule::Rule(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+}
+
+AnswerForm::AnswerForm(int questionNumber, int comprehensiveTemplate, int widthTwips, int heightTwips)
     : questionNumber_(questionNumber), comprehensiveTemplate_(comprehensiveTemplate)
 {
     setWindowTitle(QStringLiteral("第%1题解答").arg(questionNumber));
-    setFixedSizeTwips(10695, 2235);
+    setFixedSizeTwips(widthTwips, heightTwips);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
 }
 
-void AnswerForm::formLoad() { showChapterAnswer(); }
+QString AnswerForm::comprehensiveCaption(const QString &numberLabel)
+{
+    QString number = numberLabel.trimmed();
+    number.chop(1); // the "." after the number
+    return QStringLiteral("综合测试题第") + number + QStringLiteral("题解答");
+}
+
+void AnswerForm::formLoad()
+{
+    // The flag is read once, now: the window keeps this mode until it is unloaded.
+    const bool comprehensive =
+        comprehensiveTemplate_ > 0 && shell::shared().ComprehensiveAnswerFlags(comprehensiveTemplate_) != 0;
+    if (comprehensive && showComprehensiveAnswer()) {
+        source_ = Source::Comprehensive;
+        return;
+    }
+    if (showChapterAnswer()) {
+        source_ = Source::Chapter;
+        return;
+    }
+    source_ = Source::None;
+    LblNoPaper = new QLabel(QStringLiteral("试卷窗口已关闭，无法显示本题的解答。"), this);
+    LblNoPaper->setFont(answerFont());
+    LblNoPaper->setAlignment(Qt::AlignCenter);
+    LblNoPaper->setGeometry(rect());
+    LblNoPaper->setAutoFillBackground(true);
+    LblNoPaper->raise();
+    for (QObject *child : children()) {
+        if (auto *widget = qobject_cast<QWidget *>(child); widget && widget != LblNoPaper)
+            widget->hide();
+    }
+}
+
+void AnswerForm::setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void AnswerForm::placeAfter(QWidget *label, const QWidget *previous, double gapTwips)
+{
+    label->move(previous->x() + previous->width() + platform::twipsToPixels(gapTwips), label->y());
+}
+
+QLabel *AnswerForm::makeLabel(const QString &text, double left, double top)
+{
+    auto *label = new QLabel(this);
+    label->setFont(answerFont());
+    label->setTextFormat(Qt::PlainText);
+    platform::moveTwips(label, left, top);
+    setCaption(label, text);
+    return label;
+}
+
+QLabel *AnswerForm::makeCell(double left, double top, double width)
+{
+    auto *label = new QLabel(this);
+    label->setFont(answerFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    platform::setGeometryTwips(label, left, top, width, CellHeight);
+    return label;
+}
+
+QLabel *AnswerForm::makeRaised(const QString &text, double left, double lineTop)
+{
+    auto *label = new QLabel(this);
+    label->setFont(raisedFont());
+    label->setTextFormat(Qt::PlainText);
+    platform::moveTwips(label, left, lineTop - 120);
+    setCaption(label, text);
+    return label;
+}
+
+void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
+{
+    const double top = firstRowTop - 60;
+    const double height = lastRowTop + CellHeight + 60 - top;
+    auto *open = new Bracket(Bracket::Open, this);
+    platform::setGeometryTwips(open, openLeft, top, 120, height);
+    auto *close = new Bracket(Bracket::Close, this);
+    platform::setGeometryTwips(close, closeLeft, top, 120, height);
+}
+
+void AnswerForm::makeBars(double leftX, double rightX, double top, double bottom)
+{
+    for (double x : {leftX, rightX}) {
+        auto *bar = new Bracket(Bracket::Bar, this);
+        platform::setGeometryTwips(bar, x - 45, top, 90, bottom - top);
+    }
+}
+
+Rule *AnswerForm::makeLine(double x1, double y1, double x2, double y2)
+{
+    auto *line = new Rule(this);
+    const int px1 = platform::twipsToPixels(x1), py1 = platform::twipsToPixels(y1);
+    const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
+    if (py1 == py2)
+        line->setGeometry(std::min(px1, px2), py1, std::abs(px2 - px1) + 1, 1);
+    else
+        line->setGeometry(px1, std::min(py1, py2), 1, std::abs(py2 - py1) + 1);
+    return line;
+}
+
+platform::DocumentView *AnswerForm::makeExplanation(const QString &path, double left, double top, double width,
+                                                    double height)
+{
+    auto *view = new platform::DocumentView(this);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->viewport()->setAutoFillBackground(false);
+    view->setFont(answerFont());
+    view->document()->setDocumentMargin(0);
+    platform::setGeometryTwips(view, left, top, width, height);
+    view->setDocumentPath(path);
+    Explanation = view;
+    return view;
+}
+
+void AnswerForm::makeGrid(platform::ControlArray<QLabel> &array, int first, int rows, int cols, double left,
+                          double top, double dx, double dy, double cellWidth)
+{
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            array.set(first + i * cols + j, makeCell(left + j * dx, top + i * dy, cellWidth));
+}
 
 } // namespace exams

@@ -1,35 +1,119 @@
 #pragma once
 // The worked-answer window of one question (every AnswerForm of the program).
 //
-// A worked answer is computed once, while the window loads, from the paper that
-// the student has just sat, and the window keeps what it showed until it is
-// unloaded. Windows that also explain a question of the comprehensive paper
-// choose their paper when they load, by the question's flag in
-// shell::shared().ComprehensiveAnswerFlags.
+// A worked answer is computed once, while the window loads, from the paper that the
+// student has just sat, and the window keeps what it showed until it is unloaded.
+// Its designed caption is "第N题解答". Windows that also explain a template of the
+// comprehensive paper choose their paper when they load, by that template's flag in
+// shell::shared().ComprehensiveAnswerFlags: with the flag set they show the
+// comprehensive paper and take the caption "综合测试题第" + its number + "题解答".
+//
+// A worked answer only reads a paper window that is loaded (platform::peek); it
+// never loads one, since a freshly loaded paper holds no questions to explain. When
+// the comprehensive paper it would read is gone, it shows its chapter paper; when
+// that is gone as well, it says so instead of showing invented data.
+//
+// The window is laid out as designed, in twips: the fixed explanation of the rule
+// is a document (with its typeset formulas) at the top, and the worked lines below
+// it are labels, matrices of cells between brackets or bars, raised exponents and
+// fraction bars, which the load procedure fills from the paper.
 
+#include "platform/control_array.h"
 #include "platform/form.h"
 
+#include <QString>
+
+class QLabel;
+
+namespace platform {
+class DocumentView;
+}
+
 namespace exams {
+
+// One parenthesis or one determinant bar around the cells of a matrix.
+class Bracket : public QWidget {
+    Q_OBJECT
+public:
+    enum Shape { Open, Close, Bar };
+    Bracket(Shape shape, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Shape shape_;
+};
+
+// A straight line (fraction bar, block partition), one pixel wide.
+class Rule : public QWidget {
+    Q_OBJECT
+public:
+    explicit Rule(QWidget *parent);
+};
 
 class AnswerForm : public platform::Form {
     Q_OBJECT
 public:
+    enum class Source { None, Chapter, Comprehensive };
+
     // questionNumber is the question on the chapter paper; comprehensiveTemplate the
     // template of the comprehensive paper that the window also explains (0 for none).
-    AnswerForm(int questionNumber, int comprehensiveTemplate = 0);
+    AnswerForm(int questionNumber, int comprehensiveTemplate, int widthTwips, int heightTwips);
 
     int questionNumber() const { return questionNumber_; }
     int comprehensiveTemplate() const { return comprehensiveTemplate_; }
+    // The paper that the window showed when it loaded.
+    Source source() const { return source_; }
 
-    void formLoad() override;
+    void formLoad() final;
+
+    // The caption in comprehensive mode, from the comprehensive paper's number label
+    // of the question ("7." gives "综合测试题第7题解答").
+    static QString comprehensiveCaption(const QString &numberLabel);
+
+    // Shown in place of the worked answer when no paper it may read is loaded.
+    QLabel *LblNoPaper = nullptr;
+    // The fixed explanation of the rule, when the window has one.
+    platform::DocumentView *Explanation = nullptr;
+
+    // Label texts: sets the text and lets the label size itself to it (the labels
+    // of a worked answer grow to the right from their Left).
+    static void setCaption(QLabel *label, const QString &text);
+    // Moves label to gapTwips after the right edge of previous, on its own Top.
+    static void placeAfter(QWidget *label, const QWidget *previous, double gapTwips);
 
 protected:
-    // Fills the window from the chapter paper; false when that paper is not loaded.
-    virtual bool showChapterAnswer() { return true; }
+    // Fills the window from its chapter paper; false when that paper is not loaded.
+    virtual bool showChapterAnswer() = 0;
+    // Fills the window from the comprehensive paper and sets the caption through
+    // comprehensiveCaption(); false when that paper is not loaded. Only windows that
+    // explain a template override it.
+    virtual bool showComprehensiveAnswer() { return false; }
+
+    // Building blocks, all placed in twips.
+    // A label that sizes itself to its text (bold 宋体 10.5 pt).
+    QLabel *makeLabel(const QString &text, double left, double top);
+    // A matrix cell of fixed width that centres its text.
+    QLabel *makeCell(double left, double top, double width = 375);
+    // A small raised text (an exponent) 120 twips above the line at lineTop.
+    QLabel *makeRaised(const QString &text, double left, double lineTop);
+    // A pair of parentheses around cells whose rows run from firstRowTop to lastRowTop.
+    void makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop);
+    // Determinant bars at x = leftX and x = rightX from y = top to y = bottom.
+    void makeBars(double leftX, double rightX, double top, double bottom);
+    Rule *makeLine(double x1, double y1, double x2, double y2);
+    // The explanation document at a resource path, in the given rectangle.
+    platform::DocumentView *makeExplanation(const QString &path, double left, double top, double width,
+                                            double height);
+    // A grid of cells row by row into array(first ..), each fixedWidth wide and centred.
+    void makeGrid(platform::ControlArray<QLabel> &array, int first, int rows, int cols, double left, double top,
+                  double dx, double dy, double cellWidth);
 
 private:
     int questionNumber_;
     int comprehensiveTemplate_;
+    Source source_ = Source::None;
 };
 
 } // namespace exams

@@ -1,7 +1,130 @@
 #include "exams/chapter2/frm2t12.h"
 
+#include "arith/fraction.h"
+#include "arith/matrix.h"
+#include "exams/chapter2/frm2t_paper.h"
+
 namespace exams {
 
-Frm2T12::Frm2T12() : AnswerForm(12, 31) {}
+namespace {
+constexpr double Row = 360;
+
+// "1/" |det| for a positive determinant, "-1/" |det| otherwise.
+std::string multiplierText(long long det)
+{
+    return (det > 0 ? "1/" : "-1/") + std::to_string(det < 0 ? -det : det);
+}
+} // namespace
+
+Frm2T12::Frm2T12() : AnswerForm(12, 31, 11130, 8880)
+{
+    makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q12.html"), 240, 180, 10650, 3240);
+    // |A| with the given matrix.
+    makeLabel(QStringLiteral("在本题中，|A|＝"), 600, 3960);
+    makeBars(2520, 4080, 3540, 4620);
+    makeGrid(Label1, 7, 3, 3, 2580, 3600, 480, Row, 480);
+    Label1.set(16, makeLabel(QString(), 4320, 3960));
+    determinantNote_ = makeLabel(QStringLiteral("≠ 0，所以可逆。下面计算代数余子式："), 5400, 3960);
+
+    // The nine cofactors, three to a row, each from its minor.
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            const int n = (i - 1) * 3 + j - 1;
+            const double left = 1920 + 3480 * (j - 1);
+            const double top = 4920 + 840 * (i - 1);
+            auto *name = makeLabel(QString(), left - 960, top + 180);
+            name->setTextFormat(Qt::RichText);
+            setCaption(name, QStringLiteral("A<sub>%1%2</sub>＝").arg(i).arg(j));
+            makeBars(left - 90, left + 930, top - 60, top + Row + 315);
+            makeGrid(Label1, 18 + 4 * n, 2, 2, left - 30, top, 480, Row, 420);
+            Label2.set(n, makeLabel(QString(), left + 1080, top + 180));
+            solution_ << name;
+        }
+    }
+
+    // A^-1 = 1/|A| times the adjugate.
+    solution_ << makeLabel(QStringLiteral("所以 A"), 600, 7920) << makeRaised(QStringLiteral("－1"), 1440, 7920)
+              << makeLabel(QStringLiteral("＝"), 1800, 7920);
+    solution_ << makeLabel(QStringLiteral("1"), 3060, 7620);
+    oneOverLine_ = makeLine(2880, 7920, 3420, 7920);
+    Label1.set(56, makeLabel(QString(), 3015, 8040));
+    makeBrackets(3720, 5760, 7560, 7560 + 2 * Row);
+    makeGrid(Label1, 57, 3, 3, 3840, 7560, 600, Row, 480);
+    solution_ << makeLabel(QStringLiteral("＝"), 6000, 7920);
+    makeBrackets(6480, 9720, 7590, 7590 + 2 * Row);
+    makeGrid(Label1, 67, 3, 3, 6600, 7590, 1020, Row, 960);
+
+    // Everything below the determinant line belongs to the inverse.
+    bool below = false;
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget == determinantNote_)
+            below = true;
+        else if (widget && below && !solution_.contains(widget))
+            solution_ << widget;
+    }
+}
+
+bool Frm2T12::showChapterAnswer()
+{
+    const Chapter2Paper *paper = loadedChapter2Paper();
+    if (!paper)
+        return false;
+    fill(*paper);
+    return true;
+}
+
+void Frm2T12::fill(const kinds::Inverse3Question &question)
+{
+    arith::FracMatrix S = arith::FracMatrix::oneBased(3, 3);
+    long long a[4][4] = {};
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            const QString caption = question.LabT21202((i - 1) * 3 + j - 1);
+            a[i][j] = numberOf(caption);
+            S(i, j) = plainNumber(a[i][j]).toStdString();
+            Label1(7 + (i - 1) * 3 + j - 1)->setText(caption);
+        }
+    }
+    const long long det = a[1][1] * a[2][2] * a[3][3] + a[1][2] * a[2][3] * a[3][1] + a[1][3] * a[2][1] * a[3][2] -
+                          a[1][3] * a[2][2] * a[3][1] - a[1][2] * a[2][1] * a[3][3] - a[1][1] * a[2][3] * a[3][2];
+    setCaption(Label1(16), QStringLiteral(" = ") + plainNumber(det));
+    placeAfter(determinantNote_, Label1(16), 60);
+    if (det == 0) {
+        // A singular matrix has no inverse: no cofactors, no matrix of zeros.
+        setCaption(determinantNote_, QStringLiteral("，所以 A 不可逆，没有逆矩阵。"));
+        for (QWidget *widget : solution_)
+            widget->hide();
+        return;
+    }
+
+    int k = 18;
+    long long cofactor[4][4] = {};
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            arith::IntMatrix m = arith::IntMatrix::oneBased(2, 2);
+            arith::Minor3x3(S, i, j, m);
+            Label1(k)->setText(plainNumber(m(1, 1)));
+            Label1(k + 1)->setText(plainNumber(m(1, 2)));
+            Label1(k + 2)->setText(plainNumber(m(2, 1)));
+            Label1(k + 3)->setText(plainNumber(m(2, 2)));
+            cofactor[i][j] = ((i + j) % 2 == 0 ? 1 : -1) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1));
+            setCaption(Label2((i - 1) * 3 + j - 1), QStringLiteral(" = ") + plainNumber(cofactor[i][j]));
+            k += 4;
+        }
+    }
+    setCaption(Label1(56), plainNumber(det));
+    // Centre |A| under the "1" of the fraction.
+    Label1(56)->move(oneOverLine_->x() + (oneOverLine_->width() - Label1(56)->width()) / 2, Label1(56)->y());
+    const std::string multiplier = multiplierText(det);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            const long long adj = cofactor[j][i];
+            Label1(57 + (i - 1) * 3 + j - 1)->setText(plainNumber(adj));
+            const std::string inverse = arith::FracReduce(arith::FracMul(std::to_string(adj), multiplier));
+            Label1(67 + (i - 1) * 3 + j - 1)->setText(QString::fromStdString(inverse));
+        }
+    }
+}
 
 } // namespace exams

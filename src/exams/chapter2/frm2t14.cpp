@@ -1,7 +1,153 @@
 #include "exams/chapter2/frm2t14.h"
 
+#include "exams/chapter2/frm2t_paper.h"
+#include "platform/twips.h"
+
+#include <algorithm>
+
 namespace exams {
 
-Frm2T14::Frm2T14() : AnswerForm(14, 33) {}
+namespace {
+
+// The E term after a leading "A" or "-A": A + E, A + 3E, A - E, A-4E.
+QString term(long long v)
+{
+    if (v == 1)
+        return QStringLiteral(" + E");
+    if (v >= 2)
+        return QStringLiteral(" + ") + QString::number(v) + QStringLiteral("E");
+    if (v == -1)
+        return QStringLiteral(" - E");
+    return QString::number(v) + QStringLiteral("E");
+}
+
+// Centres numerator and denominator on a fraction bar as wide as the wider of them.
+void layOutFraction(QLabel *numerator, QLabel *denominator, QWidget *bar, int left)
+{
+    const int pad = platform::twipsToPixels(60);
+    const int width = std::max(numerator->width(), denominator->isVisibleTo(numerator->parentWidget())
+                                                       ? denominator->width()
+                                                       : 0) +
+                      pad;
+    bar->setGeometry(left, bar->y(), width, 1);
+    numerator->move(left + (width - numerator->width()) / 2, numerator->y());
+    denominator->move(left + (width - denominator->width()) / 2, denominator->y());
+}
+
+} // namespace
+
+Frm2T14::Frm2T14() : AnswerForm(14, 33, 11145, 7710)
+{
+    makeLabel(QStringLiteral("将已知等式"), 600, 720);
+    makeLabel(QStringLiteral("A"), 1860, 720);
+    makeRaised(QStringLiteral("2"), 2010, 720);
+    Label1.set(2, makeLabel(QString(), 2130, 720));
+    makeLabel(QStringLiteral("变形得"), 3600, 720);
+    Label1.set(4, makeLabel(QString(), 4440, 720));
+    one_ = makeLabel(QStringLiteral("（1）"), 8400, 720);
+
+    makeLabel(QStringLiteral("等式两边取行列式，得"), 600, 1680);
+    Label1.set(6, makeLabel(QString(), 4440, 1680));
+    Label2.set(1, makeRaised(QStringLiteral("n"), 8000, 1680));
+    Label1.set(7, makeLabel(QStringLiteral("≠ 0"), 8200, 1680));
+
+    makeLabel(QStringLiteral("而"), 4020, 2520);
+    Label1.set(9, makeLabel(QString(), 4440, 2520));
+
+    makeLabel(QStringLiteral("于是"), 3840, 3480);
+    Label1.set(11, makeLabel(QString(), 4440, 3480));
+    Label1.set(12, makeLabel(QStringLiteral("≠ 0"), 6600, 3480));
+
+    makeLabel(QStringLiteral("所以"), 3840, 4440);
+    Label1.set(14, makeLabel(QString(), 4440, 4440));
+    Label1.set(15, makeLabel(QStringLiteral("≠ 0"), 6000, 4440));
+
+    makeLabel(QStringLiteral("即"), 1200, 4920);
+    Label1.set(17, makeLabel(QString(), 1560, 4920));
+    invertible_ = makeLabel(QStringLiteral("可逆。"), 2760, 4920);
+
+    makeLabel(QStringLiteral("（1）式两边除以"), 600, 5400);
+    Label1.set(20, makeLabel(QString(), 3360, 5400));
+    got_ = makeLabel(QStringLiteral("得"), 3840, 5400);
+    Label1.set(22, makeLabel(QString(), 4320, 5880));
+    Label1.set(24, makeLabel(QString(), 5445, 5685));
+    Line1 = makeLine(5400, 6000, 6120, 6000);
+    Label1.set(23, makeLabel(QString(), 5520, 6120));
+    equalsE_ = makeLabel(QStringLiteral("＝E"), 6240, 5880);
+
+    makeLabel(QStringLiteral("由此可得"), 2400, 7080);
+    Label1.set(27, makeLabel(QString(), 4320, 7080));
+    inverseMark_ = makeRaised(QStringLiteral("－1"), 5200, 7080);
+    equals_ = makeLabel(QStringLiteral("＝"), 5600, 7080);
+    Label1.set(30, makeLabel(QString(), 6045, 6840));
+    Line2 = makeLine(6000, 7155, 6720, 7155);
+    Label1.set(29, makeLabel(QString(), 6120, 7275));
+}
+
+bool Frm2T14::showChapterAnswer()
+{
+    const Chapter2Paper *paper = loadedChapter2Paper();
+    if (!paper)
+        return false;
+    fill(*paper);
+    return true;
+}
+
+void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
+{
+    setCaption(Label1(2), question.LabT21403);
+    const QStringList parts = question.LabT21408.split(QLatin1Char('#'));
+    const long long a = numberOf(parts.value(0));
+    const long long b = numberOf(parts.value(1));
+    const long long c = numberOf(parts.mid(2).join(QLatin1Char('#')));
+
+    const QString X = QStringLiteral("A") + term(a);
+    const QString Y = QStringLiteral("A") + term(b);
+    const QString Z = c == 1 ? QStringLiteral("E") : c == -1 ? QStringLiteral("-E") : QString::number(c) + "E";
+    const QString cText = QString::number(c);
+
+    setCaption(Label1(4), "(" + X + ")(" + Y + ")=" + Z);
+    setCaption(Label1(6), "|(" + X + ")(" + Y + ")|=|" + Z + "|=(" + (c > 0 ? " " : "") + cText + ")");
+    setCaption(Label1(9), "|(" + X + ")(" + Y + ")| = |" + X + "||" + Y + "|");
+    setCaption(Label1(11), "|" + X + "||" + Y + "|");
+    setCaption(Label1(14), "|" + X + "|");
+    setCaption(Label1(17), X);
+    setCaption(Label1(20), cText);
+    setCaption(Label1(22), "(" + X + ")");
+    setCaption(Label1(24), Y);
+    setCaption(Label1(23), cText);
+    setCaption(Label1(27), "(" + X + ")");
+    if (c > 0) {
+        setCaption(Label1(30), Y);
+        setCaption(Label1(29), cText);
+    } else {
+        setCaption(Label1(30), QStringLiteral("-A") + term(-b));
+        setCaption(Label1(29), QString::number(-c));
+    }
+
+    // Each composed text pushes what follows it.
+    placeAfter(Label2(1), Label1(6), 20);
+    placeAfter(Label1(7), Label2(1), 40);
+    placeAfter(Label1(12), Label1(11), 40);
+    placeAfter(Label1(15), Label1(14), 40);
+    placeAfter(one_, Label1(4), 120);
+    placeAfter(invertible_, Label1(17), 60);
+    placeAfter(got_, Label1(20), 60);
+    layOutFraction(Label1(24), Label1(23), Line1, Label1(22)->x() + Label1(22)->width() +
+                                                        platform::twipsToPixels(60));
+    placeAfter(equalsE_, Line1, 60);
+    placeAfter(inverseMark_, Label1(27), 10);
+    placeAfter(equals_, inverseMark_, 40);
+
+    const int fractionLeft = equals_->x() + equals_->width() + platform::twipsToPixels(60);
+    if (c == 1 || c == -1) {
+        // Dividing by 1 or -1 leaves no fraction: the numerator moves onto the line.
+        Label1(30)->move(fractionLeft, platform::twipsToPixels(7080));
+        Label1(29)->hide();
+        Line2->hide();
+    } else {
+        layOutFraction(Label1(30), Label1(29), Line2, fractionLeft);
+    }
+}
 
 } // namespace exams

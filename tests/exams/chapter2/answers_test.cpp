@@ -1,5 +1,6 @@
 #include "support/window_helpers.h"
 
+#include "exams/chapter2/form20.h"
 #include "exams/chapter2/frm2t1.h"
 #include "exams/chapter2/frm2t10.h"
 #include "exams/chapter2/frm2t11.h"
@@ -16,12 +17,24 @@
 #include "exams/chapter2/frm2t8.h"
 #include "exams/chapter2/frm2t9.h"
 #include "platform/form.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
 using namespace exams;
 
 namespace {
+
+QString text(const QLabel *label) { return label->text(); }
+
+// The gap in twips between the right edge of one label and the left edge of the next.
+double gapTwips(const QWidget *before, const QWidget *after)
+{
+    return platform::pixelsToTwips(after->x() - (before->x() + before->width()));
+}
 
 template <class T> QString captionOf()
 {
@@ -40,6 +53,523 @@ TEST(AnswerWindows, CaptionsNameTheirQuestion)
                                 captionOf<Frm2T13>(), captionOf<Frm2T14>(), captionOf<Frm2T15>()};
     for (int n = 1; n <= 15; ++n)
         EXPECT_EQ(titles[n - 1], QStringLiteral("第%1题解答").arg(n));
+}
+
+TEST(AnswerWindows, ComprehensiveCaptionTakesTheNumberWithoutItsStop)
+{
+    EXPECT_EQ(AnswerForm::comprehensiveCaption(QStringLiteral("12.")), QStringLiteral("综合测试题第12题解答"));
+    EXPECT_EQ(AnswerForm::comprehensiveCaption(QStringLiteral(" 7. ")), QStringLiteral("综合测试题第7题解答"));
+}
+
+TEST(AnswerWindows, AClosedPaperIsNeverLoadedToExplainIt)
+{
+    shell::resetSharedState();
+    ASSERT_EQ(platform::peek<Form20>(), nullptr);
+    // Chapter mode, and comprehensive mode whose paper is gone as well.
+    shell::shared().ComprehensiveAnswerFlags(3) = -1;
+    auto *chapterOnly = platform::show<Frm2T2>();
+    auto *withFlag = platform::show<Frm2T3>();
+    EXPECT_EQ(platform::peek<Form20>(), nullptr);
+    EXPECT_EQ(chapterOnly->source(), AnswerForm::Source::None);
+    EXPECT_EQ(withFlag->source(), AnswerForm::Source::None);
+    ASSERT_NE(withFlag->LblNoPaper, nullptr);
+    EXPECT_TRUE(withFlag->LblNoPaper->isVisible());
+    EXPECT_EQ(withFlag->windowTitle(), QStringLiteral("第3题解答"));
+    platform::unload<Frm2T2>();
+    platform::unload<Frm2T3>();
+    testsupport::settle();
+    shell::resetSharedState();
+}
+
+TEST(Frm2T1Test, SaysWhetherTheExpressionIsDefined)
+{
+    struct Case {
+        const char *a, *b, *expression, *key, *sentence;
+    } cases[] = {
+        {"2 * 3", "3 * 4", "A B", "1", "，故 A B 有意义."},
+        {"2 * 3", "3 * 2", "A + B", "0", "，故 A + B 无意义."},
+    };
+    for (const Case &c : cases) {
+        Frm2T1 w;
+        w.fill({QString::fromUtf8(c.a), QString::fromUtf8(c.b), QString::fromUtf8(c.expression),
+                QString::fromUtf8(c.key)});
+        EXPECT_EQ(text(w.Label1(5)), QString::fromUtf8(c.a));
+        EXPECT_EQ(text(w.Label1(7)), QString::fromUtf8(c.b));
+        EXPECT_EQ(text(w.Label1(8)), QString::fromUtf8(c.sentence));
+    }
+}
+
+TEST(Frm2T2Test, TheDeterminantDecidesTheVerdict)
+{
+    struct Case {
+        const char *entries[4];
+        const char *determinant, *reason, *verdict;
+    } cases[] = {
+        {{"2", "4", "1", "2"}, " =  0", "，故 A 不可逆.", "不正确."},
+        {{"-3", "5", "1", "2"}, " = -11", "，故 A 可逆.", "正确."},
+        {{"3", "0", "0", "2"}, " =  6", "，故 A 可逆.", "正确."},
+    };
+    for (const Case &c : cases) {
+        Frm2T2 w;
+        kinds::ZeroProductQuestion q;
+        q.LabT2202 = QString::fromUtf8(c.entries[0]);
+        q.LabT2203 = QString::fromUtf8(c.entries[1]);
+        q.LabT2204 = QString::fromUtf8(c.entries[2]);
+        q.LabT2205 = QString::fromUtf8(c.entries[3]);
+        q.LabT2Jd = QStringLiteral("9"); // never read
+        w.fill(q);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(text(w.Label2(i)), QString::fromUtf8(c.entries[i]));
+            EXPECT_EQ(text(w.Label2(i + 4)), QString::fromUtf8(c.entries[i]));
+        }
+        EXPECT_EQ(text(w.Label1(4)), QString::fromUtf8(c.determinant));
+        EXPECT_EQ(text(w.Label1(5)), QString::fromUtf8(c.reason));
+        EXPECT_EQ(text(w.Label1(7)), QString::fromUtf8(c.verdict));
+    }
+}
+
+TEST(TrueFalseAnswers, VerdictsFollowTheKey)
+{
+    for (const char *key : {"1", "0"}) {
+        const bool right = QLatin1String(key) == QLatin1String("1");
+        Frm2T3 w3;
+        kinds::ProductRuleQuestion q3;
+        q3.LabT3Jd = QLatin1String(key);
+        w3.fill(q3);
+        EXPECT_EQ(text(w3.Label1(10)), right ? QStringLiteral("正确.") : QStringLiteral("不正确."));
+
+        Frm2T4 w4;
+        w4.fill({right ? QStringLiteral("3*3") : QStringLiteral("2*3"),
+                 right ? QStringLiteral("3*3") : QStringLiteral("3*2"), QLatin1String(key)});
+        EXPECT_EQ(text(w4.Label1(5)), right ? QStringLiteral("3*3 矩阵，") : QStringLiteral("2*3 矩阵，"));
+        EXPECT_EQ(text(w4.Label1(7)), right ? QStringLiteral("3*3 矩阵，") : QStringLiteral("3*2 矩阵，"));
+        EXPECT_EQ(text(w4.Label1(9)), right ? QStringLiteral("且 |A|、|B| 也都有意义，故结论")
+                                            : QStringLiteral("但 |A|、|B| 都没意义，故结论"));
+        EXPECT_EQ(text(w4.Label1(10)), right ? QStringLiteral("正确.") : QStringLiteral("不正确."));
+    }
+    struct Case {
+        const char *order, *key, *parity, *verdict;
+    } cases[] = {{" 2", "0", "，是偶数，故结论", "不正确."}, {" 77", "1", "，是奇数，故结论", "正确."}};
+    for (const Case &c : cases) {
+        Frm2t5 w;
+        w.fill({QString::fromUtf8(c.order), QString::fromUtf8(c.key)});
+        EXPECT_EQ(text(w.Label1(21)), QString::fromUtf8(c.order));
+        EXPECT_EQ(text(w.Label1(22)), QString::fromUtf8(c.parity));
+        EXPECT_EQ(text(w.Label1(23)), QString::fromUtf8(c.verdict));
+    }
+}
+
+TEST(Frm2T6Test, MarksThePairsAndReadsTheFacingCells)
+{
+    kinds::MatrixEqualityQuestion q;
+    const char *cells[] = {"4", "x", "-2", "7", "0", "5", "4", "3", "-2", "7", "0", "y"};
+    for (int i = 0; i < 12; ++i)
+        q.LabT2602(i) = QString::fromUtf8(cells[i]);
+    Frm2T6 w;
+    w.fill(q);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(text(w.Label6(i)), QString::fromUtf8(cells[i]));
+    auto colour = [&](int i) { return w.Label6(i)->palette().color(QPalette::Window); };
+    EXPECT_EQ(colour(1), QColor(200, 200, 200));
+    EXPECT_EQ(colour(7), QColor(200, 200, 200));
+    EXPECT_EQ(colour(11), QColor(200, 200, 100));
+    EXPECT_EQ(colour(5), QColor(200, 200, 100));
+    EXPECT_EQ(colour(0), QColor(255, 255, 255));
+    EXPECT_EQ(text(w.Label1(10)), QStringLiteral("3"));
+    EXPECT_EQ(text(w.Label1(12)), QStringLiteral("5"));
+}
+
+TEST(Frm2T7Test, InverseAndAdjugate)
+{
+    struct Case {
+        const char *n, *d, *k, *exponent;
+        const char *left, *power, *result; // Label1(13), Label1(16), Label1(21) or Label1(23)
+    } cases[] = {
+        {"3", "5", "-2", "-1", "-2", "-2", " = -8/5"},
+        {"3", "5", "-2", "*", "-2", "-2", " = -200"},
+        {"2", "9", "3", "-1", "3", "3", " = 1"},
+        {"3", "4", "", "-1", "", "1", " = 1/4"},
+        {"3", "4", "-", "-1", "-", "-1", " = -1/4"},
+        {"2", "-7", "-", "*", "-", "-1", " = -7"},
+        {"4", "-9", "3", "*", "3", "3", " = -59049"},
+    };
+    for (const Case &c : cases) {
+        Frm2T7 w;
+        kinds::ScaledDeterminantQuestion q;
+        q.LabT2702 = QString::fromUtf8(c.n);
+        q.LabT2704 = QString::fromUtf8(c.d);
+        q.LabT2706 = QString::fromUtf8(c.k);
+        q.LabT2708 = QString::fromUtf8(c.exponent);
+        w.fill(q);
+        SCOPED_TRACE(c.result);
+        EXPECT_EQ(text(w.Label1(13)), QString::fromUtf8(c.left));
+        EXPECT_EQ(text(w.Label1(16)), QString::fromUtf8(c.power));
+        EXPECT_EQ(text(w.Label2(5)), QString::fromUtf8(c.n));
+        const bool adjugate = QLatin1String(c.exponent) == QLatin1String("*");
+        if (adjugate) {
+            EXPECT_EQ(text(w.Label1(23)), QString::fromUtf8(c.result));
+            EXPECT_EQ(text(w.Label2(6)), QString::number(QString::fromUtf8(c.n).toInt() - 1));
+            EXPECT_FALSE(w.Label1(19)->isVisibleTo(&w));
+            EXPECT_FALSE(w.Label1(20)->isVisibleTo(&w));
+            EXPECT_FALSE(w.Label1(21)->isVisibleTo(&w));
+            EXPECT_FALSE(w.Line2->isVisibleTo(&w));
+            EXPECT_NEAR(gapTwips(w.Label1(18), w.Label1(22)), 20, 15);
+            EXPECT_NEAR(gapTwips(w.Label1(22), w.Label2(6)), 20, 15);
+            EXPECT_NEAR(gapTwips(w.Label2(6), w.Label1(23)), 20, 15);
+        } else {
+            EXPECT_EQ(text(w.Label1(21)), QString::fromUtf8(c.result));
+            EXPECT_EQ(text(w.Label1(19)), QString::fromUtf8(c.d));
+            EXPECT_FALSE(w.Label1(22)->isVisibleTo(&w));
+            EXPECT_FALSE(w.Label1(23)->isVisibleTo(&w));
+        }
+    }
+}
+
+TEST(Frm2T8Test, ScalesBothMatricesAndAddsThem)
+{
+    kinds::LinearCombinationQuestion q;
+    const int a[] = {1, -2, 0, 9}, b[] = {3, 4, -5, 0};
+    for (int i = 0; i < 4; ++i) {
+        q.LabT2802(i) = QString::number(a[i]);
+        q.LabT2802(4 + i) = QString::number(b[i]);
+    }
+    struct Case {
+        const char *expression, *cA, *cB;
+        int p, q;
+    } cases[] = {{"2A + 5B", "2", "+ 5", 2, 5}, {"3A - 2B", "3", "- 2", 3, -2}};
+    for (const Case &c : cases) {
+        q.LabT2812 = QString::fromUtf8(c.expression);
+        Frm2T8 w;
+        w.fill(q);
+        EXPECT_EQ(text(w.Label1(0)), QString::fromUtf8(c.expression) + QStringLiteral(" ＝ "));
+        EXPECT_EQ(text(w.Label1(1)), QString::fromUtf8(c.cA));
+        EXPECT_EQ(text(w.Label1(6)), QString::fromUtf8(c.cB));
+        EXPECT_EQ(text(w.Label1(16)), QStringLiteral(" + "));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(text(w.Label1(2 + i)), QString::number(a[i]));
+            EXPECT_EQ(text(w.Label1(7 + i)), QString::number(b[i]));
+            EXPECT_EQ(text(w.Label1(12 + i)), QString::number(c.p * a[i]));
+            EXPECT_EQ(text(w.Label1(17 + i)), QString::number(c.q * b[i]));
+            EXPECT_EQ(text(w.Label1(22 + i)), QString::number(c.p * a[i] + c.q * b[i]));
+        }
+    }
+}
+
+kinds::MatrixEquation2Question equation(std::initializer_list<int> entries)
+{
+    kinds::MatrixEquation2Question q;
+    int i = 0;
+    for (int v : entries)
+        q.LabT2902(i++) = QString::number(v);
+    return q;
+}
+
+TEST(Frm2T9Test, SolvesByTheInverse)
+{
+    struct Case {
+        std::initializer_list<int> entries;
+        const char *determinant;
+        const char *inverse[4];
+        const char *x[4];
+    } cases[] = {
+        {{2, 1, 1, 1, 1, 0, 0, 1}, " = 1", {"1", "-1", "-1", "2"}, {"1", "-1", "-1", "2"}},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, " = -2", {"-2", "1", "3/2", "-1/2"}, {"-3", "-4", "4", "5"}},
+        {{0, 3, -2, 5, 1, 0, 0, 1}, " = 6", {"5/6", "-1/2", "1/3", "0"}, {"5/6", "-1/2", "1/3", "0"}},
+    };
+    for (const Case &c : cases) {
+        Frm2T9 w;
+        w.fill(equation(c.entries));
+        EXPECT_EQ(text(w.Label1(20)), QString::fromUtf8(c.determinant));
+        EXPECT_NEAR(gapTwips(w.Label1(20), w.Label1(21)), 40, 15);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(text(w.Label1(33 + i)), QString::fromUtf8(c.inverse[i]));
+            EXPECT_EQ(text(w.Label1(42 + i)), QString::fromUtf8(c.x[i]));
+            EXPECT_EQ(text(w.Label1(16 + i)), text(w.Label1(6 + i)));
+            EXPECT_EQ(text(w.Label1(24 + i)), text(w.Label1(6 + i)));
+            EXPECT_EQ(text(w.Label1(28 + i)), text(w.Label1(11 + i)));
+            EXPECT_EQ(text(w.Label1(37 + i)), text(w.Label1(11 + i)));
+        }
+    }
+}
+
+TEST(Frm2T10Test, ShowsTheKeyMatrixRowByRow)
+{
+    kinds::TransformationMatrixQuestion q;
+    for (int i = 0; i < 6; ++i)
+        q.LabT10Jd(i) = QString::number(i * 3 - 7);
+    Frm2T10 w;
+    w.fill(q);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(text(w.Label1(11 + i)), QString::number(i * 3 - 7));
+    EXPECT_LT(w.Label1(11)->y(), w.Label1(14)->y());
+}
+
+kinds::ProductTransposeQuestion product(const int c[6], const QString &b)
+{
+    kinds::ProductTransposeQuestion q;
+    for (int i = 0; i < 20; ++i)
+        q.LabT21102(i) = (i % 3 == 0 ? QStringLiteral(" ") : QStringLiteral("-")) + QString::number(i % 10);
+    for (int i = 0; i < 6; ++i)
+        q.LabT21102(20 + i) = c[i] < 0 ? QString::number(c[i]) : QStringLiteral(" ") + QString::number(c[i]);
+    q.LabT21129 = QStringLiteral("3");
+    q.LabT21131 = b;
+    return q;
+}
+
+TEST(Frm2T11Test, ProductTransposeAndDeterminant)
+{
+    const int plain[] = {1, 2, 3, 4, 5, 6};
+    Frm2T11 w;
+    w.fill(product(plain, QStringLiteral("5")));
+    EXPECT_EQ(text(w.Label1(0)), QStringLiteral("3"));
+    EXPECT_EQ(text(w.Label1(14)), QStringLiteral("3"));
+    EXPECT_EQ(text(w.Label1(35)), QStringLiteral("3"));
+    EXPECT_EQ(text(w.Label1(3)), QStringLiteral("5"));
+    EXPECT_EQ(text(w.Label1(27)), QStringLiteral(" + 5"));
+    EXPECT_EQ(text(w.Label1(42)), QStringLiteral(" + 5"));
+    // Copied entries keep their leading blank; computed ones have none.
+    EXPECT_EQ(text(w.Label1(6)), QStringLiteral(" 0"));
+    EXPECT_EQ(text(w.Label1(7)), QStringLiteral("-1"));
+    EXPECT_EQ(text(w.Label1(28)), QStringLiteral(" 1"));
+    EXPECT_EQ(text(w.Label1(59)), QStringLiteral("1"));
+    // A = (0 -1 -2 3 / -4 -5 6 -7 ...): check P, T and M against a direct product.
+    auto entry = [](int i) { return (i % 3 == 0 ? 1 : -1) * (i % 10); };
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            int p = 0;
+            for (int k = 0; k < 4; ++k)
+                p += entry(i * 4 + k) * entry(8 + k * 3 + j);
+            const int t = plain[j * 2 + i];
+            EXPECT_EQ(text(w.Label1(36 + i * 3 + j)), QString::number(p));
+            EXPECT_EQ(text(w.Label1(43 + i * 3 + j)), QString::number(t));
+            EXPECT_EQ(text(w.Label1(50 + i * 3 + j)), QString::number(3 * p + 5 * t));
+        }
+    }
+    // C^T C = (35 44 / 44 56), |2 C^T C| = 4 * (1960 - 1936) = 96.
+    EXPECT_EQ(text(w.Label1(73)), QStringLiteral("35"));
+    EXPECT_EQ(text(w.Label1(74)), QStringLiteral("44"));
+    EXPECT_EQ(text(w.Label1(82)), QStringLiteral("56"));
+    EXPECT_EQ(text(w.Label1(83)), QStringLiteral(" = 96"));
+
+    struct Case {
+        int c[6];
+        const char *b, *bShown, *bTerm, *determinant, *g11, *g12;
+    } cases[] = {
+        {{9, 9, 9, 9, 9, 9}, "-5", "-5", "-5", " = 0", "243", "243"},
+        {{9, 1, 9, -1, 9, 0}, "2", "2", " + 2", " = 1944", "243", "0"},
+        {{0, 4, 0, -2, 0, 7}, "-9", "-9", "-9", " = 0", "0", "0"},
+    };
+    for (const Case &c : cases) {
+        Frm2T11 v;
+        v.fill(product(c.c, QString::fromUtf8(c.b)));
+        EXPECT_EQ(text(v.Label1(3)), QString::fromUtf8(c.bShown));
+        EXPECT_EQ(text(v.Label1(27)), QString::fromUtf8(c.bTerm));
+        EXPECT_EQ(text(v.Label1(83)), QString::fromUtf8(c.determinant));
+        EXPECT_EQ(text(v.Label1(73)), QString::fromUtf8(c.g11));
+        EXPECT_EQ(text(v.Label1(74)), QString::fromUtf8(c.g12));
+    }
+}
+
+kinds::Inverse3Question inverse3(std::initializer_list<int> entries)
+{
+    kinds::Inverse3Question q;
+    int i = 0;
+    for (int v : entries)
+        q.LabT21202(i++) = v < 0 ? QString::number(v) : QStringLiteral(" ") + QString::number(v);
+    return q;
+}
+
+TEST(Frm2T12Test, InverseByTheAdjugate)
+{
+    Frm2T12 w;
+    w.fill(inverse3({1, 2, 3, 0, 1, 4, 5, 6, 0}));
+    EXPECT_EQ(text(w.Label1(7)), QStringLiteral(" 1"));
+    EXPECT_EQ(text(w.Label1(16)), QStringLiteral(" = 1"));
+    const char *inverse[] = {"-24", "18", "5", "20", "-15", "-4", "-5", "4", "1"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(text(w.Label1(67 + i)), QString::fromUtf8(inverse[i]));
+    // A11: minor (1 4 / 6 0), cofactor -24; A12: minor (0 4 / 5 0), cofactor 20.
+    EXPECT_EQ(text(w.Label1(18)), QStringLiteral("1"));
+    EXPECT_EQ(text(w.Label1(19)), QStringLiteral("4"));
+    EXPECT_EQ(text(w.Label1(20)), QStringLiteral("6"));
+    EXPECT_EQ(text(w.Label1(21)), QStringLiteral("0"));
+    EXPECT_EQ(text(w.Label2(0)), QStringLiteral(" = -24"));
+    EXPECT_EQ(text(w.Label2(1)), QStringLiteral(" = 20"));
+    EXPECT_EQ(text(w.Label1(56)), QStringLiteral("1"));
+    EXPECT_EQ(text(w.Label1(57)), QStringLiteral("-24"));
+    EXPECT_EQ(text(w.Label1(58)), QStringLiteral("18"));
+
+    // |A| = -5: adjugate entry 2 gives -2/5, -2 gives 2/5; a zero cofactor reads 0.
+    Frm2T12 v;
+    v.fill(inverse3({3, 2, 4, 1, 1, 4, 2, 2, 3}));
+    EXPECT_EQ(text(v.Label1(16)), QStringLiteral(" = -5"));
+    EXPECT_EQ(text(v.Label1(56)), QStringLiteral("-5"));
+    const char *adjugate[] = {"-5", "2", "4", "5", "1", "-8", "0", "-2", "1"};
+    const char *inverse2[] = {"1", "-2/5", "-4/5", "-1", "-1/5", "8/5", "0", "2/5", "-1/5"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(text(v.Label1(57 + i)), QString::fromUtf8(adjugate[i]));
+        EXPECT_EQ(text(v.Label1(67 + i)), QString::fromUtf8(inverse2[i]));
+    }
+    EXPECT_EQ(text(v.Label2(2)), QStringLiteral(" = 0"));
+}
+
+TEST(Frm2T13Test, AIsEPlusTheInverseOfBMinusE)
+{
+    kinds::ShiftedInverseQuestion q;
+    const int b[] = {2, 0, 0, 0, 3, 0, 0, 0, 5};
+    for (int i = 0; i < 9; ++i)
+        q.LabT21205(i + 1) = QStringLiteral(" ") + QString::number(b[i]);
+    Frm2T13 w;
+    w.fill(q);
+    const char *d[] = {"1", "0", "0", "0", "2", "0", "0", "0", "4"};
+    const char *inverse[] = {"1", "0", "0", "0", "1/2", "0", "0", "0", "1/4"};
+    const char *a[] = {"2", "0", "0", "0", "3/2", "0", "0", "0", "5/4"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(text(w.Label1(21 + i)), QString::fromUtf8(d[i]));
+        EXPECT_EQ(text(w.Label1(41 + i)), QString::fromUtf8(inverse[i]));
+        EXPECT_EQ(text(w.Label1(52 + i)), QString::fromUtf8(a[i]));
+    }
+
+    // |B - E| = -5: each adjugate entry x becomes the reduced -x/5.
+    const int b2[] = {4, 2, 4, 1, 2, 4, 2, 2, 4}; // B - E = (3 2 4 / 1 1 4 / 2 2 3)
+    for (int i = 0; i < 9; ++i)
+        q.LabT21205(i + 1) = QStringLiteral(" ") + QString::number(b2[i]);
+    Frm2T13 v;
+    v.fill(q);
+    const char *inverse2[] = {"1", "-2/5", "-4/5", "-1", "-1/5", "8/5", "0", "2/5", "-1/5"};
+    const char *a2[] = {"2", "-2/5", "-4/5", "-1", "4/5", "8/5", "0", "2/5", "4/5"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(text(v.Label1(41 + i)), QString::fromUtf8(inverse2[i]));
+        EXPECT_EQ(text(v.Label1(52 + i)), QString::fromUtf8(a2[i]));
+    }
+}
+
+TEST(ZeroDeterminant, NoWorkedAnswerShowsAnAllZeroInverse)
+{
+    Frm2T12 w12;
+    w12.fill(inverse3({1, 2, 3, 2, 4, 6, 1, 1, 1}));
+    EXPECT_EQ(text(w12.Label1(16)), QStringLiteral(" = 0"));
+    for (int i = 67; i <= 75; ++i)
+        EXPECT_FALSE(w12.Label1(i)->isVisibleTo(&w12));
+    for (int i = 57; i <= 65; ++i)
+        EXPECT_FALSE(w12.Label1(i)->isVisibleTo(&w12));
+
+    kinds::ShiftedInverseQuestion q13;
+    for (int i = 1; i <= 9; ++i)
+        q13.LabT21205(i) = (i == 1 || i == 5 || i == 9) ? QStringLiteral(" 1") : QStringLiteral(" 0");
+    Frm2T13 w13;
+    w13.fill(q13);
+    EXPECT_TRUE(w13.Note->isVisibleTo(&w13));
+    EXPECT_TRUE(w13.Note->text().contains(QStringLiteral("不可逆")));
+    for (int i = 41; i <= 60; ++i) {
+        if (i <= 49 || i >= 52) {
+            EXPECT_FALSE(w13.Label1(i)->isVisibleTo(&w13)) << i;
+        }
+    }
+
+    Frm2T9 w9;
+    w9.fill(equation({1, 2, 2, 4, 1, 0, 0, 1}));
+    EXPECT_EQ(text(w9.Label1(20)), QStringLiteral(" = 0"));
+    EXPECT_TRUE(w9.Label1(21)->text().contains(QStringLiteral("不可逆")));
+    for (int i = 33; i <= 45; ++i) {
+        if (i != 41) {
+            EXPECT_FALSE(w9.Label1(i)->isVisibleTo(&w9)) << i;
+        }
+    }
+}
+
+TEST(Frm2T14Test, ComposesTheProofFromTheKey)
+{
+    struct Case {
+        const char *key, *equation4, *equation6end, *numerator, *denominator;
+        bool fraction;
+    } cases[] = {
+        {"-4#3#-5", "(A-4E)(A + 3E)=-5E", "=(-5)", "-A-3E", "5", true},
+        {"2#3#7", "(A + 2E)(A + 3E)=7E", "=( 7)", "A + 3E", "7", true},
+        {"1#-2#1", "(A + E)(A-2E)=E", "=( 1)", "A-2E", "1", false},
+        {"3#2#-1", "(A + 3E)(A + 2E)=-E", "=(-1)", "-A-2E", "1", false},
+        {"-1#5#4", "(A - E)(A + 5E)=4E", "=( 4)", "A + 5E", "4", true},
+    };
+    for (const Case &c : cases) {
+        kinds::PolynomialInverseQuestion q;
+        q.LabT21403 = QStringLiteral("+A-5E = O");
+        q.LabT21408 = QString::fromUtf8(c.key);
+        Frm2T14 w;
+        w.fill(q);
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(text(w.Label1(2)), QStringLiteral("+A-5E = O"));
+        EXPECT_EQ(text(w.Label1(4)), QString::fromUtf8(c.equation4));
+        EXPECT_TRUE(text(w.Label1(6)).endsWith(QString::fromUtf8(c.equation6end)));
+        EXPECT_EQ(text(w.Label1(30)), QString::fromUtf8(c.numerator));
+        EXPECT_EQ(w.Line2->isVisibleTo(&w), c.fraction);
+        EXPECT_EQ(w.Label1(29)->isVisibleTo(&w), c.fraction);
+        if (c.fraction) {
+            EXPECT_EQ(text(w.Label1(29)), QString::fromUtf8(c.denominator));
+        } else {
+            EXPECT_NEAR(platform::topTwips(w.Label1(30)), 7080, 15);
+        }
+        // The first fraction always keeps its bar and denominator.
+        EXPECT_TRUE(w.Line1->isVisibleTo(&w));
+        EXPECT_NEAR(gapTwips(w.Label1(6), w.Label2(1)), 20, 15);
+        EXPECT_NEAR(gapTwips(w.Label2(1), w.Label1(7)), 40, 15);
+        EXPECT_NEAR(gapTwips(w.Label1(11), w.Label1(12)), 40, 15);
+        EXPECT_NEAR(gapTwips(w.Label1(14), w.Label1(15)), 40, 15);
+    }
+    kinds::PolynomialInverseQuestion q;
+    q.LabT21408 = QStringLiteral("-4#3#-5");
+    Frm2T14 w;
+    w.fill(q);
+    EXPECT_EQ(text(w.Label1(6)), QStringLiteral("|(A-4E)(A + 3E)|=|-5E|=(-5)"));
+    EXPECT_EQ(text(w.Label1(9)), QStringLiteral("|(A-4E)(A + 3E)| = |A-4E||A + 3E|"));
+    EXPECT_EQ(text(w.Label1(11)), QStringLiteral("|A-4E||A + 3E|"));
+    EXPECT_EQ(text(w.Label1(14)), QStringLiteral("|A-4E|"));
+    EXPECT_EQ(text(w.Label1(17)), QStringLiteral("A-4E"));
+    EXPECT_EQ(text(w.Label1(20)), QStringLiteral("-5"));
+    EXPECT_EQ(text(w.Label1(22)), QStringLiteral("(A-4E)"));
+    EXPECT_EQ(text(w.Label1(24)), QStringLiteral("A + 3E"));
+    EXPECT_EQ(text(w.Label1(23)), QStringLiteral("-5"));
+    EXPECT_EQ(text(w.Label1(27)), QStringLiteral("(A-4E)"));
+}
+
+TEST(Frm2T15Test, DeterminantOfThePower)
+{
+    struct Case {
+        int c[4], d[4];
+        const char *k, *det, *power;
+    } cases[] = {
+        {{1, 2, 3, 4}, {2, 1, 1, 1}, "3", "-2", "-8"},
+        {{1, 2, 3, 0}, {1, 0, 0, 1}, "2", "-6", "36"},
+        {{6, -5, 6, 6}, {6, -5, 6, 6}, "4", "4356", "360040606269696"},
+        {{0, 1, -1, 0}, {2, 0, 0, 3}, "2", "6", "36"},
+    };
+    for (const Case &c : cases) {
+        kinds::BlockPowerQuestion q;
+        for (int i = 0; i < 16; ++i)
+            q.LabT21502(i) = QStringLiteral("0");
+        const int cItems[] = {0, 1, 4, 5}, dItems[] = {10, 11, 14, 15};
+        for (int i = 0; i < 4; ++i) {
+            q.LabT21502(cItems[i]) = QString::number(c.c[i]);
+            q.LabT21502(dItems[i]) = QString::number(c.d[i]);
+        }
+        q.LabT21504 = QString::fromUtf8(c.k);
+        Frm2T15 w;
+        w.fill(q);
+        EXPECT_EQ(text(w.Label1(52)), QString::fromUtf8(c.det));
+        EXPECT_EQ(text(w.Label1(58)), QString::fromUtf8(c.power));
+        EXPECT_EQ(text(w.Label2(0)), QString::fromUtf8(c.k));
+        EXPECT_EQ(text(w.Label2(1)), QString::fromUtf8(c.k));
+        const int cCells[] = {2, 3, 6, 7}, dCells[] = {12, 13, 16, 17};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(text(w.Label1(cCells[i])), QString::number(c.c[i]));
+            EXPECT_EQ(text(w.Label1(dCells[i])), QString::number(c.d[i]));
+            EXPECT_EQ(text(w.Label1(25 + i)), QString::number(c.c[i]));
+            EXPECT_EQ(text(w.Label1(43 + i)), QString::number(c.c[i]));
+            EXPECT_EQ(text(w.Label1(31 + i)), QString::number(c.d[i]));
+            EXPECT_EQ(text(w.Label1(47 + i)), QString::number(c.d[i]));
+        }
+        for (int zero : {4, 5, 8, 9, 10, 11, 14, 15})
+            EXPECT_EQ(text(w.Label1(zero)), QStringLiteral("0"));
+    }
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#include "exams/chapter2/frm2t_paper.h"
+
+#include "arith/numeric.h"
+#include "exams/chapter2/form20.h"
+#include "platform/form.h"
+
+namespace exams {
+
+const Chapter2Paper *loadedChapter2Paper()
+{
+    // The paper window does not hold a paper yet.
+    (void)platform::peek<Form20>();
+    return nullptr;
+}
+
+QString plainNumber(long long value) { return QString::number(value); }
+
+QString leadingBlankNumber(long long value)
+{
+    return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);
+}
+
+long long numberOf(const QString &text) { return arith::NumericRounded(text.toStdString()); }
+
+} // namespace exams
