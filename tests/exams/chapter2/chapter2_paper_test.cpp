@@ -362,6 +362,13 @@ TEST(Chapter2Paper, QuestionTwelveAdjustsAnEntry)
     EXPECT_NE(det3(a), 0);
     for (int i = 0; i < 9; ++i)
         EXPECT_NE(a[i], 0);
+
+    // Any other a2 becomes 1.
+    platform::RandomScript again;
+    pushEntries(again, {2, 3, 4, 2, 3, 4, 1, 5, 6}, small);
+    setT12(p);
+    EXPECT_EQ(p.LabT21202(1), " 1");
+    EXPECT_EQ(p.LabT21202(3), " 2") << "one entry per pass, and this one sufficed";
 }
 
 TEST(Chapter2Paper, QuestionTwelveRedrawsWhenTheAdjustmentRunsOut)
