@@ -24,6 +24,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using platform::setGeometryTwips;
@@ -436,7 +437,10 @@ void TestPaper::layOut()
     window_->setFixedSize(window_->size());
 
     setGeometryTwips(banner, 20, 0, windowWidth - 40, BannerHeight);
-    setGeometryTwips(title, (screenWidth - 5175) / 2, 240, 5175, 495);
+    // The title is centred on the screen, but on a screen wide enough for the centre to
+    // reach the clock it stops to the clock's left rather than run under it.
+    const double clockLeft = 12930;
+    setGeometryTwips(title, std::min((screenWidth - 5175) / 2, clockLeft - 5175 - 120), 240, 5175, 495);
 
     const double paperTop = BannerHeight + 40;
     setGeometryTwips(paperFrame, 20, paperTop, windowWidth - 40, design_.paperHeight);

@@ -37,6 +37,8 @@ public:
     // The answers as typed in the boxes.
     Chapter2Answers typedAnswers() const;
     TestPaper *testPaper() const { return testPaper_; }
+    // False until the first paper is drawn (the paper then holds no questions yet).
+    bool paperDrawn() const { return testPaper_->state() != PaperState::Loaded; }
 
     // "生成试题": draws a new paper.
     void Command1_Click();

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <QFile>
 
@@ -252,6 +253,39 @@ TEST_P(Form20Test, TheWindowFillsTheScreenAndThePaperSitsUnderTheBanner)
         form->VScroll1->setValue(value);
         EXPECT_NEAR(platform::topTwips(form->Frame1), 1500 - value, 15) << value;
     }
+}
+
+TEST_P(Form20Test, OnAWideScreenTheTitleStaysClearOfTheClock)
+{
+    platform::unload<Form20>();
+    settle();
+    platform::setScreenSizeTwipsForTest(28800, 16200); // 1920 x 1080
+    form = platform::show<Form20>();
+    EXPECT_NEAR(platform::widthTwips(form), 28800, 15);
+    EXPECT_LE(platform::leftTwips(form->Label35) + platform::widthTwips(form->Label35),
+              platform::leftTwips(form->Label98));
+}
+
+TEST_P(Form20Test, AWheelNotchPagesThePaperWhileTheScrollBarHasTheFocus)
+{
+    draw();
+    EXPECT_TRUE(form->paperDrawn());
+    auto notch = [&](QWidget *over, int delta) {
+        QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    form->TxtT2(1)->setFocus();
+    notch(form->FrameT(2), -120);
+    EXPECT_EQ(form->VScroll1->value(), 100); // the wheel leaves the paper alone
+    QTest::mouseClick(form->FrameT(2), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(form->VScroll1->hasFocus());
+    notch(form->FrameT(2), -120);
+    EXPECT_EQ(form->VScroll1->value(), 400);
+    EXPECT_NEAR(platform::topTwips(form->Frame1), 1100, 15);
+    notch(form->QuestionText(3)->viewport(), 120);
+    EXPECT_EQ(form->VScroll1->value(), 100);
+    EXPECT_NEAR(platform::topTwips(form->Frame1), 1400, 15);
 }
 
 TEST_P(Form20Test, EveryQuestionLiesWithinTheScrollRange)
