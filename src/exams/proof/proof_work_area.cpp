@@ -1,11 +1,442 @@
 #include "exams/proof/proof_work_area.h"
 
+#include "platform/document_view.h"
+#include "platform/picture.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "platform/wheel.h"
+#include "shell/shared_state.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
 namespace exams {
 
-ProofWorkArea::ProofWorkArea()
+namespace {
+
+constexpr double WindowWidth = 14960;
+constexpr double WindowHeight = 9520;
+constexpr double BannerHeight = 1000;
+constexpr double AreaWidth = 6800;
+constexpr double StatementWidth = 6260;
+constexpr double StatementMinHeight = 735;
+constexpr double DocumentLeft = 720;
+constexpr double ScrollWidth = 375;
+constexpr int ScrollMax = 22767;
+const QString ContentRoot = QStringLiteral(":/content/exams/proof/");
+
+QFont numberFont()
 {
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+QFont statementFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(10.5);
+    return font;
+}
+
+QIcon svgIcon(const QString &path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    QPixmap pixmap(size * 2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
+}
+
+// A statement document: shown on the frame's colour, never edited, never focused,
+// and clicks on it go to its frame.
+platform::DocumentView *makeStatementView(QWidget *parent)
+{
+    auto *view = new platform::DocumentView(parent);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setTextInteractionFlags(Qt::NoTextInteraction);
+    view->viewport()->setAutoFillBackground(false);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    view->setPalette(pal);
+    view->setFont(statementFont());
+    view->document()->setDocumentMargin(2);
+    return view;
+}
+
+} // namespace
+
+StatementFrame::StatementFrame(QWidget *parent) : QFrame(parent) {}
+
+void StatementFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QFrame::mousePressEvent(event);
+}
+
+AreaFrame::AreaFrame(QWidget *parent) : QFrame(parent) {}
+
+void AreaFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QFrame::mousePressEvent(event);
+}
+
+ProofWorkArea::ProofWorkArea(const ProofMember &member)
+    : Frame2(0, 2 * member.statementCount - 1), Label1(0, 2 * member.statementCount - 1),
+      OLE1(0, 2 * member.statementCount - 1), member_(member)
+{
+    const int n = member_.statementCount;
     setWindowTitle(QStringLiteral("证明题操作区"));
-    setFixedSizeTwips(14960, 9940);
+    setFixedSizeTwips(static_cast<int>(WindowWidth), static_cast<int>(WindowHeight));
+    ClickParity.assign(static_cast<std::size_t>(2 * n), false);
+    heights_.assign(static_cast<std::size_t>(n), StatementMinHeight);
+
+    for (int i = 0; i < 2; ++i) {
+        auto *area = new AreaFrame(this);
+        area->setAutoFillBackground(true);
+        QPalette pal = area->palette();
+        pal.setColor(QPalette::Window, QColor(236, 242, 250));
+        area->setPalette(pal);
+        platform::setGeometryTwips(area, i == 0 ? 120 : 7800, BannerHeight, AreaWidth, member_.areaHeight);
+        connect(area, &AreaFrame::clicked, this, [this, i] { Frame1_Click(i); });
+        Frame1.set(i, area);
+    }
+
+    OLE2 = makeStatementView(Frame1(1));
+    platform::setGeometryTwips(OLE2, 120, 120, 6015, member_.previewTop - 180);
+    OLE2->setDocumentPath(member_.contentFolder + QStringLiteral("/heading.html"));
+
+    // Statement k and its preview copy show the same document; the frame's height is
+    // the document's, so a statement never needs a scroll bar of its own.
+    const int documentWidthPx = platform::twipsToPixels(StatementWidth - DocumentLeft - 120);
+    for (int index = 0; index < 2 * n; ++index) {
+        const bool copy = index >= n;
+        int k = index;
+        if (copy)
+            k = member_.mirroredCopies ? 2 * n - 1 - index : index - n;
+        auto *frame = new StatementFrame(Frame1(copy ? 1 : 0));
+        frame->setAutoFillBackground(true);
+        frame->setFrameShape(QFrame::NoFrame);
+        Frame2.set(index, frame);
+        setColour(index, plainColour());
+        connect(frame, &StatementFrame::clicked, this, [this, index] { Frame2_Click(index); });
+
+        auto *number = new QLabel(QString::number(k + 1), frame);
+        number->setFont(numberFont());
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette pal = number->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        number->setPalette(pal);
+        platform::setGeometryTwips(number, 120, 120, k + 1 >= 10 ? 330 : 165, 330);
+        Label1.set(index, number);
+
+        auto *view = makeStatementView(frame);
+        view->setDocumentPath(member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1));
+        view->document()->setTextWidth(documentWidthPx);
+        const double documentHeight = platform::pixelsToTwips(static_cast<int>(view->document()->size().height()));
+        const double height = std::max(StatementMinHeight, documentHeight + 160);
+        view->setGeometry(platform::twipsToPixels(DocumentLeft), platform::twipsToPixels(60), documentWidthPx,
+                          static_cast<int>(view->document()->size().height()) + 2);
+        OLE1.set(index, view);
+        if (!copy)
+            heights_[static_cast<std::size_t>(k)] = height;
+        platform::setGeometryTwips(frame, 240, 10, StatementWidth, height);
+    }
+
+    auto picture = [this](const QString &file) {
+        auto *p = new platform::Picture(ContentRoot + file, this);
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return p;
+    };
+    Picture1 = picture(QStringLiteral("banner.svg"));
+    Picture2 = picture(QStringLiteral("strip_side.svg"));
+    Picture3 = picture(QStringLiteral("strip_bottom.svg"));
+    Picture4 = picture(QStringLiteral("strip_side.svg"));
+    Picture5 = picture(QStringLiteral("button_column.svg"));
+    platform::setGeometryTwips(Picture1, 0, 0, 15000, BannerHeight);
+    platform::setGeometryTwips(Picture2, 0, BannerHeight, 120, 9490);
+    platform::setGeometryTwips(Picture3, 0, BannerHeight + 8090, 15000, 1400);
+    platform::setGeometryTwips(Picture4, 14640, BannerHeight, 360, 9490);
+    platform::setGeometryTwips(Picture5, 6830, BannerHeight, 970, 9190);
+
+    for (int i = 0; i < 2; ++i) {
+        auto *bar = new QScrollBar(Qt::Vertical, this);
+        bar->setRange(0, ScrollMax);
+        bar->setSingleStep(100);
+        bar->setPageStep(300);
+        bar->setValue(0);
+        platform::WheelPager::install(bar);
+        (i == 0 ? VScroll1 : VScroll2) = bar;
+    }
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
+
+    const struct {
+        QPushButton **button;
+        const char *icon;
+        const char *tip;
+    } buttons[] = {
+        {&Command1, "add.svg", "把答案选择区中选中的语句送入答案预览区"},
+        {&Command2, "up.svg", "把预览区中选中的语句提升一个位置"},
+        {&Command3, "down.svg", "把预览区中选中的语句降低一个位置"},
+        {&Command4, "delete.svg", "删除预览区中选中的语句"},
+        {&Command5, "submit.svg", "提交预览区中的证明"},
+    };
+    double top = 3960;
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(this);
+        button->setToolTip(QString::fromUtf8(b.tip));
+        platform::setGeometryTwips(button, 6880, top, 735, 615);
+        button->setIcon(svgIcon(ContentRoot + QString::fromUtf8(b.icon), button->size() * 0.8));
+        button->setIconSize(button->size() * 0.8);
+        button->setFocusPolicy(Qt::NoFocus);
+        *b.button = button;
+        top += 600;
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+}
+
+int ProofWorkArea::copyOf(int k) const
+{
+    const int n = member_.statementCount;
+    return member_.mirroredCopies ? 2 * n - 1 - k : n + k;
+}
+
+bool ProofWorkArea::isSelected(int index) const
+{
+    return Frame2(index)->palette().color(QPalette::Window) == selectedColour();
+}
+
+void ProofWorkArea::setColour(int index, const QColor &colour)
+{
+    QPalette pal = Frame2(index)->palette();
+    pal.setColor(QPalette::Window, colour);
+    Frame2(index)->setPalette(pal);
+}
+
+double ProofWorkArea::bannerBottom() const
+{
+    return platform::topTwips(Picture1) + platform::heightTwips(Picture1);
+}
+
+std::vector<int> ProofWorkArea::statementOrder() const
+{
+    std::vector<int> order;
+    for (int d = 1; d <= member_.statementCount; ++d)
+        order.push_back(shell::shared().ProofStatementOrder(d));
+    return order;
+}
+
+void ProofWorkArea::formLoad()
+{
+    const int n = member_.statementCount;
+    PreviewTop = member_.previewTop;
+    PreviewLeft = 0;
+    PreviewList.fill(0);
+    // The selection starts afresh with the window: every frame plain, every parity even.
+    ClickParity.assign(static_cast<std::size_t>(2 * n), false);
+    for (int index = 0; index < 2 * n; ++index)
+        setColour(index, plainColour());
+
+    move(0, 0);
+    platform::setGeometryTwips(Picture1, 0, 0, 15000, BannerHeight);
+    const double b = bannerBottom();
+    platform::setGeometryTwips(VScroll1, AreaWidth - ScrollWidth + 20, b, ScrollWidth, 9940 - 1860);
+    platform::setGeometryTwips(VScroll2, 15000 - ScrollWidth - 350, b, ScrollWidth, 9940 - 1860);
+    platform::moveTwips(Frame1(0), 120, b);
+    platform::moveTwips(Frame1(1), 7800, b);
+    platform::setGeometryTwips(Picture2, 0, b, 120, 9490);
+    platform::setGeometryTwips(Picture3, 0, b + 9490 - 1400, 15000, 1400);
+    platform::setGeometryTwips(Picture4, 14640, b, 360, 9490);
+    platform::setGeometryTwips(Picture5, AreaWidth - ScrollWidth + 20 + ScrollWidth + 10, b, 970, 9190);
+    platform::moveTwips(Command1, 6880, platform::topTwips(Command1));
+
+    // The areas scroll under the banner and the strips; the buttons stay on top.
+    Frame1(0)->lower();
+    Frame1(1)->lower();
+    for (QWidget *w : {static_cast<QWidget *>(Picture2), static_cast<QWidget *>(Picture4),
+                       static_cast<QWidget *>(Picture5), static_cast<QWidget *>(VScroll1),
+                       static_cast<QWidget *>(VScroll2), static_cast<QWidget *>(Picture1),
+                       static_cast<QWidget *>(Picture3)})
+        w->raise();
+    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
+        button->raise();
+
+    for (int index = n; index < 2 * n; ++index)
+        Frame2(index)->hide();
+    setplay();
+    showNumbers();
+}
+
+void ProofWorkArea::setplay()
+{
+    // The paper draws a permutation of 0..n-1. Should the order name no statement of
+    // this proof (another test drew a proof since), the statements stand in their own
+    // order rather than fail.
+    const int n = member_.statementCount;
+    order_ = statementOrder();
+    std::vector<int> sorted = order_;
+    std::sort(sorted.begin(), sorted.end());
+    bool permutation = static_cast<int>(sorted.size()) == n;
+    for (int i = 0; permutation && i < n; ++i)
+        permutation = sorted[static_cast<std::size_t>(i)] == i;
+    if (!permutation) {
+        order_.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            order_[static_cast<std::size_t>(i)] = i;
+    }
+
+    double top = 10;
+    for (int d = 1; d <= n; ++d) {
+        const int k = shownAt(d);
+        platform::setGeometryTwips(Frame2(k), 240, top, StatementWidth, heights_[static_cast<std::size_t>(k)]);
+        Label1(k)->setText(QString::number(d));
+        Label1(k)->adjustSize();
+        top += heights_[static_cast<std::size_t>(k)];
+    }
+}
+
+int ProofWorkArea::inPreview(int k) const
+{
+    for (int i = 1; i <= PreviewList(0); ++i)
+        if (PreviewList(i) == k)
+            return i;
+    return 0;
+}
+
+void ProofWorkArea::Frame2_Click(int index)
+{
+    const int n = member_.statementCount;
+    if (index >= n) {
+        VScroll2->setFocus();
+        // At most one preview copy is selected at a time.
+        for (int i = n; i < 2 * n; ++i)
+            setColour(i, plainColour());
+    } else {
+        VScroll1->setFocus();
+    }
+    const auto at = static_cast<std::size_t>(index);
+    ClickParity[at] = !ClickParity[at];
+    setColour(index, ClickParity[at] ? selectedColour() : plainColour());
+}
+
+void ProofWorkArea::Frame1_Click(int index) { (index == 0 ? VScroll1 : VScroll2)->setFocus(); }
+
+void ProofWorkArea::Command1_Click()
+{
+    // In display order, not in the order of the clicks.
+    for (int d = 1; d <= member_.statementCount; ++d) {
+        const int k = shownAt(d);
+        if (!isSelected(k))
+            continue;
+        if (!inPreview(k)) {
+            PreviewList(0) += 1;
+            PreviewList(PreviewList(0)) = k;
+        }
+        setColour(k, plainColour());
+    }
+    relayOutPreview();
+}
+
+void ProofWorkArea::Command2_Click()
+{
+    for (int i = 1; i <= PreviewList(0); ++i) {
+        if (isSelected(copyOf(PreviewList(i))) && i > 1) {
+            std::swap(PreviewList(i), PreviewList(i - 1));
+            break;
+        }
+    }
+    relayOutPreview();
+}
+
+void ProofWorkArea::Command3_Click()
+{
+    const int m = PreviewList(0);
+    for (int i = 1; i <= m; ++i) {
+        if (isSelected(copyOf(PreviewList(i))) && i < m) {
+            std::swap(PreviewList(i), PreviewList(i + 1));
+            break;
+        }
+    }
+    relayOutPreview();
+}
+
+void ProofWorkArea::Command4_Click()
+{
+    const int m = PreviewList(0);
+    for (int i = 1; i <= m; ++i) {
+        if (isSelected(copyOf(PreviewList(i)))) {
+            // The copy keeps its colour: added again, it shows selected.
+            Frame2(copyOf(PreviewList(i)))->hide();
+            for (int j = i; j < m; ++j)
+                PreviewList(j) = PreviewList(j + 1);
+            PreviewList(0) = m - 1;
+            break;
+        }
+    }
+    relayOutPreview();
+}
+
+void ProofWorkArea::Command5_Click()
+{
+    QStringList numbers;
+    for (int i = 1; i <= PreviewList(0); ++i)
+        numbers << platform::trimSpaces(Label1(copyOf(PreviewList(i)))->text());
+    writeAnswer(numbers.join(QLatin1Char(',')));
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void ProofWorkArea::relayOutPreview()
+{
+    PreviewTop = member_.previewTop;
+    for (int i = 1; i <= PreviewList(0); ++i) {
+        const int k = PreviewList(i);
+        QFrame *copy = Frame2(copyOf(k));
+        copy->show();
+        platform::setGeometryTwips(copy, PreviewLeft, PreviewTop, StatementWidth,
+                                   heights_[static_cast<std::size_t>(k)]);
+        Label1(copyOf(k))->setText(Label1(k)->text());
+        Label1(copyOf(k))->adjustSize();
+        PreviewTop += heights_[static_cast<std::size_t>(k)];
+    }
+}
+
+void ProofWorkArea::VScroll1_Change()
+{
+    // At value 0 the area goes home, under the banner; otherwise its top is 100 - value.
+    const int top = platform::toInt16(100.0 - VScroll1->value()).value_or(100);
+    platform::moveTwips(Frame1(0), 120, top == 100 ? bannerBottom() : top);
+}
+
+void ProofWorkArea::VScroll2_Change()
+{
+    const int top = platform::toInt16(100.0 - VScroll2->value()).value_or(100);
+    platform::moveTwips(Frame1(1), 7800, top == 100 ? bannerBottom() : top);
 }
 
 } // namespace exams

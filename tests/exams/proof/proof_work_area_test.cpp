@@ -1,0 +1,380 @@
+#include "support/window_helpers.h"
+
+#include "exams/chapter2/chapter2_paper.h"
+#include "exams/proof/proof_work_area.h"
+#include "platform/document_view.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace exams;
+
+namespace {
+
+ProofMember sevenStatements(bool mirrored)
+{
+    ProofMember member;
+    member.statementCount = 7;
+    member.mirroredCopies = mirrored;
+    member.previewTop = 1800;
+    member.contentFolder = QStringLiteral(":/content/exams/proof/frmch2t18");
+    return member;
+}
+
+// A member of the family that needs nothing but its parameters: it shows the shared
+// order and keeps what it submits.
+class MirroredArea : public ProofWorkArea {
+public:
+    MirroredArea() : ProofWorkArea(sevenStatements(true)) {}
+    QString written;
+    int writes = 0;
+
+protected:
+    void writeAnswer(const QString &text) override
+    {
+        written = text;
+        ++writes;
+    }
+};
+
+class ShiftedArea : public ProofWorkArea {
+public:
+    ShiftedArea() : ProofWorkArea(sevenStatements(false)) {}
+
+protected:
+    void writeAnswer(const QString &) override {}
+};
+
+const int Order[] = {3, 0, 6, 1, 5, 2, 4}; // statement index shown at display 1..7
+
+class ProofAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::resetSharedState();
+        for (int d = 1; d <= 7; ++d)
+            shell::shared().ProofStatementOrder(d) = Order[d - 1];
+        area = platform::show<MirroredArea>();
+        testsupport::settle();
+    }
+    void TearDown() override
+    {
+        platform::FormRegistry::unloadAll();
+        testsupport::settle();
+        shell::resetSharedState();
+    }
+
+    // Clicks the statement shown as d.
+    void clickShown(int d) { area->Frame2_Click(Order[d - 1]); }
+    // Clicks the preview copy of the statement shown as d.
+    void clickCopyOfShown(int d) { area->Frame2_Click(area->copyOf(Order[d - 1])); }
+    // The display numbers of the preview, top to bottom.
+    QStringList preview() const
+    {
+        QStringList numbers;
+        for (int i = 1; i <= area->PreviewList(0); ++i)
+            numbers << area->Label1(area->copyOf(area->PreviewList(i)))->text();
+        return numbers;
+    }
+    void addShown(std::initializer_list<int> shown)
+    {
+        for (int d : shown)
+            clickShown(d);
+        area->Command1_Click();
+    }
+
+    MirroredArea *area = nullptr;
+};
+
+TEST_F(ProofAreaTest, LoadStacksTheStatementsInTheDrawnOrder)
+{
+    EXPECT_EQ(area->windowTitle(), QStringLiteral("证明题操作区"));
+    double top = 10;
+    for (int d = 1; d <= 7; ++d) {
+        QFrame *frame = area->Frame2(Order[d - 1]);
+        EXPECT_NEAR(platform::topTwips(frame), top, 15) << d;
+        EXPECT_NEAR(platform::leftTwips(frame), 240, 15);
+        EXPECT_EQ(area->Label1(Order[d - 1])->text(), QString::number(d));
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_FALSE(area->isSelected(Order[d - 1]));
+        top = platform::topTwips(frame) + platform::heightTwips(frame);
+    }
+    for (int index = 7; index < 14; ++index)
+        EXPECT_FALSE(area->Frame2(index)->isVisible());
+    EXPECT_EQ(area->PreviewList(0), 0);
+    EXPECT_EQ(area->copyOf(0), 13);
+    EXPECT_EQ(area->copyOf(6), 7);
+    EXPECT_EQ(area->Command1->toolTip(), QStringLiteral("把答案选择区中选中的语句送入答案预览区"));
+    EXPECT_EQ(area->Command5->toolTip(), QStringLiteral("提交预览区中的证明"));
+    // Every statement and the proposition have their documents.
+    EXPECT_FALSE(area->OLE2->toPlainText().isEmpty());
+    for (int index = 0; index < 14; ++index)
+        EXPECT_FALSE(area->OLE1(index)->toPlainText().isEmpty()) << index;
+}
+
+TEST_F(ProofAreaTest, AddTakesTheSelectionInDisplayOrder)
+{
+    for (int d : {5, 2, 7})
+        clickShown(d);
+    EXPECT_TRUE(area->isSelected(Order[4]));
+    area->Command1_Click();
+    EXPECT_EQ(preview(), (QStringList{"2", "5", "7"}));
+    for (int d : {5, 2, 7})
+        EXPECT_FALSE(area->isSelected(Order[d - 1]));
+    // The copies stack from the preview top, in list order.
+    double top = 1800;
+    for (int i = 1; i <= 3; ++i) {
+        QFrame *copy = area->Frame2(area->copyOf(area->PreviewList(i)));
+        EXPECT_TRUE(copy->isVisible());
+        EXPECT_NEAR(platform::topTwips(copy), top, 15);
+        EXPECT_NEAR(platform::leftTwips(copy), 0, 15);
+        top = platform::topTwips(copy) + platform::heightTwips(copy);
+    }
+    // A statement whitened by Add needs two clicks to be selected again, and adding it
+    // again only whitens it.
+    clickShown(5);
+    EXPECT_FALSE(area->isSelected(Order[4]));
+    clickShown(5);
+    EXPECT_TRUE(area->isSelected(Order[4]));
+    area->Command1_Click();
+    EXPECT_EQ(preview(), (QStringList{"2", "5", "7"}));
+    EXPECT_FALSE(area->isSelected(Order[4]));
+    // Add with nothing selected changes nothing.
+    area->Command1_Click();
+    EXPECT_EQ(preview(), (QStringList{"2", "5", "7"}));
+}
+
+TEST_F(ProofAreaTest, AtMostOnePreviewCopyIsSelected)
+{
+    addShown({1, 2, 3});
+    clickCopyOfShown(1);
+    clickCopyOfShown(2);
+    EXPECT_FALSE(area->isSelected(area->copyOf(Order[0])));
+    EXPECT_TRUE(area->isSelected(area->copyOf(Order[1])));
+    clickCopyOfShown(1); // its count goes from 1 to 2
+    EXPECT_FALSE(area->isSelected(area->copyOf(Order[0])));
+    EXPECT_FALSE(area->isSelected(area->copyOf(Order[1])));
+    clickCopyOfShown(1);
+    EXPECT_TRUE(area->isSelected(area->copyOf(Order[0])));
+}
+
+TEST_F(ProofAreaTest, UpDownAndDelete)
+{
+    addShown({1, 2, 3, 4});
+    clickCopyOfShown(3);
+    area->Command2_Click();
+    EXPECT_EQ(preview(), (QStringList{"1", "3", "2", "4"}));
+    area->Command2_Click();
+    EXPECT_EQ(preview(), (QStringList{"3", "1", "2", "4"}));
+    area->Command2_Click(); // already at the top
+    EXPECT_EQ(preview(), (QStringList{"3", "1", "2", "4"}));
+    area->Command3_Click();
+    EXPECT_EQ(preview(), (QStringList{"1", "3", "2", "4"}));
+    clickCopyOfShown(3); // deselect
+    clickCopyOfShown(4);
+    area->Command3_Click(); // already at the bottom
+    EXPECT_EQ(preview(), (QStringList{"1", "3", "2", "4"}));
+
+    clickCopyOfShown(4); // 4's count even: nothing selected
+    clickCopyOfShown(2);
+    area->Command4_Click();
+    EXPECT_EQ(preview(), (QStringList{"1", "3", "4"}));
+    EXPECT_FALSE(area->Frame2(area->copyOf(Order[1]))->isVisible());
+    // Added again, it goes to the end and still shows selected. (Add left its parity
+    // odd, so the first click only keeps it plain.)
+    clickShown(2);
+    EXPECT_FALSE(area->isSelected(Order[1]));
+    clickShown(2);
+    area->Command1_Click();
+    EXPECT_EQ(preview(), (QStringList{"1", "3", "4", "2"}));
+    EXPECT_TRUE(area->isSelected(area->copyOf(Order[1])));
+    // With nothing selected, Up, Down and Delete change nothing.
+    clickCopyOfShown(1);
+    clickCopyOfShown(1);
+    for (auto command : {&ProofWorkArea::Command2_Click, &ProofWorkArea::Command3_Click,
+                         &ProofWorkArea::Command4_Click}) {
+        (area->*command)();
+        EXPECT_EQ(preview(), (QStringList{"1", "3", "4", "2"}));
+    }
+}
+
+TEST_F(ProofAreaTest, SubmitWritesTheDisplayNumbersAndMinimises)
+{
+    addShown({3});
+    addShown({1});
+    addShown({2});
+    EXPECT_EQ(preview(), (QStringList{"3", "1", "2"}));
+    QTest::mouseClick(area->Command5, Qt::LeftButton);
+    EXPECT_EQ(area->written, QStringLiteral("3,1,2"));
+    EXPECT_TRUE(area->windowState() & Qt::WindowMinimized);
+    // The state stays; submitting an empty preview writes the empty text.
+    EXPECT_EQ(area->PreviewList(0), 3);
+    for (int i = 0; i < 3; ++i) {
+        clickCopyOfShown(3);
+        area->Command4_Click();
+        clickCopyOfShown(1);
+        area->Command4_Click();
+        clickCopyOfShown(2);
+        area->Command4_Click();
+    }
+    ASSERT_EQ(area->PreviewList(0), 0);
+    area->Command5_Click();
+    EXPECT_EQ(area->written, QString());
+    EXPECT_EQ(area->writes, 2);
+}
+
+TEST_F(ProofAreaTest, ClicksReachTheFramesThroughTheStatementDocuments)
+{
+    QFrame *frame = area->Frame2(Order[0]);
+    QTest::mouseClick(area->OLE1(Order[0])->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    // The document lets the click through to its frame.
+    if (!area->isSelected(Order[0]))
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(area->isSelected(Order[0]));
+    QTest::mouseClick(area->Command1, Qt::LeftButton);
+    EXPECT_EQ(preview(), (QStringList{"1"}));
+}
+
+TEST_F(ProofAreaTest, SelectionStartsAfreshAtEveryLoad)
+{
+    clickShown(4); // odd
+    addShown({});  // Add whitens it, its parity stays odd
+    platform::unload<MirroredArea>();
+    testsupport::settle();
+    area = platform::show<MirroredArea>();
+    for (bool parity : area->ClickParity)
+        EXPECT_FALSE(parity);
+    EXPECT_EQ(area->PreviewList(0), 0);
+    clickShown(4); // one click selects again
+    EXPECT_TRUE(area->isSelected(Order[3]));
+}
+
+TEST_F(ProofAreaTest, ParityNeverOverflows)
+{
+    for (int i = 0; i < 70001; ++i)
+        clickShown(6);
+    EXPECT_TRUE(area->isSelected(Order[5]));
+}
+
+TEST_F(ProofAreaTest, ScrollingMovesTheAreaFromUnderTheBanner)
+{
+    const double home = platform::topTwips(area->Frame1(0));
+    EXPECT_NEAR(home, platform::topTwips(area->Picture1) + platform::heightTwips(area->Picture1), 15);
+    area->VScroll1->setValue(100);
+    EXPECT_NEAR(platform::topTwips(area->Frame1(0)), 0, 15);
+    area->VScroll1->setValue(400);
+    EXPECT_NEAR(platform::topTwips(area->Frame1(0)), -300, 15);
+    area->VScroll1->setValue(0);
+    EXPECT_NEAR(platform::topTwips(area->Frame1(0)), home, 15);
+    area->VScroll2->setValue(100);
+    EXPECT_NEAR(platform::topTwips(area->Frame1(1)), 0, 15);
+    EXPECT_NEAR(platform::topTwips(area->Frame1(0)), home, 15);
+}
+
+TEST_F(ProofAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
+{
+    area->activateWindow();
+    QApplication::setActiveWindow(area);
+    auto wheel = [&](int delta) {
+        QPointF pos(20, 20);
+        QWheelEvent event(pos, area->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &event);
+    };
+    clickShown(1); // gives the selection area's scroll bar the focus
+    testsupport::settle();
+    ASSERT_TRUE(area->VScroll1->hasFocus());
+    wheel(-120);
+    EXPECT_EQ(area->VScroll1->value(), 300);
+    EXPECT_EQ(area->VScroll2->value(), 0);
+    area->Frame1_Click(1);
+    testsupport::settle();
+    ASSERT_TRUE(area->VScroll2->hasFocus());
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(area->VScroll2->value(), 600);
+    EXPECT_EQ(area->VScroll1->value(), 300);
+    wheel(120);
+    EXPECT_EQ(area->VScroll2->value(), 300);
+}
+
+TEST(ProofAreaOrder, AnOrderOfAnotherProofShowsTheStatementsInTheirOwnOrder)
+{
+    shell::resetSharedState();
+    const int foreign[] = {12, 0, 3, 3, 1, 2, 19};
+    for (int d = 1; d <= 7; ++d)
+        shell::shared().ProofStatementOrder(d) = foreign[d - 1];
+    auto *area = platform::show<ShiftedArea>();
+    for (int d = 1; d <= 7; ++d)
+        EXPECT_EQ(area->shownAt(d), d - 1);
+    EXPECT_EQ(area->copyOf(0), 7);
+    EXPECT_EQ(area->copyOf(6), 13);
+    area->Frame2_Click(2);
+    area->Command1_Click();
+    EXPECT_TRUE(area->Frame2(9)->isVisibleTo(area));
+    platform::unload<ShiftedArea>();
+    testsupport::settle();
+    shell::resetSharedState();
+}
+
+// The order the student builds, submitted and scored by the chapter-2 paper's scorer.
+TEST_F(ProofAreaTest, TheSubmittedOrderScoresThroughTheChapter2Scorer)
+{
+    Chapter2Paper paper;
+    {
+        platform::RandomScript script{0.9, 0.1, 0.5, 0.3, 0.7, 0.2, 0.0};
+        script.setFallback(true);
+        setT18(paper);
+    }
+    platform::unload<MirroredArea>();
+    testsupport::settle();
+    area = platform::show<MirroredArea>(); // shows the order just drawn
+    for (int d = 1; d <= 7; ++d)
+        ASSERT_EQ(area->shownAt(d), paper.ProofStatementOrder(d));
+
+    for (const QString &accepted : paper.ch2T18JD.split(QLatin1Char('#'))) {
+        // Empty the preview, then add the statements one by one in the accepted order.
+        while (area->PreviewList(0) > 0) {
+            const int copy = area->copyOf(area->PreviewList(1));
+            while (!area->isSelected(copy))
+                area->Frame2_Click(copy);
+            area->Command4_Click();
+        }
+        for (const QString &s : accepted.split(QLatin1Char(','))) {
+            const int k = s.toInt() - 1;
+            while (!area->isSelected(k))
+                area->Frame2_Click(k);
+            area->Command1_Click();
+        }
+        area->Command5_Click();
+        Chapter2Answers answers;
+        answers.TxtCh2T18(0) = area->written;
+        Chapter2Marks marks;
+        EXPECT_EQ(ch2T18score(paper, answers, marks), 3) << area->written.toStdString();
+        EXPECT_EQ(marks.TxtCh2T18(0), kinds::BoxMark::Right);
+    }
+    // Swapping two statements makes the proof wrong.
+    const int first = area->copyOf(area->PreviewList(1));
+    while (!area->isSelected(first))
+        area->Frame2_Click(first);
+    area->Command3_Click();
+    area->Command5_Click();
+    Chapter2Answers answers;
+    answers.TxtCh2T18(0) = area->written;
+    Chapter2Marks marks;
+    EXPECT_EQ(ch2T18score(paper, answers, marks), 0);
+    EXPECT_EQ(marks.TxtCh2T18(0), kinds::BoxMark::Wrong);
+}
+
+} // namespace
