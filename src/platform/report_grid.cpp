@@ -60,6 +60,26 @@ void ReportGrid::setCellText(int row, int col, const QString &text)
     it->setText(text);
 }
 
+void ReportGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return;
+    if (!item(row, col))
+        setCellText(row, col, QString());
+    item(row, col)->setTextAlignment(alignment);
+}
+
+Qt::Alignment ReportGrid::cellAlignment(int row, int col) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    const QVariant value = it ? it->data(Qt::TextAlignmentRole) : QVariant();
+    if (!value.isValid())
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    if (value.metaType() == QMetaType::fromType<Qt::Alignment>())
+        return value.value<Qt::Alignment>();
+    return Qt::Alignment(value.toInt());
+}
+
 void ReportGrid::setColWidthTwips(int col, int twips) { setColumnWidth(col, twipsToPixels(twips)); }
 
 } // namespace platform

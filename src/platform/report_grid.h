@@ -24,6 +24,9 @@ public:
     int appendRow(const QStringList &texts);
     QString cellText(int row, int col) const;
     void setCellText(int row, int col, const QString &text);
+    // Alignment of one cell's text (left and vertically centred until set).
+    void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    Qt::Alignment cellAlignment(int row, int col) const;
     // Row and column count including the caption row, the empty row and column 0.
     int gridRows() const { return rowCount(); }
     int gridCols() const { return columnCount(); }
