@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QUrl>
 
 namespace platform {
@@ -26,6 +30,28 @@ bool DocumentView::setDocumentPath(const QString &path)
     setSearchPaths({dir});
     setHtml(QString::fromUtf8(file.readAll()));
     return true;
+}
+
+QStringList DocumentView::imageSources() const
+{
+    QStringList sources;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                sources << format.toImageFormat().name();
+        }
+    }
+    return sources;
+}
+
+QImage DocumentView::loadImage(const QString &source)
+{
+    const QVariant data = loadResource(QTextDocument::ImageResource, QUrl(source));
+    if (data.canConvert<QImage>() && data.metaType().id() == QMetaType::QImage)
+        return data.value<QImage>();
+    const QByteArray bytes = data.toByteArray();
+    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // material, written as Qt rich text (HTML) in content/ with formulas as SVG pictures
 // beside it (<img src="q01_f1.svg">, resolved next to the document).
 
+#include <QImage>
+#include <QStringList>
 #include <QTextBrowser>
 
 namespace platform {
@@ -15,6 +17,11 @@ public:
     // False when it does not exist.
     bool setDocumentPath(const QString &path);
     QString documentPath() const { return path_; }
+
+    // The sources of the pictures the document shows (its <img src>), in order.
+    QStringList imageSources() const;
+    // The picture a source stands for, as the view draws it; null when it cannot be loaded.
+    QImage loadImage(const QString &source);
 
 private:
     QString path_;

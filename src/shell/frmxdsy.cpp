@@ -43,6 +43,12 @@ Frmxdsy::Frmxdsy()
     // The centre's name lies under the about hotspot wherever the screen puts it.
     CentreName = new platform::Picture(contentDir + QStringLiteral("centre.svg"), this);
     setGeometryTwips(CentreName, 600, 120, 5895, 615);
+    // The hotspot lies under the buttons, as a label lies under command buttons.
+    Label1 = new QLabel(this);
+    Label1->setToolTip(QStringLiteral("Orvale简介"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    setGeometryTwips(Label1, 600, 120, 5895, 615);
+    Label1->installEventFilter(this);
 
     for (int i = 0; i <= 9; ++i) {
         auto *button = new PictureButton(this);
@@ -55,12 +61,6 @@ Frmxdsy::Frmxdsy()
         Command1.set(i, button);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-
-    Label1 = new QLabel(this);
-    Label1->setToolTip(QStringLiteral("Orvale简介"));
-    Label1->setCursor(Qt::PointingHandCursor);
-    setGeometryTwips(Label1, 600, 120, 5895, 615);
-    Label1->installEventFilter(this);
 }
 
 void Frmxdsy::formLoad()

@@ -16,7 +16,7 @@ namespace {
 constexpr double PageLeft = 10;
 constexpr double PageHeight = 46000;
 constexpr double DocumentWidth = 10980;
-constexpr double DocumentHeight = 13200;
+constexpr double DocumentHeight = 13800;
 constexpr double DocumentTops[3] = {840, 14760, 28440};
 const QString contentDir = QStringLiteral(":/content/shell/frmzhongxjj/");
 } // namespace
@@ -30,7 +30,6 @@ Frmzhongxjj::Frmzhongxjj()
     QPalette page = Frame1->palette();
     page.setColor(QPalette::Window, Qt::white);
     Frame1->setPalette(page);
-    Frame1->installEventFilter(this);
 
     const char *const documents[3] = {"platform.html", "tests.html", "experiments.html"};
     platform::DocumentView **views[3] = {&OLE1, &OLE2, &OLE3};
@@ -51,6 +50,7 @@ Frmzhongxjj::Frmzhongxjj()
     VScroll1->setSingleStep(100);
     VScroll1->setPageStep(300);
     platform::WheelPager::install(VScroll1);
+    Frame1->installEventFilter(this);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Frmzhongxjj::VScroll1_Change);
 }
 
@@ -75,12 +75,14 @@ void Frmzhongxjj::VScroll1_Change()
 
 bool Frmzhongxjj::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const bool onPage = watched == Frame1 || watched == OLE1->viewport() || watched == OLE2->viewport() ||
-                            watched == OLE3->viewport();
-        if (onPage)
-            VScroll1->setFocus(Qt::MouseFocusReason);
-    }
+    bool onDocument = false;
+    for (platform::DocumentView *view : {OLE1, OLE2, OLE3})
+        onDocument = onDocument || (view && watched == view->viewport());
+    if (event->type() == QEvent::MouseButtonPress && (onDocument || watched == Frame1))
+        VScroll1->setFocus(Qt::MouseFocusReason);
+    // Only the page scrolls: a document never moves inside its own box.
+    if (event->type() == QEvent::Wheel && onDocument)
+        return true;
     return platform::Form::eventFilter(watched, event);
 }
 

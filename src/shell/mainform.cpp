@@ -99,6 +99,12 @@ mainForm::mainForm()
     // The centre's name lies under the about hotspot wherever the screen puts it.
     CentreName = new platform::Picture(contentDir + QStringLiteral("centre.svg"), this);
     setGeometryTwips(CentreName, 840, 9480, 6015, 615);
+    // The hotspot lies under the buttons, as a label lies under command buttons.
+    Label1 = new QLabel(this);
+    Label1->setToolTip(QStringLiteral("Orvale简介"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    setGeometryTwips(Label1, 840, 9480, 6015, 615);
+    Label1->installEventFilter(this);
 
     static const char *const faces[6] = {"chapter1", "chapter2", "chapter3", "chapter4", "chapter5", "comprehensive"};
     for (int i = 0; i <= 5; ++i) {
@@ -109,12 +115,6 @@ mainForm::mainForm()
         Command1.set(i, button);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-
-    Label1 = new QLabel(this);
-    Label1->setToolTip(QStringLiteral("Orvale简介"));
-    Label1->setCursor(Qt::PointingHandCursor);
-    setGeometryTwips(Label1, 840, 9480, 6015, 615);
-    Label1->installEventFilter(this);
 }
 
 void mainForm::formLoad()

@@ -1,0 +1,199 @@
+// The program's content: every document, picture and formula a window refers to is
+// there and draws something.
+
+#include "platform/document_view.h"
+#include "platform/picture.h"
+#include "shell/frmstudent.h"
+#include "shell/frmuserlogin1.h"
+#include "shell/frmxdsy.h"
+#include "shell/frmzhongxjj.h"
+#include "shell/mainform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The repository, found from this file's place in it (tests/content/).
+QDir repository()
+{
+    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+    dir.cdUp();
+    dir.cdUp();
+    return dir;
+}
+
+QStringList resources(const QString &pattern)
+{
+    QStringList found;
+    QDirIterator it(QStringLiteral(":/content"), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    found.sort();
+    return found;
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Draws the picture and counts the pixels it covered.
+int paintedPixels(QSvgRenderer &renderer)
+{
+    QSize size = renderer.defaultSize();
+    size.scale(QSize(400, 400).expandedTo(size).boundedTo(QSize(800, 800)), Qt::KeepAspectRatio);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(line[x]) > 0 ? 1 : 0;
+    }
+    return painted;
+}
+
+TEST(Content, EveryPictureDrawsSomething)
+{
+    const QStringList pictures = resources(QStringLiteral("*.svg"));
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString &path : pictures) {
+        QSvgRenderer renderer(path);
+        ASSERT_TRUE(renderer.isValid()) << qPrintable(path);
+        EXPECT_FALSE(renderer.defaultSize().isEmpty()) << qPrintable(path);
+        EXPECT_GT(paintedPixels(renderer), 0) << qPrintable(path);
+        // Nested <svg> elements are not drawn by QtSvg, so none may be left.
+        EXPECT_EQ(readText(path).count(QStringLiteral("<svg")), 1) << qPrintable(path);
+    }
+}
+
+TEST(Content, EveryDocumentsPicturesAreBesideIt)
+{
+    const QStringList documents = resources(QStringLiteral("*.html"));
+    ASSERT_FALSE(documents.isEmpty());
+    const QRegularExpression img(QStringLiteral("<img\\s[^>]*src\\s*=\\s*\"([^\"]+)\""),
+                                 QRegularExpression::CaseInsensitiveOption);
+    for (const QString &path : documents) {
+        platform::DocumentView view;
+        ASSERT_TRUE(view.setDocumentPath(path)) << qPrintable(path);
+        EXPECT_FALSE(view.toPlainText().trimmed().isEmpty()) << qPrintable(path);
+        const QString dir = QFileInfo(path).path();
+        for (auto it = img.globalMatch(readText(path)); it.hasNext();) {
+            const QString source = it.next().captured(1);
+            EXPECT_TRUE(QFile::exists(dir + QLatin1Char('/') + source)) << qPrintable(path) << ": " << qPrintable(source);
+        }
+        for (const QString &source : view.imageSources()) {
+            const QImage image = view.loadImage(source);
+            EXPECT_FALSE(image.isNull()) << qPrintable(path) << ": " << qPrintable(source);
+        }
+    }
+}
+
+// The TeX a picture was rendered from, kept in its <desc>.
+QString renderedFrom(const QString &svgPath)
+{
+    QXmlStreamReader xml(readText(svgPath));
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("desc"))
+            return xml.readElementText();
+    }
+    return QString();
+}
+
+TEST(Content, EveryFormulaIsRenderedFromItsCurrentTex)
+{
+    const QDir content(repository().filePath(QStringLiteral("content")));
+    ASSERT_TRUE(content.exists()) << qPrintable(content.path());
+    QDirIterator it(content.path(), {QStringLiteral("*.tex")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tex = it.next();
+        const QString rel = content.relativeFilePath(tex);
+        const QString svg = QStringLiteral(":/content/") + rel.chopped(4) + QStringLiteral(".svg");
+        ASSERT_TRUE(QFile::exists(svg)) << qPrintable(rel) << " has no picture: run scripts/render-formulas.sh";
+        QStringList lines;
+        for (const QString &line : readText(tex).split(QLatin1Char('\n')))
+            if (!line.trimmed().startsWith(QLatin1Char('%')))
+                lines << line;
+        EXPECT_EQ(renderedFrom(svg), lines.join(QLatin1Char('\n')).trimmed())
+            << qPrintable(rel) << " changed since its picture was rendered: run scripts/render-formulas.sh";
+    }
+}
+
+// Every content path the program names in full exists. A window whose content
+// folder has not been started yet is listed, not failed: its documents are written
+// after its logic. Once the folder exists, every file named in it must be there.
+TEST(Content, EveryContentPathInTheProgramExists)
+{
+    const QDir src(repository().filePath(QStringLiteral("src")));
+    ASSERT_TRUE(src.exists());
+    const QRegularExpression literal(QStringLiteral("\":/content/([^\"%]*)\""));
+    int checked = 0;
+    QStringList notWrittenYet;
+    QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        for (const QString &line : readText(file).split(QLatin1Char('\n'))) {
+            if (line.trimmed().startsWith(QLatin1String("//")))
+                continue;
+            for (auto m = literal.globalMatch(line); m.hasNext();) {
+                const QString path = QStringLiteral(":/content/") + m.next().captured(1);
+                const bool folder = path.endsWith(QLatin1Char('/'));
+                if (!QDir(folder ? path : QFileInfo(path).path()).exists()) {
+                    notWrittenYet << src.relativeFilePath(file) + QStringLiteral(": ") + path;
+                    continue;
+                }
+                ++checked;
+                if (!folder) {
+                    EXPECT_TRUE(QFile::exists(path)) << qPrintable(src.relativeFilePath(file)) << ": " << qPrintable(path);
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    if (!notWrittenYet.isEmpty())
+        std::cout << "content not written yet:\n  " << qPrintable(notWrittenYet.join(QStringLiteral("\n  "))) << '\n';
+}
+
+// Every picture, picture button and document of the shell's windows loads.
+TEST(Content, TheShellWindowsFindTheirContent)
+{
+    const std::function<QWidget *()> windows[] = {
+        [] { return new shell::FrmUserLogin1; }, [] { return new shell::FrmStudent; },
+        [] { return new shell::mainForm; },      [] { return new shell::Frmxdsy; },
+        [] { return new shell::Frmzhongxjj; },
+    };
+    for (const auto &make : windows) {
+        std::unique_ptr<QWidget> window(make());
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        for (auto *picture : window->findChildren<platform::Picture *>())
+            EXPECT_TRUE(picture->isValid()) << qPrintable(name) << ": " << qPrintable(picture->source());
+        for (auto *button : window->findChildren<shell::PictureButton *>())
+            EXPECT_TRUE(button->hasPicture()) << qPrintable(name) << ": " << qPrintable(button->picture());
+        for (auto *view : window->findChildren<platform::DocumentView *>()) {
+            EXPECT_TRUE(QFile::exists(view->documentPath())) << qPrintable(name) << ": " << qPrintable(view->documentPath());
+            for (const QString &source : view->imageSources())
+                EXPECT_FALSE(view->loadImage(source).isNull()) << qPrintable(name) << ": " << qPrintable(source);
+        }
+    }
+}
+
+} // namespace
