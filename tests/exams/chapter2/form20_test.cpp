@@ -537,8 +537,13 @@ TEST_P(Form20Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     platform::ClockOverride clock(at("2026-12-17 09:00:00"));
     draw();
     answerEverything();
+    // Entries 16 to 18 belong to whichever chapter wrote them last.
+    for (int i = 16; i <= 18; ++i)
+        shell::shared().QuestionScores(i) = 2;
     clock.set(at("2026-12-17 09:45:10"));
     submit();
+    for (int i = 16; i <= 18; ++i)
+        EXPECT_EQ(shell::shared().QuestionScores(i), 2) << i;
     ASSERT_EQ(messages.calls().size(), 1u);
     EXPECT_EQ(messages.calls()[0].text, confirmText);
     EXPECT_EQ(messages.calls()[0].style, platform::MsgYesNo);
