@@ -8,9 +8,8 @@ namespace exams {
 
 const Chapter2Paper *loadedChapter2Paper()
 {
-    // The paper window does not hold a paper yet.
-    (void)platform::peek<Form20>();
-    return nullptr;
+    const Form20 *window = platform::peek<Form20>();
+    return window ? &window->paper() : nullptr;
 }
 
 QString plainNumber(long long value) { return QString::number(value); }

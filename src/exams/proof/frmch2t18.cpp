@@ -1,5 +1,9 @@
 #include "exams/proof/frmch2t18.h"
 
+#include "exams/chapter2/form20.h"
+
+#include <QLineEdit>
+
 namespace exams {
 
 namespace {
@@ -17,9 +21,23 @@ ProofMember chapter2Proof()
 
 Frmch2t18::Frmch2t18() : ProofWorkArea(chapter2Proof()) {}
 
-std::vector<int> Frmch2t18::statementOrder() const { return ProofWorkArea::statementOrder(); }
+std::vector<int> Frmch2t18::statementOrder() const
+{
+    const Form20 *paper = platform::peek<Form20>();
+    if (!paper)
+        return ProofWorkArea::statementOrder();
+    std::vector<int> order;
+    for (int d = 1; d <= statementCount(); ++d)
+        order.push_back(paper->paper().ProofStatementOrder(d));
+    return order;
+}
 
-// The chapter-2 paper window has no proof box yet.
-void Frmch2t18::writeAnswer(const QString &) {}
+void Frmch2t18::writeAnswer(const QString &text)
+{
+    // Only a loaded paper takes the answer: loading a closed one would hand the
+    // proof to an empty paper.
+    if (Form20 *paper = platform::peek<Form20>())
+        paper->TxtCh2T18(0)->setText(text);
+}
 
 } // namespace exams

@@ -17,12 +17,15 @@
 #include "exams/chapter2/frm2t8.h"
 #include "exams/chapter2/frm2t9.h"
 #include "platform/form.h"
+#include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace exams;
 
@@ -570,6 +573,177 @@ TEST(Frm2T15Test, DeterminantOfThePower)
         for (int zero : {4, 5, 8, 9, 10, 11, 14, 15})
             EXPECT_EQ(text(w.Label1(zero)), QStringLiteral("0"));
     }
+}
+
+// --- Through the paper window: the worked answers read the paper on show.
+
+class PaperAnswers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::resetSharedState();
+        platform::setScreenSizeTwipsForTest(15360, 11520);
+        form = platform::show<Form20>();
+    }
+    void TearDown() override
+    {
+        platform::FormRegistry::unloadAll();
+        testsupport::settle();
+        platform::setScreenSizeTwipsForTest(0, 0);
+        shell::resetSharedState();
+    }
+    // Draws a paper from scripted draws: a different paper for every seed.
+    void draw(unsigned seed)
+    {
+        platform::RandomScript script;
+        std::mt19937 generator(seed);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        for (int i = 0; i < 400; ++i)
+            script.push(uniform(generator));
+        script.setFallback(true);
+        form->Command1_Click();
+        testsupport::settle();
+    }
+    template <class T> T *open()
+    {
+        T *window = platform::show<T>();
+        EXPECT_EQ(window->source(), AnswerForm::Source::Chapter);
+        return window;
+    }
+
+    Form20 *form = nullptr;
+};
+
+// Every worked answer recomputes what the paper's generator keyed: on many drawn
+// papers, the values the windows show are the keys.
+TEST_F(PaperAnswers, WorkedAnswersAgreeWithTheKeysOfDrawnPapers)
+{
+    const QString right = QStringLiteral("正确."), wrong = QStringLiteral("不正确.");
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        draw(seed);
+        const Chapter2Paper &p = form->paper();
+        SCOPED_TRACE(seed);
+
+        auto *w1 = open<Frm2T1>();
+        EXPECT_EQ(text(w1->Label1(5)), p.LabT2102);
+        EXPECT_TRUE(text(w1->Label1(8)).endsWith(p.LabT1Jd == QLatin1String("1") ? QStringLiteral("有意义.")
+                                                                                 : QStringLiteral("无意义.")));
+        auto *w2 = open<Frm2T2>();
+        EXPECT_EQ(text(w2->Label1(7)), p.LabT2Jd == QLatin1String("1") ? right : wrong);
+        EXPECT_EQ(text(open<Frm2T3>()->Label1(10)), p.LabT3Jd == QLatin1String("1") ? right : wrong);
+        EXPECT_EQ(text(open<Frm2T4>()->Label1(10)), p.LabT4Jd == QLatin1String("1") ? right : wrong);
+        auto *w5 = open<Frm2t5>();
+        EXPECT_EQ(text(w5->Label1(21)), p.LabT2502);
+        EXPECT_EQ(text(w5->Label1(23)), p.LabT5Jd == QLatin1String("1") ? right : wrong);
+
+        auto *w6 = open<Frm2T6>();
+        EXPECT_EQ(text(w6->Label1(10)), p.LabT6Jd(0));
+        EXPECT_EQ(text(w6->Label1(12)), p.LabT6Jd(1));
+        auto *w7 = open<Frm2T7>();
+        const QString result7 = p.LabT2708 == QLatin1String("-1") ? text(w7->Label1(21)) : text(w7->Label1(23));
+        EXPECT_EQ(result7, QStringLiteral(" = ") + p.LabT7Jd);
+        auto *w8 = open<Frm2T8>();
+        auto *w9 = open<Frm2T9>();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(text(w8->Label1(22 + i)), p.LabT8Jd(i));
+            EXPECT_EQ(text(w9->Label1(42 + i)), p.LabT9Jd(i));
+        }
+        auto *w10 = open<Frm2T10>();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(text(w10->Label1(11 + i)), p.LabT10Jd(i));
+        auto *w11 = open<Frm2T11>();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(text(w11->Label1(50 + i)), p.LabT11Jd(i));
+        EXPECT_EQ(text(w11->Label1(83)), QStringLiteral(" = ") + p.LabT11Jd(6));
+        auto *w12 = open<Frm2T12>();
+        auto *w13 = open<Frm2T13>();
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(text(w12->Label1(67 + i)), p.LabT12Jd(i));
+            EXPECT_EQ(text(w13->Label1(52 + i)), p.LabT13Jd(i));
+        }
+        auto *w14 = open<Frm2T14>();
+        EXPECT_EQ(text(w14->Label1(2)), p.LabT21403);
+        auto *w15 = open<Frm2T15>();
+        EXPECT_EQ(text(w15->Label1(58)), p.LabT15Jd);
+        EXPECT_EQ(text(w15->Label2(0)), p.LabT21504);
+    }
+}
+
+// The Parts' examples, put on the paper on show and read by the windows as they load.
+TEST_F(PaperAnswers, ExamplesOnThePaperOnShow)
+{
+    draw(7);
+    Chapter2Paper &p = form->paper();
+    p.LabT2202 = QStringLiteral("-3");
+    p.LabT2203 = QStringLiteral("5");
+    p.LabT2204 = QStringLiteral("1");
+    p.LabT2205 = QStringLiteral("2");
+    p.LabT2702 = QStringLiteral("3");
+    p.LabT2704 = QStringLiteral("5");
+    p.LabT2706 = QStringLiteral("-2");
+    p.LabT2708 = QStringLiteral("*");
+    const int a[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (int i = 0; i < 8; ++i)
+        p.LabT2902(i) = QString::number(a[i]);
+    p.LabT21408 = QStringLiteral("-4#3#-5");
+    const int c[] = {1, 2, 0, 0, 3, 4, 0, 0, 0, 0, 2, 1, 0, 0, 1, 1};
+    for (int i = 0; i < 16; ++i)
+        p.LabT21502(i) = QString::number(c[i]);
+    p.LabT21504 = QStringLiteral("3");
+
+    EXPECT_EQ(text(open<Frm2T2>()->Label1(4)), QStringLiteral(" = -11"));
+    auto *w7 = open<Frm2T7>();
+    EXPECT_EQ(text(w7->Label1(23)), QStringLiteral(" = -200"));
+    EXPECT_EQ(text(w7->Label2(6)), QStringLiteral("2"));
+    auto *w9 = open<Frm2T9>();
+    const char *x[] = {"-3", "-4", "4", "5"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(text(w9->Label1(42 + i)), QString::fromUtf8(x[i]));
+    auto *w14 = open<Frm2T14>();
+    EXPECT_EQ(text(w14->Label1(4)), QStringLiteral("(A-4E)(A + 3E)=-5E"));
+    EXPECT_EQ(text(w14->Label1(30)), QStringLiteral("-A-3E"));
+    auto *w15 = open<Frm2T15>();
+    EXPECT_EQ(text(w15->Label1(52)), QStringLiteral("-2"));
+    EXPECT_EQ(text(w15->Label1(58)), QStringLiteral("-8"));
+}
+
+TEST_F(PaperAnswers, AnOpenWindowKeepsItsPaperUntilANewDrawUnloadsIt)
+{
+    draw(3);
+    auto *first = open<Frm2T12>();
+    QStringList before;
+    for (int i = 67; i <= 75; ++i)
+        before << text(first->Label1(i));
+    // Shown again, it is the same window with the same answer.
+    EXPECT_EQ(platform::show<Frm2T12>(), first);
+
+    draw(4);
+    EXPECT_EQ(platform::peek<Frm2T12>(), nullptr);
+    auto *second = open<Frm2T12>();
+    QStringList after;
+    for (int i = 67; i <= 75; ++i)
+        after << text(second->Label1(i));
+    QStringList keys;
+    for (int i = 0; i < 9; ++i)
+        keys << form->paper().LabT12Jd(i);
+    EXPECT_EQ(after, keys);
+    EXPECT_NE(after, before);
+}
+
+TEST_F(PaperAnswers, WithoutTheComprehensivePaperAFlaggedWindowShowsItsChapterPaper)
+{
+    draw(5);
+    for (int k : {3, 4, 20, 21, 31, 32, 33})
+        shell::shared().ComprehensiveAnswerFlags(k) = -1;
+    auto *w3 = open<Frm2T3>();
+    EXPECT_EQ(w3->windowTitle(), QStringLiteral("第3题解答"));
+    EXPECT_EQ(text(w3->Label1(10)),
+              form->paper().LabT3Jd == QLatin1String("1") ? QStringLiteral("正确.") : QStringLiteral("不正确."));
+    EXPECT_EQ(open<Frm2T12>()->windowTitle(), QStringLiteral("第12题解答"));
+    EXPECT_EQ(text(platform::peek<Frm2T12>()->Label1(67)), form->paper().LabT12Jd(0));
+    // The windows only read the flags.
+    for (int k : {3, 4, 20, 21, 31, 32, 33})
+        EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(k), -1);
 }
 
 } // namespace
