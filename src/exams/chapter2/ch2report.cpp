@@ -1,11 +1,191 @@
 #include "exams/chapter2/ch2report.h"
 
+#include "exams/chapter2/chapter2_paper.h"
+#include "exams/chapter2/form20.h"
+#include "platform/picture.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
 namespace exams {
+
+namespace {
+
+QFont reportFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(12);
+    font.setBold(true);
+    return font;
+}
+
+struct Item {
+    int index;
+    double left, top;
+    const char *text;
+};
+
+// The designed labels: index, Left, Top and text.
+const Item Items[] = {
+    {0, 600, 240, "亲爱的"},
+    {1, 600, 720, "本次测试的内容有：矩阵的加法、数与矩阵的乘法、矩阵与矩阵的乘法、矩阵的行列式、逆"},
+    {2, 0, 1200, "矩阵的定义及计算、线性变换的定义及线性变换的矩阵、矩阵方程、分块矩阵的运算等。各知识点"},
+    {34, 0, 1680, "的分数分布如下："},
+    {3, 600, 3240, "在本次测试中您的成绩为"},
+    {4, 3600, 3240, "0"},
+    {5, 3960, 3240, "分。各知识点的得分情况如下："},
+    {6, 435, 3825, "矩阵的基本运算"},
+    {7, 2400, 3825, "矩阵的行列式"},
+    {8, 4320, 3825, "逆矩阵"},
+    {9, 5520, 3825, "线性变换"},
+    {10, 6840, 3825, "矩阵方程"},
+    {11, 8160, 3825, "分块矩阵"},
+    {35, 9520, 3825, "应用"},
+    {12, 1155, 4155, "0"},
+    {13, 3000, 4155, "0"},
+    {14, 4560, 4155, "0"},
+    {15, 5880, 4155, "0"},
+    {16, 7200, 4155, "0"},
+    {17, 8520, 4155, "0"},
+    {36, 9720, 4155, "0"},
+    {18, 600, 4800, "从测试结果来看，您"},
+    {19, 1080, 5280, "对"},
+    {20, 1440, 5280, ""},
+    {21, 6600, 5280, "等知识点掌握较好；"},
+    {22, 1080, 5760, "对"},
+    {23, 1440, 5760, ""},
+    {24, 6600, 5760, "等知识点掌握一般；"},
+    {25, 1080, 6240, "对"},
+    {26, 1440, 6240, ""},
+    {27, 6600, 6240, "等知识点掌握较差，需要加强。"},
+    {28, 1080, 6720, "计算能力"},
+    {29, 2160, 6720, ""},
+    {30, 600, 7200, "从总体上看，您第二章学得"},
+    {31, 3720, 7200, ""},
+    {32, 4440, 7200, "希望您"},
+    {33, 5280, 7200, ""},
+};
+
+void setText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
 
 ch2report::ch2report()
 {
     setWindowTitle(QStringLiteral("成绩分析报告"));
     setFixedSizeTwips(11430, 8925);
+    for (const Item &item : Items) {
+        auto *label = new QLabel(this);
+        label->setFont(reportFont());
+        label->setTextFormat(Qt::PlainText);
+        platform::moveTwips(label, item.left, item.top);
+        setText(label, QString::fromUtf8(item.text));
+        Label1.set(item.index, label);
+    }
+    // The judgements are blue.
+    for (int index : {20, 23, 26, 29, 31, 33}) {
+        QPalette pal = Label1(index)->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        Label1(index)->setPalette(pal);
+    }
+    OLE1 = new platform::Picture(QStringLiteral(":/content/exams/chapter2/ch2report/areas.svg"), this);
+    platform::setGeometryTwips(OLE1, 360, 2340, 10185, 615);
+
+    // The points table: a grid of two rows and seven columns.
+    auto line = [this](double x1, double y1, double x2, double y2) {
+        auto *rule = new QWidget(this);
+        rule->setAutoFillBackground(true);
+        QPalette pal = rule->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        rule->setPalette(pal);
+        const int px1 = platform::twipsToPixels(x1), py1 = platform::twipsToPixels(y1);
+        const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
+        rule->setGeometry(px1, py1, std::max(1, px2 - px1 + (py1 == py2 ? 1 : 0)),
+                          std::max(1, py2 - py1 + (px1 == px2 ? 1 : 0)));
+    };
+    for (double y : {3720, 4080, 4440})
+        line(360, y, 10440, y);
+    for (double x : {360, 2280, 3960, 5400, 6720, 8040, 9360, 10440})
+        line(x, 3720, x, 4440);
+}
+
+void ch2report::formLoad()
+{
+    const shell::SharedState &s = shell::shared();
+    // The name as the paper shows it; a closed paper is not loaded for it.
+    const Form20 *paper = platform::peek<Form20>();
+    const QString name = (paper && paper->LblName ? paper->LblName->text() : s.CurrentUserName).trimmed();
+    setText(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
+
+    double ratio[kChapter2AreaCount + 1] = {};
+    for (int k = 1; k <= kChapter2AreaCount; ++k)
+        ratio[k] = static_cast<double>(s.AreaScores(k)) / kChapter2AreaMaxima[k];
+    int computation = 0;
+    for (int q = 11; q <= 15; ++q)
+        computation += s.QuestionScores(q);
+    const double computationRatio = computation / 45.0;
+
+    for (int k = 1; k <= 6; ++k)
+        setText(Label1(11 + k), QString::number(s.AreaScores(k)));
+    setText(Label1(36), QString::number(s.AreaScores(7)));
+
+    int total = s.AreaScores(7);
+    for (int q = 1; q <= 15; ++q)
+        total += s.QuestionScores(q);
+    setText(Label1(4), QString::number(total));
+
+    if (total == 0 || total == 100) {
+        setText(Label1(18), QStringLiteral("亲爱的") + name +
+                                (total == 0 ? QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，"
+                                                             "老师相信您的能力。")
+                                            : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。")));
+        for (int i = 19; i <= 33; ++i)
+            Label1(i)->hide();
+        return;
+    }
+
+    QString lists[3];
+    for (int k = 1; k <= kChapter2AreaCount; ++k) {
+        const int band = ratio[k] > 0.8 ? 0 : ratio[k] >= 0.6 ? 1 : 2;
+        lists[band] += chapter2AreaName(k) + QStringLiteral("、");
+    }
+    for (int j = 1; j <= 3; ++j) {
+        const int list = 20 + 3 * (j - 1);
+        QString text = lists[j - 1];
+        if (!text.isEmpty()) {
+            text.chop(1); // the last "、"
+            setText(Label1(list), text);
+            Label1(list + 1)->move(Label1(list)->x() + Label1(list)->width() + platform::twipsToPixels(40),
+                                   Label1(list + 1)->y());
+        } else {
+            setText(Label1(list), QString());
+            for (int i = list - 1; i <= list + 1; ++i)
+                Label1(i)->hide();
+            // An empty band closes its row: everything below moves up a line.
+            for (int i = list + 2; i <= 33; ++i)
+                Label1(i)->move(Label1(i)->x(), Label1(i)->y() - platform::twipsToPixels(480));
+        }
+    }
+
+    setText(Label1(29), computationRatio > 0.8    ? QStringLiteral("较好。")
+                        : computationRatio >= 0.6 ? QStringLiteral("一般。")
+                                                  : QStringLiteral("非常差，有待提高。"));
+    if (total > 80) {
+        setText(Label1(31), QStringLiteral("较好，"));
+        setText(Label1(33), QStringLiteral("再接再励。"));
+    } else if (total >= 60) {
+        setText(Label1(31), QStringLiteral("一般，"));
+        setText(Label1(33), QStringLiteral("再接再励。"));
+    } else {
+        setText(Label1(31), QStringLiteral("很糟糕，"));
+        setText(Label1(33), QStringLiteral("迎头赶上！！"));
+    }
 }
 
 } // namespace exams

@@ -1,7 +1,21 @@
 #pragma once
-// The score analysis of a submitted chapter-2 paper.
+// The score analysis of a submitted chapter-2 paper ("成绩分析报告").
+//
+// Built once, when the window loads, from the points of the last submission held in
+// memory (QuestionScores 1..15 and AreaScores 1..7) and the student's name on the
+// paper: the points per knowledge area, the areas sorted into three bands (mastered
+// well above 80 %, fair from 60 % to 80 %, poor below 60 %), a verdict on computing
+// skill from questions 11 to 15, and an overall verdict on the total. It never reads
+// the database. Showing it again shows the same analysis until it is closed.
 
+#include "platform/control_array.h"
 #include "platform/form.h"
+
+#include <QLabel>
+
+namespace platform {
+class Picture;
+}
 
 namespace exams {
 
@@ -9,6 +23,11 @@ class ch2report : public platform::Form {
     Q_OBJECT
 public:
     ch2report();
+    void formLoad() override;
+
+    platform::ControlArray<QLabel> Label1{0, 36};
+    // The fixed table of the seven areas and their full marks.
+    platform::Picture *OLE1 = nullptr;
 };
 
 } // namespace exams
