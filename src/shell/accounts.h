@@ -21,4 +21,9 @@ enum class CreateAccountResult { Created, Exists, Failed };
 // transaction: either everything is stored or nothing is.
 CreateAccountResult CreateAccount(const NewAccount &account);
 
+enum class PasswordChange { Changed, WrongOld, QueryFailed, SaveFailed };
+// Replaces the password of the account by the hash of the new one when the old one
+// matches what is stored (a hash, or a plain password left by an older catalog).
+PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword);
+
 } // namespace shell

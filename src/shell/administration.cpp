@@ -269,21 +269,5 @@ bool SaveAccountEdit(const QString &id, const QString &name, const QString &depa
                          {name, department, className, level, hash, id});
 }
 
-PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword)
-{
-    if (!OpenRecordset(QStringLiteral("SELECT UserID, Pwd FROM user_info WHERE UserID = ?"), {id}))
-        return PasswordChange::QueryFailed;
-    Recordset &rs = DbRecordset();
-    const bool matches = !rs.eof() && VerifyPassword(rs.text(QStringLiteral("Pwd")), oldPassword) != PasswordCheck::Mismatch;
-    rs.close();
-    if (!matches)
-        return PasswordChange::WrongOld;
-    const QString hash = HashPassword(newPassword);
-    if (hash.isEmpty())
-        return PasswordChange::SaveFailed;
-    if (!OpenRecordset(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id}))
-        return PasswordChange::SaveFailed;
-    return PasswordChange::Changed;
-}
 
 } // namespace shell

@@ -7,6 +7,7 @@
 // The logged-in administrator is read from shared() (CurrentUserId, CurrentUserLevel,
 // AdminIdPrefix) and settings() (unrestrictedAdminId, privilegedUserId).
 
+#include "shell/accounts.h"
 #include <QString>
 #include <QStringList>
 
@@ -109,8 +110,5 @@ std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin);
 bool SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
                      int level, const QString &newPassword);
 
-enum class PasswordChange { Changed, WrongOld, QueryFailed, SaveFailed };
-// Replaces the password of the account when the old one matches the stored one.
-PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword);
 
 } // namespace shell

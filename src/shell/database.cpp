@@ -155,6 +155,15 @@ bool OpenRecordset(const QString &statement, const QVariantList &values)
 
 bool ExecuteSql(const QString &statement, const QVariantList &values) { return runStatement(statement, values); }
 
+int QueryCount(const QString &statement, const QVariantList &values)
+{
+    if (!OpenRecordset(statement, values) || DbRecordset().eof())
+        return 0;
+    const int n = DbRecordset().field(0).toInt();
+    DbRecordset().close();
+    return n;
+}
+
 bool CloseConnection()
 {
     if (IsConnectionOpen())

@@ -62,6 +62,9 @@ bool OpenConnection();
 bool OpenRecordset(const QString &statement, const QVariantList &values = {});
 // Runs the statement on the connection as it is, without opening it.
 bool ExecuteSql(const QString &statement, const QVariantList &values = {});
+// The number a counting query gives (its first field); 0 when the query fails or
+// gives no row.
+int QueryCount(const QString &statement, const QVariantList &values = {});
 // Closes the connection when open; always true.
 bool CloseConnection();
 bool IsConnectionOpen();

@@ -7,14 +7,15 @@
 #include "shell/accounts.h"
 #include "shell/administration.h"
 #include "shell/database.h"
+#include "shell/password_change.h"
 #include "shell/frminfolist.h"
 #include "shell/frmxdsy.h"
 #include "shell/mainform.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
+#include "shell/web_pages.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -77,22 +78,6 @@ QComboBox *comboBox(QWidget *parent, bool editable, double left, double top, dou
     return box;
 }
 
-// The number a counting query gives; 0 when it fails, as the status bar shows it.
-int countRows(const QString &statement)
-{
-    if (!OpenRecordset(statement))
-        return 0;
-    const int n = DbRecordset().field(0).toInt();
-    DbRecordset().close();
-    return n;
-}
-
-void openWebPage(const QString &address)
-{
-    const QString trimmed = address.trimmed();
-    if (!trimmed.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromUserInput(trimmed));
-}
 
 } // namespace
 
@@ -281,7 +266,7 @@ void FrmManage::formLoad()
     ticks_ = 0;
 
     OpenConnection();
-    const int registered = countRows(QStringLiteral("SELECT COUNT(*) FROM user_info"));
+    const int registered = QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info"));
     Panel1->setText(QStringLiteral("注册用户数为: %1").arg(registered + 40000));
     showOnlineCount();
     Panel1->setFixedWidth(platform::twipsToPixels(3000));
@@ -311,7 +296,7 @@ void FrmManage::formLoad()
 
 void FrmManage::showOnlineCount()
 {
-    const int online = countRows(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"));
+    const int online = QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"));
     Panel2->setText(QStringLiteral("当前在线学生人数: %1").arg(online));
 }
 
@@ -412,43 +397,7 @@ void FrmManage::CmdClearAdd_Click()
         box->clear();
 }
 
-void FrmManage::cmdOK_Click()
-{
-    if (TxtOldPWD->text().isEmpty()) {
-        msgBox(QStringLiteral("旧口令不能为空！"), platform::MsgInformation, notice);
-        return;
-    }
-    if (TxtNewPWD->text().isEmpty()) {
-        msgBox(QStringLiteral("新口令不能为空！"), platform::MsgInformation, notice);
-        return;
-    }
-    if (TxtNewPWD2->text().isEmpty()) {
-        msgBox(QStringLiteral("口令确认不能为空！"), platform::MsgInformation, notice);
-        return;
-    }
-    if (TxtNewPWD2->text() != TxtNewPWD->text()) {
-        msgBox(QStringLiteral("密码输入有错误！"), platform::MsgInformation, notice);
-        return;
-    }
-    OpenConnection();
-    switch (ChangePassword(trimSpaces(shared().CurrentUserId), trimSpaces(TxtOldPWD->text()),
-                           trimSpaces(TxtNewPWD->text()))) {
-    case PasswordChange::QueryFailed:
-        return;
-    case PasswordChange::WrongOld:
-        CloseConnection();
-        msgBox(QStringLiteral("密码更新失败请重新输入！"), platform::MsgInformation, QStringLiteral("更新失败"));
-        return;
-    case PasswordChange::SaveFailed:
-        CloseConnection();
-        msgBox(QStringLiteral("密码未能保存，原密码不变！"), platform::MsgInformation, QStringLiteral("更新失败"));
-        return;
-    case PasswordChange::Changed:
-        CloseConnection();
-        msgBox(QStringLiteral("密码更新成功！"), platform::MsgInformation, QStringLiteral("更新成功"));
-        return;
-    }
-}
+void FrmManage::cmdOK_Click() { ChangeOwnPassword(TxtOldPWD->text(), TxtNewPWD->text(), TxtNewPWD2->text()); }
 
 void FrmManage::CmdClear_Click()
 {

@@ -7,14 +7,16 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "shell/database.h"
+#include "shell/password_change.h"
 #include "shell/frmxdsy.h"
 #include "shell/mainform.h"
+#include "shell/accounts.h"
 #include "shell/password.h"
+#include "shell/web_pages.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,12 +59,6 @@ QPushButton *button(const QString &text, QWidget *parent, double left, double to
     return b;
 }
 
-int countRows(const QString &statement)
-{
-    if (!OpenRecordset(statement) || DbRecordset().eof())
-        return 0;
-    return DbRecordset().field(0).toInt();
-}
 
 } // namespace
 
@@ -95,17 +91,6 @@ QString scoreDuration(const QString &startStamp, const QString &endStamp)
     return days > 0 ? QStringLiteral("%1%2天 %3").arg(sign).arg(days).arg(time) : sign + time;
 }
 
-bool openWebPage(const QString &address)
-{
-    // The address comes from the settings file: it is handed to the desktop as a web
-    // address only, never run as a command.
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return false;
-    return QDesktopServices::openUrl(url);
-}
 
 FrmStudent::FrmStudent()
 {
@@ -201,7 +186,7 @@ void FrmStudent::formLoad()
     platform::moveTwips(this, (platform::screenWidthTwips() - 8175) / 2, (platform::screenHeightTwips() - 6225) / 2);
 
     OpenConnection();
-    Panel1->setText(QStringLiteral("注册用户数为: %1").arg(countRows(QStringLiteral("SELECT COUNT(*) FROM user_info")) + 40000));
+    Panel1->setText(QStringLiteral("注册用户数为: %1").arg(QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info")) + 40000));
     showOnlineCount();
     Panel1->setFixedWidth(platform::twipsToPixels(3000));
     Panel2->setFixedWidth(platform::twipsToPixels(3300));
@@ -221,7 +206,7 @@ void FrmStudent::formLoad()
 void FrmStudent::showOnlineCount()
 {
     Panel2->setText(
-        QStringLiteral("当前在线学生人数: %1").arg(countRows(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"))));
+        QStringLiteral("当前在线学生人数: %1").arg(QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"))));
 }
 
 void FrmStudent::loadScores()
@@ -266,48 +251,7 @@ void FrmStudent::Timer1_Timer()
     }
 }
 
-void FrmStudent::cmdOK_Click()
-{
-    if (TxtOldPWD->text().isEmpty()) {
-        platform::msgBox(QStringLiteral("旧口令不能为空！"), platform::MsgInformation, notice);
-        return;
-    }
-    // A password of blanks is no password: stored trimmed it would be empty, and the
-    // login refuses an empty password, locking the student out.
-    if (trimSpaces(TxtNewPWD->text()).isEmpty()) {
-        platform::msgBox(QStringLiteral("新口令不能为空！"), platform::MsgInformation, notice);
-        return;
-    }
-    if (TxtNewPWD2->text().isEmpty()) {
-        platform::msgBox(QStringLiteral("口令确认不能为空！"), platform::MsgInformation, notice);
-        return;
-    }
-    if (TxtNewPWD2->text() != TxtNewPWD->text()) {
-        platform::msgBox(QStringLiteral("密码输入有错误！"), platform::MsgInformation, notice);
-        return;
-    }
-
-    const QString id = trimSpaces(shared().CurrentUserId);
-    OpenConnection();
-    if (!OpenRecordset(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {id}))
-        return;
-    Recordset &rs = DbRecordset();
-    const PasswordCheck check =
-        rs.eof() ? PasswordCheck::Mismatch : VerifyPassword(rs.text(QStringLiteral("Pwd")), trimSpaces(TxtOldPWD->text()));
-    rs.close();
-    if (check == PasswordCheck::Mismatch) {
-        CloseConnection();
-        platform::msgBox(QStringLiteral("密码更新失败请重新输入！"), platform::MsgInformation, QStringLiteral("更新失败"));
-        return;
-    }
-    const QString hash = HashPassword(trimSpaces(TxtNewPWD->text()));
-    if (hash.isEmpty())
-        return;
-    if (!ExecuteSql(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id}))
-        return;
-    CloseConnection();
-    platform::msgBox(QStringLiteral("密码更新成功！"), platform::MsgInformation, QStringLiteral("更新成功"));
-}
+void FrmStudent::cmdOK_Click() { ChangeOwnPassword(TxtOldPWD->text(), TxtNewPWD->text(), TxtNewPWD2->text()); }
 
 void FrmStudent::CmdClear_Click()
 {

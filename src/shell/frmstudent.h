@@ -4,6 +4,7 @@
 // web pages. Logging out, or closing it, marks the student offline and ends the program.
 
 #include "platform/form.h"
+#include "shell/web_pages.h"
 
 class QGroupBox;
 class QLabel;
@@ -28,9 +29,6 @@ QString scorePartCaption(int testId);
 // and time (experiments store "0").
 QString scoreDuration(const QString &startStamp, const QString &endStamp);
 
-// Opens a web page with the desktop's browser: only http and https addresses; true
-// when it was handed over.
-bool openWebPage(const QString &address);
 
 class FrmStudent : public platform::Form {
     Q_OBJECT

@@ -457,6 +457,8 @@ TEST_P(ManageTest, PasswordChangeChecks)
     } cases[] = {
         {"", "", "", "旧口令不能为空！", "提示"},
         {"adminpw", "", "", "新口令不能为空！", "提示"},
+        // Blanks only would be stored as an empty password that no login accepts.
+        {"adminpw", "   ", "   ", "新口令不能为空！", "提示"},
         {"adminpw", "n1", "", "口令确认不能为空！", "提示"},
         {"adminpw", "n1", "n1 ", "密码输入有错误！", "提示"},
         {"wrong", "n1", "n1", "密码更新失败请重新输入！", "更新失败"},

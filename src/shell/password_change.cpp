@@ -1,0 +1,53 @@
+#include "shell/password_change.h"
+
+#include "platform/message_box.h"
+#include "platform/text.h"
+#include "shell/accounts.h"
+#include "shell/database.h"
+#include "shell/shared_state.h"
+
+using platform::msgBox;
+using platform::trimSpaces;
+
+namespace shell {
+
+void ChangeOwnPassword(const QString &oldText, const QString &newText, const QString &confirmText)
+{
+    const QString notice = QStringLiteral("提示");
+    const QString failed = QStringLiteral("更新失败");
+    if (oldText.isEmpty()) {
+        msgBox(QStringLiteral("旧口令不能为空！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (trimSpaces(newText).isEmpty()) {
+        msgBox(QStringLiteral("新口令不能为空！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (confirmText.isEmpty()) {
+        msgBox(QStringLiteral("口令确认不能为空！"), platform::MsgInformation, notice);
+        return;
+    }
+    if (confirmText != newText) {
+        msgBox(QStringLiteral("密码输入有错误！"), platform::MsgInformation, notice);
+        return;
+    }
+    OpenConnection();
+    switch (ChangePassword(trimSpaces(shared().CurrentUserId), trimSpaces(oldText), trimSpaces(newText))) {
+    case PasswordChange::QueryFailed:
+        return;
+    case PasswordChange::WrongOld:
+        CloseConnection();
+        msgBox(QStringLiteral("密码更新失败请重新输入！"), platform::MsgInformation, failed);
+        return;
+    case PasswordChange::SaveFailed:
+        CloseConnection();
+        msgBox(QStringLiteral("密码未能保存，原密码不变！"), platform::MsgInformation, failed);
+        return;
+    case PasswordChange::Changed:
+        CloseConnection();
+        msgBox(QStringLiteral("密码更新成功！"), platform::MsgInformation, QStringLiteral("更新成功"));
+        return;
+    }
+}
+
+} // namespace shell
