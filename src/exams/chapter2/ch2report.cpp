@@ -88,6 +88,14 @@ ch2report::ch2report()
         setText(label, QString::fromUtf8(item.text));
         Label1.set(item.index, label);
     }
+    // The points table keeps its texts inside its rows.
+    QFont tableFont = reportFont();
+    tableFont.setPointSizeF(10.5);
+    for (int index : {6, 7, 8, 9, 10, 11, 35, 12, 13, 14, 15, 16, 17, 36}) {
+        Label1(index)->setFont(tableFont);
+        Label1(index)->adjustSize();
+    }
+    centreInRow();
     // The judgements are blue.
     for (int index : {20, 23, 26, 29, 31, 33}) {
         QPalette pal = Label1(index)->palette();
@@ -115,6 +123,17 @@ ch2report::ch2report()
         line(x, 3720, x, 4440);
 }
 
+void ch2report::centreInRow()
+{
+    // Heads in the row from 3720 to 4080, points in the row from 4080 to 4440.
+    for (int index : {6, 7, 8, 9, 10, 11, 35, 12, 13, 14, 15, 16, 17, 36}) {
+        QLabel *label = Label1(index);
+        const bool head = index <= 11 || index == 35;
+        const int centre = platform::twipsToPixels(head ? 3900 : 4260);
+        label->move(label->x(), centre - label->height() / 2);
+    }
+}
+
 void ch2report::formLoad()
 {
     const shell::SharedState &s = shell::shared();
@@ -134,6 +153,7 @@ void ch2report::formLoad()
     for (int k = 1; k <= 6; ++k)
         setText(Label1(11 + k), QString::number(s.AreaScores(k)));
     setText(Label1(36), QString::number(s.AreaScores(7)));
+    centreInRow();
 
     int total = s.AreaScores(7);
     for (int q = 1; q <= 15; ++q)

@@ -28,6 +28,9 @@ public:
     platform::ControlArray<QLabel> Label1{0, 36};
     // The fixed table of the seven areas and their full marks.
     platform::Picture *OLE1 = nullptr;
+
+private:
+    void centreInRow();
 };
 
 } // namespace exams

@@ -43,8 +43,12 @@ Frm2T12::Frm2T12() : AnswerForm(12, 31, 11130, 8880)
     }
 
     // A^-1 = 1/|A| times the adjugate.
-    solution_ << makeLabel(QStringLiteral("所以 A"), 600, 7920) << makeRaised(QStringLiteral("－1"), 1440, 7920)
-              << makeLabel(QStringLiteral("＝"), 1800, 7920);
+    auto *so = makeLabel(QStringLiteral("所以 A"), 1560, 7920);
+    auto *mark = makeRaised(QStringLiteral("−1"), 1440, 7920);
+    placeAfter(mark, so, 10);
+    auto *equals = makeLabel(QStringLiteral("＝"), 1800, 7920);
+    placeAfter(equals, mark, 40);
+    solution_ << so << mark << equals;
     solution_ << makeLabel(QStringLiteral("1"), 3060, 7620);
     oneOverLine_ = makeLine(2880, 7920, 3420, 7920);
     Label1.set(56, makeLabel(QString(), 3015, 8040));

@@ -14,10 +14,10 @@ Frm2T13::Frm2T13() : AnswerForm(13, 32, 11145, 7845)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q13.html"), 240, 180, 10665, 3840);
     // = E + (B - E)^-1 with the numbers of B - E.
-    makeLabel(QStringLiteral("＝ E ＋"), 3960, 4590);
+    makeLabel(QStringLiteral("A ＝ E ＋"), 3720, 4590);
     makeBrackets(4860, 6720, 4230, 4230 + 2 * Row);
     makeGrid(Label1, 21, 3, 3, 4950, 4230, 600, Row, 540);
-    makeRaised(QStringLiteral("－1"), 6840, 4350);
+    makeRaised(QStringLiteral("−1"), 6840, 4350);
     // = E + the inverse.
     Note = makeLabel(QString(), 4860, 5460);
     Note->hide();

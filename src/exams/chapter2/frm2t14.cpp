@@ -66,7 +66,7 @@ Frm2T14::Frm2T14() : AnswerForm(14, 33, 11145, 7710)
     Label1.set(17, makeLabel(QString(), 1560, 4920));
     invertible_ = makeLabel(QStringLiteral("可逆。"), 2760, 4920);
 
-    makeLabel(QStringLiteral("（1）式两边除以"), 600, 5400);
+    divide_ = makeLabel(QStringLiteral("（1）式两边除以"), 600, 5400);
     Label1.set(20, makeLabel(QString(), 3360, 5400));
     got_ = makeLabel(QStringLiteral("得"), 3840, 5400);
     Label1.set(22, makeLabel(QString(), 4320, 5880));
@@ -77,7 +77,7 @@ Frm2T14::Frm2T14() : AnswerForm(14, 33, 11145, 7710)
 
     makeLabel(QStringLiteral("由此可得"), 2400, 7080);
     Label1.set(27, makeLabel(QString(), 4320, 7080));
-    inverseMark_ = makeRaised(QStringLiteral("－1"), 5200, 7080);
+    inverseMark_ = makeRaised(QStringLiteral("−1"), 5200, 7080);
     equals_ = makeLabel(QStringLiteral("＝"), 5600, 7080);
     Label1.set(30, makeLabel(QString(), 6045, 6840));
     Line2 = makeLine(6000, 7155, 6720, 7155);
@@ -132,6 +132,7 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     placeAfter(Label1(15), Label1(14), 40);
     placeAfter(one_, Label1(4), 120);
     placeAfter(invertible_, Label1(17), 60);
+    placeAfter(Label1(20), divide_, 60);
     placeAfter(got_, Label1(20), 60);
     layOutFraction(Label1(24), Label1(23), Line1, Label1(22)->x() + Label1(22)->width() +
                                                         platform::twipsToPixels(60));

@@ -26,7 +26,7 @@ protected:
 
 private:
     // Fixed words that follow a composed text.
-    QLabel *one_ = nullptr, *invertible_ = nullptr, *got_ = nullptr, *equalsE_ = nullptr,
+    QLabel *one_ = nullptr, *divide_ = nullptr, *invertible_ = nullptr, *got_ = nullptr, *equalsE_ = nullptr,
            *inverseMark_ = nullptr, *equals_ = nullptr;
 };
 

@@ -11,7 +11,7 @@ constexpr double Row = 360;
 Frm2T15::Frm2T15() : AnswerForm(15, 0, 11130, 6240)
 {
     // A = (C O; O D), its blocks marked by two lines.
-    makeLabel(QStringLiteral("在本题中，A＝"), 840, 1380);
+    makeLabel(QStringLiteral("在本题中，A＝"), 1560, 1380);
     makeBrackets(3000, 5580, 840, 840 + 3 * Row);
     const double columns[] = {3240, 3840, 4440, 5040};
     for (int i = 0; i < 4; ++i)
@@ -23,7 +23,7 @@ Frm2T15::Frm2T15() : AnswerForm(15, 0, 11130, 6240)
         }
     makeLine(3120, 1485, 5640, 1485);
     makeLine(4380, 720, 4380, 2280);
-    makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q15.html"), 6000, 480, 4920, 1920);
+    makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q15.html"), 6000, 360, 4920, 3000);
 
     // C and D.
     makeLabel(QStringLiteral("其中 C＝"), 120, 2880);
@@ -41,15 +41,15 @@ Frm2T15::Frm2T15() : AnswerForm(15, 0, 11130, 6240)
     makeGrid(Label1, 43, 2, 2, 5040, 4080, 600, 480, 540);
     makeBars(6420, 7680, 4020, 5100);
     makeGrid(Label1, 47, 2, 2, 6480, 4080, 600, 480, 540);
-    makeLabel(QStringLiteral("＝"), 7740, 4320);
-    Label1.set(52, makeLabel(QString(), 7920, 4320));
+    makeLabel(QStringLiteral("＝"), 7800, 4320);
+    Label1.set(52, makeLabel(QString(), 8040, 4320));
 
     // |A^k| = |A|^k.
-    makeLabel(QStringLiteral("|A"), 2760, 5760);
+    powerLine_[0] = makeLabel(QStringLiteral("|A"), 2760, 5760);
     Label2.set(0, makeRaised(QString(), 3000, 5760));
-    makeLabel(QStringLiteral("|＝|A|"), 3180, 5760);
+    powerLine_[1] = makeLabel(QStringLiteral("|＝|A|"), 3180, 5760);
     Label2.set(1, makeRaised(QString(), 3840, 5760));
-    makeLabel(QStringLiteral("＝"), 4020, 5760);
+    powerLine_[2] = makeLabel(QStringLiteral("＝"), 4020, 5760);
     Label1.set(58, makeLabel(QString(), 4320, 5760));
 }
 
@@ -89,6 +89,13 @@ void Frm2T15::fill(const kinds::BlockPowerQuestion &question)
     for (long long i = 0; i < k; ++i)
         power *= detA;
     setCaption(Label1(58), plainNumber(power));
+
+    // The exponents follow what they raise.
+    placeAfter(Label2(0), powerLine_[0], 10);
+    placeAfter(powerLine_[1], Label2(0), 10);
+    placeAfter(Label2(1), powerLine_[1], 10);
+    placeAfter(powerLine_[2], Label2(1), 40);
+    placeAfter(Label1(58), powerLine_[2], 40);
 }
 
 } // namespace exams

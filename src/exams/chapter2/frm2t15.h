@@ -21,6 +21,9 @@ public:
     platform::ControlArray<QLabel> Label2{0, 1}; // the exponent k
 protected:
     bool showChapterAnswer() override;
+
+private:
+    QLabel *powerLine_[3] = {}; // "|A", "|＝|A|", "＝" of the last line
 };
 
 } // namespace exams

@@ -6,7 +6,7 @@ namespace exams {
 
 Frm2T2::Frm2T2() : AnswerForm(2, 0, 11085, 3195)
 {
-    makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q02.html"), 240, 240, 10605, 1020);
+    makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q02.html"), 240, 120, 10605, 1120);
     Label1.set(2, makeLabel(QStringLiteral("在本题中，A＝"), 600, 1515));
     makeBrackets(2130, 3060, 1320, 1680);
     const double cellLefts[] = {2280, 2760, 5880, 6360};

@@ -90,7 +90,8 @@ void Frm2T7::layOutLine()
     // The coefficient and the exponents vary in width, so every piece follows the
     // one before it instead of keeping a designed Left.
     placeAfter(Label1(13), barOpen_, 20);
-    placeAfter(letterA_, Label1(13), 20);
+    // k = 1 shows no coefficient: the letter follows the bar.
+    placeAfter(letterA_, Label1(13)->text().isEmpty() ? static_cast<QWidget *>(barOpen_) : Label1(13), 20);
     placeAfter(Label2(4), letterA_, 10);
     placeAfter(barClose_, Label2(4), 10);
     placeAfter(Label1(16), barClose_, 20);

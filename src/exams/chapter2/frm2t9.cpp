@@ -28,11 +28,11 @@ Frm2T9::Frm2T9() : AnswerForm(9, 21, 11010, 4485)
     Label1.set(21, makeLabel(QStringLiteral("≠0，可逆，所以"), 8640, 1965));
     // Line 2: X = A^-1 B with the numbers, then the inverse and B.
     makeLabel(QStringLiteral("X＝A"), 1800, 2955);
-    makeRaised(QStringLiteral("－1"), 2280, 2955);
+    makeRaised(QStringLiteral("−1"), 2280, 2955);
     makeLabel(QStringLiteral("B＝"), 2640, 2955);
     makeBrackets(3000, 3960, 2760, 3120);
     makeGrid(Label1, 24, 2, 2, 3090, 2760, 480, 360, 420);
-    makeRaised(QStringLiteral("－1"), 4200, 2955);
+    makeRaised(QStringLiteral("−1"), 4200, 2955);
     makeBrackets(4440, 5400, 2760, 3120);
     makeGrid(Label1, 28, 2, 2, 4530, 2760, 480, 360, 420);
     makeLabel(QStringLiteral("＝"), 5640, 2955);

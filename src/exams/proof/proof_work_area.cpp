@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace exams {
 
@@ -78,6 +79,9 @@ platform::DocumentView *makeStatementView(QWidget *parent)
     pal.setColor(QPalette::Base, Qt::transparent);
     view->setPalette(pal);
     view->setFont(statementFont());
+    // Set on the document too: the frame heights are measured before the view is
+    // polished, and must match what it shows.
+    view->document()->setDefaultFont(statementFont());
     view->document()->setDocumentMargin(2);
     return view;
 }
@@ -129,7 +133,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
 
     // Statement k and its preview copy show the same document; the frame's height is
     // the document's, so a statement never needs a scroll bar of its own.
-    const int documentWidthPx = platform::twipsToPixels(StatementWidth - DocumentLeft - 120);
+    const int documentWidthPx = platform::twipsToPixels(StatementWidth - DocumentLeft - 480);
     for (int index = 0; index < 2 * n; ++index) {
         const bool copy = index >= n;
         int k = index;
@@ -152,12 +156,14 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
         Label1.set(index, number);
 
         auto *view = makeStatementView(frame);
+        view->setGeometry(platform::twipsToPixels(DocumentLeft), platform::twipsToPixels(120), documentWidthPx, 2000);
         view->setDocumentPath(member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1));
+        // Measured polished and at its width, as it will be shown.
+        view->ensurePolished();
         view->document()->setTextWidth(documentWidthPx);
-        const double documentHeight = platform::pixelsToTwips(static_cast<int>(view->document()->size().height()));
-        const double height = std::max(StatementMinHeight, documentHeight + 160);
-        view->setGeometry(platform::twipsToPixels(DocumentLeft), platform::twipsToPixels(60), documentWidthPx,
-                          static_cast<int>(view->document()->size().height()) + 2);
+        const int documentHeightPx = static_cast<int>(std::ceil(view->document()->size().height()));
+        view->resize(documentWidthPx, documentHeightPx + 2);
+        const double height = std::max(StatementMinHeight, platform::pixelsToTwips(documentHeightPx) + 240);
         OLE1.set(index, view);
         if (!copy)
             heights_[static_cast<std::size_t>(k)] = height;
