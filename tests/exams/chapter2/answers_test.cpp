@@ -84,6 +84,64 @@ TEST(AnswerWindows, AClosedPaperIsNeverLoadedToExplainIt)
     shell::resetSharedState();
 }
 
+// A worked answer of template 3 whose papers the test decides.
+class SwitchingAnswer : public AnswerForm {
+public:
+    SwitchingAnswer() : AnswerForm(3, 3, 6000, 2000) {}
+    static inline bool chapterLoaded = true;
+    static inline bool comprehensiveLoaded = true;
+    int chapterReads = 0, comprehensiveReads = 0;
+
+protected:
+    bool showChapterAnswer() override
+    {
+        ++chapterReads;
+        return chapterLoaded;
+    }
+    bool showComprehensiveAnswer() override
+    {
+        ++comprehensiveReads;
+        if (!comprehensiveLoaded)
+            return false;
+        setWindowTitle(comprehensiveCaption(QStringLiteral("12.")));
+        return true;
+    }
+};
+
+TEST(AnswerWindows, TheFlagChoosesThePaperOnceWhenTheWindowLoads)
+{
+    struct Case {
+        int flag;
+        bool comprehensive, chapter;
+        AnswerForm::Source source;
+        const char *title;
+        int comprehensiveReads, chapterReads;
+    } cases[] = {
+        {-1, true, true, AnswerForm::Source::Comprehensive, "综合测试题第12题解答", 1, 0},
+        {0, true, true, AnswerForm::Source::Chapter, "第3题解答", 0, 1},
+        {-1, false, true, AnswerForm::Source::Chapter, "第3题解答", 1, 1},
+        {-1, false, false, AnswerForm::Source::None, "第3题解答", 1, 1},
+    };
+    for (const Case &c : cases) {
+        shell::resetSharedState();
+        shell::shared().ComprehensiveAnswerFlags(3) = c.flag;
+        SwitchingAnswer::comprehensiveLoaded = c.comprehensive;
+        SwitchingAnswer::chapterLoaded = c.chapter;
+        auto *w = platform::show<SwitchingAnswer>();
+        EXPECT_EQ(w->source(), c.source);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w->comprehensiveReads, c.comprehensiveReads);
+        EXPECT_EQ(w->chapterReads, c.chapterReads);
+        // Shown again, nothing is read again, whatever the flag says now.
+        shell::shared().ComprehensiveAnswerFlags(3) = c.flag == 0 ? -1 : 0;
+        EXPECT_EQ(platform::show<SwitchingAnswer>(), w);
+        EXPECT_EQ(w->comprehensiveReads + w->chapterReads, c.comprehensiveReads + c.chapterReads);
+        platform::unload<SwitchingAnswer>();
+        testsupport::settle();
+    }
+    shell::resetSharedState();
+}
+
 TEST(Frm2T1Test, SaysWhetherTheExpressionIsDefined)
 {
     struct Case {
