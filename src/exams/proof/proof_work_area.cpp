@@ -125,6 +125,14 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
         platform::setGeometryTwips(area, i == 0 ? 120 : 7800, BannerHeight, AreaWidth, member_.areaHeight);
         connect(area, &AreaFrame::clicked, this, [this, i] { Frame1_Click(i); });
         Frame1.set(i, area);
+        const QString caption = i == 0 ? member_.selectionCaption : member_.previewCaption;
+        if (!caption.isEmpty()) {
+            auto *title = new QLabel(caption, area);
+            title->setFont(statementFont());
+            title->setAttribute(Qt::WA_TransparentForMouseEvents);
+            platform::moveTwips(title, 120, 0);
+            title->adjustSize();
+        }
     }
 
     OLE2 = makeStatementView(Frame1(1));

@@ -71,6 +71,9 @@ struct ProofMember {
     int areaHeight = 11000;     // twips: height of the selection and the preview areas
     // Resource folder with heading.html (the proposition) and s1.html .. sn.html.
     QString contentFolder;
+    // Captions shown at the top of the selection and the preview area (some members
+    // name their areas; the statements and the preview start below them).
+    QString selectionCaption, previewCaption;
 };
 
 class ProofWorkArea : public platform::Form {

@@ -48,9 +48,17 @@ protected:
     }
 };
 
+ProofMember shiftedNamed()
+{
+    ProofMember member = sevenStatements(false);
+    member.selectionCaption = QStringLiteral("证明题选择区");
+    member.previewCaption = QStringLiteral("证明题选择区");
+    return member;
+}
+
 class ShiftedArea : public ProofWorkArea {
 public:
-    ShiftedArea() : ProofWorkArea(sevenStatements(false)) {}
+    ShiftedArea() : ProofWorkArea(shiftedNamed()) {}
 
 protected:
     void writeAnswer(const QString &) override {}
@@ -320,6 +328,12 @@ TEST(ProofAreaOrder, AnOrderOfAnotherProofShowsTheStatementsInTheirOwnOrder)
         EXPECT_EQ(area->shownAt(d), d - 1);
     EXPECT_EQ(area->copyOf(0), 7);
     EXPECT_EQ(area->copyOf(6), 13);
+    // This member names its areas.
+    for (int i = 0; i <= 1; ++i) {
+        auto *caption = area->Frame1(i)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QStringLiteral("证明题选择区"));
+    }
     area->Frame2_Click(2);
     area->Command1_Click();
     EXPECT_TRUE(area->Frame2(9)->isVisibleTo(area));
