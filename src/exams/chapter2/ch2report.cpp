@@ -206,6 +206,35 @@ void ch2report::formLoad()
         setText(Label1(31), QStringLiteral("很糟糕，"));
         setText(Label1(33), QStringLiteral("迎头赶上！！"));
     }
+    fitLongRows();
+}
+
+void ch2report::fitLongRows()
+{
+    // The designed places suit short judgements. A list of many areas would run past
+    // the window's right edge, and a long overall rating under the words after it:
+    // such a list wraps within the window with its closing words on the next line,
+    // and the rows below move down to make room.
+    const int right = width() - platform::twipsToPixels(360);
+    const int gap = platform::twipsToPixels(40);
+    for (int list : {20, 23, 26}) {
+        QLabel *names = Label1(list);
+        QLabel *closing = Label1(list + 1);
+        if (names->isHidden() || closing->x() + closing->width() <= right)
+            continue;
+        const int rowBottom = std::max(names->y() + names->height(), closing->y() + closing->height());
+        names->setWordWrap(true);
+        names->setFixedWidth(right - names->x());
+        names->setFixedHeight(names->heightForWidth(names->width()));
+        closing->move(names->x(), names->y() + names->height() + gap);
+        const int grown = closing->y() + closing->height() - rowBottom;
+        for (int i = list + 2; i <= 33; ++i)
+            if (Label1(i)->y() > names->y())
+                Label1(i)->move(Label1(i)->x(), Label1(i)->y() + grown);
+    }
+    // The overall rating, "希望您" and the closing words follow one another.
+    Label1(32)->move(std::max(Label1(32)->x(), Label1(31)->x() + Label1(31)->width() + gap), Label1(32)->y());
+    Label1(33)->move(std::max(Label1(33)->x(), Label1(32)->x() + Label1(32)->width() + gap), Label1(33)->y());
 }
 
 } // namespace exams

@@ -31,6 +31,7 @@ public:
 
 private:
     void centreInRow();
+    void fitLongRows();
 };
 
 } // namespace exams

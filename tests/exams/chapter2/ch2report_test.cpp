@@ -166,10 +166,20 @@ TEST_F(ReportTest, EmptyBandsCloseTheirRows)
                             Names[5] + "、" + Names[6]);
     for (int i = 22; i <= 27; ++i)
         EXPECT_FALSE(shown(i)) << i;
-    EXPECT_NEAR(top(28), 6720 - 960, 15);
-    EXPECT_NEAR(top(29), 6720 - 960, 15);
-    EXPECT_NEAR(top(30), 7200 - 960, 15);
-    EXPECT_NEAR(top(33), 7200 - 960, 15);
+    // Seven names do not fit the designed row: the list wraps inside the window, its
+    // closing words start the next line, and the verdicts below keep their spacing,
+    // two lines up from their designed places plus what the wrapped row grew.
+    QLabel *list = report->Label1(20);
+    QLabel *closing = report->Label1(21);
+    EXPECT_LE(list->x() + list->width(), report->width());
+    EXPECT_LE(closing->x() + closing->width(), report->width());
+    EXPECT_GE(closing->y(), list->y() + list->height());
+    const double grown = top(28) - (6720 - 960);
+    EXPECT_GT(grown, 0);
+    EXPECT_LT(grown, 960);
+    EXPECT_NEAR(top(29), top(28), 15);
+    EXPECT_NEAR(top(30), top(28) + 480, 15);
+    EXPECT_NEAR(top(33), top(28) + 480, 15);
     platform::unload<ch2report>();
     testsupport::settle();
 
