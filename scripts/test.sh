@@ -35,10 +35,30 @@ export KESTRUM_TEST_PG_HOST=127.0.0.1 KESTRUM_TEST_PG_PORT=$port KESTRUM_TEST_PG
 
 # --- the tests; windows on the offscreen platform, OpenGL under Xvfb ---
 status=0
-(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" --output-on-failure --timeout 600) || status=1
+log="$pgdir/ctest.log"
+ctest_rc=0
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" --output-on-failure --timeout 600) \
+  >"$log" 2>&1 || ctest_rc=$?
+cat "$log"
+[ "$ctest_rc" -eq 0 ] || status=1
+summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+if [ -z "$summary" ]; then
+  total=0; failed=1
+else
+  total=$(echo "$summary" | sed -E 's/.* out of ([0-9]+).*/\1/')
+  failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed.*/\1/')
+fi
+[ "$failed" -eq 0 ] || status=1
 
 # --- fuzzing of the arithmetic, bounded in time ---
+fuzz_passed=0; fuzz_failed=0
 if [ -x "$root/scripts/fuzz.sh" ] && command -v clang++ >/dev/null; then
-  "$root/scripts/fuzz.sh" "$root/build-fuzz" || status=1
+  fuzz_rc=0
+  "$root/scripts/fuzz.sh" "$root/build-fuzz" >"$pgdir/fuzz.log" 2>&1 || fuzz_rc=$?
+  cat "$pgdir/fuzz.log"
+  fuzz_passed=$(grep -c '^fuzz: .* ok (' "$pgdir/fuzz.log" || true)
+  if [ "$fuzz_rc" -ne 0 ]; then fuzz_failed=1; status=1; fi
 fi
+
+echo "kestrum: $((total - failed + fuzz_passed)) passed, $((failed + fuzz_failed)) failed"
 exit $status
