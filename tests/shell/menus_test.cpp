@@ -33,21 +33,12 @@ namespace {
 // A position in twips read back from pixels is exact to within one pixel.
 double pixelTwips() { return platform::pixelsToTwips(1); }
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testsupport::WindowTest {
 protected:
     void SetUp() override
     {
-        platform::FormRegistry::unloadAll();
-        settle();
-        resetSharedState();
-        testsupport::programEnds() = 0;
+        testsupport::WindowTest::SetUp();
         platform::setScreenSizeTwipsForTest(15360, 12000);
-    }
-    void TearDown() override
-    {
-        platform::FormRegistry::unloadAll();
-        settle();
-        platform::setScreenSizeTwipsForTest(0, 0);
     }
 
     void expectPlacedAt(QWidget *widget, const QRectF &twips)

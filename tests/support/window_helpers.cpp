@@ -1,5 +1,9 @@
 #include "support/window_helpers.h"
 
+#include "platform/form.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -25,6 +29,22 @@ void typeInto(QLineEdit *box, const QString &text) { QTest::keyClicks(box, text)
 void pressKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
+}
+
+void WindowTest::SetUp()
+{
+    platform::FormRegistry::unloadAll();
+    settle();
+    shell::resetSharedState();
+    programEnds() = 0;
+}
+
+void WindowTest::TearDown()
+{
+    platform::FormRegistry::unloadAll();
+    settle();
+    platform::setScreenSizeTwipsForTest(0, 0);
+    shell::resetSharedState();
 }
 
 } // namespace testsupport

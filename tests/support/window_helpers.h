@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 class QWidget;
 class QLineEdit;
 
@@ -17,5 +19,15 @@ void settle();
 // Types text into a box key by key (as a user would; change handlers run).
 void typeInto(QLineEdit *box, const QString &text);
 void pressKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// A fixture for window tests without a catalog: every test starts with no window
+// loaded, the shared state at its start values and the program-end counter at 0, and
+// leaves no window, screen size or shared state behind. A fixture that overrides
+// SetUp or TearDown calls these first.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 } // namespace testsupport

@@ -635,20 +635,13 @@ TEST(Frm2T15Test, DeterminantOfThePower)
 
 // --- Through the paper window: the worked answers read the paper on show.
 
-class PaperAnswers : public ::testing::Test {
+class PaperAnswers : public testsupport::WindowTest {
 protected:
     void SetUp() override
     {
-        shell::resetSharedState();
+        testsupport::WindowTest::SetUp();
         platform::setScreenSizeTwipsForTest(15360, 11520);
         form = platform::show<Form20>();
-    }
-    void TearDown() override
-    {
-        platform::FormRegistry::unloadAll();
-        testsupport::settle();
-        platform::setScreenSizeTwipsForTest(0, 0);
-        shell::resetSharedState();
     }
     // Draws a paper from scripted draws: a different paper for every seed.
     void draw(unsigned seed)

@@ -19,18 +19,12 @@ const QString Names[] = {QStringLiteral("矩阵的基本运算"), QStringLiteral
                          QStringLiteral("线性变换"),       QStringLiteral("矩阵方程"),     QStringLiteral("分块矩阵"),
                          QStringLiteral("应用")};
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public testsupport::WindowTest {
 protected:
     void SetUp() override
     {
-        shell::resetSharedState();
+        testsupport::WindowTest::SetUp();
         shell::shared().CurrentUserName = QStringLiteral(" 张三 ");
-    }
-    void TearDown() override
-    {
-        platform::FormRegistry::unloadAll();
-        testsupport::settle();
-        shell::resetSharedState();
     }
     // Question points 1..15 and area points 1..7 as a submission leaves them.
     void scores(const std::array<int, 15> &questions, const std::array<int, 7> &areas)

@@ -18,20 +18,13 @@ using namespace exams;
 
 namespace {
 
-class Chapter2ProofArea : public ::testing::Test {
+class Chapter2ProofArea : public testsupport::WindowTest {
 protected:
     void SetUp() override
     {
-        shell::resetSharedState();
+        testsupport::WindowTest::SetUp();
         platform::setScreenSizeTwipsForTest(15360, 11520);
         form = platform::show<Form20>();
-    }
-    void TearDown() override
-    {
-        platform::FormRegistry::unloadAll();
-        testsupport::settle();
-        platform::setScreenSizeTwipsForTest(0, 0);
-        shell::resetSharedState();
     }
     void draw(std::initializer_list<double> draws)
     {

@@ -66,21 +66,15 @@ protected:
 
 const int Order[] = {3, 0, 6, 1, 5, 2, 4}; // statement index shown at display 1..7
 
-class ProofAreaTest : public ::testing::Test {
+class ProofAreaTest : public testsupport::WindowTest {
 protected:
     void SetUp() override
     {
-        shell::resetSharedState();
+        testsupport::WindowTest::SetUp();
         for (int d = 1; d <= 7; ++d)
             shell::shared().ProofStatementOrder(d) = Order[d - 1];
         area = platform::show<MirroredArea>();
         testsupport::settle();
-    }
-    void TearDown() override
-    {
-        platform::FormRegistry::unloadAll();
-        testsupport::settle();
-        shell::resetSharedState();
     }
 
     // Clicks the statement shown as d.
