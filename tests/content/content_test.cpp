@@ -27,13 +27,10 @@
 
 namespace {
 
-// The repository, found from this file's place in it (tests/content/).
+// The repository, as the build names it (a compiler cache may make __FILE__ relative).
 QDir repository()
 {
-    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
-    return dir;
+    return QDir(QString::fromUtf8(KESTRUM_SOURCE_DIR));
 }
 
 QStringList resources(const QString &pattern)
