@@ -164,7 +164,7 @@ void ch2report::formLoad()
         setText(Label1(18), QStringLiteral("亲爱的") + name +
                                 (total == 0 ? QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，"
                                                              "老师相信您的能力。")
-                                            : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。")));
+                                            : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。")));
         for (int i = 19; i <= 33; ++i)
             Label1(i)->hide();
         return;
@@ -198,10 +198,10 @@ void ch2report::formLoad()
                                                   : QStringLiteral("非常差，有待提高。"));
     if (total > 80) {
         setText(Label1(31), QStringLiteral("较好，"));
-        setText(Label1(33), QStringLiteral("再接再励。"));
+        setText(Label1(33), QStringLiteral("再接再厉。"));
     } else if (total >= 60) {
         setText(Label1(31), QStringLiteral("一般，"));
-        setText(Label1(33), QStringLiteral("再接再励。"));
+        setText(Label1(33), QStringLiteral("再接再厉。"));
     } else {
         setText(Label1(31), QStringLiteral("很糟糕，"));
         setText(Label1(33), QStringLiteral("迎头赶上！！"));

@@ -78,7 +78,7 @@ TEST_F(ReportTest, FixedTextsTablesAndTheGreeting)
                     40, 15);
     EXPECT_EQ(text(29), QStringLiteral("一般。")); // 36 of 45 is exactly 0.8
     EXPECT_EQ(text(31), QStringLiteral("较好，"));
-    EXPECT_EQ(text(33), QStringLiteral("再接再励。"));
+    EXPECT_EQ(text(33), QStringLiteral("再接再厉。"));
     for (int index : {20, 23, 26, 29, 31, 33})
         EXPECT_EQ(report->Label1(index)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
@@ -102,10 +102,10 @@ TEST_F(ReportTest, BandBoundariesAndTotals)
         int geometry;
         const char *rating, *closing;
     } totals[] = {
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 13, "一般，", "再接再励。"},  // 80
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 1, 0, 0}, 1, "一般，", "再接再励。"},   // 60
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 13, "一般，", "再接再厉。"},  // 80
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 1, 0, 0}, 1, "一般，", "再接再厉。"},   // 60
         {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 0, 0, 0}, 1, "很糟糕，", "迎头赶上！！"}, // 59
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 14, "较好，", "再接再励。"},  // 81
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 14, "较好，", "再接再厉。"},  // 81
     };
     for (const Total &t : totals) {
         questions(t.q, t.geometry);
@@ -145,7 +145,7 @@ TEST_F(ReportTest, ZeroAndFullMarksGetTheirOwnMessages)
     questions({3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9}, 15);
     open();
     EXPECT_EQ(text(4), QStringLiteral("100"));
-    EXPECT_EQ(text(18), QStringLiteral("亲爱的张三同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"));
+    EXPECT_EQ(text(18), QStringLiteral("亲爱的张三同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。"));
     for (int i = 19; i <= 33; ++i)
         EXPECT_FALSE(shown(i)) << i;
 }
