@@ -3,13 +3,13 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "reports/report_placeholders.h"
 #include "shell/accounts.h"
 #include "shell/administration.h"
 #include "shell/database.h"
 #include "shell/password_change.h"
 #include "shell/frminfolist.h"
 #include "shell/frmxdsy.h"
+#include "shell/launchers.h"
 #include "shell/mainform.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
@@ -512,7 +512,7 @@ void FrmManage::CmdOnly_Click()
         return;
     }
     state.QueryKind = QStringLiteral("Only%1").arg(*testId);
-    platform::show<reports::FrmScoreList>();
+    launch(QStringLiteral("FrmScoreList"));
 }
 
 void FrmManage::CmdClass_Click()
@@ -526,7 +526,7 @@ void FrmManage::CmdClass_Click()
         return;
     }
     state.QueryKind = QStringLiteral("Class%1").arg(*testId);
-    platform::show<reports::FrmScoreList>();
+    launch(QStringLiteral("FrmScoreList"));
 }
 
 void FrmManage::CmbZJ2_Click()
@@ -534,26 +534,15 @@ void FrmManage::CmbZJ2_Click()
     const QString choice = CmbZJ2->currentText();
     const QStringList schemes = FinalGradeSchemes();
     const int scheme = static_cast<int>(schemes.indexOf(choice));
-    if (scheme < 0)
+    if (scheme < 0 || scheme > 3)
         return;
     if (TxtClass2->text().isEmpty()) {
         msgBox(QStringLiteral("请输入班级！"), platform::MsgInformation | platform::MsgExclamation, QString());
         return;
     }
-    switch (scheme) {
-    case 0: // 无卷面无实验
-        platform::show<reports::FrmPSCJ>();
-        break;
-    case 1: // 有卷面无实验
-        platform::show<reports::FrmZPCJ>();
-        break;
-    case 2: // 无卷面有实验
-        platform::show<reports::FrmPSCJ1>();
-        break;
-    case 3: // 有卷面有实验
-        platform::show<reports::FrmZPCJ1>();
-        break;
-    }
+    // The weight dialogs of the four schemes, in the order of the schemes.
+    static const char *const dialogs[4] = {"FrmPSCJ", "FrmZPCJ", "FrmPSCJ1", "FrmZPCJ1"};
+    launch(QString::fromLatin1(dialogs[scheme]));
 }
 
 void FrmManage::Command3_Click() { platform::show<mainForm>(); }

@@ -5,7 +5,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/frmzhongxjj.h"
-#include "shell/placeholders.h"
+#include "shell/launchers.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -98,41 +98,11 @@ bool Frmxdsy::eventFilter(QObject *watched, QEvent *event)
 
 void Frmxdsy::Command1_Click(int index)
 {
-    using namespace experiments;
-    switch (index) {
-    case 0:
-        platform::show<Frmmj>();
-        break;
-    case 1:
-        platform::show<Frmxier>();
-        break;
-    case 2:
-        platform::show<Frmfangchengzu>();
-        break;
-    case 3:
-        platform::show<Frmbianhuan>();
-        break;
-    case 4:
-        platform::show<Frmmaerkefu>();
-        break;
-    case 5:
-        platform::show<Frmtezhenzhi>();
-        break;
-    case 6:
-        platform::show<Frmshiyan77>();
-        break;
-    case 7:
-        platform::show<frmqxxz>();
-        break;
-    case 8:
-        platform::show<Frmtj>();
-        break;
-    case 9:
-        platform::show<timu10>();
-        break;
-    default:
-        break;
-    }
+    static const char *const experiments[10] = {"Frmmj",        "Frmxier",     "Frmfangchengzu", "Frmbianhuan",
+                                                "Frmmaerkefu",  "Frmtezhenzhi", "Frmshiyan77",    "frmqxxz",
+                                                "Frmtj",        "timu10"};
+    if (index >= 0 && index <= 9)
+        launch(QString::fromLatin1(experiments[index]));
 }
 
 void Frmxdsy::Label1_Click() { platform::show<Frmzhongxjj>(); }

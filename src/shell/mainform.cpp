@@ -1,10 +1,9 @@
 #include "shell/mainform.h"
 
-#include "exams/chapter2/form20.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 #include "shell/frmzhongxjj.h"
-#include "shell/placeholders.h"
+#include "shell/launchers.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -147,33 +146,19 @@ bool mainForm::eventFilter(QObject *watched, QEvent *event)
 
 void mainForm::Command1_Click(int index)
 {
+    static const char *const tests[6] = {"Form0", "Form20", "Form30", "Form40", "Form50", "Frmzonghe"};
+    if (index < 0 || index > 5)
+        return;
     SharedState &s = shared();
-    switch (index) {
-    case 0:
-        platform::show<exams::Form0>();
-        break;
-    case 1:
-        platform::show<exams::Form20>();
-        break;
-    case 2:
-        platform::show<exams::Form30>();
-        break;
-    case 3:
+    if (index == 3) {
         s.Chapter4TestActive = true;
-        platform::show<exams::Form40>();
-        break;
-    case 4:
+    } else if (index == 4) {
         s.Chapter5TestActive = -1;
-        platform::show<exams::Form50>();
-        break;
-    case 5:
+    } else if (index == 5) {
         s.Chapter4TestActive = false;
         s.Chapter5TestActive = 0;
-        platform::show<exams::Frmzonghe>();
-        break;
-    default:
-        break;
     }
+    launch(QString::fromLatin1(tests[index]));
 }
 
 void mainForm::Label1_Click() { platform::show<Frmzhongxjj>(); }

@@ -4,10 +4,10 @@
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "reports/report_placeholders.h"
 #include "shell/database.h"
 #include "shell/frminfolist.h"
 #include "shell/frmxdsy.h"
+#include "shell/launchers.h"
 #include "shell/mainform.h"
 #include "shell/frmmanage.h"
 #include "shell/password.h"
@@ -669,16 +669,16 @@ TEST_P(ManageTest, ScoreReportTokens)
         form->CmdOnly->click();
         EXPECT_EQ(shared().QueryKind, QString::fromUtf8(c.only));
         EXPECT_EQ(shared().QueryTestName, QString::fromUtf8(c.caption));
-        ASSERT_NE(platform::peek<reports::FrmScoreList>(), nullptr);
-        EXPECT_EQ(platform::peek<reports::FrmScoreList>()->windowTitle(), QStringLiteral("学生成绩报表"));
-        platform::unload<reports::FrmScoreList>();
+        ASSERT_NE(launched(QStringLiteral("FrmScoreList")), nullptr);
+        EXPECT_EQ(launched(QStringLiteral("FrmScoreList"))->windowTitle(), QStringLiteral("学生成绩报表"));
+        platform::FormRegistry::unloadForm(launched(QStringLiteral("FrmScoreList")));
 
         chooseClassPart(QString::fromUtf8(c.caption));
-        EXPECT_EQ(platform::peek<reports::FrmScoreList>(), nullptr); // choosing opens nothing
+        EXPECT_EQ(launched(QStringLiteral("FrmScoreList")), nullptr); // choosing opens nothing
         form->CmdClass->click();
         EXPECT_EQ(shared().QueryKind, QString::fromUtf8(c.klass));
-        EXPECT_NE(platform::peek<reports::FrmScoreList>(), nullptr);
-        platform::unload<reports::FrmScoreList>();
+        EXPECT_NE(launched(QStringLiteral("FrmScoreList")), nullptr);
+        platform::FormRegistry::unloadForm(launched(QStringLiteral("FrmScoreList")));
     }
     EXPECT_EQ(shared().QueryUserName, QStringLiteral("张三"));
     EXPECT_EQ(shared().QueryClass, QStringLiteral(" 2401")); // the class report takes its box as it stands
@@ -691,7 +691,7 @@ TEST_P(ManageTest, AnUnknownPartOpensNoReport)
     form->CmbZJ1->setEditText(QStringLiteral(" 实验三 "));
     form->CmdOnly->click();
     EXPECT_EQ(shared().QueryKind, QStringLiteral("Only13")); // trimmed: found
-    platform::unload<reports::FrmScoreList>();
+    platform::FormRegistry::unloadForm(launched(QStringLiteral("FrmScoreList")));
 
     const char *unknown[] = {"", "第六章", "试验七", "有卷面无实验"};
     for (const char *text : unknown) {
@@ -703,7 +703,7 @@ TEST_P(ManageTest, AnUnknownPartOpensNoReport)
         EXPECT_EQ(messages.calls()[0].style, platform::MsgOkOnly);
         EXPECT_EQ(messages.calls()[0].title, QString());
         EXPECT_EQ(shared().QueryKind, QStringLiteral("Only13"));
-        EXPECT_EQ(platform::peek<reports::FrmScoreList>(), nullptr);
+        EXPECT_EQ(launched(QStringLiteral("FrmScoreList")), nullptr);
     }
     // The class report does not trim the part.
     messages.clear();
@@ -711,7 +711,7 @@ TEST_P(ManageTest, AnUnknownPartOpensNoReport)
     form->CmdClass->click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择查询章节！")});
     EXPECT_EQ(shared().QueryKind, QStringLiteral("Only13"));
-    EXPECT_EQ(platform::peek<reports::FrmScoreList>(), nullptr);
+    EXPECT_EQ(launched(QStringLiteral("FrmScoreList")), nullptr);
 }
 
 TEST_P(ManageTest, FinalGradeSchemesNeedAClass)
@@ -733,22 +733,22 @@ TEST_P(ManageTest, FinalGradeSchemesNeedAClass)
     form->TxtClass2->setText(QStringLiteral("2401"));
     const QString before = shared().QueryKind;
     chooseClassPart(QStringLiteral("有卷面有实验"));
-    EXPECT_NE(platform::peek<reports::FrmZPCJ1>(), nullptr);
-    EXPECT_TRUE(platform::peek<reports::FrmZPCJ1>()->isVisible());
+    EXPECT_NE(launched(QStringLiteral("FrmZPCJ1")), nullptr);
+    EXPECT_TRUE(launched(QStringLiteral("FrmZPCJ1"))->isVisible());
     chooseClassPart(QStringLiteral("有卷面无实验"));
-    EXPECT_NE(platform::peek<reports::FrmZPCJ>(), nullptr);
+    EXPECT_NE(launched(QStringLiteral("FrmZPCJ")), nullptr);
     chooseClassPart(QStringLiteral("无卷面无实验"));
-    EXPECT_NE(platform::peek<reports::FrmPSCJ>(), nullptr);
+    EXPECT_NE(launched(QStringLiteral("FrmPSCJ")), nullptr);
     chooseClassPart(QStringLiteral("无卷面有实验"));
-    EXPECT_NE(platform::peek<reports::FrmPSCJ1>(), nullptr);
-    EXPECT_EQ(platform::peek<reports::FrmScoreList>(), nullptr);
+    EXPECT_NE(launched(QStringLiteral("FrmPSCJ1")), nullptr);
+    EXPECT_EQ(launched(QStringLiteral("FrmScoreList")), nullptr);
     EXPECT_EQ(shared().QueryKind, before);
     EXPECT_TRUE(messages.calls().empty());
 
     // After a scheme the class report has no part to report.
     form->CmdClass->click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请选择查询章节！")});
-    EXPECT_EQ(platform::peek<reports::FrmScoreList>(), nullptr);
+    EXPECT_EQ(launched(QStringLiteral("FrmScoreList")), nullptr);
 }
 
 KESTRUM_CATALOG_TESTS(ManageTest);

@@ -10,7 +10,7 @@
 #include "shell/frmxdsy.h"
 #include "shell/frmzhongxjj.h"
 #include "shell/mainform.h"
-#include "shell/placeholders.h"
+#include "shell/launchers.h"
 #include "shell/shared_state.h"
 
 #include <QApplication>
@@ -107,45 +107,40 @@ TEST_F(MenuTest, TheTestMenuSetsTheTestFlagsAndOpensEachTest)
     SharedState &s = shared();
     const struct {
         int button;
-        std::function<platform::Form *()> window;
-        const char *caption;
+        const char *key;
         bool chapter4;
         int chapter5;
     } steps[] = {
         // The comprehensive test clears both flags; chapter 4 afterwards sets only its own.
-        {5, [] { return platform::peek<exams::Frmzonghe>(); }, "线性代数综合测试题", false, 0},
-        {3, [] { return platform::peek<exams::Form40>(); }, "线性代数第四章测试题", true, 0},
-        {4, [] { return platform::peek<exams::Form50>(); }, "线性代数第五章测试题", true, -1},
-        {0, [] { return platform::peek<exams::Form0>(); }, "线性代数第一章测试题", true, -1},
-        {1, [] { return platform::peek<exams::Form20>(); }, nullptr, true, -1},
-        {2, [] { return platform::peek<exams::Form30>(); }, "线性代数第三章测试题", true, -1},
-        {5, [] { return platform::peek<exams::Frmzonghe>(); }, "线性代数综合测试题", false, 0},
+        {5, "Frmzonghe", false, 0}, {3, "Form40", true, 0},  {4, "Form50", true, -1}, {0, "Form0", true, -1},
+        {1, "Form20", true, -1},    {2, "Form30", true, -1}, {5, "Frmzonghe", false, 0},
     };
     s.Chapter4TestActive = true;
     s.Chapter5TestActive = -1;
     for (const auto &step : steps) {
+        const QString key = QString::fromLatin1(step.key);
         QTest::mouseClick(menu->Command1(step.button), Qt::LeftButton);
         settle();
-        platform::Form *opened = step.window();
+        platform::Form *opened = launched(key);
         ASSERT_NE(opened, nullptr) << step.button;
         EXPECT_TRUE(opened->isVisible());
-        if (step.caption) {
-            EXPECT_EQ(opened->windowTitle(), QString::fromUtf8(step.caption));
-        }
+        EXPECT_EQ(opened->windowTitle(), launcherCaption(key)) << step.key;
         EXPECT_EQ(s.Chapter4TestActive, step.chapter4) << step.button;
         EXPECT_EQ(s.Chapter5TestActive, step.chapter5) << step.button;
     }
+    // The chapter-2 test is the finished window, the others still say they are not.
+    EXPECT_NE(platform::peek<exams::Form20>(), nullptr);
     // A test that is open already is only shown again.
-    exams::Form40 *form40 = platform::peek<exams::Form40>();
+    platform::Form *form40 = launched(QStringLiteral("Form40"));
     form40->hide();
     menu->Command1_Click(3);
-    EXPECT_EQ(platform::peek<exams::Form40>(), form40);
+    EXPECT_EQ(launched(QStringLiteral("Form40")), form40);
     EXPECT_TRUE(form40->isVisible());
     // Closing the menu leaves the tests open.
     menu->close();
     settle();
     EXPECT_EQ(platform::peek<mainForm>(), nullptr);
-    EXPECT_NE(platform::peek<exams::Form40>(), nullptr);
+    EXPECT_NE(launched(QStringLiteral("Form40")), nullptr);
 }
 
 TEST_F(MenuTest, ExperimentMenuLayout)
@@ -199,26 +194,25 @@ TEST_F(MenuTest, TheExperimentMenuSeedsTheGeneratorAndStampsTheStart)
 
 TEST_F(MenuTest, EveryExperimentButtonOpensItsExperiment)
 {
-    using namespace experiments;
     Frmxdsy *menu = platform::show<Frmxdsy>();
-    const std::function<platform::Form *()> windows[10] = {
-        [] { return platform::peek<Frmmj>(); },        [] { return platform::peek<Frmxier>(); },
-        [] { return platform::peek<Frmfangchengzu>(); }, [] { return platform::peek<Frmbianhuan>(); },
-        [] { return platform::peek<Frmmaerkefu>(); },  [] { return platform::peek<Frmtezhenzhi>(); },
-        [] { return platform::peek<Frmshiyan77>(); },  [] { return platform::peek<frmqxxz>(); },
-        [] { return platform::peek<Frmtj>(); },        [] { return platform::peek<timu10>(); },
-    };
+    const char *const keys[10] = {"Frmmj",       "Frmxier",      "Frmfangchengzu", "Frmbianhuan", "Frmmaerkefu",
+                                  "Frmtezhenzhi", "Frmshiyan77", "frmqxxz",        "Frmtj",       "timu10"};
     const char *const captions[10] = {"平面图形面积的研究", "希尔密码", "线性方程组的应用", "平面图形变换",
                                       "马尔可夫链", "离散动力系统", "矩阵在计算机图形学中的应用",
                                       "二次曲线几何性质的研究", "空间立体体积的研究", "实验十 三维图形变换"};
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_EQ(windows[i](), nullptr);
+        const QString key = QString::fromLatin1(keys[i]);
+        EXPECT_EQ(launched(key), nullptr);
         QTest::mouseClick(menu->Command1(i), Qt::LeftButton);
-        platform::Form *opened = windows[i]();
+        platform::Form *opened = launched(key);
         ASSERT_NE(opened, nullptr) << i;
         EXPECT_TRUE(opened->isVisible());
         EXPECT_EQ(opened->windowTitle(), QString::fromUtf8(captions[i]));
     }
+    // Each experiment is a window of its own.
+    for (int i = 0; i <= 9; ++i)
+        for (int j = i + 1; j <= 9; ++j)
+            EXPECT_NE(launched(QString::fromLatin1(keys[i])), launched(QString::fromLatin1(keys[j])));
     // The experiment menu passes nothing but the stamp: the test flags stay.
     EXPECT_FALSE(shared().Chapter4TestActive);
     EXPECT_EQ(shared().Chapter5TestActive, 0);

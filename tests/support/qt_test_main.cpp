@@ -4,6 +4,7 @@
 
 #include "support/window_helpers.h"
 
+#include "app/launchers.h"
 #include "shell/application.h"
 #include "shell/password.h"
 #include "platform/form.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     shell::initApplication(app);
     shell::setFastPasswordHashingForTests(true);
+    app::registerLaunchers(); // the menus open the windows the program opens
     platform::setEndProgramHandler([] { ++testsupport::programEnds(); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
