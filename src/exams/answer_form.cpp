@@ -1,8 +1,11 @@
 #include "exams/answer_form.h"
 
+#include "exams/paper_satellites.h"
+
 #include "platform/document_view.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
+#include "widgets/style.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,64 +15,19 @@ namespace exams {
 
 namespace {
 
-QFont answerFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSizeF(10.5);
-    font.setBold(true);
-    return font;
-}
+QFont answerFont() { return widgets::songFont(10.5); }
 
-QFont raisedFont()
-{
-    QFont font = answerFont();
-    font.setPointSizeF(8);
-    font.setBold(false);
-    return font;
-}
+QFont raisedFont() { return widgets::songFont(8, false); }
 
 constexpr double CellHeight = 255;
 
 } // namespace
 
-Bracket::Bracket(Shape shape, QWidget *parent) : QWidget(parent), shape_(shape)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Bracket::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1.3));
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (shape_ == Bar) {
-        painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-        return;
-    }
-    // A parenthesis: a flat arc bulging away from the cells.
-    const double inner = shape_ == Open ? r.right() : r.left();
-    const double outer = shape_ == Open ? r.left() : r.right();
-    QPainterPath path(QPointF(inner, r.top()));
-    path.cubicTo(QPointF(outer, r.top() + r.height() * 0.2), QPointF(outer, r.bottom() - r.height() * 0.2),
-                 QPointF(inner, r.bottom()));
-    painter.drawPath(path);
-}
-
-Rule::Rule(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-}
-
-AnswerForm::AnswerForm(int questionNumber, int comprehensiveTemplate, int widthTwips, int heightTwips)
+AnswerForm::AnswerForm(const QString &paperKey, int questionNumber, int comprehensiveTemplate, int widthTwips,
+                       int heightTwips)
     : questionNumber_(questionNumber), comprehensiveTemplate_(comprehensiveTemplate)
 {
+    unloadOnNewDraw(this, paperKey);
     setWindowTitle(QStringLiteral("第%1题解答").arg(questionNumber));
     setFixedSizeTwips(widthTwips, heightTwips);
     setAutoFillBackground(true);
@@ -158,30 +116,23 @@ void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRow
 {
     const double top = firstRowTop - 60;
     const double height = lastRowTop + CellHeight + 60 - top;
-    auto *open = new Bracket(Bracket::Open, this);
+    auto *open = new widgets::Bracket(widgets::Bracket::Open, this);
     platform::setGeometryTwips(open, openLeft, top, 120, height);
-    auto *close = new Bracket(Bracket::Close, this);
+    auto *close = new widgets::Bracket(widgets::Bracket::Close, this);
     platform::setGeometryTwips(close, closeLeft, top, 120, height);
 }
 
 void AnswerForm::makeBars(double leftX, double rightX, double top, double bottom)
 {
     for (double x : {leftX, rightX}) {
-        auto *bar = new Bracket(Bracket::Bar, this);
+        auto *bar = new widgets::Bracket(widgets::Bracket::Bar, this);
         platform::setGeometryTwips(bar, x - 45, top, 90, bottom - top);
     }
 }
 
-Rule *AnswerForm::makeLine(double x1, double y1, double x2, double y2)
+widgets::Rule *AnswerForm::makeLine(double x1, double y1, double x2, double y2)
 {
-    auto *line = new Rule(this);
-    const int px1 = platform::twipsToPixels(x1), py1 = platform::twipsToPixels(y1);
-    const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
-    if (py1 == py2)
-        line->setGeometry(std::min(px1, px2), py1, std::abs(px2 - px1) + 1, 1);
-    else
-        line->setGeometry(px1, std::min(py1, py2), 1, std::abs(py2 - py1) + 1);
-    return line;
+    return widgets::makeRule(this, x1, y1, x2, y2);
 }
 
 platform::DocumentView *AnswerForm::makeExplanation(const QString &path, double left, double top, double width,

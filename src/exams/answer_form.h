@@ -20,6 +20,7 @@
 
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "widgets/math_widgets.h"
 
 #include <QString>
 
@@ -31,35 +32,16 @@ class DocumentView;
 
 namespace exams {
 
-// One parenthesis or one determinant bar around the cells of a matrix.
-class Bracket : public QWidget {
-    Q_OBJECT
-public:
-    enum Shape { Open, Close, Bar };
-    Bracket(Shape shape, QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    Shape shape_;
-};
-
-// A straight line (fraction bar, block partition), one pixel wide.
-class Rule : public QWidget {
-    Q_OBJECT
-public:
-    explicit Rule(QWidget *parent);
-};
-
 class AnswerForm : public platform::Form {
     Q_OBJECT
 public:
     enum class Source { None, Chapter, Comprehensive };
 
-    // questionNumber is the question on the chapter paper; comprehensiveTemplate the
+    // paperKey names the chapter paper (the window unloads itself when that paper is
+    // drawn anew); questionNumber is the question on it; comprehensiveTemplate the
     // template of the comprehensive paper that the window also explains (0 for none).
-    AnswerForm(int questionNumber, int comprehensiveTemplate, int widthTwips, int heightTwips);
+    AnswerForm(const QString &paperKey, int questionNumber, int comprehensiveTemplate, int widthTwips,
+               int heightTwips);
 
     int questionNumber() const { return questionNumber_; }
     int comprehensiveTemplate() const { return comprehensiveTemplate_; }
@@ -102,7 +84,7 @@ protected:
     void makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop);
     // Determinant bars at x = leftX and x = rightX from y = top to y = bottom.
     void makeBars(double leftX, double rightX, double top, double bottom);
-    Rule *makeLine(double x1, double y1, double x2, double y2);
+    widgets::Rule *makeLine(double x1, double y1, double x2, double y2);
     // The explanation document at a resource path, in the given rectangle.
     platform::DocumentView *makeExplanation(const QString &path, double left, double top, double width,
                                             double height);

@@ -1,25 +1,19 @@
 #include "exams/chapter2/ch2report.h"
 
 #include "exams/chapter2/chapter2_paper.h"
-#include "exams/chapter2/form20.h"
+#include "exams/chapter2/chapter2_windows.h"
+#include "exams/paper_window.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
+#include "widgets/style.h"
 
 namespace exams {
 
 namespace {
 
-QFont reportFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSizeF(12);
-    font.setBold(true);
-    return font;
-}
+QFont reportFont() { return widgets::songFont(12); }
 
 struct Item {
     int index;
@@ -138,8 +132,8 @@ void ch2report::formLoad()
 {
     const shell::SharedState &s = shell::shared();
     // The name as the paper shows it; a closed paper is not loaded for it.
-    const Form20 *paper = platform::peek<Form20>();
-    const QString name = (paper && paper->LblName ? paper->LblName->text() : s.CurrentUserName).trimmed();
+    const PaperWindow *paper = PaperWindow::loaded(chapter2PaperKey());
+    const QString name = (paper ? paper->studentName() : s.CurrentUserName).trimmed();
     setText(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
 
     double ratio[kChapter2AreaCount + 1] = {};

@@ -1,16 +1,15 @@
 #pragma once
 // The chapter-2 test window: the paper of the chapter on matrices.
 //
-// The window shows one Chapter2Paper (the model: data, keys, generators, scorers)
-// on the test paper of exams/test_paper.h. It draws a paper, lets the student type
-// and move between the answer boxes, submits once, marks every box green or red,
-// publishes the scores for the score analysis and stores the result. The worked
-// answers, the score analysis and the proof work area read the paper through it.
+// A paper window (exams/paper_window.h) with chapter 2's design and section table.
+// It shows one Chapter2Paper (the model: data, keys, generators, scorers): its hooks
+// build the answer panels, draw and score the model, and open the worked answers, the
+// score analysis and the proof work area (through chapter2_windows.h). The controls
+// carry the names the chapter's design gives them.
 
 #include "exams/chapter2/chapter2_paper.h"
-#include "exams/test_paper.h"
+#include "exams/paper_window.h"
 #include "platform/control_array.h"
-#include "platform/form.h"
 
 class QFrame;
 class QLabel;
@@ -25,28 +24,26 @@ class Picture;
 
 namespace exams {
 
-class Form20 : public platform::Form {
+class EnterNavigation;
+
+class Form20 : public PaperWindow {
     Q_OBJECT
 public:
     Form20();
-    void formLoad() override;
 
     // The paper on show (the worked answers read it).
     const Chapter2Paper &paper() const { return paper_; }
     Chapter2Paper &paper() { return paper_; }
     // The answers as typed in the boxes.
     Chapter2Answers typedAnswers() const;
-    TestPaper *testPaper() const { return testPaper_; }
-    // False until the first paper is drawn (the paper then holds no questions yet).
-    bool paperDrawn() const { return testPaper_->state() != PaperState::Loaded; }
 
     // "生成试题": draws a new paper.
-    void Command1_Click();
+    void Command1_Click() { drawPaper(); }
     // "提　交": the submission.
-    void Command2_Click();
+    void Command2_Click() { submitPaper(); }
     // Disables / enables the fifteen "解　答" buttons.
-    void setfalse();
-    void setture();
+    void setfalse() { enableAnswerButtons(false); }
+    void setture() { enableAnswerButtons(true); }
     // Empties the answer boxes of questions 1 to 15, whitens them, and empties the total.
     void SetNull();
 
@@ -82,25 +79,24 @@ public:
     platform::ControlArray<QLineEdit> TxtCh2T18{0, 1};
     QPushButton *CmdCh2ZMT = nullptr;
     // The statement of each question 1 to 18, filled with the paper's data.
-    platform::ControlArray<QuestionDocument> QuestionText{1, 18};
+    platform::ControlArray<QuestionDocument> &QuestionText = questionTexts;
 
     EnterNavigation *Enter = nullptr;
 
 protected:
+    void buildAnswerPanel(int q, QWidget *panel) override;
+    void generate() override;
+    QHash<QString, QString> documentFields() const override;
+    PaperScore score() override;
+    void openWorkedAnswer(int q) override;
+    void openAnalysis() override;
+    void loaded() override;
+    void beforeGenerate() override { SetNull(); }
+    void afterGenerate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildPaper();
-    QFrame *questionFrame(int q);
-    QWidget *buildAnswerPanel(int q, QFrame *frame);
-    void layOutPaper();
-    void showPaper();
-    void openWorkedAnswer(int q);
-    void unloadPaperWindows();
-
     Chapter2Paper paper_;
-    TestPaper *testPaper_ = nullptr;
-    platform::ControlArray<QWidget> answerPanels_{1, 18};
 };
 
 } // namespace exams

@@ -1,10 +1,11 @@
 #include "exams/chapter2/frm2t1.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T1::Frm2T1() : AnswerForm(1, 0, 10695, 2235)
+Frm2T1::Frm2T1() : AnswerForm(chapter2PaperKey(), 1, 0, 10695, 2235)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q01.html"), 240, 240, 10215, 1440);
     Label1.set(4, makeLabel(QStringLiteral("在本题中，A 是"), 720, 1800));

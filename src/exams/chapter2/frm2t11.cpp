@@ -1,5 +1,6 @@
 #include "exams/chapter2/frm2t11.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -8,7 +9,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T11::Frm2T11() : AnswerForm(11, 0, 11145, 5415)
+Frm2T11::Frm2T11() : AnswerForm(chapter2PaperKey(), 11, 0, 11145, 5415)
 {
     // Line 1: a AB + (b C)^T = a (A)(B) + b (C)^T.
     Label1.set(0, makeLabel(QString(), 675, 720));

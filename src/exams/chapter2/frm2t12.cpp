@@ -2,6 +2,7 @@
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -16,7 +17,7 @@ std::string multiplierText(long long det)
 }
 } // namespace
 
-Frm2T12::Frm2T12() : AnswerForm(12, 31, 11130, 8880)
+Frm2T12::Frm2T12() : AnswerForm(chapter2PaperKey(), 12, 31, 11130, 8880)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q12.html"), 240, 180, 10650, 3240);
     // |A| with the given matrix.

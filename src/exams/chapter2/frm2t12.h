@@ -25,7 +25,7 @@ protected:
 
 private:
     QLabel *determinantNote_ = nullptr; // "≠ 0，所以可逆。..." after |A|
-    Rule *oneOverLine_ = nullptr;       // the bar of 1/|A|
+    widgets::Rule *oneOverLine_ = nullptr;       // the bar of 1/|A|
     // The cofactors and the inverse, hidden when A has no inverse.
     QList<QWidget *> solution_;
 };

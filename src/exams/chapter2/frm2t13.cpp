@@ -2,6 +2,7 @@
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -10,7 +11,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T13::Frm2T13() : AnswerForm(13, 32, 11145, 7845)
+Frm2T13::Frm2T13() : AnswerForm(chapter2PaperKey(), 13, 32, 11145, 7845)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q13.html"), 240, 180, 10665, 3840);
     // = E + (B - E)^-1 with the numbers of B - E.

@@ -1,5 +1,6 @@
 #include "exams/chapter2/frm2t14.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 #include "platform/twips.h"
 
@@ -21,22 +22,9 @@ QString term(long long v)
     return QString::number(v) + QStringLiteral("E");
 }
 
-// Centres numerator and denominator on a fraction bar as wide as the wider of them.
-void layOutFraction(QLabel *numerator, QLabel *denominator, QWidget *bar, int left)
-{
-    const int pad = platform::twipsToPixels(60);
-    const int width = std::max(numerator->width(), denominator->isVisibleTo(numerator->parentWidget())
-                                                       ? denominator->width()
-                                                       : 0) +
-                      pad;
-    bar->setGeometry(left, bar->y(), width, 1);
-    numerator->move(left + (width - numerator->width()) / 2, numerator->y());
-    denominator->move(left + (width - denominator->width()) / 2, denominator->y());
-}
-
 } // namespace
 
-Frm2T14::Frm2T14() : AnswerForm(14, 33, 11145, 7710)
+Frm2T14::Frm2T14() : AnswerForm(chapter2PaperKey(), 14, 33, 11145, 7710)
 {
     makeLabel(QStringLiteral("将已知等式"), 600, 720);
     makeLabel(QStringLiteral("A"), 1860, 720);
@@ -134,7 +122,7 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     placeAfter(invertible_, Label1(17), 60);
     placeAfter(Label1(20), divide_, 60);
     placeAfter(got_, Label1(20), 60);
-    layOutFraction(Label1(24), Label1(23), Line1, Label1(22)->x() + Label1(22)->width() +
+    widgets::layOutFraction(Label1(24), Label1(23), Line1, Label1(22)->x() + Label1(22)->width() +
                                                         platform::twipsToPixels(60));
     placeAfter(equalsE_, Line1, 60);
     placeAfter(inverseMark_, Label1(27), 10);
@@ -147,7 +135,7 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
         Label1(29)->hide();
         Line2->hide();
     } else {
-        layOutFraction(Label1(30), Label1(29), Line2, fractionLeft);
+        widgets::layOutFraction(Label1(30), Label1(29), Line2, fractionLeft);
     }
 }
 

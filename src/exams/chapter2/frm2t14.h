@@ -19,8 +19,8 @@ public:
 
     platform::ControlArray<QLabel> Label1{0, 30};
     platform::ControlArray<QLabel> Label2{0, 1}; // raised exponents
-    Rule *Line1 = nullptr;                       // the bar of (A + bE)/c
-    Rule *Line2 = nullptr;                       // the bar of the final fraction
+    widgets::Rule *Line1 = nullptr;                       // the bar of (A + bE)/c
+    widgets::Rule *Line2 = nullptr;                       // the bar of the final fraction
 protected:
     bool showChapterAnswer() override;
 

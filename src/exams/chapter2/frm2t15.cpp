@@ -1,5 +1,6 @@
 #include "exams/chapter2/frm2t15.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -8,7 +9,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T15::Frm2T15() : AnswerForm(15, 0, 11130, 6240)
+Frm2T15::Frm2T15() : AnswerForm(chapter2PaperKey(), 15, 0, 11130, 6240)
 {
     // A = (C O; O D), its blocks marked by two lines.
     makeLabel(QStringLiteral("在本题中，A＝"), 1560, 1380);

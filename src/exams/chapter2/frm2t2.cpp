@@ -1,10 +1,11 @@
 #include "exams/chapter2/frm2t2.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T2::Frm2T2() : AnswerForm(2, 0, 11085, 3195)
+Frm2T2::Frm2T2() : AnswerForm(chapter2PaperKey(), 2, 0, 11085, 3195)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q02.html"), 240, 120, 10605, 1120);
     Label1.set(2, makeLabel(QStringLiteral("在本题中，A＝"), 600, 1515));

@@ -1,10 +1,11 @@
 #include "exams/chapter2/frm2t3.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T3::Frm2T3() : AnswerForm(3, 3, 10920, 2160)
+Frm2T3::Frm2T3() : AnswerForm(chapter2PaperKey(), 3, 3, 10920, 2160)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q03.html"), 240, 180, 10440, 1440);
     makeLabel(QStringLiteral("故本题的结论"), 600, 1680);

@@ -1,10 +1,11 @@
 #include "exams/chapter2/frm2t4.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T4::Frm2T4() : AnswerForm(4, 4, 10980, 3120)
+Frm2T4::Frm2T4() : AnswerForm(chapter2PaperKey(), 4, 4, 10980, 3120)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q04.html"), 240, 180, 10500, 1920);
     makeLabel(QStringLiteral("在本题中，A 是"), 600, 2160);

@@ -1,10 +1,11 @@
 #include "exams/chapter2/frm2t5.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2t5::Frm2t5() : AnswerForm(5, 0, 10905, 4995)
+Frm2t5::Frm2t5() : AnswerForm(chapter2PaperKey(), 5, 0, 10905, 4995)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q05.html"), 240, 180, 10425, 4260);
     makeLabel(QStringLiteral("在本题中，A 的阶数是"), 720, 4560);

@@ -1,5 +1,6 @@
 #include "exams/chapter2/frm2t6.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -18,7 +19,7 @@ void setBackground(QLabel *cell, const QColor &colour)
 }
 } // namespace
 
-Frm2T6::Frm2T6() : AnswerForm(6, 0, 10995, 3525)
+Frm2T6::Frm2T6() : AnswerForm(chapter2PaperKey(), 6, 0, 10995, 3525)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q06.html"), 240, 180, 10515, 1860);
     const double lefts[] = {3360, 3840, 4320, 5430, 5910, 6390};

@@ -1,6 +1,7 @@
 #include "exams/chapter2/frm2t7.h"
 
 #include "arith/fraction.h"
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 #include "platform/twips.h"
 
@@ -9,7 +10,7 @@
 
 namespace exams {
 
-Frm2T7::Frm2T7() : AnswerForm(7, 20, 10935, 3495)
+Frm2T7::Frm2T7() : AnswerForm(chapter2PaperKey(), 7, 20, 10935, 3495)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q07.html"), 240, 180, 10455, 2520);
     const double line = 2880;

@@ -19,7 +19,7 @@ public:
 
     platform::ControlArray<QLabel> Label1{0, 23};
     platform::ControlArray<QLabel> Label2{0, 6}; // raised exponents
-    Rule *Line2 = nullptr;                           // the fraction bar
+    widgets::Rule *Line2 = nullptr;                           // the fraction bar
 protected:
     bool showChapterAnswer() override;
 

@@ -1,5 +1,6 @@
 #include "exams/chapter2/frm2t8.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -8,7 +9,7 @@ namespace {
 constexpr double CellWidth = 450;
 } // namespace
 
-Frm2T8::Frm2T8() : AnswerForm(8, 0, 10980, 3030)
+Frm2T8::Frm2T8() : AnswerForm(chapter2PaperKey(), 8, 0, 10980, 3030)
 {
     // Line 1: the expression and the two given matrices with their factors.
     Label1.set(0, makeLabel(QString(), 2520, 600));

@@ -1,6 +1,7 @@
 #include "exams/chapter2/frm2t9.h"
 
 #include "arith/fraction.h"
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -10,7 +11,7 @@ std::string text(const QString &s) { return s.toStdString(); }
 QString qtext(const std::string &s) { return QString::fromStdString(s); }
 } // namespace
 
-Frm2T9::Frm2T9() : AnswerForm(9, 21, 11010, 4485)
+Frm2T9::Frm2T9() : AnswerForm(chapter2PaperKey(), 9, 21, 11010, 4485)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q09.html"), 240, 180, 10530, 1200);
     makeLabel(QStringLiteral("在本题中，"), 600, 1440);

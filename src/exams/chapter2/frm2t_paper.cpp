@@ -4,12 +4,20 @@
 #include "exams/chapter2/form20.h"
 #include "platform/form.h"
 
+#include <QLineEdit>
+
 namespace exams {
 
 const Chapter2Paper *loadedChapter2Paper()
 {
     const Form20 *window = platform::peek<Form20>();
     return window ? &window->paper() : nullptr;
+}
+
+void writeChapter2ProofAnswer(const QString &text)
+{
+    if (Form20 *window = platform::peek<Form20>())
+        window->TxtCh2T18(0)->setText(text);
 }
 
 QString plainNumber(long long value) { return QString::number(value); }

@@ -1,5 +1,6 @@
 #pragma once
-// What the chapter-2 worked answers read: the paper of the loaded chapter-2 window.
+// What the chapter-2 worked answers and the proof work area read and write: the paper
+// of the loaded chapter-2 window.
 
 #include "exams/chapter2/chapter2_paper.h"
 
@@ -8,6 +9,9 @@ namespace exams {
 // The paper shown by the loaded chapter-2 window, or nullptr when that window is not
 // loaded. Never loads the window: a freshly loaded paper window holds no questions.
 const Chapter2Paper *loadedChapter2Paper();
+// Writes the proof work area's answer into the loaded paper's proof box; nothing
+// when the paper is closed (loading it would hand the proof to an empty paper).
+void writeChapter2ProofAnswer(const QString &text);
 
 // Number texts as the worked answers write them.
 QString plainNumber(long long value);             // "-3", "12"

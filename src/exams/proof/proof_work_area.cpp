@@ -1,11 +1,13 @@
 #include "exams/proof/proof_work_area.h"
 
+#include "exams/paper_satellites.h"
 #include "platform/document_view.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "platform/wheel.h"
 #include "shell/shared_state.h"
+#include "widgets/paged_scroll_bar.h"
+#include "widgets/style.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -33,24 +35,9 @@ constexpr double ScrollWidth = 375;
 constexpr int ScrollMax = 22767;
 const QString ContentRoot = QStringLiteral(":/content/exams/proof/");
 
-QFont numberFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    return font;
-}
+QFont numberFont() { return widgets::songFont(14.25); }
 
-QFont statementFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSizeF(10.5);
-    return font;
-}
+QFont statementFont() { return widgets::songFont(10.5, false); }
 
 QIcon svgIcon(const QString &path, QSize size)
 {
@@ -112,6 +99,8 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
 {
     const int n = member_.statementCount;
     setWindowTitle(QStringLiteral("证明题操作区"));
+    if (!member_.paperKey.isEmpty())
+        unloadOnNewDraw(this, member_.paperKey);
     setFixedSizeTwips(static_cast<int>(WindowWidth), static_cast<int>(WindowHeight));
     ClickParity.assign(static_cast<std::size_t>(2 * n), false);
     heights_.assign(static_cast<std::size_t>(n), StatementMinHeight);
@@ -194,15 +183,8 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     platform::setGeometryTwips(Picture4, 14640, BannerHeight, 360, 9490);
     platform::setGeometryTwips(Picture5, 6830, BannerHeight, 970, 9190);
 
-    for (int i = 0; i < 2; ++i) {
-        auto *bar = new QScrollBar(Qt::Vertical, this);
-        bar->setRange(0, ScrollMax);
-        bar->setSingleStep(100);
-        bar->setPageStep(300);
-        bar->setValue(0);
-        platform::WheelPager::install(bar);
-        (i == 0 ? VScroll1 : VScroll2) = bar;
-    }
+    VScroll1 = new widgets::PagedScrollBar({0, ScrollMax, 100, 300, 0}, this);
+    VScroll2 = new widgets::PagedScrollBar({0, ScrollMax, 100, 300, 0}, this);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
 

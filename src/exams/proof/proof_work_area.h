@@ -74,6 +74,9 @@ struct ProofMember {
     // Captions shown at the top of the selection and the preview area (some members
     // name their areas; the statements and the preview start below them).
     QString selectionCaption, previewCaption;
+    // The key of the paper the proof belongs to: the work area unloads itself when
+    // that paper is drawn anew (empty: it stays).
+    QString paperKey;
 };
 
 class ProofWorkArea : public platform::Form {

@@ -87,7 +87,7 @@ TEST(AnswerWindows, AClosedPaperIsNeverLoadedToExplainIt)
 // A worked answer of template 3 whose papers the test decides.
 class SwitchingAnswer : public AnswerForm {
 public:
-    SwitchingAnswer() : AnswerForm(3, 3, 6000, 2000) {}
+    SwitchingAnswer() : AnswerForm(QStringLiteral("test"), 3, 3, 6000, 2000) {}
     static inline bool chapterLoaded = true;
     static inline bool comprehensiveLoaded = true;
     int chapterReads = 0, comprehensiveReads = 0;

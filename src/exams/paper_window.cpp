@@ -1,0 +1,433 @@
+#include "exams/paper_window.h"
+
+#include "exams/marking.h"
+#include "exams/paper_clock.h"
+#include "exams/paper_satellites.h"
+#include "exams/question_document.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/picture.h"
+#include "platform/random.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "shell/grid_export.h"
+#include "shell/shared_state.h"
+#include "widgets/controls.h"
+#include "widgets/style.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+using platform::setGeometryTwips;
+using platform::twipsToPixels;
+
+namespace exams {
+
+namespace {
+
+// Paper geometry, in twips.
+constexpr int kPaperMargin = 240;   // left of the question frames
+constexpr int kPaperTopGap = 300;   // above the first caption (the banner covers the first 175)
+constexpr int kSectionHeight = 420; // a section caption
+constexpr int kFrameGap = 120;      // between question frames
+constexpr int kFramePad = 120;      // inside a question frame
+constexpr int kScrollBarRoom = 480; // right of the frames, where the scroll bar stands
+constexpr int kAnswerButtonWidth = 1100; // "解　答"
+constexpr int kMinTextWidth = 6000; // narrower than this, the answers go under the text
+
+QFont bannerFont(double points) { return widgets::songFont(points); }
+
+QLabel *bannerLabel(const QString &text, QWidget *banner, double points = 12)
+{
+    return widgets::makeLabel(banner, text, bannerFont(points));
+}
+
+QFont paperFont(double points = 12, bool bold = false) { return widgets::plainFont(points, bold); }
+
+void fitToChildren(QWidget *panel)
+{
+    const QRect area = panel->childrenRect().united(QRect(0, 0, 1, 1));
+    panel->resize(area.bottomRight().x() + 1, area.bottomRight().y() + 1);
+}
+
+QHash<QString, PaperWindow *> &loadedPapers()
+{
+    static QHash<QString, PaperWindow *> papers;
+    return papers;
+}
+
+} // namespace
+
+PaperWindow::PaperWindow(const PaperDesign &design)
+    : questionFrames(1, design.questionCount), questionTexts(1, design.questionCount),
+      answerPanels(1, design.questionCount), answerButtons(1, design.answeredQuestions), design_(design)
+{
+    loadedPapers().insert(design_.paperKey, this);
+    setWindowTitle(design.caption);
+
+    paperFrame = new QFrame(this);
+    paperFrame->setFrameShape(QFrame::NoFrame);
+
+    cover = new platform::Picture(design.coverPath, this);
+
+    scrollBar = new widgets::PagedScrollBar(design.scrollRange, this);
+    connect(scrollBar, &QScrollBar::valueChanged, this, &PaperWindow::scrollTo);
+
+    banner = new platform::Picture(design.bannerPath, this);
+    title = bannerLabel(design.title, banner, 24);
+    title->setAlignment(Qt::AlignCenter);
+    classCaption = bannerLabel(QStringLiteral("班　级"), banner);
+    classLabel = bannerLabel(QString(), banner);
+    idCaption = bannerLabel(QStringLiteral("学　号"), banner);
+    idLabel = bannerLabel(QString(), banner);
+    nameCaption = bannerLabel(QStringLiteral("姓　名"), banner);
+    nameLabel = bannerLabel(QString(), banner);
+    for (QLabel *label : {classLabel, idLabel, nameLabel})
+        widgets::setTextColour(label, widgets::valueColour());
+    drawButton = widgets::makeButton(banner, QStringLiteral("生成试题"), bannerFont(12), 8400, 960, 1335, 495);
+    submitButton = widgets::makeButton(banner, QStringLiteral("提　交"), bannerFont(12), 9720, 960, 1335, 495);
+    analysisButton = widgets::makeButton(banner, QStringLiteral("试卷分析"), bannerFont(12), 11040, 960, 1335, 495);
+    clockLabel = bannerLabel(QStringLiteral("00:00:00"), banner, 14.25);
+    clockLabel->setAlignment(Qt::AlignCenter);
+    widgets::setBackColour(clockLabel, widgets::clockColour());
+    scoreCaption = bannerLabel(QStringLiteral("测试成绩"), banner);
+    scoreLabel = bannerLabel(QString(), banner, 14.25);
+    widgets::setTextColour(scoreLabel, widgets::totalColour());
+
+    setGeometryTwips(classCaption, 120, 1080, 855, 255);
+    setGeometryTwips(classLabel, 960, 1080, 1695, 495);
+    classLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setGeometryTwips(idCaption, 2760, 1080, 855, 255);
+    setGeometryTwips(idLabel, 3720, 1080, 1815, 375);
+    setGeometryTwips(nameCaption, 5880, 1080, 855, 255);
+    setGeometryTwips(nameLabel, 6840, 1080, 1455, 375);
+    setGeometryTwips(clockLabel, 12930, 480, 1755, 345);
+    setGeometryTwips(scoreCaption, 12840, 1080, 1020, 240);
+    setGeometryTwips(scoreLabel, 13920, 1035, 780, 360);
+
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(120);
+    connect(clockTimer, &QTimer::timeout, this, &PaperWindow::tick);
+
+    focusScrollBarOnClick(paperFrame);
+
+    connect(drawButton, &QPushButton::clicked, this, &PaperWindow::drawPaper);
+    connect(submitButton, &QPushButton::clicked, this, &PaperWindow::submitPaper);
+    connect(analysisButton, &QPushButton::clicked, this, [this] { openAnalysis(); });
+}
+
+PaperWindow::~PaperWindow()
+{
+    if (loadedPapers().value(design_.paperKey) == this)
+        loadedPapers().remove(design_.paperKey);
+}
+
+PaperWindow *PaperWindow::loaded(const QString &paperKey) { return loadedPapers().value(paperKey); }
+
+QString PaperWindow::studentName() const { return nameLabel->text(); }
+
+void PaperWindow::buildPaper()
+{
+    for (const PaperSection &section : design_.sections) {
+        QLabel *label = widgets::makeLabel(paperFrame, section.caption, paperFont(12, true));
+        focusScrollBarOnClick(label);
+        sectionCaptions.push_back(label);
+    }
+    for (int q = 1; q <= design_.questionCount; ++q) {
+        auto *frame = new QFrame(paperFrame);
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Plain);
+        widgets::setBackColour(frame, widgets::blankColour());
+        focusScrollBarOnClick(frame);
+        questionFrames.set(q, frame);
+
+        auto *text = new QuestionDocument(frame);
+        text->setFont(paperFont());
+        text->setTemplatePath(design_.documentFolder + QStringLiteral("q%1.html").arg(q, 2, 10, QLatin1Char('0')));
+        focusScrollBarOnClick(text->viewport());
+        questionTexts.set(q, text);
+
+        auto *panel = new QWidget(frame);
+        focusScrollBarOnClick(panel);
+        buildAnswerPanel(q, panel);
+        fitToChildren(panel);
+        answerPanels.set(q, panel);
+
+        if (q <= design_.answeredQuestions) {
+            QPushButton *button = panelButton(QStringLiteral("解　答"), frame, kAnswerButtonWidth);
+            answerButtons.set(q, button);
+            connect(button, &QPushButton::clicked, this, [this, q] { openWorkedAnswer(q); });
+        }
+    }
+}
+
+QLineEdit *PaperWindow::answerBox(QWidget *panel, int widthTwips)
+{
+    return widgets::makeTextBox(panel, paperFont(11), 0, 0, widthTwips, kBoxHeight);
+}
+
+QLabel *PaperWindow::panelLabel(const QString &html, QWidget *panel)
+{
+    return widgets::makeRichLabel(panel, html, paperFont());
+}
+
+QPushButton *PaperWindow::panelButton(const QString &text, QWidget *panel, int widthTwips)
+{
+    return widgets::makeButton(panel, text, paperFont(11), 0, 0, widthTwips, kButtonHeight);
+}
+
+int PaperWindow::placeRow(const std::vector<QWidget *> &items, int y)
+{
+    int height = 0;
+    for (QWidget *item : items)
+        height = std::max(height, item->height());
+    int x = 0;
+    for (QWidget *item : items) {
+        item->move(x, y + (height - item->height()) / 2);
+        x += item->width() + twipsToPixels(kItemGap);
+    }
+    return height;
+}
+
+void PaperWindow::alignWidths(const std::vector<QLabel *> &labels)
+{
+    int width = 0;
+    for (QLabel *label : labels)
+        width = std::max(width, label->width());
+    for (QLabel *label : labels)
+        label->resize(width, label->height());
+}
+
+int PaperWindow::lineGap() { return twipsToPixels(kItemGap); }
+
+void PaperWindow::layOutWindow()
+{
+    const double screenWidth = platform::screenWidthTwips();
+    const double screenHeight = platform::screenHeightTwips();
+    const double windowWidth = screenWidth;
+    const double bannerHeight = design_.bannerHeight;
+    setGeometryTwips(this, 0, 0, windowWidth, screenHeight - 450);
+    setFixedSize(size());
+
+    setGeometryTwips(banner, 20, 0, windowWidth - 40, bannerHeight);
+    // The title is centred on the screen, but on a screen wide enough for the centre to
+    // reach the clock it stops to the clock's left rather than run under it.
+    const double clockLeft = 12930;
+    setGeometryTwips(title, std::min((screenWidth - 5175) / 2, clockLeft - 5175 - 120), 240, 5175, 495);
+
+    const double paperTop = bannerHeight + 40;
+    setGeometryTwips(paperFrame, 20, paperTop, windowWidth - 40, design_.paperHeight);
+    setGeometryTwips(scrollBar, 20 + (windowWidth - 40) - design_.scrollBarWidth - 40, bannerHeight,
+                     design_.scrollBarWidth, screenHeight - bannerHeight - 860);
+    setGeometryTwips(cover, 20, paperTop, screenWidth, screenHeight - bannerHeight - 1000);
+
+    // The banner stays over the paper as it scrolls up, and the scroll bar over both.
+    cover->raise();
+    banner->raise();
+    scrollBar->raise();
+}
+
+void PaperWindow::layOutPaper()
+{
+    const int frameWidth = twipsToPixels(platform::widthTwips(paperFrame) - kPaperMargin - kScrollBarRoom);
+    const int pad = twipsToPixels(kFramePad);
+    const int gap = twipsToPixels(kItemGap);
+    int y = twipsToPixels(kPaperTopGap);
+    for (int q = 1; q <= design_.questionCount; ++q) {
+        for (std::size_t s = 0; s < design_.sections.size(); ++s) {
+            if (design_.sections[s].firstQuestion != q)
+                continue;
+            QLabel *label = sectionCaptions[s];
+            label->adjustSize();
+            label->move(twipsToPixels(kPaperMargin), y + (twipsToPixels(kSectionHeight) - label->height()) / 2);
+            y += twipsToPixels(kSectionHeight);
+        }
+        QFrame *frame = questionFrames(q);
+        QWidget *panel = answerPanels(q);
+        QuestionDocument *text = questionTexts(q);
+        QPushButton *button = q <= design_.answeredQuestions ? answerButtons(q) : nullptr;
+        const int buttonRoom = button ? twipsToPixels(kAnswerButtonWidth + kItemGap) : 0;
+        int textWidth = frameWidth - 2 * pad - panel->width() - gap - buttonRoom;
+        const bool below = textWidth < twipsToPixels(kMinTextWidth);
+        if (below)
+            textWidth = frameWidth - 2 * pad - buttonRoom;
+        const int textHeight = text->documentHeight(textWidth);
+        text->setGeometry(pad, pad, textWidth, textHeight);
+        int height;
+        if (below) {
+            panel->move(pad, pad + textHeight + gap);
+            height = textHeight + gap + panel->height();
+        } else {
+            height = std::max(textHeight, panel->height());
+            panel->move(pad + textWidth + gap, pad + (height - panel->height()) / 2);
+        }
+        if (button) {
+            height = std::max(height, button->height());
+            button->move(frameWidth - pad - button->width(), pad + (height - button->height()) / 2);
+        }
+        frame->setGeometry(twipsToPixels(kPaperMargin), y, frameWidth, height + 2 * pad);
+        y += frame->height() + twipsToPixels(kFrameGap);
+    }
+}
+
+void PaperWindow::formLoad()
+{
+    layOutWindow();
+    scrollBar->hide();
+    clockTimer->stop();
+    submitButton->setEnabled(false);
+    analysisButton->setEnabled(false);
+    enableAnswerButtons(false);
+    const shell::SharedState &s = shell::shared();
+    idLabel->setText(s.CurrentUserId);
+    nameLabel->setText(s.CurrentUserName);
+    classLabel->setText(s.CurrentUserClass);
+    for (QPushButton *button : {drawButton, submitButton, analysisButton})
+        widgets::setBackColour(button, widgets::buttonColour());
+    state_ = PaperState::Loaded;
+    for (QFrame *frame : questionFrames)
+        widgets::setBackColour(frame, widgets::blankColour());
+    layOutPaper();
+    loaded();
+}
+
+void PaperWindow::enableAnswerButtons(bool on)
+{
+    for (QPushButton *button : answerButtons)
+        button->setEnabled(on);
+}
+
+void PaperWindow::showAnswerButtons(bool on)
+{
+    for (QPushButton *button : answerButtons)
+        button->setVisible(on);
+}
+
+void PaperWindow::beginDraw()
+{
+    if (!design_.tokenAfterSeeding)
+        token.draw(); // continues the generator's sequence; only then is it re-seeded
+    showAnswerButtons(false);
+    platform::Randomize();
+    shell::SharedState &s = shell::shared();
+    s.TestStartStamp = platform::stampText(platform::Now());
+    if (design_.tokenAfterSeeding)
+        token.draw();
+    clockTimer->start();
+    s.ClockOrigin = platform::stampText(platform::Now());
+    cover->hide();
+    scrollBar->show();
+    submitButton->setEnabled(true);
+    drawButton->setEnabled(false);
+    analysisButton->setEnabled(false);
+    enableAnswerButtons(false);
+    state_ = PaperState::Drawn;
+}
+
+void PaperWindow::drawPaper()
+{
+    beginDraw();
+    beforeGenerate();
+    shell::ClearAnswerFlags();
+    generate();
+    afterGenerate();
+    scoreLabel->clear();
+    const QHash<QString, QString> fields = documentFields();
+    for (QuestionDocument *text : questionTexts)
+        text->fill(fields);
+    layOutPaper();
+    announceNewDraw(design_.paperKey);
+}
+
+void PaperWindow::submitPaper()
+{
+    if (!token.intact()) {
+        platform::FormRegistry::unloadForm(this);
+        return;
+    }
+    shell::shared().TestEndStamp = platform::stampText(platform::Now());
+    if (platform::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), platform::MsgYesNo, design_.confirmTitle)
+        != platform::MsgYes) {
+        declined();
+        return;
+    }
+    token.spend();
+    showAnswerButtons(true);
+    clockTimer->stop();
+    drawButton->setEnabled(true);
+    analysisButton->setEnabled(true);
+    submitButton->setEnabled(false);
+    enableAnswerButtons(true);
+    state_ = PaperState::Submitted;
+
+    const PaperScore result = score();
+    for (const auto &[box, mark] : result.marks)
+        markBox(box, mark);
+    // Everything the student sees, and the scores the analysis reads, are complete
+    // before the result is stored.
+    shell::SharedState &s = shell::shared();
+    for (std::size_t i = 0; i < result.questionPoints.size(); ++i)
+        s.QuestionScores(static_cast<int>(i) + 1) = result.questionPoints[i];
+    showTotal(result.total);
+    for (std::size_t i = 0; i < result.areaPoints.size(); ++i)
+        s.AreaScores(static_cast<int>(i) + 1) = result.areaPoints[i];
+    storeResult(result.areaPoints, result.total);
+}
+
+void PaperWindow::showTotal(int total)
+{
+    scoreLabel->setText(QString::number(total));
+    shell::shared().TestTotalScore = total;
+}
+
+bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
+{
+    const shell::SharedState &s = shell::shared();
+    TestResult result;
+    result.userId = platform::trimSpaces(idLabel->text());
+    result.startStamp = s.TestStartStamp;
+    result.endStamp = s.TestEndStamp;
+    result.total = total;
+    result.areaPoints = areaPoints;
+    if (RecordTestResult(design_.records, result) == RecordOutcome::NotStored) {
+        reportResultNotStored();
+        return false;
+    }
+    return true;
+}
+
+void PaperWindow::tick() { clockLabel->setText(elapsedClockText(elapsedSinceDraw())); }
+
+void PaperWindow::focusScrollBarOnClick(QWidget *widget)
+{
+    clickTargets_.insert(widget);
+    widget->installEventFilter(this);
+}
+
+bool PaperWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the first paper the scroll bar is hidden and a click does nothing.
+    if (event->type() == QEvent::MouseButtonPress && clickTargets_.contains(watched) && !scrollBar->isHidden())
+        scrollBar->setFocus(Qt::MouseFocusReason);
+    return platform::Form::eventFilter(watched, event);
+}
+
+void PaperWindow::scrollTo(int value)
+{
+    platform::moveTwips(paperFrame, platform::leftTwips(paperFrame), paperTopForValue(value));
+    if (design_.pageCounter && value == scrollBar->maximum()) {
+        // Setting the value back is itself a change, which places the paper first.
+        scrollBar->setValue(value - 100);
+        ++pageCounter_;
+        platform::moveTwips(paperFrame, platform::leftTwips(paperFrame),
+                            paperTopForValue(value - 100) - 100 * pageCounter_);
+    }
+}
+
+} // namespace exams

@@ -1,0 +1,165 @@
+#include "exams/question_document.h"
+
+#include "platform/text.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace exams {
+
+QuestionDocument::QuestionDocument(QWidget *parent) : platform::DocumentView(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+}
+
+bool QuestionDocument::setTemplatePath(const QString &path)
+{
+    if (!setDocumentPath(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    template_ = QString::fromUtf8(file.readAll());
+    fill({});
+    return true;
+}
+
+QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
+{
+    QString html;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('-'))
+            html += QChar(0x2212);
+        else if (c == QLatin1Char('<'))
+            html += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            html += QStringLiteral("&gt;");
+        else if (c == QLatin1Char('&'))
+            html += QStringLiteral("&amp;");
+        else if (italicLetters && c.isLetter() && c.unicode() < 128)
+            html += QStringLiteral("<i>") + c + QStringLiteral("</i>");
+        else
+            html += c;
+    }
+    return html;
+}
+
+QString QuestionDocument::sizeHtml(const QString &text)
+{
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    compact.replace(QLatin1Char('*'), QChar(0x00D7));
+    return mathHtml(compact, false);
+}
+
+QString QuestionDocument::matrixHtml(int rows, int cols, const QStringList &cells)
+{
+    // Brackets are the outer borders of two narrow columns either side of the entries.
+    const QString line = QStringLiteral("1px solid #000000");
+    auto bracketCell = [&](bool left, int row) {
+        QString style = (left ? QStringLiteral("border-left:") : QStringLiteral("border-right:")) + line;
+        if (row == 0)
+            style += QStringLiteral("; border-top:") + line;
+        if (row == rows - 1)
+            style += QStringLiteral("; border-bottom:") + line;
+        return QStringLiteral("<td width=\"5\" style=\"%1\"></td>").arg(style);
+    };
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse:collapse\">");
+    for (int r = 0; r < rows; ++r) {
+        html += QStringLiteral("<tr>") + bracketCell(true, r);
+        for (int c = 0; c < cols; ++c) {
+            const int k = r * cols + c;
+            const QString cell = k < cells.size() ? cells[k] : QString();
+            html += QStringLiteral("<td align=\"right\" style=\"white-space:nowrap; padding-left:6px; padding-right:6px\">%1</td>")
+                        .arg(cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
+        }
+        html += bracketCell(false, r) + QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+namespace {
+
+// Expands "Name(2..5)" into its fields; any other name stands for itself.
+QStringList expandNames(const QStringList &names)
+{
+    static const QRegularExpression range(QStringLiteral("^(\\w+)\\((\\d+)\\.\\.(\\d+)\\)$"));
+    QStringList out;
+    for (const QString &name : names) {
+        const auto m = range.match(name);
+        if (m.hasMatch()) {
+            const int lo = m.captured(2).toInt();
+            const int hi = m.captured(3).toInt();
+            for (int i = lo; i <= hi; ++i)
+                out << QStringLiteral("%1(%2)").arg(m.captured(1)).arg(i);
+        } else {
+            out << name;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void QuestionDocument::fill(const QHash<QString, QString> &fields) { setHtml(filledHtml(template_, fields)); }
+
+QString QuestionDocument::filledHtml(const QString &source, const QHash<QString, QString> &fields)
+{
+    static const QRegularExpression field(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
+    QString html;
+    qsizetype last = 0;
+    auto it = field.globalMatch(source);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        html += source.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        const QStringList words = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        if (words[0] == QLatin1String("matrix") && words.size() >= 4) {
+            const int rows = words[1].toInt();
+            const int cols = words[2].toInt();
+            QStringList cells;
+            for (const QString &name : expandNames(words.mid(3)))
+                cells << mathHtml(platform::trimSpaces(fields.value(name)));
+            html += matrixHtml(rows, cols, cells);
+        } else if (words[0] == QLatin1String("system")) {
+            QString lines;
+            for (const QString &name : expandNames(words.mid(1)))
+                lines += QStringLiteral("<tr><td style=\"white-space:pre\">%1</td></tr>").arg(mathHtml(fields.value(name)));
+            html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr>"
+                                   "<td valign=\"middle\"><span style=\"font-size:28pt; font-weight:200\">{</span></td>"
+                                   "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"1\">%1</table></td>"
+                                   "</tr></table>")
+                        .arg(lines);
+        } else {
+            const QStringList parts = words[0].split(QLatin1Char('|'));
+            const QString text = fields.value(parts[0]);
+            const QString filter = parts.value(1);
+            if (filter == QLatin1String("size"))
+                html += sizeHtml(text);
+            else
+                html += mathHtml(platform::trimSpaces(text), filter != QLatin1String("plain"));
+        }
+    }
+    html += source.mid(last);
+    return html;
+}
+
+int QuestionDocument::documentHeight(int width)
+{
+    resize(width, height() > 0 ? height() : 100);
+    document()->setTextWidth(viewport()->width() > 0 ? viewport()->width() : width);
+    return static_cast<int>(std::ceil(document()->size().height())) + 2 * frameWidth();
+}
+
+} // namespace exams

@@ -1,0 +1,47 @@
+#pragma once
+// A question's document: a content HTML template whose fields are filled from the
+// paper.
+//
+// Fields in the template:
+//   {{Name}} {{Name(3)}}           a generated text, shown as mathematics (letters
+//                                  in italics, a true minus sign)
+//   {{Name|plain}}                 the same without italics (marks such as "T")
+//   {{Name|size}}                  a matrix size such as "5 * 3", shown as 5×3
+//   {{matrix R C Name(0..5)}}      an R×C matrix in brackets, cells row by row;
+//                                  fields may also be listed one by one
+//   {{system Name1 Name2}}         equations one above the other behind a brace
+// A field the paper has not filled yet shows empty.
+
+#include "platform/document_view.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace exams {
+
+class QuestionDocument : public platform::DocumentView {
+    Q_OBJECT
+public:
+    explicit QuestionDocument(QWidget *parent = nullptr);
+    // Loads the template (":/content/...html"); false when it does not exist.
+    bool setTemplatePath(const QString &path);
+    // Fills the template with the texts and shows it.
+    void fill(const QHash<QString, QString> &fields);
+    // Lays the document out at the given width (pixels) and returns its height.
+    int documentHeight(int width);
+    QString templateText() const { return template_; }
+    // The template filled with the texts, as HTML (what fill() shows).
+    static QString filledHtml(const QString &templateText, const QHash<QString, QString> &fields);
+
+    // The HTML of a field's text as mathematics / as a matrix size (used by windows for
+    // their own rich-text labels as well).
+    static QString mathHtml(const QString &text, bool italicLetters = true);
+    static QString sizeHtml(const QString &text);
+    static QString matrixHtml(int rows, int cols, const QStringList &cells);
+
+private:
+    QString template_;
+};
+
+} // namespace exams

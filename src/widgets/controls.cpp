@@ -1,0 +1,67 @@
+#include "widgets/controls.h"
+
+#include "platform/twips.h"
+#include "widgets/style.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace widgets {
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, double left, double top)
+{
+    auto *label = new QLabel(parent);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    platform::moveTwips(label, left, top);
+    setCaption(label, text);
+    return label;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, double left, double top, double width,
+                  double height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    platform::setGeometryTwips(label, left, top, width, height);
+    return label;
+}
+
+QLabel *makeRichLabel(QWidget *parent, const QString &html, const QFont &font, double left, double top)
+{
+    auto *label = new QLabel(html, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setFont(font);
+    platform::moveTwips(label, left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &text, const QFont &font, double left, double top,
+                        double width, double height)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setFont(font);
+    setBackColour(button, buttonColour());
+    platform::setGeometryTwips(button, left, top, width, height);
+    return button;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QFont &font, double left, double top, double width, double height)
+{
+    auto *box = new QLineEdit(parent);
+    box->setFont(font);
+    setBackColour(box, blankColour());
+    platform::setGeometryTwips(box, left, top, width, height);
+    return box;
+}
+
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace widgets

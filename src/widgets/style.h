@@ -1,0 +1,37 @@
+#pragma once
+// Fonts and colours of the program's windows, in one place.
+//
+// Every window text is set in the classic 宋体 (SimSun where it is installed, the
+// Noto CJK faces of a Linux lab otherwise), except the paper's question texts and
+// answer boxes, which use the system's own face. Colours are named for their role.
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace widgets {
+
+// 宋体 at the given size; bold unless asked otherwise.
+QFont songFont(double points, bool bold = true);
+// The system face at the given size (the paper's texts and answer boxes).
+QFont plainFont(double points, bool bold = false);
+
+// Marking.
+QColor rightColour();  // RGB(0,255,0): a right answer
+QColor wrongColour();  // RGB(255,0,0): a wrong answer
+QColor blankColour();  // white: an answer box, a question frame
+// Controls.
+QColor buttonColour(); // RGB(215,226,244): the buttons of a test window
+QColor valueColour();  // RGB(0,0,255): values shown beside their captions, judgements
+QColor clockColour();  // RGB(255,192,192): the elapsed clock's background
+QColor totalColour();  // RGB(255,0,0): a total
+
+// The back colour of a box, frame or button (the palette role the widget paints its
+// background with).
+void setBackColour(QWidget *widget, const QColor &colour);
+QColor backColour(const QWidget *widget);
+// The colour of a label's text.
+void setTextColour(QWidget *widget, const QColor &colour);
+
+} // namespace widgets

@@ -1,0 +1,86 @@
+#include "exams/question_document.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QString>
+
+using exams::QuestionDocument;
+
+namespace {
+
+const QString minus = QString(QChar(0x2212));
+
+TEST(QuestionDocument, FieldLanguage)
+{
+    const QHash<QString, QString> fields = {
+        {QStringLiteral("A"), QStringLiteral(" -2x ")},    {QStringLiteral("T"), QStringLiteral("AT")},
+        {QStringLiteral("S"), QStringLiteral("5 * 3")},    {QStringLiteral("M(0)"), QStringLiteral("1")},
+        {QStringLiteral("M(1)"), QStringLiteral("-2")},    {QStringLiteral("M(2)"), QStringLiteral("3")},
+        {QStringLiteral("M(3)"), QStringLiteral("4")},     {QStringLiteral("E1"), QStringLiteral("x+y=1")},
+        {QStringLiteral("E2"), QStringLiteral("x-y=3")},   {QStringLiteral("L"), QStringLiteral("a<b&c>d")},
+        {QStringLiteral("P"), QStringLiteral("p")},
+    };
+    struct Case {
+        const char *templateText;
+        QString expected; // the filled HTML
+    } cases[] = {
+        // A text as mathematics: outer blanks gone, letters in italics, a true minus.
+        {"[{{A}}]", "[" + minus + "2<i>x</i>]"},
+        {"{{T|plain}}", "AT"},
+        {"{{S|size}}", QStringLiteral("5×3")},
+        // A field the paper has not filled shows empty; the text around stays.
+        {"a{{Missing}}b", "ab"},
+        {"{{L}}", "<i>a</i>&lt;<i>b</i>&amp;<i>c</i>&gt;<i>d</i>"},
+        {"no fields", "no fields"},
+        {"{{}}x", "x"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(QuestionDocument::filledHtml(QString::fromUtf8(c.templateText), fields), c.expected)
+            << c.templateText;
+
+    // Matrices: a range and the same fields listed one by one give the same matrix,
+    // row by row, with the minus sign of the entries.
+    const QString ranged = QuestionDocument::filledHtml(QStringLiteral("{{matrix 2 2 M(0..3)}}"), fields);
+    const QString listed = QuestionDocument::filledHtml(QStringLiteral("{{matrix 2 2 M(0) M(1) M(2) M(3)}}"), fields);
+    EXPECT_EQ(ranged, listed);
+    EXPECT_EQ(ranged, QuestionDocument::matrixHtml(2, 2, {"1", minus + "2", "3", "4"}));
+    EXPECT_EQ(ranged.count(QStringLiteral("<tr>")), 2);
+    const qsizetype first = ranged.indexOf(QStringLiteral(">1<"));
+    const qsizetype second = ranged.indexOf(minus + "2");
+    const qsizetype fourth = ranged.indexOf(QStringLiteral(">4<"));
+    EXPECT_TRUE(first >= 0 && first < second && second < fourth) << qPrintable(ranged);
+    // A matrix with fewer fields than cells leaves the rest blank.
+    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{matrix 1 2 P}}"), fields),
+              QuestionDocument::matrixHtml(1, 2, {"<i>p</i>"}));
+
+    // A system: the equations one above the other behind a brace, in the order named.
+    const QString system = QuestionDocument::filledHtml(QStringLiteral("{{system E1 E2}}"), fields);
+    EXPECT_TRUE(system.contains(QStringLiteral(">{<"))) << qPrintable(system);
+    const qsizetype e1 = system.indexOf(QStringLiteral("<i>x</i>+<i>y</i>=1"));
+    const qsizetype e2 = system.indexOf(QStringLiteral("<i>x</i>") + minus + QStringLiteral("<i>y</i>=3"));
+    EXPECT_TRUE(e1 >= 0 && e1 < e2) << qPrintable(system);
+}
+
+TEST(QuestionDocument, NumberedFieldsAndRanges)
+{
+    QHash<QString, QString> fields;
+    for (int i = 2; i <= 4; ++i)
+        fields.insert(QStringLiteral("V(%1)").arg(i), QString::number(10 * i));
+    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{V(3)}}"), fields), QStringLiteral("30"));
+    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{matrix 1 3 V(2..4)}}"), fields),
+              QuestionDocument::matrixHtml(1, 3, {"20", "30", "40"}));
+    // A range may be mixed with single fields.
+    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{matrix 2 2 V(2..3) V(4) V(2)}}"), fields),
+              QuestionDocument::matrixHtml(2, 2, {"20", "30", "40", "20"}));
+}
+
+TEST(QuestionDocument, SizesAndPlainTextHelpers)
+{
+    EXPECT_EQ(QuestionDocument::sizeHtml(QStringLiteral("2 * 3")), QStringLiteral("2×3"));
+    EXPECT_EQ(QuestionDocument::sizeHtml(QStringLiteral("10*1")), QStringLiteral("10×1"));
+    EXPECT_EQ(QuestionDocument::mathHtml(QStringLiteral("-a"), false), minus + "a");
+    EXPECT_EQ(QuestionDocument::mathHtml(QStringLiteral("A-B")), "<i>A</i>" + minus + "<i>B</i>");
+}
+
+} // namespace
