@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/message_box.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -139,6 +140,22 @@ int FormRegistry::loadedCount()
         if (!form.isNull() && !form->unloading_)
             ++n;
     return n;
+}
+
+bool FormRegistry::anyHoldsUnsubmittedWork()
+{
+    for (auto &[type, form] : forms())
+        if (!form.isNull() && !form->unloading_ && form->holdsUnsubmittedWork())
+            return true;
+    return false;
+}
+
+bool confirmLeavingUnsubmittedWork(const Form *form)
+{
+    const bool atRisk = form ? form->holdsUnsubmittedWork() : FormRegistry::anyHoldsUnsubmittedWork();
+    if (!atRisk)
+        return true;
+    return msgBox(QStringLiteral("试卷尚未提交，确定退出吗？"), MsgYesNo, QStringLiteral("提示")) == MsgYes;
 }
 
 void endProgram()

@@ -31,6 +31,10 @@ public:
     // Runs when the window is about to be unloaded, by a close or by unload().
     virtual void formUnload() {}
 
+    // True while the window holds work that closing it would throw away (a drawn,
+    // unsubmitted paper or a generated, unsubmitted experiment).
+    virtual bool holdsUnsubmittedWork() const { return false; }
+
     // Sets the client area's size in twips, keeping it fixed (the designed size).
     void setFixedSizeTwips(int widthTwips, int heightTwips);
 
@@ -52,7 +56,14 @@ public:
     // Unloads every loaded window, one after another.
     static void unloadAll();
     static int loadedCount();
+    // True when any loaded window holds unsubmitted work.
+    static bool anyHoldsUnsubmittedWork();
 };
+
+// Asks "试卷尚未提交，确定退出吗？" (Yes/No, "提示") when `form` (or, without one,
+// any loaded window) holds unsubmitted work; true when there is nothing to lose or
+// the user answers Yes.
+bool confirmLeavingUnsubmittedWork(const Form *form = nullptr);
 
 template <class T> T *peek() { return static_cast<T *>(FormRegistry::find(typeid(T))); }
 

@@ -262,6 +262,12 @@ void FrmStudent::CmdClear_Click()
 
 void FrmStudent::Command1_Click()
 {
+    if (platform::confirmLeavingUnsubmittedWork())
+        logout();
+}
+
+void FrmStudent::logout()
+{
     OpenConnection();
     ExecuteSql(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"), {trimSpaces(shared().CurrentUserId)});
     // The program ends here; no other window's unload handling runs.
@@ -270,10 +276,23 @@ void FrmStudent::Command1_Click()
 
 void FrmStudent::closeEvent(QCloseEvent *event)
 {
-    // Closing the home is a logout; the window goes with the program.
+    // Closing the home is a logout; the window goes with the program, unless the
+    // student keeps a paper that is not submitted yet.
+    if (!platform::confirmLeavingUnsubmittedWork()) {
+        event->ignore();
+        return;
+    }
     Timer1->stop();
-    Command1_Click();
+    logout();
     event->accept();
+}
+
+bool FrmStudent::event(QEvent *event)
+{
+    // Back from a test or an experiment: the list shows what was stored meanwhile.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        loadScores();
+    return platform::Form::event(event);
 }
 
 } // namespace shell

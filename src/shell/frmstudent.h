@@ -78,10 +78,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void showOnlineCount();
     void loadScores();
+    // Marks the student offline and ends the program.
+    void logout();
 
     int tickCount_ = 0;
 };

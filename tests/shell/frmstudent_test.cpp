@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/shared_state.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,13 @@ public slots:
 };
 
 namespace {
+
+// A window standing for a test paper that is drawn and not submitted yet.
+class UnsubmittedPaper : public platform::Form {
+public:
+    bool holdsUnsubmittedWork() const override { return drawn; }
+    bool drawn = true;
+};
 
 const char *const schemes[] = {"http", "https", "file", "ftp", "javascript", "mailto"};
 
@@ -329,6 +337,66 @@ TEST_P(StudentHomeTest, ClosingTheHomeLogsOutLikeTheButton)
     EXPECT_EQ(state(QStringLiteral("20240101")), 0);
     EXPECT_EQ(testsupport::programEnds(), 1);
     EXPECT_EQ(platform::peek<FrmStudent>(), nullptr);
+}
+
+TEST_P(StudentHomeTest, LeavingWithAnUnsubmittedPaperAsksFirstAndNoKeepsEverything)
+{
+    FrmStudent *home = login();
+    ASSERT_NE(home, nullptr);
+    platform::show<UnsubmittedPaper>();
+    const QString ask = QStringLiteral("试卷尚未提交，确定退出吗？");
+
+    // "否" on the logout button and on closing the window: nothing changes.
+    messages.answer(platform::MsgNo);
+    QTest::mouseClick(home->Command1, Qt::LeftButton);
+    messages.answer(platform::MsgNo);
+    home->close();
+    settle();
+    ASSERT_EQ(messages.calls().size(), 2u);
+    for (const auto &call : messages.calls()) {
+        EXPECT_EQ(call.text, ask);
+        EXPECT_EQ(call.style, platform::MsgYesNo);
+        EXPECT_EQ(call.title, QStringLiteral("提示"));
+    }
+    EXPECT_EQ(platform::peek<FrmStudent>(), home);
+    EXPECT_NE(platform::peek<UnsubmittedPaper>(), nullptr);
+    EXPECT_EQ(state(QStringLiteral("20240101")), 1);
+    EXPECT_EQ(testsupport::programEnds(), 0);
+
+    // "是" leaves as before.
+    messages.answer(platform::MsgYes);
+    QTest::mouseClick(home->Command1, Qt::LeftButton);
+    EXPECT_EQ(state(QStringLiteral("20240101")), 0);
+    EXPECT_EQ(testsupport::programEnds(), 1);
+}
+
+TEST_P(StudentHomeTest, ASubmittedPaperLeavesWithoutAsking)
+{
+    FrmStudent *home = login();
+    ASSERT_NE(home, nullptr);
+    platform::show<UnsubmittedPaper>()->drawn = false;
+    home->close();
+    settle();
+    EXPECT_TRUE(messages.calls().empty());
+    EXPECT_EQ(testsupport::programEnds(), 1);
+}
+
+TEST_P(StudentHomeTest, TheScoreListShowsAResultStoredWhileTheStudentWasAway)
+{
+    FrmStudent *home = login();
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->GrdTBL->gridRows(), 2);
+    auto *paper = platform::show<UnsubmittedPaper>();
+    settle();
+    addScore(QStringLiteral("20240101"), 2, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("2026-03-02 10:25:13"), 86);
+    paper->drawn = false;
+    platform::unload<UnsubmittedPaper>();
+    platform::show<FrmStudent>();
+    QApplication::setActiveWindow(home);
+    settle();
+    ASSERT_EQ(home->GrdTBL->gridRows(), 3);
+    EXPECT_EQ(home->GrdTBL->cellText(2, 1), QStringLiteral("第2章"));
+    EXPECT_EQ(home->GrdTBL->cellText(2, 2), QStringLiteral("86"));
 }
 
 TEST_P(StudentHomeTest, AnUnreachableDatabaseStillEndsTheProgram)
