@@ -3,8 +3,7 @@
 // submission's fixed order and a failed store. Chapter windows test only what their
 // design, tables and hooks add.
 
-#include "support/catalog_fixture.h"
-#include "support/window_helpers.h"
+#include "support/paper_fixture.h"
 
 #include "exams/marking.h"
 #include "exams/paper_clock.h"
@@ -38,10 +37,9 @@ using widgets::backColour;
 
 namespace {
 
-const QString user = QStringLiteral("20240101");
+const QString user = testsupport::paperStudent;
+using testsupport::at;
 const QString tinyKey = QStringLiteral("tiny");
-
-QDateTime at(const char *text) { return platform::parseStamp(QString::fromLatin1(text)); }
 
 // The design the tests vary; the window reads it when it is created.
 PaperDesign &tinyDesign()
@@ -129,32 +127,12 @@ public:
     OtherSatellite() { unloadOnNewDraw(this, QStringLiteral("another")); }
 };
 
-class PaperWindowTest : public testsupport::CatalogTest {
+class PaperWindowTest : public testsupport::PaperFixture<TinyPaper> {
 protected:
     void SetUp() override
     {
-        testsupport::CatalogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        platform::setScreenSizeTwipsForTest(15360, 11520); // 1024 x 768 at 96 dpi
-        addAccount(user, QStringLiteral("张三"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
-                   QStringLiteral("数学2401"));
-        shell::SharedState &s = shell::shared();
-        s.CurrentUserId = user;
-        s.CurrentUserName = QStringLiteral("张三");
-        s.CurrentUserClass = QStringLiteral("数学2401");
         tinyDesign() = defaultTinyDesign();
-        open();
-    }
-    void TearDown() override
-    {
-        platform::setScreenSizeTwipsForTest(0, 0);
-        testsupport::CatalogTest::TearDown();
-    }
-    void open()
-    {
-        form = platform::show<TinyPaper>();
-        QApplication::setActiveWindow(form);
+        testsupport::PaperFixture<TinyPaper>::SetUp();
     }
     void reopen(const PaperDesign &design)
     {
@@ -162,17 +140,6 @@ protected:
         settle();
         tinyDesign() = design;
         open();
-    }
-    void draw()
-    {
-        QTest::mouseClick(form->drawButton, Qt::LeftButton);
-        settle();
-    }
-    void submit(int answer = platform::MsgYes)
-    {
-        messages.answer(answer);
-        QTest::mouseClick(form->submitButton, Qt::LeftButton);
-        settle();
     }
     void answerAll()
     {
@@ -184,9 +151,6 @@ protected:
         EXPECT_TRUE(shell::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM exam_score WHERE Userid = ?"), {user}));
         return shell::DbRecordset().field(0).toInt();
     }
-
-    TinyPaper *form = nullptr;
-    platform::MsgBoxScript messages;
 };
 
 TEST_P(PaperWindowTest, StatesThroughLoadDrawSubmitAndDrawAgain)
