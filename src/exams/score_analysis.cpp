@@ -26,21 +26,23 @@ ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &
     ScoreAnalysis analysis;
     if (total == 0) {
         analysis.kind = ScoreAnalysis::Kind::Zero;
-        analysis.message = QStringLiteral("亲爱的") + name +
-                           QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。");
+        analysis.message = QStringLiteral("亲爱的") + name
+                           + QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。");
         return analysis;
     }
     if (total == rules.fullTotal) {
         analysis.kind = ScoreAnalysis::Kind::Full;
-        analysis.message =
-            QStringLiteral("亲爱的") + name + QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。");
+        analysis.message = QStringLiteral("亲爱的") + name
+                           + QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。");
         return analysis;
     }
-    const std::size_t areas = std::min({static_cast<std::size_t>(rules.areaNames.size()), rules.areaMaxima.size(),
-                                        areaPoints.size()});
+    const std::size_t areas =
+        std::min({static_cast<std::size_t>(rules.areaNames.size()), rules.areaMaxima.size(), areaPoints.size()});
     for (std::size_t k = 0; k < areas; ++k) {
         const double ratio = scoreRatio(areaPoints[k], rules.areaMaxima[k]);
-        QStringList &list = ratio >= rules.goodFrom ? analysis.good : ratio >= rules.fairFrom ? analysis.fair : analysis.poor;
+        QStringList &list = ratio >= rules.goodFrom   ? analysis.good
+                            : ratio >= rules.fairFrom ? analysis.fair
+                                                      : analysis.poor;
         list << rules.areaNames[static_cast<qsizetype>(k)];
     }
     if (const VerdictRule *rule =

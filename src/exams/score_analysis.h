@@ -23,7 +23,7 @@ struct VerdictRule {
 };
 
 struct AnalysisRules {
-    QStringList areaNames;      // the names the lists use, in area order
+    QStringList areaNames;       // the names the lists use, in area order
     std::vector<int> areaMaxima; // the points of each area on a full paper
     // An area whose ratio is at least goodFrom is in the good list (exactly 0.8
     // included), at least fairFrom in the fair list, otherwise in the poor list.
@@ -38,7 +38,7 @@ struct AnalysisRules {
 struct ScoreAnalysis {
     enum class Kind { Zero, Full, Banded };
     Kind kind = Kind::Banded;
-    QString message;   // Zero and Full: the whole message
+    QString message;              // Zero and Full: the whole message
     QStringList good, fair, poor; // area names in area order
     QString computation;          // the computing verdict
     QString overall, advice;      // the overall verdict and the wish after it

@@ -65,10 +65,7 @@ PaperDesign defaultTinyDesign()
 // Three questions of one box each; the key of question q is the q-th number drawn.
 class TinyPaper : public PaperWindow {
 public:
-    TinyPaper() : PaperWindow(tinyDesign())
-    {
-        buildPaper();
-    }
+    TinyPaper() : PaperWindow(tinyDesign()) { buildPaper(); }
 
     std::vector<QLineEdit *> boxes;
     QString keys[3];
@@ -294,9 +291,14 @@ TEST_P(PaperWindowTest, ClockExamples)
     struct {
         qint64 seconds;
         const char *text;
-    } cases[] = {{0, "00:00:00"},          {9, "00:00:09"},           {3725, "01:02:05"},
-                 {3909, "01:05:09"},       {9 * 3600 + 5 * 60 + 3, "09:05:03"},
-                 {10 * 3600, "10:00:00"},  {123 * 3600, "123:00:00"}, {100 * 3600 + 59, "100:00:59"},
+    } cases[] = {{0, "00:00:00"},
+                 {9, "00:00:09"},
+                 {3725, "01:02:05"},
+                 {3909, "01:05:09"},
+                 {9 * 3600 + 5 * 60 + 3, "09:05:03"},
+                 {10 * 3600, "10:00:00"},
+                 {123 * 3600, "123:00:00"},
+                 {100 * 3600 + 59, "100:00:59"},
                  {59 * 60 + 59, "00:59:59"}};
     for (auto c : cases)
         EXPECT_EQ(elapsedClockText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
@@ -397,9 +399,10 @@ TEST_P(PaperWindowTest, ClicksOnThePaperGiveTheScrollBarTheFocusAndTheWheelPages
     form->boxes[0]->setFocus();
     notch(form->questionFrames(2), -120);
     EXPECT_EQ(form->scrollBar->value(), 100); // the wheel leaves the paper alone
-    const std::vector<QWidget *> targets = {form->questionFrames(1), form->questionFrames(3), form->sectionCaptions[0],
-                                            form->sectionCaptions[1], form->paperFrame,
-                                            form->questionTexts(2)->viewport(), form->answerPanels(1)};
+    const std::vector<QWidget *> targets = {form->questionFrames(1),  form->questionFrames(3),
+                                            form->sectionCaptions[0], form->sectionCaptions[1],
+                                            form->paperFrame,         form->questionTexts(2)->viewport(),
+                                            form->answerPanels(1)};
     for (QWidget *target : targets) {
         form->boxes[0]->setFocus();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
