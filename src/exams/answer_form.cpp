@@ -89,7 +89,7 @@ QLabel *AnswerForm::makeLabel(const QString &text, double left, double top)
     label->setTextFormat(Qt::PlainText);
     platform::moveTwips(label, left, top);
     setCaption(label, text);
-    return label;
+    return made(label);
 }
 
 QLabel *AnswerForm::makeCell(double left, double top, double width)
@@ -99,7 +99,7 @@ QLabel *AnswerForm::makeCell(double left, double top, double width)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     platform::setGeometryTwips(label, left, top, width, CellHeight);
-    return label;
+    return made(label);
 }
 
 QLabel *AnswerForm::makeRaised(const QString &text, double left, double lineTop)
@@ -109,30 +109,30 @@ QLabel *AnswerForm::makeRaised(const QString &text, double left, double lineTop)
     label->setTextFormat(Qt::PlainText);
     platform::moveTwips(label, left, lineTop - 120);
     setCaption(label, text);
-    return label;
+    return made(label);
 }
 
 void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
 {
     const double top = firstRowTop - 60;
     const double height = lastRowTop + CellHeight + 60 - top;
-    auto *open = new widgets::Bracket(widgets::Bracket::Open, this);
+    auto *open = made(new widgets::Bracket(widgets::Bracket::Open, this));
     platform::setGeometryTwips(open, openLeft, top, 120, height);
-    auto *close = new widgets::Bracket(widgets::Bracket::Close, this);
+    auto *close = made(new widgets::Bracket(widgets::Bracket::Close, this));
     platform::setGeometryTwips(close, closeLeft, top, 120, height);
 }
 
 void AnswerForm::makeBars(double leftX, double rightX, double top, double bottom)
 {
     for (double x : {leftX, rightX}) {
-        auto *bar = new widgets::Bracket(widgets::Bracket::Bar, this);
+        auto *bar = made(new widgets::Bracket(widgets::Bracket::Bar, this));
         platform::setGeometryTwips(bar, x - 45, top, 90, bottom - top);
     }
 }
 
 widgets::Rule *AnswerForm::makeLine(double x1, double y1, double x2, double y2)
 {
-    return widgets::makeRule(this, x1, y1, x2, y2);
+    return made(widgets::makeRule(this, x1, y1, x2, y2));
 }
 
 platform::DocumentView *AnswerForm::makeExplanation(const QString &path, double left, double top, double width,

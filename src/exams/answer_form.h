@@ -22,6 +22,7 @@
 #include "platform/form.h"
 #include "widgets/math_widgets.h"
 
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -91,11 +92,45 @@ protected:
     // A grid of cells row by row into array(first ..), each fixedWidth wide and centred.
     void makeGrid(platform::ControlArray<QLabel> &array, int first, int rows, int cols, double left, double top,
                   double dx, double dy, double cellWidth);
+    // Every widget the building blocks make from now on is kept in `list` as well (the
+    // widgets of one part of the solution, shown or hidden together), until keepNone().
+    void keepMadeIn(QList<QWidget *> &list) { keeping_ = &list; }
+    void keepNone() { keeping_ = nullptr; }
 
 private:
+    template <class W> W *made(W *widget)
+    {
+        if (keeping_)
+            keeping_->append(widget);
+        return widget;
+    }
+
     int questionNumber_;
     int comprehensiveTemplate_;
     Source source_ = Source::None;
+    QList<QWidget *> *keeping_ = nullptr;
+};
+
+// The worked answer of one question kind on a chapter paper (every chapter's worked
+// answers are this template). It reads the chapter's loaded paper through loadPaper,
+// which never loads a closed one, and works the answer out on the paper's copy of the
+// question with fill(); a window that also explains a comprehensive template calls
+// fill() with the comprehensive paper's copy.
+template <class Question, class Paper, const Paper *(*loadPaper)()> class ChapterAnswer : public AnswerForm {
+public:
+    using AnswerForm::AnswerForm;
+    // Works the answer out on the question's data.
+    virtual void fill(const Question &question) = 0;
+
+protected:
+    bool showChapterAnswer() override
+    {
+        const Paper *paper = loadPaper();
+        if (!paper)
+            return false;
+        fill(*paper);
+        return true;
+    }
 };
 
 } // namespace exams

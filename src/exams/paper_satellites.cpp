@@ -28,10 +28,11 @@ void announceNewDraw(const QString &paperKey) { emit DrawAnnouncer::instance().n
 void unloadOnNewDraw(platform::Form *window, const QString &paperKey)
 {
     // The connection ends with the window.
-    QObject::connect(&DrawAnnouncer::instance(), &DrawAnnouncer::newDraw, window, [window, paperKey](const QString &key) {
-        if (key == paperKey)
-            platform::FormRegistry::unloadForm(window);
-    });
+    QObject::connect(&DrawAnnouncer::instance(), &DrawAnnouncer::newDraw, window,
+                     [window, paperKey](const QString &key) {
+                         if (key == paperKey)
+                             platform::FormRegistry::unloadForm(window);
+                     });
 }
 
 } // namespace exams

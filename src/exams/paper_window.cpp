@@ -32,14 +32,14 @@ namespace exams {
 namespace {
 
 // Paper geometry, in twips.
-constexpr int kPaperMargin = 240;   // left of the question frames
-constexpr int kPaperTopGap = 300;   // above the first caption (the banner covers the first 175)
-constexpr int kSectionHeight = 420; // a section caption
-constexpr int kFrameGap = 120;      // between question frames
-constexpr int kFramePad = 120;      // inside a question frame
-constexpr int kScrollBarRoom = 480; // right of the frames, where the scroll bar stands
-constexpr int kAnswerButtonWidth = 1100; // "解　答"
-constexpr int kMinTextWidth = 6000; // narrower than this, the answers go under the text
+constexpr int PaperMargin = 240;        // left of the question frames
+constexpr int PaperTopGap = 300;        // above the first caption (the banner covers the first 175)
+constexpr int SectionHeight = 420;      // a section caption
+constexpr int FrameGap = 120;           // between question frames
+constexpr int FramePad = 120;           // inside a question frame
+constexpr int ScrollBarRoom = 480;      // right of the frames, where the scroll bar stands
+constexpr int AnswerButtonWidth = 1100; // "解　答"
+constexpr int MinTextWidth = 6000;      // narrower than this, the answers go under the text
 
 QFont bannerFont(double points) { return widgets::songFont(points); }
 
@@ -160,7 +160,7 @@ void PaperWindow::buildPaper()
         answerPanels.set(q, panel);
 
         if (q <= design_.answeredQuestions) {
-            QPushButton *button = panelButton(QStringLiteral("解　答"), frame, kAnswerButtonWidth);
+            QPushButton *button = panelButton(QStringLiteral("解　答"), frame, AnswerButtonWidth);
             answerButtons.set(q, button);
             connect(button, &QPushButton::clicked, this, [this, q] { openWorkedAnswer(q); });
         }
@@ -169,7 +169,7 @@ void PaperWindow::buildPaper()
 
 QLineEdit *PaperWindow::answerBox(QWidget *panel, int widthTwips)
 {
-    return widgets::makeTextBox(panel, paperFont(11), 0, 0, widthTwips, kBoxHeight);
+    return widgets::makeTextBox(panel, paperFont(11), 0, 0, widthTwips, BoxHeight);
 }
 
 QLabel *PaperWindow::panelLabel(const QString &html, QWidget *panel)
@@ -179,7 +179,7 @@ QLabel *PaperWindow::panelLabel(const QString &html, QWidget *panel)
 
 QPushButton *PaperWindow::panelButton(const QString &text, QWidget *panel, int widthTwips)
 {
-    return widgets::makeButton(panel, text, paperFont(11), 0, 0, widthTwips, kButtonHeight);
+    return widgets::makeButton(panel, text, paperFont(11), 0, 0, widthTwips, ButtonHeight);
 }
 
 int PaperWindow::placeRow(const std::vector<QWidget *> &items, int y)
@@ -190,7 +190,7 @@ int PaperWindow::placeRow(const std::vector<QWidget *> &items, int y)
     int x = 0;
     for (QWidget *item : items) {
         item->move(x, y + (height - item->height()) / 2);
-        x += item->width() + twipsToPixels(kItemGap);
+        x += item->width() + twipsToPixels(ItemGap);
     }
     return height;
 }
@@ -204,7 +204,7 @@ void PaperWindow::alignWidths(const std::vector<QLabel *> &labels)
         label->resize(width, label->height());
 }
 
-int PaperWindow::lineGap() { return twipsToPixels(kItemGap); }
+int PaperWindow::lineGap() { return twipsToPixels(ItemGap); }
 
 void PaperWindow::layOutWindow()
 {
@@ -235,26 +235,26 @@ void PaperWindow::layOutWindow()
 
 void PaperWindow::layOutPaper()
 {
-    const int frameWidth = twipsToPixels(platform::widthTwips(paperFrame) - kPaperMargin - kScrollBarRoom);
-    const int pad = twipsToPixels(kFramePad);
-    const int gap = twipsToPixels(kItemGap);
-    int y = twipsToPixels(kPaperTopGap);
+    const int frameWidth = twipsToPixels(platform::widthTwips(paperFrame) - PaperMargin - ScrollBarRoom);
+    const int pad = twipsToPixels(FramePad);
+    const int gap = twipsToPixels(ItemGap);
+    int y = twipsToPixels(PaperTopGap);
     for (int q = 1; q <= design_.questionCount; ++q) {
         for (std::size_t s = 0; s < design_.sections.size(); ++s) {
             if (design_.sections[s].firstQuestion != q)
                 continue;
             QLabel *label = sectionCaptions[s];
             label->adjustSize();
-            label->move(twipsToPixels(kPaperMargin), y + (twipsToPixels(kSectionHeight) - label->height()) / 2);
-            y += twipsToPixels(kSectionHeight);
+            label->move(twipsToPixels(PaperMargin), y + (twipsToPixels(SectionHeight) - label->height()) / 2);
+            y += twipsToPixels(SectionHeight);
         }
         QFrame *frame = questionFrames(q);
         QWidget *panel = answerPanels(q);
         QuestionDocument *text = questionTexts(q);
         QPushButton *button = q <= design_.answeredQuestions ? answerButtons(q) : nullptr;
-        const int buttonRoom = button ? twipsToPixels(kAnswerButtonWidth + kItemGap) : 0;
+        const int buttonRoom = button ? twipsToPixels(AnswerButtonWidth + ItemGap) : 0;
         int textWidth = frameWidth - 2 * pad - panel->width() - gap - buttonRoom;
-        const bool below = textWidth < twipsToPixels(kMinTextWidth);
+        const bool below = textWidth < twipsToPixels(MinTextWidth);
         if (below)
             textWidth = frameWidth - 2 * pad - buttonRoom;
         const int textHeight = text->documentHeight(textWidth);
@@ -271,8 +271,8 @@ void PaperWindow::layOutPaper()
             height = std::max(height, button->height());
             button->move(frameWidth - pad - button->width(), pad + (height - button->height()) / 2);
         }
-        frame->setGeometry(twipsToPixels(kPaperMargin), y, frameWidth, height + 2 * pad);
-        y += frame->height() + twipsToPixels(kFrameGap);
+        frame->setGeometry(twipsToPixels(PaperMargin), y, frameWidth, height + 2 * pad);
+        y += frame->height() + twipsToPixels(FrameGap);
     }
 }
 

@@ -67,20 +67,20 @@ struct PaperSection {
 
 // The design of one chapter's paper window.
 struct PaperDesign {
-    QString paperKey;      // names the paper to its satellites ("chapter2")
-    QString caption;       // the window caption
-    QString title;         // the banner's title
-    QString bannerPath;    // ":/content/.../banner.svg"
-    QString coverPath;     // ":/content/.../cover.svg"
+    QString paperKey;       // names the paper to its satellites ("chapter2")
+    QString caption;        // the window caption
+    QString title;          // the banner's title
+    QString bannerPath;     // ":/content/.../banner.svg"
+    QString coverPath;      // ":/content/.../cover.svg"
     QString documentFolder; // ":/content/.../" holding q01.html, q02.html, ...
-    QString confirmTitle;  // title of the submission's confirmation box
+    QString confirmTitle;   // title of the submission's confirmation box
     int questionCount = 18;
     int answeredQuestions = 15; // questions 1 to this have a "解　答" button
     std::vector<PaperSection> sections;
     TestRecordTable records;
-    int paperHeight = 100000;   // twips
-    int bannerHeight = 1575;    // twips
-    int scrollBarWidth = 300;   // twips
+    int paperHeight = 100000; // twips
+    int bannerHeight = 1575;  // twips
+    int scrollBarWidth = 300; // twips
     widgets::PagedRange scrollRange{100, 32767, 100, 300, 100};
     // The token is drawn from the generator as it stands before re-seeding (false),
     // or as the first number after it (true).
@@ -94,8 +94,8 @@ struct PaperDesign {
 // What a chapter's scorer hands back to the window.
 struct PaperScore {
     std::vector<std::pair<QLineEdit *, kinds::BoxMark>> marks; // every box with its mark
-    std::vector<int> questionPoints; // QuestionScores(1), (2), ... in slot order
-    std::vector<int> areaPoints;     // AreaScores(1), (2), ... in area order
+    std::vector<int> questionPoints;                           // QuestionScores(1), (2), ... in slot order
+    std::vector<int> areaPoints;                               // AreaScores(1), (2), ... in area order
     int total = 0;
 };
 
@@ -183,12 +183,12 @@ protected:
     virtual void declined() {}
 
     // --- Building blocks for answer panels (sizes in twips).
-    static constexpr int kBoxHeight = 375;
-    static constexpr int kCellWidth = 815;
-    static constexpr int kItemGap = 120;
-    static constexpr int kButtonHeight = 420;
+    static constexpr int BoxHeight = 375;
+    static constexpr int CellWidth = 815;
+    static constexpr int ItemGap = 120;
+    static constexpr int ButtonHeight = 420;
     // A white answer box.
-    static QLineEdit *answerBox(QWidget *panel, int widthTwips = kCellWidth);
+    static QLineEdit *answerBox(QWidget *panel, int widthTwips = CellWidth);
     // A rich-text label in the paper's face.
     static QLabel *panelLabel(const QString &html, QWidget *panel);
     // A button in the test windows' colour.

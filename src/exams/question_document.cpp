@@ -79,7 +79,8 @@ QString QuestionDocument::matrixHtml(int rows, int cols, const QStringList &cell
         for (int c = 0; c < cols; ++c) {
             const int k = r * cols + c;
             const QString cell = k < cells.size() ? cells[k] : QString();
-            html += QStringLiteral("<td align=\"right\" style=\"white-space:nowrap; padding-left:6px; padding-right:6px\">%1</td>")
+            html += QStringLiteral(
+                        "<td align=\"right\" style=\"white-space:nowrap; padding-left:6px; padding-right:6px\">%1</td>")
                         .arg(cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
         }
         html += bracketCell(false, r) + QStringLiteral("</tr>");
@@ -135,7 +136,8 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
         } else if (words[0] == QLatin1String("system")) {
             QString lines;
             for (const QString &name : expandNames(words.mid(1)))
-                lines += QStringLiteral("<tr><td style=\"white-space:pre\">%1</td></tr>").arg(mathHtml(fields.value(name)));
+                lines +=
+                    QStringLiteral("<tr><td style=\"white-space:pre\">%1</td></tr>").arg(mathHtml(fields.value(name)));
             html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr>"
                                    "<td valign=\"middle\"><span style=\"font-size:28pt; font-weight:200\">{</span></td>"
                                    "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"1\">%1</table></td>"

@@ -38,8 +38,8 @@ QLabel *makeRichLabel(QWidget *parent, const QString &html, const QFont &font, d
     return label;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &text, const QFont &font, double left, double top,
-                        double width, double height)
+QPushButton *makeButton(QWidget *parent, const QString &text, const QFont &font, double left, double top, double width,
+                        double height)
 {
     auto *button = new QPushButton(text, parent);
     button->setAutoDefault(false);

@@ -23,8 +23,8 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, doubl
 // A rich-text label (mathematics in HTML) sized to its text.
 QLabel *makeRichLabel(QWidget *parent, const QString &html, const QFont &font, double left = 0, double top = 0);
 // A push button that is never the window's default button, in the test windows' colour.
-QPushButton *makeButton(QWidget *parent, const QString &text, const QFont &font, double left, double top,
-                        double width, double height);
+QPushButton *makeButton(QWidget *parent, const QString &text, const QFont &font, double left, double top, double width,
+                        double height);
 // A white text box.
 QLineEdit *makeTextBox(QWidget *parent, const QFont &font, double left, double top, double width, double height);
 

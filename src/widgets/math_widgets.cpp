@@ -59,8 +59,8 @@ Rule *makeRule(QWidget *parent, double x1, double y1, double x2, double y2)
 }
 
 namespace {
-constexpr int kBracketSpace = 150; // twips either side of the boxes
-constexpr int kBracketPad = 45;    // twips above and below the boxes
+constexpr int BracketSpace = 150; // twips either side of the boxes
+constexpr int BracketPad = 45;    // twips above and below the boxes
 } // namespace
 
 BracketGrid::BracketGrid(int rows, int cols, const std::vector<QWidget *> &cells, QWidget *parent, int cellWidth,
@@ -73,11 +73,11 @@ BracketGrid::BracketGrid(int rows, int cols, const std::vector<QWidget *> &cells
             if (k >= cells.size() || !cells[k])
                 continue;
             cells[k]->setParent(this);
-            setGeometryTwips(cells[k], kBracketSpace + c * (cellWidth + gapX), kBracketPad + r * (cellHeight + gapY),
+            setGeometryTwips(cells[k], BracketSpace + c * (cellWidth + gapX), BracketPad + r * (cellHeight + gapY),
                              cellWidth, cellHeight);
         }
-    const int width = 2 * kBracketSpace + cols * cellWidth + (cols - 1) * gapX;
-    const int height = 2 * kBracketPad + rows * cellHeight + (rows - 1) * gapY;
+    const int width = 2 * BracketSpace + cols * cellWidth + (cols - 1) * gapX;
+    const int height = 2 * BracketPad + rows * cellHeight + (rows - 1) * gapY;
     resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
 }
 
@@ -85,7 +85,7 @@ void BracketGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
-    const int stub = platform::twipsToPixels(kBracketSpace) / 2;
+    const int stub = platform::twipsToPixels(BracketSpace) / 2;
     const int inset = 2;
     const int w = width() - 1;
     const int h = height() - 1;

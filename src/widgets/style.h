@@ -18,9 +18,9 @@ QFont songFont(double points, bool bold = true);
 QFont plainFont(double points, bool bold = false);
 
 // Marking.
-QColor rightColour();  // RGB(0,255,0): a right answer
-QColor wrongColour();  // RGB(255,0,0): a wrong answer
-QColor blankColour();  // white: an answer box, a question frame
+QColor rightColour(); // RGB(0,255,0): a right answer
+QColor wrongColour(); // RGB(255,0,0): a wrong answer
+QColor blankColour(); // white: an answer box, a question frame
 // Controls.
 QColor buttonColour(); // RGB(215,226,244): the buttons of a test window
 QColor valueColour();  // RGB(0,0,255): values shown beside their captions, judgements

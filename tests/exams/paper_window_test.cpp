@@ -3,8 +3,7 @@
 // submission's fixed order and a failed store. Chapter windows test only what their
 // design, tables and hooks add.
 
-#include "support/catalog_fixture.h"
-#include "support/window_helpers.h"
+#include "support/paper_fixture.h"
 
 #include "exams/marking.h"
 #include "exams/paper_clock.h"
@@ -38,10 +37,9 @@ using widgets::backColour;
 
 namespace {
 
-const QString user = QStringLiteral("20240101");
+const QString user = testsupport::paperStudent;
+using testsupport::at;
 const QString tinyKey = QStringLiteral("tiny");
-
-QDateTime at(const char *text) { return platform::parseStamp(QString::fromLatin1(text)); }
 
 // The design the tests vary; the window reads it when it is created.
 PaperDesign &tinyDesign()
@@ -67,10 +65,7 @@ PaperDesign defaultTinyDesign()
 // Three questions of one box each; the key of question q is the q-th number drawn.
 class TinyPaper : public PaperWindow {
 public:
-    TinyPaper() : PaperWindow(tinyDesign())
-    {
-        buildPaper();
-    }
+    TinyPaper() : PaperWindow(tinyDesign()) { buildPaper(); }
 
     std::vector<QLineEdit *> boxes;
     QString keys[3];
@@ -129,32 +124,12 @@ public:
     OtherSatellite() { unloadOnNewDraw(this, QStringLiteral("another")); }
 };
 
-class PaperWindowTest : public testsupport::CatalogTest {
+class PaperWindowTest : public testsupport::PaperFixture<TinyPaper> {
 protected:
     void SetUp() override
     {
-        testsupport::CatalogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        platform::setScreenSizeTwipsForTest(15360, 11520); // 1024 x 768 at 96 dpi
-        addAccount(user, QStringLiteral("张三"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
-                   QStringLiteral("数学2401"));
-        shell::SharedState &s = shell::shared();
-        s.CurrentUserId = user;
-        s.CurrentUserName = QStringLiteral("张三");
-        s.CurrentUserClass = QStringLiteral("数学2401");
         tinyDesign() = defaultTinyDesign();
-        open();
-    }
-    void TearDown() override
-    {
-        platform::setScreenSizeTwipsForTest(0, 0);
-        testsupport::CatalogTest::TearDown();
-    }
-    void open()
-    {
-        form = platform::show<TinyPaper>();
-        QApplication::setActiveWindow(form);
+        testsupport::PaperFixture<TinyPaper>::SetUp();
     }
     void reopen(const PaperDesign &design)
     {
@@ -162,17 +137,6 @@ protected:
         settle();
         tinyDesign() = design;
         open();
-    }
-    void draw()
-    {
-        QTest::mouseClick(form->drawButton, Qt::LeftButton);
-        settle();
-    }
-    void submit(int answer = platform::MsgYes)
-    {
-        messages.answer(answer);
-        QTest::mouseClick(form->submitButton, Qt::LeftButton);
-        settle();
     }
     void answerAll()
     {
@@ -184,9 +148,6 @@ protected:
         EXPECT_TRUE(shell::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM exam_score WHERE Userid = ?"), {user}));
         return shell::DbRecordset().field(0).toInt();
     }
-
-    TinyPaper *form = nullptr;
-    platform::MsgBoxScript messages;
 };
 
 TEST_P(PaperWindowTest, StatesThroughLoadDrawSubmitAndDrawAgain)
@@ -330,9 +291,14 @@ TEST_P(PaperWindowTest, ClockExamples)
     struct {
         qint64 seconds;
         const char *text;
-    } cases[] = {{0, "00:00:00"},          {9, "00:00:09"},           {3725, "01:02:05"},
-                 {3909, "01:05:09"},       {9 * 3600 + 5 * 60 + 3, "09:05:03"},
-                 {10 * 3600, "10:00:00"},  {123 * 3600, "123:00:00"}, {100 * 3600 + 59, "100:00:59"},
+    } cases[] = {{0, "00:00:00"},
+                 {9, "00:00:09"},
+                 {3725, "01:02:05"},
+                 {3909, "01:05:09"},
+                 {9 * 3600 + 5 * 60 + 3, "09:05:03"},
+                 {10 * 3600, "10:00:00"},
+                 {123 * 3600, "123:00:00"},
+                 {100 * 3600 + 59, "100:00:59"},
                  {59 * 60 + 59, "00:59:59"}};
     for (auto c : cases)
         EXPECT_EQ(elapsedClockText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
@@ -433,9 +399,10 @@ TEST_P(PaperWindowTest, ClicksOnThePaperGiveTheScrollBarTheFocusAndTheWheelPages
     form->boxes[0]->setFocus();
     notch(form->questionFrames(2), -120);
     EXPECT_EQ(form->scrollBar->value(), 100); // the wheel leaves the paper alone
-    const std::vector<QWidget *> targets = {form->questionFrames(1), form->questionFrames(3), form->sectionCaptions[0],
-                                            form->sectionCaptions[1], form->paperFrame,
-                                            form->questionTexts(2)->viewport(), form->answerPanels(1)};
+    const std::vector<QWidget *> targets = {form->questionFrames(1),  form->questionFrames(3),
+                                            form->sectionCaptions[0], form->sectionCaptions[1],
+                                            form->paperFrame,         form->questionTexts(2)->viewport(),
+                                            form->answerPanels(1)};
     for (QWidget *target : targets) {
         form->boxes[0]->setFocus();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));

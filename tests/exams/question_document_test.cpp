@@ -14,11 +14,11 @@ const QString minus = QString(QChar(0x2212));
 TEST(QuestionDocument, FieldLanguage)
 {
     const QHash<QString, QString> fields = {
-        {QStringLiteral("A"), QStringLiteral(" -2x ")},    {QStringLiteral("T"), QStringLiteral("AT")},
-        {QStringLiteral("S"), QStringLiteral("5 * 3")},    {QStringLiteral("M(0)"), QStringLiteral("1")},
-        {QStringLiteral("M(1)"), QStringLiteral("-2")},    {QStringLiteral("M(2)"), QStringLiteral("3")},
-        {QStringLiteral("M(3)"), QStringLiteral("4")},     {QStringLiteral("E1"), QStringLiteral("x+y=1")},
-        {QStringLiteral("E2"), QStringLiteral("x-y=3")},   {QStringLiteral("L"), QStringLiteral("a<b&c>d")},
+        {QStringLiteral("A"), QStringLiteral(" -2x ")},  {QStringLiteral("T"), QStringLiteral("AT")},
+        {QStringLiteral("S"), QStringLiteral("5 * 3")},  {QStringLiteral("M(0)"), QStringLiteral("1")},
+        {QStringLiteral("M(1)"), QStringLiteral("-2")},  {QStringLiteral("M(2)"), QStringLiteral("3")},
+        {QStringLiteral("M(3)"), QStringLiteral("4")},   {QStringLiteral("E1"), QStringLiteral("x+y=1")},
+        {QStringLiteral("E2"), QStringLiteral("x-y=3")}, {QStringLiteral("L"), QStringLiteral("a<b&c>d")},
         {QStringLiteral("P"), QStringLiteral("p")},
     };
     struct Case {

@@ -3,10 +3,13 @@
 #include "exams/chapter2/chapter2_paper.h"
 #include "exams/chapter2/chapter2_windows.h"
 #include "exams/paper_window.h"
+#include "exams/score_analysis.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
+#include "widgets/controls.h"
+#include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
 namespace exams {
@@ -62,11 +65,7 @@ const Item Items[] = {
     {33, 5280, 7200, ""},
 };
 
-void setText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
+void setText(QLabel *label, const QString &text) { widgets::setCaption(label, text); }
 
 } // namespace
 
@@ -74,14 +73,8 @@ ch2report::ch2report()
 {
     setWindowTitle(QStringLiteral("成绩分析报告"));
     setFixedSizeTwips(11430, 8925);
-    for (const Item &item : Items) {
-        auto *label = new QLabel(this);
-        label->setFont(reportFont());
-        label->setTextFormat(Qt::PlainText);
-        platform::moveTwips(label, item.left, item.top);
-        setText(label, QString::fromUtf8(item.text));
-        Label1.set(item.index, label);
-    }
+    for (const Item &item : Items)
+        Label1.set(item.index, widgets::makeLabel(this, QString::fromUtf8(item.text), reportFont(), item.left, item.top));
     // The points table keeps its texts inside its rows.
     QFont tableFont = reportFont();
     tableFont.setPointSizeF(10.5);
@@ -91,30 +84,16 @@ ch2report::ch2report()
     }
     centreInRow();
     // The judgements are blue.
-    for (int index : {20, 23, 26, 29, 31, 33}) {
-        QPalette pal = Label1(index)->palette();
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        Label1(index)->setPalette(pal);
-    }
+    for (int index : {20, 23, 26, 29, 31, 33})
+        widgets::setTextColour(Label1(index), widgets::valueColour());
     OLE1 = new platform::Picture(QStringLiteral(":/content/exams/chapter2/ch2report/areas.svg"), this);
     platform::setGeometryTwips(OLE1, 360, 2340, 10185, 615);
 
     // The points table: a grid of two rows and seven columns.
-    auto line = [this](double x1, double y1, double x2, double y2) {
-        auto *rule = new QWidget(this);
-        rule->setAutoFillBackground(true);
-        QPalette pal = rule->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        rule->setPalette(pal);
-        const int px1 = platform::twipsToPixels(x1), py1 = platform::twipsToPixels(y1);
-        const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
-        rule->setGeometry(px1, py1, std::max(1, px2 - px1 + (py1 == py2 ? 1 : 0)),
-                          std::max(1, py2 - py1 + (px1 == px2 ? 1 : 0)));
-    };
     for (double y : {3720, 4080, 4440})
-        line(360, y, 10440, y);
+        widgets::makeRule(this, 360, y, 10440, y);
     for (double x : {360, 2280, 3960, 5400, 6720, 8040, 9360, 10440})
-        line(x, 3720, x, 4440);
+        widgets::makeRule(this, x, 3720, x, 4440);
 }
 
 void ch2report::centreInRow()
@@ -136,13 +115,12 @@ void ch2report::formLoad()
     const QString name = (paper ? paper->studentName() : s.CurrentUserName).trimmed();
     setText(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
 
-    double ratio[kChapter2AreaCount + 1] = {};
+    std::vector<int> areas;
     for (int k = 1; k <= kChapter2AreaCount; ++k)
-        ratio[k] = static_cast<double>(s.AreaScores(k)) / kChapter2AreaMaxima[k];
+        areas.push_back(s.AreaScores(k));
     int computation = 0;
     for (int q = 11; q <= 15; ++q)
         computation += s.QuestionScores(q);
-    const double computationRatio = computation / 45.0;
 
     for (int k = 1; k <= 6; ++k)
         setText(Label1(11 + k), QString::number(s.AreaScores(k)));
@@ -154,31 +132,23 @@ void ch2report::formLoad()
         total += s.QuestionScores(q);
     setText(Label1(4), QString::number(total));
 
-    if (total == 0 || total == 100) {
-        setText(Label1(18), QStringLiteral("亲爱的") + name +
-                                (total == 0 ? QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，"
-                                                             "老师相信您的能力。")
-                                            : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。")));
+    const ScoreAnalysis analysis = analyseScores(chapter2AnalysisRules(), areas, computation, total, name);
+    if (analysis.kind != ScoreAnalysis::Kind::Banded) {
+        setText(Label1(18), analysis.message);
         for (int i = 19; i <= 33; ++i)
             Label1(i)->hide();
         return;
     }
 
-    QString lists[3];
-    for (int k = 1; k <= kChapter2AreaCount; ++k) {
-        const int band = ratio[k] > 0.8 ? 0 : ratio[k] >= 0.6 ? 1 : 2;
-        lists[band] += chapter2AreaName(k) + QStringLiteral("、");
-    }
+    const QStringList *lists[] = {&analysis.good, &analysis.fair, &analysis.poor};
     for (int j = 1; j <= 3; ++j) {
         const int list = 20 + 3 * (j - 1);
-        QString text = lists[j - 1];
+        const QString text = ScoreAnalysis::joined(*lists[j - 1]);
+        setText(Label1(list), text);
         if (!text.isEmpty()) {
-            text.chop(1); // the last "、"
-            setText(Label1(list), text);
             Label1(list + 1)->move(Label1(list)->x() + Label1(list)->width() + platform::twipsToPixels(40),
                                    Label1(list + 1)->y());
         } else {
-            setText(Label1(list), QString());
             for (int i = list - 1; i <= list + 1; ++i)
                 Label1(i)->hide();
             // An empty band closes its row: everything below moves up a line.
@@ -187,19 +157,9 @@ void ch2report::formLoad()
         }
     }
 
-    setText(Label1(29), computationRatio > 0.8    ? QStringLiteral("较好。")
-                        : computationRatio >= 0.6 ? QStringLiteral("一般。")
-                                                  : QStringLiteral("非常差，有待提高。"));
-    if (total > 80) {
-        setText(Label1(31), QStringLiteral("较好，"));
-        setText(Label1(33), QStringLiteral("再接再厉。"));
-    } else if (total >= 60) {
-        setText(Label1(31), QStringLiteral("一般，"));
-        setText(Label1(33), QStringLiteral("再接再厉。"));
-    } else {
-        setText(Label1(31), QStringLiteral("很糟糕，"));
-        setText(Label1(33), QStringLiteral("迎头赶上！！"));
-    }
+    setText(Label1(29), analysis.computation);
+    setText(Label1(31), analysis.overall);
+    setText(Label1(33), analysis.advice);
     fitLongRows();
 }
 

@@ -165,7 +165,7 @@ Form20::Form20() : PaperWindow(chapter2Design())
 
 void Form20::buildAnswerPanel(int q, QWidget *panel)
 {
-    auto boxes = [&](int first, int count, int width = kCellWidth) {
+    auto boxes = [&](int first, int count, int width = CellWidth) {
         std::vector<QWidget *> cells;
         for (int i = first; i < first + count; ++i) {
             QLineEdit *box = answerBox(panel, width);
@@ -241,7 +241,7 @@ void Form20::buildAnswerPanel(int q, QWidget *panel)
     }
     case 17: {
         for (int i = 0; i <= 4; ++i)
-            TxtCh2T17.set(i, answerBox(panel, i == 4 ? 1410 : kCellWidth));
+            TxtCh2T17.set(i, answerBox(panel, i == 4 ? 1410 : CellWidth));
         // The edge boxes are numbered column by column: b11, b21, b12, b22.
         auto *grid = new widgets::BracketGrid(2, 2, {TxtCh2T17(0), TxtCh2T17(2), TxtCh2T17(1), TxtCh2T17(3)}, panel);
         y += placeRow({label(QStringLiteral("<i>B</i>＝")), grid}, 0) + lineGap();
@@ -336,8 +336,8 @@ bool Form20::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // Only keys that type a character are checked; the character still goes in,
         // and the student removes it.
-        const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace
-                           || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
+                           || key->key() == Qt::Key_Enter;
         if (types && !proofKeyAllowed(key->key(), key->text()))
             platform::msgBox(QStringLiteral("你输入了非法字符，请更正！！"));
     }

@@ -11,17 +11,6 @@
 #include "exams/paper_window.h"
 #include "platform/control_array.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
-class QTimer;
-
-namespace platform {
-class Picture;
-}
-
 namespace exams {
 
 class EnterNavigation;

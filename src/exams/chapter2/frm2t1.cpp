@@ -1,11 +1,10 @@
 #include "exams/chapter2/frm2t1.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T1::Frm2T1() : AnswerForm(chapter2PaperKey(), 1, 0, 10695, 2235)
+Frm2T1::Frm2T1() : Chapter2Answer(1, 0, 10695, 2235)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q01.html"), 240, 240, 10215, 1440);
     Label1.set(4, makeLabel(QStringLiteral("在本题中，A 是"), 720, 1800));
@@ -13,15 +12,6 @@ Frm2T1::Frm2T1() : AnswerForm(chapter2PaperKey(), 1, 0, 10695, 2235)
     Label1.set(6, makeLabel(QStringLiteral("，B 是"), 3000, 1800));
     Label1.set(7, makeLabel(QStringLiteral("3 * 4"), 3840, 1800));
     Label1.set(8, makeLabel(QString(), 4560, 1800));
-}
-
-bool Frm2T1::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T1::fill(const kinds::OperationDefinedQuestion &question)

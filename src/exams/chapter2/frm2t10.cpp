@@ -1,24 +1,14 @@
 #include "exams/chapter2/frm2t10.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T10::Frm2T10() : AnswerForm(chapter2PaperKey(), 10, 0, 10980, 7395)
+Frm2T10::Frm2T10() : Chapter2Answer(10, 0, 10980, 7395)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q10.html"), 240, 180, 10500, 6000);
     makeBrackets(3930, 5520, 6435, 6855);
     makeGrid(Label1, 11, 2, 3, 4110, 6435, 480, 420, 420);
-}
-
-bool Frm2T10::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T10::fill(const kinds::TransformationMatrixQuestion &question)

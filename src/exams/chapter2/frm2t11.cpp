@@ -1,6 +1,5 @@
 #include "exams/chapter2/frm2t11.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -9,7 +8,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T11::Frm2T11() : AnswerForm(chapter2PaperKey(), 11, 0, 11145, 5415)
+Frm2T11::Frm2T11() : Chapter2Answer(11, 0, 11145, 5415)
 {
     // Line 1: a AB + (b C)^T = a (A)(B) + b (C)^T.
     Label1.set(0, makeLabel(QString(), 675, 720));
@@ -63,15 +62,6 @@ Frm2T11::Frm2T11() : AnswerForm(chapter2PaperKey(), 11, 0, 11145, 5415)
     makeBars(5280, 6360, 4320, 5160);
     makeGrid(Label1, 79, 2, 2, 5340, 4440, 480, Row, 420);
     Label1.set(83, makeLabel(QString(), 6585, 4605));
-}
-
-bool Frm2T11::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T11::fill(const kinds::ProductTransposeQuestion &question)

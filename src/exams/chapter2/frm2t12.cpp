@@ -2,7 +2,6 @@
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -17,7 +16,7 @@ std::string multiplierText(long long det)
 }
 } // namespace
 
-Frm2T12::Frm2T12() : AnswerForm(chapter2PaperKey(), 12, 31, 11130, 8880)
+Frm2T12::Frm2T12() : Chapter2Answer(12, 31, 11130, 8880)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q12.html"), 240, 180, 10650, 3240);
     // |A| with the given matrix.
@@ -26,6 +25,8 @@ Frm2T12::Frm2T12() : AnswerForm(chapter2PaperKey(), 12, 31, 11130, 8880)
     makeGrid(Label1, 7, 3, 3, 2580, 3600, 480, Row, 480);
     Label1.set(16, makeLabel(QString(), 4320, 3960));
     determinantNote_ = makeLabel(QStringLiteral("≠ 0，所以可逆。下面计算代数余子式："), 5400, 3960);
+    // Everything below the determinant line belongs to the inverse.
+    keepMadeIn(solution_);
 
     // The nine cofactors, three to a row, each from its minor.
     for (int i = 1; i <= 3; ++i) {
@@ -39,7 +40,6 @@ Frm2T12::Frm2T12() : AnswerForm(chapter2PaperKey(), 12, 31, 11130, 8880)
             makeBars(left - 90, left + 930, top - 60, top + Row + 315);
             makeGrid(Label1, 18 + 4 * n, 2, 2, left - 30, top, 480, Row, 420);
             Label2.set(n, makeLabel(QString(), left + 1080, top + 180));
-            solution_ << name;
         }
     }
 
@@ -49,34 +49,15 @@ Frm2T12::Frm2T12() : AnswerForm(chapter2PaperKey(), 12, 31, 11130, 8880)
     placeAfter(mark, so, 10);
     auto *equals = makeLabel(QStringLiteral("＝"), 1800, 7920);
     placeAfter(equals, mark, 40);
-    solution_ << so << mark << equals;
-    solution_ << makeLabel(QStringLiteral("1"), 3060, 7620);
+    makeLabel(QStringLiteral("1"), 3060, 7620);
     oneOverLine_ = makeLine(2880, 7920, 3420, 7920);
     Label1.set(56, makeLabel(QString(), 3015, 8040));
     makeBrackets(3720, 5760, 7560, 7560 + 2 * Row);
     makeGrid(Label1, 57, 3, 3, 3840, 7560, 600, Row, 480);
-    solution_ << makeLabel(QStringLiteral("＝"), 6000, 7920);
+    makeLabel(QStringLiteral("＝"), 6000, 7920);
     makeBrackets(6480, 9720, 7590, 7590 + 2 * Row);
     makeGrid(Label1, 67, 3, 3, 6600, 7590, 1020, Row, 960);
-
-    // Everything below the determinant line belongs to the inverse.
-    bool below = false;
-    for (QObject *child : children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget == determinantNote_)
-            below = true;
-        else if (widget && below && !solution_.contains(widget))
-            solution_ << widget;
-    }
-}
-
-bool Frm2T12::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
+    keepNone();
 }
 
 void Frm2T12::fill(const kinds::Inverse3Question &question)

@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 12 (and comprehensive template 31): the
 // inverse of a 3x3 matrix by its adjugate.
 
-#include "exams/answer_form.h"
+#include "exams/chapter2/frm2t_paper.h"
 #include "exams/kinds/computation.h"
 
 #include <QLabel>
@@ -10,18 +10,14 @@
 
 namespace exams {
 
-class Frm2T12 : public AnswerForm {
+class Frm2T12 : public Chapter2Answer<kinds::Inverse3Question> {
     Q_OBJECT
 public:
     Frm2T12();
-    // Works the answer out on the question's data (the chapter paper's or, later,
-    // the comprehensive paper's copy of the same question).
-    void fill(const kinds::Inverse3Question &question);
+    void fill(const kinds::Inverse3Question &question) override;
 
     platform::ControlArray<QLabel> Label1{0, 75};
     platform::ControlArray<QLabel> Label2{0, 8}; // the cofactors
-protected:
-    bool showChapterAnswer() override;
 
 private:
     QLabel *determinantNote_ = nullptr; // "≠ 0，所以可逆。..." after |A|

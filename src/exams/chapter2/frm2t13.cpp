@@ -2,7 +2,6 @@
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -11,7 +10,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T13::Frm2T13() : AnswerForm(chapter2PaperKey(), 13, 32, 11145, 7845)
+Frm2T13::Frm2T13() : Chapter2Answer(13, 32, 11145, 7845)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q13.html"), 240, 180, 10665, 3840);
     // = E + (B - E)^-1 with the numbers of B - E.
@@ -22,30 +21,15 @@ Frm2T13::Frm2T13() : AnswerForm(chapter2PaperKey(), 13, 32, 11145, 7845)
     // = E + the inverse.
     Note = makeLabel(QString(), 4860, 5460);
     Note->hide();
-    inverseLines_ << makeLabel(QStringLiteral("＝ E ＋"), 3960, 5820);
+    keepMadeIn(inverseLines_);
+    makeLabel(QStringLiteral("＝ E ＋"), 3960, 5820);
     makeBrackets(4860, 7920, 5460, 5460 + 2 * Row);
     makeGrid(Label1, 41, 3, 3, 4950, 5460, 960, Row, 900);
     // = A.
-    inverseLines_ << makeLabel(QStringLiteral("＝"), 2160, 7110);
+    makeLabel(QStringLiteral("＝"), 2160, 7110);
     makeBrackets(2460, 5520, 6750, 6750 + 2 * Row);
     makeGrid(Label1, 52, 3, 3, 2550, 6750, 960, Row, 900);
-    bool below = false;
-    for (QObject *child : children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget == Note)
-            below = true;
-        else if (widget && below && !inverseLines_.contains(widget))
-            inverseLines_ << widget;
-    }
-}
-
-bool Frm2T13::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
+    keepNone();
 }
 
 void Frm2T13::fill(const kinds::ShiftedInverseQuestion &question)

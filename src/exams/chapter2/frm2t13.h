@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 13 (and comprehensive template 32): AB - B
 // = A solved as A = E + (B - E)^-1.
 
-#include "exams/answer_form.h"
+#include "exams/chapter2/frm2t_paper.h"
 #include "exams/kinds/computation.h"
 
 #include <QLabel>
@@ -10,19 +10,15 @@
 
 namespace exams {
 
-class Frm2T13 : public AnswerForm {
+class Frm2T13 : public Chapter2Answer<kinds::ShiftedInverseQuestion> {
     Q_OBJECT
 public:
     Frm2T13();
-    // Works the answer out on the question's data (the chapter paper's or, later,
-    // the comprehensive paper's copy of the same question).
-    void fill(const kinds::ShiftedInverseQuestion &question);
+    void fill(const kinds::ShiftedInverseQuestion &question) override;
 
     platform::ControlArray<QLabel> Label1{0, 60};
     // Shown instead of the inverse when B - E has none.
     QLabel *Note = nullptr;
-protected:
-    bool showChapterAnswer() override;
 
 private:
     // The inverse and the result, hidden when B - E has no inverse.

@@ -1,6 +1,5 @@
 #include "exams/chapter2/frm2t14.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 #include "platform/twips.h"
 
@@ -24,7 +23,7 @@ QString term(long long v)
 
 } // namespace
 
-Frm2T14::Frm2T14() : AnswerForm(chapter2PaperKey(), 14, 33, 11145, 7710)
+Frm2T14::Frm2T14() : Chapter2Answer(14, 33, 11145, 7710)
 {
     makeLabel(QStringLiteral("将已知等式"), 600, 720);
     makeLabel(QStringLiteral("A"), 1860, 720);
@@ -70,15 +69,6 @@ Frm2T14::Frm2T14() : AnswerForm(chapter2PaperKey(), 14, 33, 11145, 7710)
     Label1.set(30, makeLabel(QString(), 6045, 6840));
     Line2 = makeLine(6000, 7155, 6720, 7155);
     Label1.set(29, makeLabel(QString(), 6120, 7275));
-}
-
-bool Frm2T14::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)

@@ -2,27 +2,23 @@
 // The worked answer of chapter-2 question 14 (and comprehensive template 33): the
 // inverse of A + aE from (A + aE)(A + bE) = cE.
 
-#include "exams/answer_form.h"
+#include "exams/chapter2/frm2t_paper.h"
 #include "exams/kinds/computation.h"
 
 #include <QLabel>
 
 namespace exams {
 
-class Frm2T14 : public AnswerForm {
+class Frm2T14 : public Chapter2Answer<kinds::PolynomialInverseQuestion> {
     Q_OBJECT
 public:
     Frm2T14();
-    // Works the answer out on the question's data (the chapter paper's or, later,
-    // the comprehensive paper's copy of the same question).
-    void fill(const kinds::PolynomialInverseQuestion &question);
+    void fill(const kinds::PolynomialInverseQuestion &question) override;
 
     platform::ControlArray<QLabel> Label1{0, 30};
     platform::ControlArray<QLabel> Label2{0, 1}; // raised exponents
     widgets::Rule *Line1 = nullptr;                       // the bar of (A + bE)/c
     widgets::Rule *Line2 = nullptr;                       // the bar of the final fraction
-protected:
-    bool showChapterAnswer() override;
 
 private:
     // Fixed words that follow a composed text.

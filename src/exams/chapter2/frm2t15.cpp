@@ -1,6 +1,5 @@
 #include "exams/chapter2/frm2t15.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -9,7 +8,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T15::Frm2T15() : AnswerForm(chapter2PaperKey(), 15, 0, 11130, 6240)
+Frm2T15::Frm2T15() : Chapter2Answer(15, 0, 11130, 6240)
 {
     // A = (C O; O D), its blocks marked by two lines.
     makeLabel(QStringLiteral("在本题中，A＝"), 1560, 1380);
@@ -52,15 +51,6 @@ Frm2T15::Frm2T15() : AnswerForm(chapter2PaperKey(), 15, 0, 11130, 6240)
     Label2.set(1, makeRaised(QString(), 3840, 5760));
     powerLine_[2] = makeLabel(QStringLiteral("＝"), 4020, 5760);
     Label1.set(58, makeLabel(QString(), 4320, 5760));
-}
-
-bool Frm2T15::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T15::fill(const kinds::BlockPowerQuestion &question)

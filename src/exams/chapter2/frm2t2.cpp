@@ -1,11 +1,10 @@
 #include "exams/chapter2/frm2t2.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T2::Frm2T2() : AnswerForm(chapter2PaperKey(), 2, 0, 11085, 3195)
+Frm2T2::Frm2T2() : Chapter2Answer(2, 0, 11085, 3195)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q02.html"), 240, 120, 10605, 1120);
     Label1.set(2, makeLabel(QStringLiteral("在本题中，A＝"), 600, 1515));
@@ -21,15 +20,6 @@ Frm2T2::Frm2T2() : AnswerForm(chapter2PaperKey(), 2, 0, 11085, 3195)
     Label1.set(5, makeLabel(QString(), 8040, 1515));
     Label1.set(6, makeLabel(QStringLiteral("因此结论"), 9840, 1515));
     Label1.set(7, makeLabel(QString(), 120, 2040));
-}
-
-bool Frm2T2::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T2::fill(const kinds::ZeroProductQuestion &question)

@@ -1,24 +1,14 @@
 #include "exams/chapter2/frm2t3.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T3::Frm2T3() : AnswerForm(chapter2PaperKey(), 3, 3, 10920, 2160)
+Frm2T3::Frm2T3() : Chapter2Answer(3, 3, 10920, 2160)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q03.html"), 240, 180, 10440, 1440);
     makeLabel(QStringLiteral("故本题的结论"), 600, 1680);
     Label1.set(10, makeLabel(QString(), 1935, 1680));
-}
-
-bool Frm2T3::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T3::fill(const kinds::ProductRuleQuestion &question)

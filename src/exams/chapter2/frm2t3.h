@@ -2,24 +2,20 @@
 // The worked answer of chapter-2 question 3 (and comprehensive template 3): the
 // transpose and the inverse of a product.
 
-#include "exams/answer_form.h"
+#include "exams/chapter2/frm2t_paper.h"
 #include "exams/kinds/true_false.h"
 
 #include <QLabel>
 
 namespace exams {
 
-class Frm2T3 : public AnswerForm {
+class Frm2T3 : public Chapter2Answer<kinds::ProductRuleQuestion> {
     Q_OBJECT
 public:
     Frm2T3();
-    // Works the answer out on the question's data (the chapter paper's or, later,
-    // the comprehensive paper's copy of the same question).
-    void fill(const kinds::ProductRuleQuestion &question);
+    void fill(const kinds::ProductRuleQuestion &question) override;
 
     platform::ControlArray<QLabel> Label1{0, 10};
-protected:
-    bool showChapterAnswer() override;
 };
 
 } // namespace exams

@@ -1,11 +1,10 @@
 #include "exams/chapter2/frm2t4.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2T4::Frm2T4() : AnswerForm(chapter2PaperKey(), 4, 4, 10980, 3120)
+Frm2T4::Frm2T4() : Chapter2Answer(4, 4, 10980, 3120)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q04.html"), 240, 180, 10500, 1920);
     makeLabel(QStringLiteral("在本题中，A 是"), 600, 2160);
@@ -15,15 +14,6 @@ Frm2T4::Frm2T4() : AnswerForm(chapter2PaperKey(), 4, 4, 10980, 3120)
     makeLabel(QStringLiteral("|AB| 有意义，"), 5280, 2160);
     Label1.set(9, makeLabel(QStringLiteral("且 |A|、|B| 也都有意义，故结论"), 6840, 2160));
     Label1.set(10, makeLabel(QStringLiteral("正确."), 120, 2640));
-}
-
-bool Frm2T4::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T4::fill(const kinds::ProductDeterminantQuestion &question)

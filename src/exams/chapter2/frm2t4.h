@@ -2,24 +2,20 @@
 // The worked answer of chapter-2 question 4 (and comprehensive template 4): when
 // |AB| = |A||B| means anything.
 
-#include "exams/answer_form.h"
+#include "exams/chapter2/frm2t_paper.h"
 #include "exams/kinds/true_false.h"
 
 #include <QLabel>
 
 namespace exams {
 
-class Frm2T4 : public AnswerForm {
+class Frm2T4 : public Chapter2Answer<kinds::ProductDeterminantQuestion> {
     Q_OBJECT
 public:
     Frm2T4();
-    // Works the answer out on the question's data (the chapter paper's or, later,
-    // the comprehensive paper's copy of the same question).
-    void fill(const kinds::ProductDeterminantQuestion &question);
+    void fill(const kinds::ProductDeterminantQuestion &question) override;
 
     platform::ControlArray<QLabel> Label1{0, 10};
-protected:
-    bool showChapterAnswer() override;
 };
 
 } // namespace exams

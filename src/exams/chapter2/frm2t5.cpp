@@ -1,26 +1,16 @@
 #include "exams/chapter2/frm2t5.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
 
-Frm2t5::Frm2t5() : AnswerForm(chapter2PaperKey(), 5, 0, 10905, 4995)
+Frm2t5::Frm2t5() : Chapter2Answer(5, 0, 10905, 4995)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q05.html"), 240, 180, 10425, 4260);
     makeLabel(QStringLiteral("在本题中，A 的阶数是"), 720, 4560);
     Label1.set(21, makeLabel(QStringLiteral(" 43"), 3120, 4560));
     Label1.set(22, makeLabel(QStringLiteral("，是偶数，故结论"), 3480, 4560));
     Label1.set(23, makeLabel(QStringLiteral("不正确."), 5280, 4560));
-}
-
-bool Frm2t5::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2t5::fill(const kinds::SkewDeterminantQuestion &question)

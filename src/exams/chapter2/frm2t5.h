@@ -2,24 +2,20 @@
 // The worked answer of chapter-2 question 5: the determinant of a skew-symmetric
 // matrix of order n.
 
-#include "exams/answer_form.h"
+#include "exams/chapter2/frm2t_paper.h"
 #include "exams/kinds/true_false.h"
 
 #include <QLabel>
 
 namespace exams {
 
-class Frm2t5 : public AnswerForm {
+class Frm2t5 : public Chapter2Answer<kinds::SkewDeterminantQuestion> {
     Q_OBJECT
 public:
     Frm2t5();
-    // Works the answer out on the question's data (the chapter paper's or, later,
-    // the comprehensive paper's copy of the same question).
-    void fill(const kinds::SkewDeterminantQuestion &question);
+    void fill(const kinds::SkewDeterminantQuestion &question) override;
 
     platform::ControlArray<QLabel> Label1{0, 23};
-protected:
-    bool showChapterAnswer() override;
 };
 
 } // namespace exams

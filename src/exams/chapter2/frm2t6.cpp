@@ -1,6 +1,5 @@
 #include "exams/chapter2/frm2t6.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -19,7 +18,7 @@ void setBackground(QLabel *cell, const QColor &colour)
 }
 } // namespace
 
-Frm2T6::Frm2T6() : AnswerForm(chapter2PaperKey(), 6, 0, 10995, 3525)
+Frm2T6::Frm2T6() : Chapter2Answer(6, 0, 10995, 3525)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q06.html"), 240, 180, 10515, 1860);
     const double lefts[] = {3360, 3840, 4320, 5430, 5910, 6390};
@@ -35,15 +34,6 @@ Frm2T6::Frm2T6() : AnswerForm(chapter2PaperKey(), 6, 0, 10995, 3525)
     Label1.set(10, makeLabel(QString(), 2280, 3120));
     makeLabel(QStringLiteral("，y = "), 2880, 3120);
     Label1.set(12, makeLabel(QString(), 3600, 3120));
-}
-
-bool Frm2T6::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T6::fill(const kinds::MatrixEqualityQuestion &question)

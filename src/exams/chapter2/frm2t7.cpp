@@ -1,7 +1,6 @@
 #include "exams/chapter2/frm2t7.h"
 
 #include "arith/fraction.h"
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 #include "platform/twips.h"
 
@@ -10,7 +9,7 @@
 
 namespace exams {
 
-Frm2T7::Frm2T7() : AnswerForm(chapter2PaperKey(), 7, 20, 10935, 3495)
+Frm2T7::Frm2T7() : Chapter2Answer(7, 20, 10935, 3495)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q07.html"), 240, 180, 10455, 2520);
     const double line = 2880;
@@ -30,15 +29,6 @@ Frm2T7::Frm2T7() : AnswerForm(chapter2PaperKey(), 7, 20, 10935, 3495)
     Label1.set(22, makeLabel(QStringLiteral("|A|"), 6120, line));
     Label2.set(6, makeRaised(QString(), 6480, line));
     Label1.set(23, makeLabel(QString(), 6600, line));
-}
-
-bool Frm2T7::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T7::fill(const kinds::ScaledDeterminantQuestion &question)

@@ -1,6 +1,5 @@
 #include "exams/chapter2/frm2t8.h"
 
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -9,7 +8,7 @@ namespace {
 constexpr double CellWidth = 450;
 } // namespace
 
-Frm2T8::Frm2T8() : AnswerForm(chapter2PaperKey(), 8, 0, 10980, 3030)
+Frm2T8::Frm2T8() : Chapter2Answer(8, 0, 10980, 3030)
 {
     // Line 1: the expression and the two given matrices with their factors.
     Label1.set(0, makeLabel(QString(), 2520, 600));
@@ -38,15 +37,6 @@ void Frm2T8::makeGrid2(int first, double firstLeft, double secondLeft, double to
     const double lefts[] = {firstLeft, secondLeft};
     for (int c = 0; c < 4; ++c)
         Label1.set(first + c, makeCell(lefts[c % 2] - 75, c < 2 ? topRow : bottomRow, CellWidth));
-}
-
-bool Frm2T8::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
 }
 
 void Frm2T8::fill(const kinds::LinearCombinationQuestion &question)

@@ -1,7 +1,6 @@
 #include "exams/chapter2/frm2t9.h"
 
 #include "arith/fraction.h"
-#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -11,7 +10,7 @@ std::string text(const QString &s) { return s.toStdString(); }
 QString qtext(const std::string &s) { return QString::fromStdString(s); }
 } // namespace
 
-Frm2T9::Frm2T9() : AnswerForm(chapter2PaperKey(), 9, 21, 11010, 4485)
+Frm2T9::Frm2T9() : Chapter2Answer(9, 21, 11010, 4485)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q09.html"), 240, 180, 10530, 1200);
     makeLabel(QStringLiteral("在本题中，"), 600, 1440);
@@ -27,6 +26,8 @@ Frm2T9::Frm2T9() : AnswerForm(chapter2PaperKey(), 9, 21, 11010, 4485)
     makeGrid(Label1, 16, 2, 2, 6540, 1800, 480, 360, 420);
     Label1.set(20, makeLabel(QString(), 7680, 1965));
     Label1.set(21, makeLabel(QStringLiteral("≠0，可逆，所以"), 8640, 1965));
+    // Everything made after the first line belongs to the solution of lines 2 and 3.
+    keepMadeIn(solution_);
     // Line 2: X = A^-1 B with the numbers, then the inverse and B.
     makeLabel(QStringLiteral("X＝A"), 1800, 2955);
     makeRaised(QStringLiteral("−1"), 2280, 2955);
@@ -45,28 +46,7 @@ Frm2T9::Frm2T9() : AnswerForm(chapter2PaperKey(), 9, 21, 11010, 4485)
     makeLabel(QStringLiteral("＝"), 1560, 3795);
     makeBrackets(1920, 3840, 3600, 3960);
     makeGrid(Label1, 42, 2, 2, 2040, 3600, 960, 360, 780);
-    // Everything made after the first line belongs to the solution of lines 2 and 3.
-    bool afterLine1 = false;
-    for (QObject *child : children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (!widget)
-            continue;
-        if (widget == Label1(21)) {
-            afterLine1 = true;
-            continue;
-        }
-        if (afterLine1)
-            solution_ << widget;
-    }
-}
-
-bool Frm2T9::showChapterAnswer()
-{
-    const Chapter2Paper *paper = loadedChapter2Paper();
-    if (!paper)
-        return false;
-    fill(*paper);
-    return true;
+    keepNone();
 }
 
 void Frm2T9::fill(const kinds::MatrixEquation2Question &question)

@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 9 (and comprehensive template 21): AX = B
 // solved as X = A^-1 B, the inverse from the adjugate, in exact fractions.
 
-#include "exams/answer_form.h"
+#include "exams/chapter2/frm2t_paper.h"
 #include "exams/kinds/fill_in.h"
 
 #include <QLabel>
@@ -10,17 +10,13 @@
 
 namespace exams {
 
-class Frm2T9 : public AnswerForm {
+class Frm2T9 : public Chapter2Answer<kinds::MatrixEquation2Question> {
     Q_OBJECT
 public:
     Frm2T9();
-    // Works the answer out on the question's data (the chapter paper's or, later,
-    // the comprehensive paper's copy of the same question).
-    void fill(const kinds::MatrixEquation2Question &question);
+    void fill(const kinds::MatrixEquation2Question &question) override;
 
     platform::ControlArray<QLabel> Label1{0, 45};
-protected:
-    bool showChapterAnswer() override;
 
 private:
     // The pieces of lines 2 and 3, hidden when A has no inverse.

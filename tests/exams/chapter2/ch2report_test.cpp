@@ -68,9 +68,9 @@ TEST_F(ReportTest, FixedTextsTablesAndTheGreeting)
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(text(12 + k), QString::fromUtf8(points[k]));
     EXPECT_EQ(text(36), QStringLiteral("10"));
-    // 20/25 is exactly 0.8: fair, as are 10/15 and 17/26 (above 0.6).
-    EXPECT_EQ(text(20), QStringLiteral("矩阵的行列式、线性变换、矩阵方程"));
-    EXPECT_EQ(text(23), QStringLiteral("矩阵的基本运算、逆矩阵、应用"));
+    // 20/25 is exactly 0.8: good; 10/15 and 17/26 (above 0.6) are fair.
+    EXPECT_EQ(text(20), QStringLiteral("矩阵的基本运算、矩阵的行列式、线性变换、矩阵方程"));
+    EXPECT_EQ(text(23), QStringLiteral("逆矩阵、应用"));
     EXPECT_EQ(text(26), QStringLiteral("分块矩阵"));
     for (int list : {20, 23, 26})
         EXPECT_NEAR(platform::leftTwips(report->Label1(list + 1)) -
@@ -116,11 +116,11 @@ TEST_F(ReportTest, BandBoundariesAndTotals)
         platform::unload<ch2report>();
         testsupport::settle();
     }
-    // Area ratios of exactly 0.8 and exactly 0.6 are fair.
-    for (int area1 : {20, 15, 21, 14}) {
+    // An area ratio of exactly 0.8 is good, one of exactly 0.6 fair.
+    for (int area1 : {20, 19, 15, 21, 14}) {
         scores({3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9}, {area1, 3, 13, 3, 7, 5, 8});
         open();
-        const bool well = area1 > 20, poor = area1 < 15;
+        const bool well = area1 >= 20, poor = area1 < 15;
         EXPECT_EQ(text(20).contains(Names[0]), well) << area1;
         EXPECT_EQ(text(23).contains(Names[0]), !well && !poor) << area1;
         EXPECT_EQ(text(26).contains(Names[0]), poor) << area1;

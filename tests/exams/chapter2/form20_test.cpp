@@ -1,5 +1,4 @@
-#include "support/catalog_fixture.h"
-#include "support/window_helpers.h"
+#include "support/paper_fixture.h"
 
 #include "exams/chapter2/ch2report.h"
 #include "exams/chapter2/form20.h"
@@ -41,47 +40,12 @@ using testsupport::settle;
 
 namespace {
 
-const QString user = QStringLiteral("20240101");
+const QString user = testsupport::paperStudent;
 const QString confirmText = QStringLiteral("提交后就不能再修改了，确定提交吗？");
+using testsupport::at;
 
-QDateTime at(const char *text) { return platform::parseStamp(QString::fromLatin1(text)); }
-
-class Form20Test : public testsupport::CatalogTest {
+class Form20Test : public testsupport::PaperFixture<Form20> {
 protected:
-    void SetUp() override
-    {
-        testsupport::CatalogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        platform::setScreenSizeTwipsForTest(15360, 11520); // a 1024 x 768 screen at 96 dpi
-        addAccount(user, QStringLiteral("张三"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
-                   QStringLiteral("数学2401"));
-        shell::SharedState &s = shell::shared();
-        s.CurrentUserId = user;
-        s.CurrentUserName = QStringLiteral("张三");
-        s.CurrentUserClass = QStringLiteral("数学2401");
-        form = platform::show<Form20>();
-        QApplication::setActiveWindow(form);
-    }
-    void TearDown() override
-    {
-        platform::setScreenSizeTwipsForTest(0, 0);
-        testsupport::CatalogTest::TearDown();
-    }
-
-    void draw()
-    {
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        settle();
-    }
-    // Submits with the given answer to the confirmation.
-    void submit(int answer = platform::MsgYes)
-    {
-        messages.answer(answer);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
-        settle();
-    }
-
     // Types every key of the paper, so that it scores 100.
     void answerEverything()
     {
@@ -199,9 +163,6 @@ protected:
                 return false;
         return true;
     }
-
-    Form20 *form = nullptr;
-    platform::MsgBoxScript messages;
 };
 
 TEST_P(Form20Test, LoadShowsTheCoveredPaperAndOnlyDrawCanBePressed)

@@ -1,0 +1,77 @@
+#include "exams/score_analysis.h"
+
+#include "exams/chapter2/chapter2_paper.h"
+
+#include <algorithm>
+
+namespace exams {
+
+namespace {
+
+const VerdictRule *firstMet(const std::vector<VerdictRule> &rules, double value)
+{
+    for (const VerdictRule &rule : rules)
+        if (value > rule.threshold || (rule.orEqual && value == rule.threshold))
+            return &rule;
+    return nullptr;
+}
+
+} // namespace
+
+double scoreRatio(int points, int maximum) { return maximum > 0 ? static_cast<double>(points) / maximum : 0.0; }
+
+ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &areaPoints, int computationPoints,
+                            int total, const QString &name)
+{
+    ScoreAnalysis analysis;
+    if (total == 0) {
+        analysis.kind = ScoreAnalysis::Kind::Zero;
+        analysis.message = QStringLiteral("亲爱的") + name
+                           + QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。");
+        return analysis;
+    }
+    if (total == rules.fullTotal) {
+        analysis.kind = ScoreAnalysis::Kind::Full;
+        analysis.message = QStringLiteral("亲爱的") + name
+                           + QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。");
+        return analysis;
+    }
+    const std::size_t areas =
+        std::min({static_cast<std::size_t>(rules.areaNames.size()), rules.areaMaxima.size(), areaPoints.size()});
+    for (std::size_t k = 0; k < areas; ++k) {
+        const double ratio = scoreRatio(areaPoints[k], rules.areaMaxima[k]);
+        QStringList &list = ratio >= rules.goodFrom   ? analysis.good
+                            : ratio >= rules.fairFrom ? analysis.fair
+                                                      : analysis.poor;
+        list << rules.areaNames[static_cast<qsizetype>(k)];
+    }
+    if (const VerdictRule *rule =
+            firstMet(rules.computationVerdicts, scoreRatio(computationPoints, rules.computationMaximum)))
+        analysis.computation = rule->text;
+    if (const VerdictRule *rule = firstMet(rules.overallVerdicts, total)) {
+        analysis.overall = rule->text;
+        analysis.advice = rule->advice;
+    }
+    return analysis;
+}
+
+AnalysisRules chapter2AnalysisRules()
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kChapter2AreaCount; ++area) {
+        rules.areaNames << chapter2AreaName(area);
+        rules.areaMaxima.push_back(kChapter2AreaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.6;
+    rules.computationMaximum = 45;
+    rules.computationVerdicts = {{0.8, false, QStringLiteral("较好。"), {}},
+                                 {0.6, true, QStringLiteral("一般。"), {}},
+                                 {-1, true, QStringLiteral("非常差，有待提高。"), {}}};
+    rules.overallVerdicts = {{80, false, QStringLiteral("较好，"), QStringLiteral("再接再厉。")},
+                             {60, true, QStringLiteral("一般，"), QStringLiteral("再接再厉。")},
+                             {-1, true, QStringLiteral("很糟糕，"), QStringLiteral("迎头赶上！！")}};
+    return rules;
+}
+
+} // namespace exams

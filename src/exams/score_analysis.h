@@ -1,0 +1,62 @@
+#pragma once
+// The rules of a chapter's score analysis, without widgets: each knowledge area's
+// ratio of points to maximum sorts it into the good, fair or poor list; the ratio of
+// the computation questions and the total give the verdicts. A total of 0 or of the
+// full 100 gets a message of its own instead. The report window only places the texts.
+//
+// Verdict tables are read top down: the first rule the value meets gives the texts.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace exams {
+
+// A value meets the rule when it is above `threshold`, or equal to it when
+// `orEqual`. The last rule of a table usually has a threshold no value falls below.
+struct VerdictRule {
+    double threshold = 0;
+    bool orEqual = true;
+    QString text;   // the verdict
+    QString advice; // what the student is wished (overall verdicts only)
+};
+
+struct AnalysisRules {
+    QStringList areaNames;       // the names the lists use, in area order
+    std::vector<int> areaMaxima; // the points of each area on a full paper
+    // An area whose ratio is at least goodFrom is in the good list (exactly 0.8
+    // included), at least fairFrom in the fair list, otherwise in the poor list.
+    double goodFrom = 0.8;
+    double fairFrom = 0.6;
+    int computationMaximum = 45;
+    std::vector<VerdictRule> computationVerdicts; // on the computation ratio
+    std::vector<VerdictRule> overallVerdicts;     // on the total
+    int fullTotal = 100;
+};
+
+struct ScoreAnalysis {
+    enum class Kind { Zero, Full, Banded };
+    Kind kind = Kind::Banded;
+    QString message;              // Zero and Full: the whole message
+    QStringList good, fair, poor; // area names in area order
+    QString computation;          // the computing verdict
+    QString overall, advice;      // the overall verdict and the wish after it
+
+    // A list as the report writes it: the names joined by "、".
+    static QString joined(const QStringList &names) { return names.join(QStringLiteral("、")); }
+};
+
+// The ratio of points to a maximum; an area without points on the paper counts 0.
+double scoreRatio(int points, int maximum);
+
+// The analysis of one submission. areaPoints holds the points of the areas in area
+// order, computationPoints those of the computation questions, name the student's
+// name as the report greets the student.
+ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &areaPoints, int computationPoints,
+                            int total, const QString &name);
+
+// Each chapter's rules.
+AnalysisRules chapter2AnalysisRules();
+
+} // namespace exams

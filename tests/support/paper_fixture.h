@@ -1,0 +1,72 @@
+#pragma once
+// A fixture for paper windows (exams::PaperWindow and its chapters): a fresh catalog,
+// a student signed in (account, shared state) on a 1024 × 768 screen, and the window
+// shown. draw() and submit() press the window's buttons as the student would; the
+// confirmation box is answered from the script.
+
+#include "support/catalog_fixture.h"
+#include "support/window_helpers.h"
+
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace testsupport {
+
+inline const QString paperStudent = QStringLiteral("20240101");
+
+// A full date-time from its stamp text.
+inline QDateTime at(const char *text) { return platform::parseStamp(QString::fromLatin1(text)); }
+
+template <class Window> class PaperFixture : public CatalogTest {
+protected:
+    void SetUp() override
+    {
+        CatalogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        platform::setScreenSizeTwipsForTest(15360, 11520); // a 1024 x 768 screen at 96 dpi
+        addAccount(paperStudent, QStringLiteral("张三"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
+                   QStringLiteral("数学2401"));
+        shell::SharedState &s = shell::shared();
+        s.CurrentUserId = paperStudent;
+        s.CurrentUserName = QStringLiteral("张三");
+        s.CurrentUserClass = QStringLiteral("数学2401");
+        open();
+    }
+    void TearDown() override
+    {
+        platform::setScreenSizeTwipsForTest(0, 0);
+        CatalogTest::TearDown();
+    }
+
+    void open()
+    {
+        form = platform::show<Window>();
+        QApplication::setActiveWindow(form);
+    }
+    // "生成试题".
+    void draw()
+    {
+        QTest::mouseClick(form->drawButton, Qt::LeftButton);
+        settle();
+    }
+    // "提　交", answering the confirmation with `answer`.
+    void submit(int answer = platform::MsgYes)
+    {
+        messages.answer(answer);
+        QTest::mouseClick(form->submitButton, Qt::LeftButton);
+        settle();
+    }
+
+    Window *form = nullptr;
+    platform::MsgBoxScript messages;
+};
+
+} // namespace testsupport
