@@ -479,6 +479,8 @@ void Form20::Command1_Click()
     SetNull();
     shell::ClearAnswerFlags();
     generateChapter2Questions(paper_);
+    for (int i = 1; i <= 7; ++i)
+        shell::shared().ProofStatementOrder(i) = paper_.ProofStatementOrder(i);
     for (int i = 0; i <= 1; ++i)
         blankBox(TxtCh2T18(i));
     for (int i = 0; i <= 7; ++i)

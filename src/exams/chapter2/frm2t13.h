@@ -3,7 +3,7 @@
 // = A solved as A = E + (B - E)^-1.
 
 #include "exams/answer_form.h"
-#include "exams/kinds/computation.h"
+#include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>
 #include <QList>

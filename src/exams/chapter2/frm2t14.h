@@ -3,7 +3,7 @@
 // inverse of A + aE from (A + aE)(A + bE) = cE.
 
 #include "exams/answer_form.h"
-#include "exams/kinds/computation.h"
+#include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>
 
