@@ -3,7 +3,6 @@
 #include "arith/numeric.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "shell/shared_state.h"
 
 #include <array>
 #include <cstdint>
@@ -59,12 +58,10 @@ void setT18(Chapter2Paper &paper)
 {
     // Draw the seven statement places without replacement.
     int remaining[8] = {0, 0, 1, 2, 3, 4, 5, 6}; // 1-based
-    auto &shared = shell::shared().ProofStatementOrder;
     int next = 1;
     for (int n = 7; n >= 1; --n) {
         const int j = platform::RndInt(n, 1);
         paper.ProofStatementOrder(next) = remaining[j];
-        shared(next) = remaining[j];
         ++next;
         for (int i = j; i <= 6; ++i)
             remaining[i] = remaining[i + 1];

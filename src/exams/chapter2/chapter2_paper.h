@@ -9,9 +9,10 @@
 //   - Drawing: after its own steps (token, Randomize, stamps, buttons) it empties
 //     and whitens the answer boxes, clears the answer flags and calls
 //     generateChapter2Questions(paper), which runs setT1 .. setT15, setT18 and
-//     setT16_17 in that order, each from platform::Rnd(). setT18 also writes
-//     shell::shared().ProofStatementOrder; the paper keeps its own copy, which the
-//     proof work area should show and which ch2T18score uses.
+//     setT16_17 in that order, each from platform::Rnd(). setT18 shuffles the proof
+//     statements into the paper's own ProofStatementOrder, which the proof work area
+//     shows and ch2T18score uses; the window copies it into the shared state after
+//     the draw, for the windows that read it there.
 //   - Submitting: it copies the box texts into a Chapter2Answers and calls
 //     scoreChapter2Paper(paper, answers). The result holds one mark per box (colour
 //     Right green, Wrong red, leave Unmarked boxes as they are), the points table,
@@ -19,10 +20,10 @@
 // Nothing here touches a widget or the database.
 
 #include "exams/kinds/answer_check.h"
-#include "exams/kinds/computation.h"
-#include "exams/kinds/fill_in.h"
-#include "exams/kinds/geometry.h"
-#include "exams/kinds/true_false.h"
+#include "exams/kinds/chapter2/computation.h"
+#include "exams/kinds/chapter2/fill_in.h"
+#include "exams/kinds/chapter2/geometry.h"
+#include "exams/kinds/chapter2/true_false.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -109,8 +110,8 @@ void setT12(Chapter2Paper &paper);
 void setT13(Chapter2Paper &paper);
 void setT14(Chapter2Paper &paper);
 void setT15(Chapter2Paper &paper);
-// Shuffles the proof statements (the paper's copy and the shared order) and draws
-// the singular matrix of the image line.
+// Shuffles the proof statements (the paper's own order) and draws the singular
+// matrix of the image line.
 void setT18(Chapter2Paper &paper);
 // Draws the invertible matrix P of question 17.
 void setT16_17(Chapter2Paper &paper);

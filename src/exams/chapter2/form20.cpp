@@ -278,7 +278,13 @@ void Form20::SetNull()
     Label34->clear();
 }
 
-void Form20::generate() { generateChapter2Questions(paper_); }
+void Form20::generate()
+{
+    generateChapter2Questions(paper_);
+    // The paper keeps its own order; the shared one is written here, by the window.
+    for (int i = 1; i <= 7; ++i)
+        shell::shared().ProofStatementOrder(i) = paper_.ProofStatementOrder(i);
+}
 
 void Form20::afterGenerate()
 {

@@ -3,7 +3,7 @@
 // transformation.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/fill_in.h"
+#include "exams/kinds/chapter2/fill_in.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 11: a AB + (b C)^T and |2 C^T C|.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/computation.h"
+#include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 // inverse of a 3x3 matrix by its adjugate.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/computation.h"
+#include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>
 #include <QList>

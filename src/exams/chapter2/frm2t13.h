@@ -3,7 +3,7 @@
 // = A solved as A = E + (B - E)^-1.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/computation.h"
+#include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>
 #include <QList>

@@ -3,7 +3,7 @@
 // block-diagonal matrix.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/computation.h"
+#include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 2: cancellation in AB = AC for a 2x2 A.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/true_false.h"
+#include "exams/kinds/chapter2/true_false.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 // |AB| = |A||B| means anything.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/true_false.h"
+#include "exams/kinds/chapter2/true_false.h"
 
 #include <QLabel>
 

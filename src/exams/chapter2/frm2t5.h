@@ -3,7 +3,7 @@
 // matrix of order n.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/true_false.h"
+#include "exams/kinds/chapter2/true_false.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 // solved as X = A^-1 B, the inverse from the adjugate, in exact fractions.
 
 #include "exams/chapter2/frm2t_paper.h"
-#include "exams/kinds/fill_in.h"
+#include "exams/kinds/chapter2/fill_in.h"
 
 #include <QLabel>
 #include <QList>

@@ -205,10 +205,10 @@ TEST(Chapter2Paper, WholeDrawReproducesTheWorkedExamples)
     EXPECT_EQ(p.LabT15Jd, "-216");
 
     const int order[8] = {0, 1, 0, 2, 3, 4, 5, 6};
-    for (int i = 1; i <= 7; ++i) {
+    // The paper keeps its own order; the window copies it to the shared state after
+    // the draw (form20_test checks that copy).
+    for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(p.ProofStatementOrder(i), order[i]) << i;
-        EXPECT_EQ(shell::shared().ProofStatementOrder(i), order[i]) << i;
-    }
     EXPECT_EQ((QStringList{p.LabCh2T18(0), p.LabCh2T18(1), p.LabCh2T18(2), p.LabCh2T18(3)}),
               (QStringList{" 2", " 1", " 4", " 2"}));
     EXPECT_EQ(kinds::imageLineText(p), "y=0.5x");

@@ -345,6 +345,9 @@ TEST_F(ProofAreaTest, TheSubmittedOrderScoresThroughTheChapter2Scorer)
         script.setFallback(true);
         setT18(paper);
     }
+    // As the paper window does after its draw.
+    for (int d = 1; d <= 7; ++d)
+        shell::shared().ProofStatementOrder(d) = paper.ProofStatementOrder(d);
     platform::unload<MirroredArea>();
     testsupport::settle();
     area = platform::show<MirroredArea>(); // shows the order just drawn

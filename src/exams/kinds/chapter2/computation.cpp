@@ -1,4 +1,4 @@
-#include "exams/kinds/computation.h"
+#include "exams/kinds/chapter2/computation.h"
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"

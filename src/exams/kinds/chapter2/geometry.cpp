@@ -1,4 +1,4 @@
-#include "exams/kinds/geometry.h"
+#include "exams/kinds/chapter2/geometry.h"
 
 #include "arith/numeric.h"
 #include "exams/kinds/draw_helpers.h"

@@ -1,4 +1,4 @@
-#include "exams/kinds/fill_in.h"
+#include "exams/kinds/chapter2/fill_in.h"
 
 #include "arith/fraction.h"
 #include "exams/kinds/draw_helpers.h"

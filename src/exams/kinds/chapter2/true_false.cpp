@@ -1,4 +1,4 @@
-#include "exams/kinds/true_false.h"
+#include "exams/kinds/chapter2/true_false.h"
 
 #include "exams/kinds/draw_helpers.h"
 
