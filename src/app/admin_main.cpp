@@ -1,14 +1,20 @@
 // kestrum-admin: installation tooling for a Kestrum catalog.
 //
-//   kestrum-admin init                      create the tables on the configured database
+//   kestrum-admin init                      create the missing tables on the configured
+//                                           database and check an existing catalog
 //   kestrum-admin add-admin ID NAME LEVEL   add an administrator (level 1 or 2); the
 //                                           password is read from standard input
 //   kestrum-admin first-run                 on an empty catalog: create the tables and the
 //                                           unrestricted administrator with a random
 //                                           password, printed once
-//   kestrum-admin settings                  print where the settings file is
+//   kestrum-admin reset-password ID         give the account a new password, read from
+//                                           standard input
+//   kestrum-admin set-level ID LEVEL        give the account level 0 (student), 1
+//                                           (administrator) or 2 (super administrator)
+//   kestrum-admin settings                  print where the settings files are
 
 #include "shell/accounts.h"
+#include "shell/administration.h"
 #include "shell/database.h"
 #include "shell/password.h"
 #include "shell/schema.h"
@@ -26,7 +32,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kestrum-admin init | add-admin ID NAME LEVEL | first-run | settings\n");
+    std::fprintf(stderr, "usage: kestrum-admin init | add-admin ID NAME LEVEL | first-run | reset-password ID |\n"
+                         "                     set-level ID LEVEL | settings\n");
     return 2;
 }
 
@@ -45,6 +52,89 @@ bool connectAndCreate()
     return true;
 }
 
+// The password on standard input: its first line, without the blanks around it.
+QString readPassword()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line).trimmed();
+}
+
+// init: creates what is missing and says what is wrong with what exists.
+int init()
+{
+    if (!connectAndCreate())
+        return 1;
+    const shell::CatalogCheck check = shell::CheckCatalog();
+    for (const QString &warning : check.warnings)
+        std::fprintf(stderr, "kestrum-admin: warning: %s\n", qPrintable(warning));
+    for (const QString &error : check.errors)
+        std::fprintf(stderr, "kestrum-admin: error: %s\n", qPrintable(error));
+    if (!check.errors.isEmpty()) {
+        std::fprintf(stderr, "kestrum-admin: the catalog needs repair before Kestrum can use it\n");
+        return 1;
+    }
+    std::printf("the catalog is complete\n");
+    return 0;
+}
+
+int reportUpdate(shell::AccountUpdate result, const QString &id, const char *done)
+{
+    switch (result) {
+    case shell::AccountUpdate::Done:
+        std::printf("%s %s\n", done, qPrintable(id));
+        return 0;
+    case shell::AccountUpdate::NoAccount:
+        std::fprintf(stderr, "kestrum-admin: there is no account %s\n", qPrintable(id));
+        return 1;
+    case shell::AccountUpdate::Failed:
+        break;
+    }
+    std::fprintf(stderr, "kestrum-admin: nothing was stored: %s\n", qPrintable(shell::LastDatabaseError()));
+    return 1;
+}
+
+int resetPassword(const QString &idText)
+{
+    const QString id = idText.trimmed();
+    const QString password = readPassword();
+    if (id.isEmpty() || password.isEmpty()) {
+        std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
+        return 2;
+    }
+    if (!connectAndCreate())
+        return 1;
+    return reportUpdate(shell::ResetAccountPassword(id, password), id, "new password stored for");
+}
+
+int setLevel(const QString &idText, const QString &levelText)
+{
+    const QString id = idText.trimmed();
+    bool ok = false;
+    const int level = levelText.toInt(&ok);
+    if (id.isEmpty() || !ok || level < 0 || level > 2) {
+        std::fprintf(stderr, "kestrum-admin: LEVEL is 0 (student), 1 (administrator) or 2 (super administrator)\n");
+        return 2;
+    }
+    if (!connectAndCreate())
+        return 1;
+    const std::optional<shell::AccountLookup> account = shell::LookUpAccount(id);
+    if (!account) {
+        std::fprintf(stderr, "kestrum-admin: cannot read the account: %s\n", qPrintable(shell::LastDatabaseError()));
+        return 1;
+    }
+    if (!account->found)
+        return reportUpdate(shell::AccountUpdate::NoAccount, id, "");
+    const QString refusal = shell::AccountChangeRefusal(id, account->level, level);
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "kestrum-admin: %s (the unrestricted administrator is the account named by "
+                             "UnrestrictedAdminId in the settings)\n",
+                     qPrintable(refusal));
+        return 1;
+    }
+    return reportUpdate(shell::SetAccountLevel(id, level), id, qPrintable(QStringLiteral("level %1 stored for").arg(level)));
+}
+
 int addAdmin(const QString &id, const QString &name, const QString &levelText)
 {
     bool ok = false;
@@ -53,9 +143,7 @@ int addAdmin(const QString &id, const QString &name, const QString &levelText)
         std::fprintf(stderr, "kestrum-admin: LEVEL is 1 (administrator) or 2 (super administrator)\n");
         return 2;
     }
-    std::string line;
-    std::getline(std::cin, line);
-    const QString password = QString::fromStdString(line).trimmed();
+    const QString password = readPassword();
     if (id.trimmed().isEmpty() || password.isEmpty()) {
         std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
         return 2;
@@ -107,18 +195,32 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrum"));
     shell::loadSettings();
+    if (!shell::refusedSettingsFiles().isEmpty()) {
+        for (const QString &file : shell::refusedSettingsFiles())
+            std::fprintf(stderr, "kestrum-admin: %s holds a database password but other users can read it, or it "
+                                 "cannot be read; it is not used (chmod 600, or 640 for the system-wide file)\n",
+                         qPrintable(file));
+        return 1;
+    }
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
     const QString command = args[0];
     if (command == QLatin1String("init") && args.size() == 1)
-        return connectAndCreate() ? 0 : 1;
+        return init();
+    if (command == QLatin1String("reset-password") && args.size() == 2)
+        return resetPassword(args[1]);
+    if (command == QLatin1String("set-level") && args.size() == 3)
+        return setLevel(args[1], args[2]);
     if (command == QLatin1String("add-admin") && args.size() == 4)
         return addAdmin(args[1], args[2], args[3]);
     if (command == QLatin1String("first-run") && args.size() == 1)
         return firstRun();
     if (command == QLatin1String("settings") && args.size() == 1) {
-        std::printf("%s\n", qPrintable(shell::settingsFilePath()));
+        std::printf("per-user:    %s\nsystem-wide: %s%s\n", qPrintable(shell::settingsFilePath()),
+                    qPrintable(shell::systemSettingsFilePath()),
+                    QFile::exists(shell::systemSettingsFilePath()) ? " (in use: its [Database] and [Administration] win)"
+                                                                   : " (absent)");
         return 0;
     }
     return usage();

@@ -3,6 +3,7 @@
 #include "app/launchers.h"
 #include "platform/form.h"
 #include "shell/application.h"
+#include "shell/database.h"
 #include "shell/frmuserlogin1.h"
 #include "shell/settings.h"
 
@@ -13,6 +14,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     shell::initApplication(app);
     shell::loadSettings();
+    if (!shell::reportRefusedSettingsFiles())
+        return 1;
+    // The one connection stays open while the program runs and is closed at its end.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { shell::ShutdownConnection(); });
     app::registerLaunchers();
     platform::show<shell::FrmUserLogin1>();
     return app.exec();

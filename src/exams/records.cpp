@@ -26,8 +26,14 @@ int AreaPercentage(int points, int maximum)
     return static_cast<int>(platform::roundHalfEven(points * 100.0 / maximum));
 }
 
+namespace {
+// Why the last submission of this thread was not stored, for the student's message.
+thread_local bool lastRefusedForMissingAccount = false;
+} // namespace
+
 RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result)
 {
+    lastRefusedForMissingAccount = false;
     const auto areas = static_cast<std::size_t>(table.areaColumns.size());
     if (areas == 0 || table.areaMaxima.size() != areas || result.areaPoints.size() != areas)
         return RecordOutcome::NotStored;
@@ -42,57 +48,78 @@ RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &r
         analysisValues << AreaPercentage(result.areaPoints[k], table.areaMaxima[k]);
     analysisValues << result.total;
 
-    shell::DbTransaction work;
-    if (!work.started())
-        return RecordOutcome::NotStored;
-    shell::Recordset &rows = shell::DbRecordset();
+    RecordOutcome outcome = RecordOutcome::NotStored;
+    int timesBefore = 0;
+    // One unit of work, serialised per account: a submission of the same account on
+    // another machine waits until this one is stored, and then counts on top of it.
+    const auto work = [&](shell::DbTransaction &work) {
+        shell::Recordset &rows = shell::DbRecordset();
 
-    // Every confirmed submission counts, whatever its total.
-    if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
-                    {user, table.testId}))
+        // Every confirmed submission counts, whatever its total.
+        if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
+                        {user, table.testId}))
+            return false;
+        if (rows.eof()) {
+            timesBefore = 0;
+            work.exec(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, Score, Times) "
+                                     "VALUES (?, 1, ?, ?, ?, ?, 1)"),
+                      {user, table.testId, start, end, result.total});
+        } else {
+            timesBefore = rows.integer(QStringLiteral("Times"));
+            work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Times = COALESCE(Times, 0) + 1 "
+                                     "WHERE Userid = ? AND Testid = ?"),
+                      {user, table.testId});
+        }
+
+        // The best attempt: one row per user in the test's analysis table.
+        if (!work.query(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(table.analysisTable), {user}))
+            return false;
+        if (rows.eof()) {
+            QStringList marks(static_cast<int>(areas) + 3, QStringLiteral("?"));
+            work.exec(QStringLiteral("INSERT INTO %1 (Userid, Testid, %2, Score) VALUES (%3)")
+                          .arg(table.analysisTable, table.areaColumns.join(QStringLiteral(", ")),
+                               marks.join(QStringLiteral(", "))),
+                      analysisValues);
+            outcome = RecordOutcome::FirstResult;
+        } else if (rows.integer(QStringLiteral("Score")) >= result.total) {
+            outcome = RecordOutcome::BestKept;
+        } else {
+            QStringList sets{QStringLiteral("Testid = ?")};
+            for (const QString &column : table.areaColumns)
+                sets << column + QStringLiteral(" = ?");
+            sets << QStringLiteral("Score = ?");
+            QVariantList values = analysisValues.mid(1);
+            values << user;
+            work.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Userid = ?")
+                          .arg(table.analysisTable, sets.join(QStringLiteral(", "))),
+                      values);
+            work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Starttime = ?, Endtime = ?, Score = ? "
+                                     "WHERE Userid = ? AND Testid = ?"),
+                      {start, end, result.total, user, table.testId});
+            outcome = RecordOutcome::BestReplaced;
+        }
+        return work.ok();
+    };
+
+    switch (shell::RunAccountUnitOfWork(user, work, shell::SubmissionCountedCheck(user, table.testId, timesBefore))) {
+    case shell::WorkOutcome::Stored:
+        return outcome;
+    case shell::WorkOutcome::NoAccount:
+        // The account was deleted while the paper was open: rows stored now would
+        // wait for anyone who is given the id again.
+        lastRefusedForMissingAccount = true;
         return RecordOutcome::NotStored;
-    if (rows.eof()) {
-        work.exec(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, Score, Times) "
-                                 "VALUES (?, 1, ?, ?, ?, ?, 1)"),
-                  {user, table.testId, start, end, result.total});
-    } else {
-        work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Times = Times + 1 WHERE Userid = ? AND Testid = ?"),
-                  {user, table.testId});
+    case shell::WorkOutcome::NotStored:
+        break;
     }
+    return RecordOutcome::NotStored;
+}
 
-    // The best attempt: one row per user in the test's analysis table.
-    if (!work.query(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(table.analysisTable), {user}))
-        return RecordOutcome::NotStored;
-    RecordOutcome outcome;
-    if (rows.eof()) {
-        QStringList marks(static_cast<int>(areas) + 3, QStringLiteral("?"));
-        work.exec(QStringLiteral("INSERT INTO %1 (Userid, Testid, %2, Score) VALUES (%3)")
-                      .arg(table.analysisTable, table.areaColumns.join(QStringLiteral(", ")),
-                           marks.join(QStringLiteral(", "))),
-                  analysisValues);
-        outcome = RecordOutcome::FirstResult;
-    } else if (rows.integer(QStringLiteral("Score")) >= result.total) {
-        outcome = RecordOutcome::BestKept;
-    } else {
-        QStringList sets{QStringLiteral("Testid = ?")};
-        for (const QString &column : table.areaColumns)
-            sets << column + QStringLiteral(" = ?");
-        sets << QStringLiteral("Score = ?");
-        QVariantList values = analysisValues.mid(1);
-        values << user;
-        work.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Userid = ?").arg(table.analysisTable, sets.join(QStringLiteral(", "))),
-                  values);
-        work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Starttime = ?, Endtime = ?, Score = ? "
-                                 "WHERE Userid = ? AND Testid = ?"),
-                  {start, end, result.total, user, table.testId});
-        outcome = RecordOutcome::BestReplaced;
-    }
+bool lastResultRefusedForMissingAccount() { return lastRefusedForMissingAccount; }
 
-    if (!work.commit())
-        return RecordOutcome::NotStored;
-    if (outcome == RecordOutcome::BestReplaced)
-        shell::CloseConnection();
-    return outcome;
+QString accountMissingMessage()
+{
+    return QStringLiteral("该学号的账户已不存在，本次测试成绩没有保存！\n试卷已经评阅，请与老师联系。");
 }
 
 QString resultNotStoredMessage()
@@ -102,7 +129,8 @@ QString resultNotStoredMessage()
 
 void reportResultNotStored()
 {
-    platform::msgBox(resultNotStoredMessage(), platform::MsgInformation, QStringLiteral("提示"));
+    platform::msgBox(lastRefusedForMissingAccount ? accountMissingMessage() : resultNotStoredMessage(),
+                     platform::MsgInformation, QStringLiteral("提示"));
 }
 
 } // namespace exams

@@ -7,9 +7,12 @@
 // Times; both rows keep the best attempt, which a later attempt replaces only with a
 // strictly higher total.
 //
-// All writes of one submission run in one transaction: either the count and (when
-// it is better) the new best attempt are stored together, or nothing is, and the
-// caller tells the student that the result was not stored.
+// All writes of one submission run in one transaction, serialised per account
+// (shell::RunAccountUnitOfWork): either the count and (when it is better) the new best
+// attempt are stored together, or nothing is, and the caller tells the student that
+// the result was not stored. Two machines submitting for one account at the same
+// moment are both stored, one after the other. Nothing is stored for an id that has
+// no account (any more).
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +49,8 @@ enum class RecordOutcome {
     FirstResult,  // the analysis row was new: this attempt is the best so far
     BestReplaced, // a strictly higher total replaced the stored best attempt
     BestKept,     // the stored best attempt was as good or better; only Times grew
-    NotStored,    // the database failed; nothing of this submission was stored
+    NotStored,    // the database failed, or the account no longer exists; nothing of
+                  // this submission was stored
 };
 
 // Stores the submission by the protocol above.
@@ -54,7 +58,11 @@ RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &r
 
 // What the student is told when a result could not be stored.
 QString resultNotStoredMessage();
-// Shows that message (an information box titled "提示").
+// What the student is told when the account was deleted before the submission.
+QString accountMissingMessage();
+// Whether the last NotStored of RecordTestResult was for an id without an account.
+bool lastResultRefusedForMissingAccount();
+// Shows the message that fits the last NotStored (an information box titled "提示").
 void reportResultNotStored();
 
 } // namespace exams

@@ -16,10 +16,16 @@ struct NewAccount {
 
 enum class CreateAccountResult { Created, Exists, Failed };
 
-// Inserts the account (State 0, password hashed) and a zero row into each of the 17
-// analysis and experiment tables that has none for this id yet, all in one
-// transaction: either everything is stored or nothing is.
+// Inserts the account (State 0, password hashed) and a zero row, every column
+// written, into each of the 17 analysis and experiment tables that has none for this
+// id yet, all in one unit of work: either everything is stored or nothing is.
 CreateAccountResult CreateAccount(const NewAccount &account);
+
+enum class AccountUpdate { Done, NoAccount, Failed };
+// The operator's recovery (kestrum-admin): a new password, stored as its hash, and a
+// new level for an existing account.
+AccountUpdate ResetAccountPassword(const QString &id, const QString &newPassword);
+AccountUpdate SetAccountLevel(const QString &id, int level);
 
 enum class PasswordChange { Changed, WrongOld, QueryFailed, SaveFailed };
 // Replaces the password of the account by the hash of the new one when the old one

@@ -254,6 +254,21 @@ std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin)
     return 1;
 }
 
+QString AccountChangeRefusal(const QString &id, int storedLevel, std::optional<int> newLevel)
+{
+    const bool deletes = !newLevel.has_value();
+    const bool demotes = newLevel && *newLevel < storedLevel;
+    if (!deletes && !demotes)
+        return {};
+    const QString self = platform::trimSpaces(shared().CurrentUserId);
+    if (!self.isEmpty() && id == self)
+        return deletes ? QStringLiteral("不能删除当前登录的账户！") : QStringLiteral("不能降低当前登录账户的级别！");
+    if (storedLevel == 2 && id == settings().unrestrictedAdminId)
+        return deletes ? QStringLiteral("无级管理员是唯一拥有全部权限的账户，不能删除！")
+                       : QStringLiteral("无级管理员是唯一拥有全部权限的账户，不能降低其级别！");
+    return {};
+}
+
 bool SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
                      int level, const QString &newPassword)
 {

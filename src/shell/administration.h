@@ -105,6 +105,13 @@ bool DeleteAccountEverywhere(const QString &id);
 // not give (above MaxGrantableLevel()) and the account does not already have it.
 std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin);
 
+// Why the logged-in administrator may not give the account newLevel (or delete it,
+// when newLevel is none); empty when the change may be made. Nobody demotes or deletes
+// the account he is logged in with, and the unrestricted administrator (the only
+// account with every right) is never demoted or deleted, so that the catalog always
+// keeps an account that can repair it.
+QString AccountChangeRefusal(const QString &id, int storedLevel, std::optional<int> newLevel);
+
 // Saves the edited fields of an account; the password hash is replaced only when a
 // new password is given (non-empty).
 bool SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,

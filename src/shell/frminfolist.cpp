@@ -143,8 +143,11 @@ void FrmInfoList::fillList()
     // The password column is never read for the list.
     if (!OpenRecordset(
             QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM user_info WHERE %1").arg(condition),
-            values))
+            values)) {
+        if (DatabaseUnreachable())
+            ReportDatabaseUnreachable();
         return;
+    }
 
     GrdTBL->resetGrid(6);
     const QString captions[] = {QString(), QStringLiteral("学号"), QStringLiteral("姓名"), QStringLiteral("系别"),
@@ -224,6 +227,10 @@ void FrmInfoList::CmdModify_Click()
         msgBox(QStringLiteral("您无权把该用户设为管理员！"), platform::MsgInformation, notice);
         return;
     }
+    if (const QString refusal = AccountChangeRefusal(id, account->level, *level); !refusal.isEmpty()) {
+        msgBox(refusal, platform::MsgInformation, notice);
+        return;
+    }
     // Blanks only count as no new password: the stored one is kept.
     const QString password = TxtPWD->isEnabled() ? trimSpaces(TxtPWD->text()) : QString();
     const bool saved = SaveAccountEdit(id, trimSpaces(TxtName->text()), trimSpaces(TxtDepartment->text()),
@@ -254,6 +261,10 @@ void FrmInfoList::CmdDelect_Click()
     const int level = account->found ? account->level : (GrdTBL->cellText(row, columnAdmin) == adminMark ? 1 : 0);
     if (!mayChange(id, level)) {
         msgBox(adminsOnly, platform::MsgInformation, notice);
+        return;
+    }
+    if (const QString refusal = AccountChangeRefusal(id, level, std::nullopt); !refusal.isEmpty()) {
+        msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
     // Every row of the account goes, from all 19 tables, or none does: an id created

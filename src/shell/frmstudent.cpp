@@ -213,8 +213,11 @@ void FrmStudent::loadScores()
 {
     OpenConnection();
     if (!OpenRecordset(QStringLiteral("SELECT Userid, Testid, Score, Starttime, Endtime FROM exam_score WHERE Userid = ?"),
-                       {trimSpaces(shared().CurrentUserId)}))
+                       {trimSpaces(shared().CurrentUserId)})) {
+        if (DatabaseUnreachable())
+            ReportDatabaseUnreachable();
         return;
+    }
 
     GrdTBL->resetGrid(4);
     const char *const captions[4] = {"学号", "测试章节", "分数", "所用时间"};

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using platform::setGeometryTwips;
 
 namespace shell {
@@ -116,17 +118,39 @@ void FrmUserLogin1::UserLogin()
     }
     s.CurrentUserId = id;
 
+    const auto refuse = [&] {
+        TxtPWD->clear();
+        platform::msgBox(QStringLiteral("用户名和密码错误，请重新输入！"), platform::MsgInformation, notice);
+    };
+    // No account has a control character in its id or password (a NUL would even cut
+    // the statement short on some servers): refused like a wrong password, after a
+    // verification of the same cost.
+    const auto hasControl = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    if (hasControl(id) || hasControl(password)) {
+        VerifyAgainstDummyHash(password);
+        refuse();
+        return;
+    }
+
     // The password is checked against the stored hash, so the row is found by id alone.
     if (!OpenRecordset(QStringLiteral("SELECT UserID, UserName, Pwd, Department, Class, Ifadmin "
                                       "FROM user_info WHERE UserID = ?"),
-                       {id}))
+                       {id})) {
+        if (DatabaseUnreachable())
+            ReportDatabaseUnreachable();
         return;
+    }
     Recordset &rs = DbRecordset();
-    const PasswordCheck check = rs.eof() ? PasswordCheck::Mismatch : VerifyPassword(rs.text("Pwd"), password);
+    PasswordCheck check = PasswordCheck::Mismatch;
+    if (rs.eof())
+        VerifyAgainstDummyHash(password); // an unknown id takes as long as a wrong password
+    else
+        check = VerifyPassword(rs.text("Pwd"), password);
     if (check == PasswordCheck::Mismatch) {
         rs.close();
-        TxtPWD->clear();
-        platform::msgBox(QStringLiteral("用户名和密码错误，请重新输入！"), platform::MsgInformation, notice);
+        refuse();
         return;
     }
     const std::optional<int> level = platform::toInt16(rs.field("Ifadmin").toDouble());

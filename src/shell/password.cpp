@@ -2,12 +2,17 @@
 
 #include <sodium.h>
 
+#include "platform/text.h"
+
 #include <QByteArray>
+
+#include <atomic>
 
 namespace shell {
 
 namespace {
 bool fastHashing = false;
+std::atomic<int> verifications{0};
 
 bool initSodium()
 {
@@ -34,11 +39,14 @@ QString HashPassword(const QString &password)
     return QString::fromLatin1(out);
 }
 
-PasswordCheck VerifyPassword(const QString &stored, const QString &typed)
+PasswordCheck VerifyPassword(const QString &storedValue, const QString &typed)
 {
+    // A fixed-width text column (SQL Server CHAR) pads what it holds with blanks.
+    const QString stored = platform::trimSpaces(storedValue);
     if (IsPasswordHash(stored)) {
         if (!initSodium())
             return PasswordCheck::Mismatch;
+        ++verifications;
         const QByteArray hash = stored.toLatin1();
         const QByteArray utf8 = typed.toUtf8();
         return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
@@ -51,6 +59,15 @@ PasswordCheck VerifyPassword(const QString &stored, const QString &typed)
     if (!stored.isEmpty() && stored == typed)
         return PasswordCheck::MatchPlain;
     return PasswordCheck::Mismatch;
+}
+
+int PasswordVerificationCount() { return verifications.load(); }
+
+void VerifyAgainstDummyHash(const QString &typed)
+{
+    // A hash of a random password made with the current cost, once per program.
+    static const QString dummy = HashPassword(RandomPassword(16));
+    VerifyPassword(dummy, typed);
 }
 
 QString RandomPassword(int length)

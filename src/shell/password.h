@@ -18,7 +18,14 @@ enum class PasswordCheck {
     MatchPlain,
 };
 
+// The stored value is compared without the blanks a fixed-width column pads it with.
 PasswordCheck VerifyPassword(const QString &stored, const QString &typed);
+// Runs one verification against a hash of no account, so that a login with an
+// unknown id costs what one with a wrong password costs and its time does not tell
+// which ids exist.
+void VerifyAgainstDummyHash(const QString &typed);
+// How many hash verifications ran so far (tests check that every login runs one).
+int PasswordVerificationCount();
 bool IsPasswordHash(const QString &stored);
 
 // Tests use the smallest hashing cost so that a catalog of accounts is quick to build.

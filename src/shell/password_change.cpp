@@ -34,6 +34,8 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
     OpenConnection();
     switch (ChangePassword(trimSpaces(shared().CurrentUserId), trimSpaces(oldText), trimSpaces(newText))) {
     case PasswordChange::QueryFailed:
+        if (DatabaseUnreachable())
+            ReportDatabaseUnreachable();
         return;
     case PasswordChange::WrongOld:
         CloseConnection();

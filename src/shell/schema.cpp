@@ -3,7 +3,11 @@
 #include "shell/database.h"
 #include "shell/settings.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
+
+#include <algorithm>
+#include <vector>
 
 namespace shell {
 
@@ -73,6 +77,152 @@ QStringList schemaStatements(const QString &driver)
         statements << QStringLiteral("CREATE TABLE %1 (Userid %2, Testid %3, Score %3, PRIMARY KEY (Userid))")
                           .arg(experimentTableName(n), id, number);
     return statements;
+}
+
+std::function<std::optional<bool>()> SubmissionCountedCheck(const QString &userId, int testId, const int &timesBefore)
+{
+    return [userId, testId, &timesBefore]() -> std::optional<bool> {
+        if (!OpenRecordset(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
+                           {userId, testId}))
+            return std::nullopt;
+        const bool counted = !DbRecordset().eof() && DbRecordset().integer(QStringLiteral("Times")) > timesBefore;
+        DbRecordset().close();
+        return counted;
+    };
+}
+
+QStringList expectedColumns(const QString &table)
+{
+    if (table.compare(QLatin1String("user_info"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("UserID"), QStringLiteral("UserName"), QStringLiteral("Pwd"), QStringLiteral("Department"),
+                QStringLiteral("Class"), QStringLiteral("Ifadmin"), QStringLiteral("State")};
+    if (table.compare(QLatin1String("exam_score"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Userid"), QStringLiteral("Havetest"), QStringLiteral("Testid"), QStringLiteral("Starttime"),
+                QStringLiteral("Endtime"), QStringLiteral("Score"), QStringLiteral("Times")};
+    QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid")};
+    for (int c = 0; c <= 5; ++c)
+        if (table.compare(analysisTableName(c), Qt::CaseInsensitive) == 0)
+            columns << analysisAreaColumns(c);
+    columns << QStringLiteral("Score");
+    return columns;
+}
+
+namespace {
+struct ColumnInfo {
+    QString name;
+    bool text = false;
+    int width = -1; // characters; -1 unlimited or unknown
+    QString defaultValue;
+    bool hasDefault = false;
+};
+
+std::optional<std::vector<ColumnInfo>> columnsOf(const QString &table)
+{
+    std::vector<ColumnInfo> columns;
+    static const QRegularExpression widthPattern(QStringLiteral("\\((\\d+)\\)"));
+    if (settings().driver == QLatin1String("QSQLITE")) {
+        // The table name comes from the fixed list; PRAGMA takes no parameter.
+        if (!OpenRecordset(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return std::nullopt;
+        Recordset &rs = DbRecordset();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ColumnInfo c;
+            c.name = rs.text(QStringLiteral("name"));
+            const QString type = rs.text(QStringLiteral("type")).toUpper();
+            c.text = type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT")) ||
+                     type.contains(QLatin1String("CLOB"));
+            const QRegularExpressionMatch m = widthPattern.match(type);
+            if (c.text && m.hasMatch())
+                c.width = m.captured(1).toInt();
+            c.hasDefault = !rs.field(QStringLiteral("dflt_value")).isNull();
+            c.defaultValue = rs.text(QStringLiteral("dflt_value"));
+            columns.push_back(c);
+        }
+    } else {
+        if (!OpenRecordset(QStringLiteral("SELECT column_name, data_type, character_maximum_length, column_default "
+                                          "FROM information_schema.columns WHERE LOWER(table_name) = ?"),
+                           {table.toLower()}))
+            return std::nullopt;
+        Recordset &rs = DbRecordset();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ColumnInfo c;
+            c.name = rs.field(0).toString();
+            const QString type = rs.field(1).toString().toLower();
+            c.text = type.contains(QLatin1String("char")) || type.contains(QLatin1String("text"));
+            c.width = rs.field(2).isNull() ? -1 : rs.field(2).toInt();
+            c.hasDefault = !rs.field(3).isNull();
+            c.defaultValue = rs.field(3).toString();
+            columns.push_back(c);
+        }
+    }
+    DbRecordset().close();
+    return columns;
+}
+
+bool isTextColumn(const QString &column)
+{
+    static const QStringList texts{QStringLiteral("UserID"), QStringLiteral("UserName"), QStringLiteral("Pwd"),
+                                   QStringLiteral("Department"), QStringLiteral("Class"), QStringLiteral("Starttime"),
+                                   QStringLiteral("Endtime")};
+    return texts.contains(column, Qt::CaseInsensitive);
+}
+
+// "0", "(0)", "((0))" (SQL Server) and "'0'::integer" all say 0.
+bool defaultIsZero(QString value)
+{
+    value.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('\''));
+    const int cast = value.indexOf(QLatin1String("::"));
+    if (cast >= 0)
+        value.truncate(cast);
+    return value.trimmed() == QLatin1String("0");
+}
+
+// A libsodium password hash string takes up to this many characters.
+constexpr int passwordHashWidth = 128;
+} // namespace
+
+CatalogCheck CheckCatalog()
+{
+    CatalogCheck check;
+    OpenConnection();
+    QSqlDatabase db = DbConnection();
+    if (!db.isOpen()) {
+        check.errors << QStringLiteral("the database cannot be opened: %1").arg(LastDatabaseError());
+        return check;
+    }
+    const QStringList present = db.tables();
+    for (const QString &table : allTableNames()) {
+        const bool found = std::any_of(present.begin(), present.end(), [&](const QString &name) {
+            return name.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        if (!found) {
+            check.errors << QStringLiteral("table %1 is missing").arg(table);
+            continue;
+        }
+        const std::optional<std::vector<ColumnInfo>> columns = columnsOf(table);
+        if (!columns) {
+            check.errors << QStringLiteral("the columns of %1 cannot be read: %2").arg(table, LastDatabaseError());
+            continue;
+        }
+        for (const QString &expected : expectedColumns(table)) {
+            const auto it = std::find_if(columns->begin(), columns->end(), [&](const ColumnInfo &c) {
+                return c.name.compare(expected, Qt::CaseInsensitive) == 0;
+            });
+            if (it == columns->end()) {
+                check.errors << QStringLiteral("column %1.%2 is missing").arg(table, expected);
+                continue;
+            }
+            if (expected == QLatin1String("Pwd") && it->text && it->width >= 0 && it->width < passwordHashWidth)
+                check.errors << QStringLiteral("column user_info.Pwd holds %1 characters; a password hash needs %2")
+                                    .arg(it->width)
+                                    .arg(passwordHashWidth);
+            if (!isTextColumn(expected) && (!it->hasDefault || !defaultIsZero(it->defaultValue)))
+                check.warnings << QStringLiteral("column %1.%2 has no default 0 (Kestrum writes every value; "
+                                                 "other tools may rely on it)")
+                                      .arg(table, expected);
+        }
+    }
+    return check;
 }
 
 bool SchemaExists()

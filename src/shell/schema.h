@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace shell {
 
 // user_info, exam_score, exam_analyse_00 .. 06, exam_experiment_01 .. 10.
@@ -21,8 +24,26 @@ QStringList analysisAreaColumns(int c);
 // exam_experiment_NN for experiment n = 1 .. 10.
 QString experimentTableName(int n);
 
+// After a submission whose commit answer was lost: whether it was counted, that is
+// whether the account's exam_score row of the test now counts more submissions than
+// timesBefore (read when the call is made, as the unit of work last saw it).
+std::function<std::optional<bool>()> SubmissionCountedCheck(const QString &userId, int testId, const int &timesBefore);
+
 // CREATE TABLE statements for the driver in use ("QSQLITE", "QPSQL", "QODBC").
 QStringList schemaStatements(const QString &driver);
+
+// The columns a table of the catalog must have (the fixed lists above).
+QStringList expectedColumns(const QString &table);
+
+// What is wrong with an existing catalog on the connection: errors stop the program
+// from working (a missing table or column, a password column too narrow for a
+// hash); warnings are worth repairing (a count or score column without the default
+// 0 that older tools and hand-written statements rely on).
+struct CatalogCheck {
+    QStringList errors;
+    QStringList warnings;
+};
+CatalogCheck CheckCatalog();
 
 // Creates every missing table on the open connection; true when all exist after.
 bool CreateSchema();

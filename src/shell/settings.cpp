@@ -1,6 +1,10 @@
 #include "shell/settings.h"
 
+#include "platform/message_box.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -8,10 +12,66 @@ namespace shell {
 
 namespace {
 bool loaded = false;
+QString systemPathForTests;
+QStringList refused;
+
 Settings &instance()
 {
     static Settings s;
     return s;
+}
+
+const QString databaseGroup = QStringLiteral("Database");
+const QString webGroup = QStringLiteral("Web");
+const QString administrationGroup = QStringLiteral("Administration");
+
+void readDatabase(QSettings &ini, Settings &s)
+{
+    const Settings defaults;
+    ini.beginGroup(databaseGroup);
+    s.driver = ini.value(QStringLiteral("Driver"), defaults.driver).toString();
+    s.serverAddress = ini.value(QStringLiteral("Server"), defaults.serverAddress).toString();
+    s.port = ini.value(QStringLiteral("Port"), defaults.port).toInt();
+    s.databaseName = ini.value(QStringLiteral("Catalog"), defaults.databaseName).toString();
+    s.databaseUser = ini.value(QStringLiteral("User"), defaults.databaseUser).toString();
+    s.databasePassword = ini.value(QStringLiteral("Password"), defaults.databasePassword).toString();
+    s.sqliteFile = ini.value(QStringLiteral("SqliteFile"), defaults.sqliteFile).toString();
+    s.odbcDriver = ini.value(QStringLiteral("OdbcDriver"), defaults.odbcDriver).toString();
+    bool ok = false;
+    const int timeout = ini.value(QStringLiteral("ConnectTimeout"), defaults.connectTimeout).toInt(&ok);
+    s.connectTimeout = ok && timeout > 0 ? timeout : defaults.connectTimeout;
+    const int busy = ini.value(QStringLiteral("BusyTimeoutMs"), defaults.busyTimeoutMs).toInt(&ok);
+    s.busyTimeoutMs = ok && busy >= 0 ? busy : defaults.busyTimeoutMs;
+    ini.endGroup();
+}
+
+void readAdministration(QSettings &ini, Settings &s)
+{
+    const Settings defaults;
+    ini.beginGroup(administrationGroup);
+    s.unrestrictedAdminId = ini.value(QStringLiteral("UnrestrictedAdminId"), defaults.unrestrictedAdminId).toString();
+    s.privilegedUserId = ini.value(QStringLiteral("PrivilegedUserId"), defaults.privilegedUserId).toString();
+    ini.endGroup();
+}
+
+// Only the keys the file has: the system-wide file may leave the pages to the user's.
+void readWeb(QSettings &ini, Settings &s)
+{
+    ini.beginGroup(webGroup);
+    s.webQuestions = ini.value(QStringLiteral("Questions"), s.webQuestions).toString();
+    s.webLearning = ini.value(QStringLiteral("Learning"), s.webLearning).toString();
+    s.webHelp = ini.value(QStringLiteral("Help"), s.webHelp).toString();
+    ini.endGroup();
+}
+
+// A file holding a database password that others can read gives the lab's database
+// login to every user of the machine.
+bool exposesPassword(const QString &path, QFileDevice::Permissions forbidden)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    if (ini.value(QStringLiteral("Database/Password")).toString().isEmpty())
+        return false;
+    return (QFile::permissions(path) & forbidden) != 0;
 }
 } // namespace
 
@@ -19,8 +79,10 @@ QString Settings::sqlitePath() const
 {
     if (!sqliteFile.isEmpty())
         return sqliteFile;
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dir);
+    // The catalog holds password hashes and every score: its folder is its owner's.
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return dir + QStringLiteral("/") + databaseName + QStringLiteral(".sqlite");
 }
 
@@ -28,6 +90,13 @@ QString settingsFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/kestrum.ini");
 }
+
+QString systemSettingsFilePath()
+{
+    return systemPathForTests.isEmpty() ? QStringLiteral("/etc/kestrum/kestrum.ini") : systemPathForTests;
+}
+
+void setSystemSettingsPathForTests(const QString &path) { systemPathForTests = path; }
 
 Settings &settings()
 {
@@ -39,35 +108,72 @@ Settings &settings()
 void loadSettings(const QString &path)
 {
     loaded = true;
-    Settings defaults;
-    QSettings ini(path.isEmpty() ? settingsFilePath() : path, QSettings::IniFormat);
-    Settings &s = instance();
-    ini.beginGroup(QStringLiteral("Database"));
-    s.driver = ini.value(QStringLiteral("Driver"), defaults.driver).toString();
-    s.serverAddress = ini.value(QStringLiteral("Server"), defaults.serverAddress).toString();
-    s.port = ini.value(QStringLiteral("Port"), defaults.port).toInt();
-    s.databaseName = ini.value(QStringLiteral("Catalog"), defaults.databaseName).toString();
-    s.databaseUser = ini.value(QStringLiteral("User"), defaults.databaseUser).toString();
-    s.databasePassword = ini.value(QStringLiteral("Password"), defaults.databasePassword).toString();
-    s.sqliteFile = ini.value(QStringLiteral("SqliteFile"), defaults.sqliteFile).toString();
-    s.odbcDriver = ini.value(QStringLiteral("OdbcDriver"), defaults.odbcDriver).toString();
-    ini.endGroup();
-    ini.beginGroup(QStringLiteral("Web"));
-    s.webQuestions = ini.value(QStringLiteral("Questions"), defaults.webQuestions).toString();
-    s.webLearning = ini.value(QStringLiteral("Learning"), defaults.webLearning).toString();
-    s.webHelp = ini.value(QStringLiteral("Help"), defaults.webHelp).toString();
-    ini.endGroup();
-    ini.beginGroup(QStringLiteral("Administration"));
-    s.unrestrictedAdminId = ini.value(QStringLiteral("UnrestrictedAdminId"), defaults.unrestrictedAdminId).toString();
-    s.privilegedUserId = ini.value(QStringLiteral("PrivilegedUserId"), defaults.privilegedUserId).toString();
-    ini.endGroup();
+    refused.clear();
+    const QString userPath = path.isEmpty() ? settingsFilePath() : path;
+    const QString systemPath = systemSettingsFilePath();
+    const bool systemExists = QFileInfo(systemPath).isFile();
+
+    Settings s;
+    if (QFileInfo(userPath).isFile()) {
+        if (exposesPassword(userPath, QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+            refused << userPath;
+        } else {
+            QSettings ini(userPath, QSettings::IniFormat);
+            if (!systemExists) {
+                readDatabase(ini, s);
+                readAdministration(ini, s);
+            }
+            readWeb(ini, s);
+        }
+    }
+    if (systemExists) {
+        if (!QFileInfo(systemPath).isReadable() || exposesPassword(systemPath, QFileDevice::ReadOther)) {
+            refused << systemPath;
+        } else {
+            QSettings ini(systemPath, QSettings::IniFormat);
+            readDatabase(ini, s);
+            readAdministration(ini, s);
+            readWeb(ini, s);
+        }
+    }
+    instance() = s;
+}
+
+QStringList refusedSettingsFiles() { return refused; }
+
+QString refusedSettingsMessage(const QString &file)
+{
+    // The system-wide file must be read; one that cannot be would leave the program on
+    // a database and rights other than the lab's.
+    if (!QFileInfo(file).isReadable())
+        return QStringLiteral("无法读取配置文件 %1，程序不能启动，请与管理员联系！").arg(file);
+    return QStringLiteral("配置文件 %1 中保存有数据库密码，但其他用户也能读取它，程序不使用该文件。\n"
+                          "请管理员收紧它的权限（例如 chmod 600 或 chmod 640）后再启动。")
+        .arg(file);
+}
+
+bool reportRefusedSettingsFiles()
+{
+    for (const QString &file : refused)
+        platform::msgBox(refusedSettingsMessage(file), platform::MsgExclamation, QStringLiteral("提示"));
+    return refused.isEmpty();
 }
 
 void saveSettings(const QString &path)
 {
     const Settings &s = instance();
-    QSettings ini(path.isEmpty() ? settingsFilePath() : path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Database"));
+    const QString file = path.isEmpty() ? settingsFilePath() : path;
+    // The file holds the database password: it is created readable by its owner only,
+    // before anything is written into it.
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QFile create(file);
+        if (!create.exists() && create.open(QIODevice::WriteOnly))
+            create.close();
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QSettings ini(file, QSettings::IniFormat);
+    ini.beginGroup(databaseGroup);
     ini.setValue(QStringLiteral("Driver"), s.driver);
     ini.setValue(QStringLiteral("Server"), s.serverAddress);
     ini.setValue(QStringLiteral("Port"), s.port);
@@ -76,18 +182,18 @@ void saveSettings(const QString &path)
     ini.setValue(QStringLiteral("Password"), s.databasePassword);
     ini.setValue(QStringLiteral("SqliteFile"), s.sqliteFile);
     ini.setValue(QStringLiteral("OdbcDriver"), s.odbcDriver);
+    ini.setValue(QStringLiteral("ConnectTimeout"), s.connectTimeout);
     ini.endGroup();
-    ini.beginGroup(QStringLiteral("Web"));
+    ini.beginGroup(webGroup);
     ini.setValue(QStringLiteral("Questions"), s.webQuestions);
     ini.setValue(QStringLiteral("Learning"), s.webLearning);
     ini.setValue(QStringLiteral("Help"), s.webHelp);
     ini.endGroup();
-    ini.beginGroup(QStringLiteral("Administration"));
+    ini.beginGroup(administrationGroup);
     ini.setValue(QStringLiteral("UnrestrictedAdminId"), s.unrestrictedAdminId);
     ini.setValue(QStringLiteral("PrivilegedUserId"), s.privilegedUserId);
     ini.endGroup();
     ini.sync();
-    // The file holds the database password: keep it readable by its owner only.
     QFile::setPermissions(ini.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -175,6 +175,8 @@ TEST_P(RecordsTest, IdsThatLookLikeSqlAreJustIds)
 {
     TestResult r = attempt(7, {1, 1, 1, 1, 1, 1, 1}, "a", "b");
     r.userId = QStringLiteral("x'; DELETE FROM exam_score; --");
+    addAccount(r.userId, QStringLiteral("某某"), QStringLiteral("pw"));
+    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"), {r.userId}));
     EXPECT_EQ(RecordTestResult(chapter2(), r), RecordOutcome::FirstResult);
     EXPECT_EQ(count(QStringLiteral("exam_score"), r.userId), 1);
     EXPECT_EQ(count(QStringLiteral("exam_analyse_02"), user), 1);
@@ -189,6 +191,9 @@ TEST_P(RecordsTest, AMismatchedAreaListStoresNothing)
 // A failure at any statement leaves the catalog exactly as it was.
 TEST_P(RecordsTest, AFailedStoreLeavesNoHalfRecord)
 {
+    addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw"));
+    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"),
+                                     {QStringLiteral("20240102")}));
     ASSERT_EQ(RecordTestResult(chapter2(), attempt(7, {1, 1, 1, 1, 1, 1, 1}, "s1", "e1")), RecordOutcome::BestReplaced);
 
     // The analysis table cannot be updated: the count written before it is undone.

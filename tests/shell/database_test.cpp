@@ -13,16 +13,21 @@ namespace {
 
 class DatabaseTest : public testsupport::CatalogTest {};
 
-TEST_P(DatabaseTest, QueriesReuseAnOpenConnectionAndReopenAfterClose)
+TEST_P(DatabaseTest, TheConnectionStaysOpenAcrossPiecesOfWorkAndClosesAtTheEnd)
 {
     EXPECT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
     EXPECT_FALSE(OpenConnection()); // already open: kept, reported False
     EXPECT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
     EXPECT_EQ(DbRecordset().field(0).toInt(), 0);
+    // The end of a piece of work drops the result set and keeps the connection.
     EXPECT_TRUE(CloseConnection());
+    EXPECT_TRUE(IsConnectionOpen());
+    EXPECT_FALSE(DbRecordset().isOpen());
+    EXPECT_TRUE(CloseConnection());
+    // The program's end closes it; ExecuteSql does not open it again.
+    ShutdownConnection();
     EXPECT_FALSE(IsConnectionOpen());
-    EXPECT_TRUE(CloseConnection()); // closing a closed connection does nothing
-    // ExecuteSql does not open the connection.
+    ShutdownConnection(); // closing a closed connection does nothing
     EXPECT_FALSE(ExecuteSql(QStringLiteral("SELECT COUNT(*) FROM user_info")));
     EXPECT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
     EXPECT_TRUE(IsConnectionOpen());

@@ -211,14 +211,17 @@ TEST_P(LoginTest, StoredPasswordsAreHashesAndOldPlainOnesAreRehashed)
     EXPECT_EQ(VerifyPassword(rehashed, QStringLiteral("oldpw")), PasswordCheck::Match);
 }
 
-TEST_P(LoginTest, AnUnreachableDatabaseShowsNothing)
+TEST_P(LoginTest, AnUnreachableDatabaseIsToldAndTheWindowStays)
 {
     settings().driver = QStringLiteral("QSQLITE");
     settings().sqliteFile = QStringLiteral("/nonexistent-dir/none.sqlite");
     ResetConnection();
     attempt(QStringLiteral("20240101"), QStringLiteral("s3cret"));
-    EXPECT_TRUE(messages.calls().empty());
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("无法连接数据库，请稍后再试或与管理员联系！"));
+    EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
     EXPECT_EQ(platform::peek<FrmUserLogin1>(), login);
+    EXPECT_EQ(login->TxtPWD->text(), QStringLiteral("s3cret"));
 }
 
 KESTRUM_CATALOG_TESTS(LoginTest);
