@@ -10,11 +10,14 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/grid_export.h"
 #include "shell/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -78,6 +81,9 @@ PaperWindow::PaperWindow(const PaperDesign &design)
 
     scrollBar = new widgets::PagedScrollBar(design.scrollRange, this);
     connect(scrollBar, &QScrollBar::valueChanged, this, &PaperWindow::scrollTo);
+    // The wheel over the paper, its boxes included, moves about three lines a notch.
+    scrollBar->setPagedArea(paperFrame, platform::threeLinesInTwips(paperFont()));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { bringIntoView(now); });
 
     banner = new platform::Picture(design.bannerPath, this);
     title = bannerLabel(design.title, banner, 24);
@@ -225,7 +231,8 @@ void PaperWindow::layOutWindow()
     setGeometryTwips(paperFrame, 20, paperTop, windowWidth - 40, design_.paperHeight);
     setGeometryTwips(scrollBar, 20 + (windowWidth - 40) - design_.scrollBarWidth - 40, bannerHeight,
                      design_.scrollBarWidth, screenHeight - bannerHeight - 860);
-    setGeometryTwips(cover, 20, paperTop, screenWidth, screenHeight - bannerHeight - 1000);
+    // Until the first draw the cover hides the whole paper.
+    setGeometryTwips(cover, 20, paperTop, windowWidth - 40, platform::heightTwips(this) - paperTop);
 
     // The banner stays over the paper as it scrolls up, and the scroll bar over both.
     cover->raise();
@@ -274,6 +281,51 @@ void PaperWindow::layOutPaper()
         frame->setGeometry(twipsToPixels(PaperMargin), y, frameWidth, height + 2 * pad);
         y += frame->height() + twipsToPixels(FrameGap);
     }
+    contentHeightTwips_ = static_cast<int>(platform::pixelsToTwips(y + twipsToPixels(kPaperTopGap)));
+    fitScrollRangeToContent();
+}
+
+void PaperWindow::fitScrollRangeToContent()
+{
+    // The paper's top stands at paperTopForValue(value); its content ends in view when
+    // that top plus the content's height reaches the window's bottom.
+    const int needed = static_cast<int>(contentHeightTwips_ - platform::heightTwips(this)) + paperTopForValue(0);
+    int maximum = std::max(design_.scrollRange.minimum, needed);
+    if (design_.pageCounter)
+        maximum = std::min(maximum, design_.scrollRange.maximum);
+    scrollBar->setMaximum(maximum);
+}
+
+void PaperWindow::bringIntoView(QWidget *widget)
+{
+    if (!widget || state_ == PaperState::Loaded || !paperFrame->isAncestorOf(widget) || scrollBar->isHidden())
+        return;
+    const QRect box(widget->mapTo(this, QPoint(0, 0)), widget->size());
+    const int top = twipsToPixels(design_.bannerHeight) + lineGap();
+    const int bottom = height() - lineGap();
+    int shift = 0; // pixels the paper moves up
+    if (box.bottom() > bottom)
+        shift = box.bottom() - bottom;
+    if (box.top() - shift < top)
+        shift = box.top() - top;
+    if (shift != 0)
+        scrollBar->setValue(scrollBar->value() + static_cast<int>(platform::pixelsToTwips(shift)));
+}
+
+void PaperWindow::setAnswersReadOnly(bool readOnly)
+{
+    for (QWidget *panel : answerPanels)
+        for (QLineEdit *box : panel->findChildren<QLineEdit *>())
+            box->setReadOnly(readOnly);
+}
+
+void PaperWindow::closeEvent(QCloseEvent *event)
+{
+    if (!platform::confirmLeavingUnsubmittedWork(this)) {
+        event->ignore();
+        return;
+    }
+    platform::Form::closeEvent(event);
 }
 
 void PaperWindow::formLoad()
@@ -316,17 +368,19 @@ void PaperWindow::beginDraw()
     showAnswerButtons(false);
     platform::Randomize();
     shell::SharedState &s = shell::shared();
-    s.TestStartStamp = platform::stampText(platform::Now());
+    drawnAt_ = platform::Now();
+    s.TestStartStamp = platform::stampText(drawnAt_);
     if (design_.tokenAfterSeeding)
         token.draw();
     clockTimer->start();
-    s.ClockOrigin = platform::stampText(platform::Now());
+    s.ClockOrigin = s.TestStartStamp;
     cover->hide();
     scrollBar->show();
     submitButton->setEnabled(true);
     drawButton->setEnabled(false);
     analysisButton->setEnabled(false);
     enableAnswerButtons(false);
+    setAnswersReadOnly(false);
     state_ = PaperState::Drawn;
 }
 
@@ -342,6 +396,9 @@ void PaperWindow::drawPaper()
     for (QuestionDocument *text : questionTexts)
         text->fill(fields);
     layOutPaper();
+    // A new paper opens at its top.
+    scrollBar->setValue(scrollBar->minimum());
+    scrollTo(scrollBar->value());
     announceNewDraw(design_.paperKey);
 }
 
@@ -364,6 +421,8 @@ void PaperWindow::submitPaper()
     analysisButton->setEnabled(true);
     submitButton->setEnabled(false);
     enableAnswerButtons(true);
+    // From here on a box's text and its colour always agree.
+    setAnswersReadOnly(true);
     state_ = PaperState::Submitted;
 
     const PaperScore result = score();
@@ -391,7 +450,8 @@ bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
     const shell::SharedState &s = shell::shared();
     TestResult result;
     result.userId = platform::trimSpaces(idLabel->text());
-    result.startStamp = s.TestStartStamp;
+    // This paper's own start, whatever other windows stamped meanwhile.
+    result.startStamp = platform::stampText(drawnAt_);
     result.endStamp = s.TestEndStamp;
     result.total = total;
     result.areaPoints = areaPoints;
@@ -402,7 +462,10 @@ bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
     return true;
 }
 
-void PaperWindow::tick() { clockLabel->setText(elapsedClockText(elapsedSinceDraw())); }
+void PaperWindow::tick()
+{
+    clockLabel->setText(elapsedClockText(drawnAt_.isValid() ? std::max<qint64>(0, drawnAt_.secsTo(platform::Now())) : 0));
+}
 
 void PaperWindow::focusScrollBarOnClick(QWidget *widget)
 {
@@ -421,7 +484,9 @@ bool PaperWindow::eventFilter(QObject *watched, QEvent *event)
 void PaperWindow::scrollTo(int value)
 {
     platform::moveTwips(paperFrame, platform::leftTwips(paperFrame), paperTopForValue(value));
-    if (design_.pageCounter && value == scrollBar->maximum()) {
+    // A page-counting paper goes on past the bar's end while there is paper below.
+    const bool moreBelow = contentHeightTwips_ + paperTopForValue(value) - 100 * (pageCounter_ + 1) >= platform::heightTwips(this);
+    if (design_.pageCounter && value == scrollBar->maximum() && value == design_.scrollRange.maximum && moreBelow) {
         // Setting the value back is itself a change, which places the paper first.
         scrollBar->setValue(value - 100);
         ++pageCounter_;

@@ -37,6 +37,7 @@
 #include "platform/form.h"
 #include "widgets/paged_scroll_bar.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -111,6 +112,8 @@ public:
     static PaperWindow *loaded(const QString &paperKey);
 
     void formLoad() final;
+    // A drawn paper that is not submitted yet.
+    bool holdsUnsubmittedWork() const override { return state_ == PaperState::Drawn; }
 
     const PaperDesign &design() const { return design_; }
     PaperState state() const { return state_; }
@@ -119,6 +122,8 @@ public:
     // The student's name as the paper shows it.
     QString studentName() const;
     int pageCount() const { return pageCounter_; }
+    // The moment this paper was drawn (its clock and stored start count from it).
+    const QDateTime &drawnAt() const { return drawnAt_; }
 
     // "生成试题" and "提　交".
     void drawPaper();
@@ -203,12 +208,21 @@ protected:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing a drawn, unsubmitted paper asks first; "否" keeps it.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void layOutWindow();
     void layOutPaper();
     void beginDraw();
     void scrollTo(int value);
+    // The scroll bar's end: where the end of the paper's content meets the window's
+    // bottom (for a page-counting design, at most the design's maximum).
+    void fitScrollRangeToContent();
+    // Scrolls the paper so that a box that has just taken the focus is in view.
+    void bringIntoView(QWidget *widget);
+    // Answer boxes take typing (drawn) or only show what was marked (submitted).
+    void setAnswersReadOnly(bool readOnly);
     // Shows the total and publishes it as TestTotalScore.
     void showTotal(int total);
     // Stores the result of the confirmed paper; tells the student when that failed.
@@ -217,6 +231,8 @@ private:
     PaperDesign design_;
     PaperState state_ = PaperState::Loaded;
     int pageCounter_ = 0;
+    int contentHeightTwips_ = 0;
+    QDateTime drawnAt_;
     QSet<QObject *> clickTargets_;
 };
 

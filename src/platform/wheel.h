@@ -1,21 +1,25 @@
 #pragma once
 // Mouse-wheel paging of long windows.
 //
-// A long window shows one tall frame moved by a vertical scroll bar. While that
-// scroll bar has the keyboard focus, every whole wheel notch anywhere over the
-// window pages the scroll bar once in the wheel's direction (towards the user is
-// Page Down), and its change handling moves the frame. Fine-grained wheels and
-// touchpads report fractions of a notch; they add up to whole notches. A notch
-// with Shift, Ctrl or a mouse button held does nothing. Without the focus on the
-// scroll bar the wheel leaves the page alone.
+// A long window shows one tall area moved by a vertical scroll bar. Every whole
+// wheel notch over that area (answer boxes and other controls in it included) moves
+// the scroll bar in the wheel's direction (towards the user is down), and its change
+// handling moves the area; so does a notch anywhere over the window while the scroll
+// bar has the keyboard focus, unless the pointer is over another paged area. One notch
+// moves the scroll bar by its notch step (at least its large change). Fine-grained
+// wheels and touchpads report fractions of a notch; they add up to whole notches.
+// A notch with Shift, Ctrl or a mouse button held does nothing, and the scroll bar
+// stops at its ends.
 //
 // The state is held per scroll bar, so windows never share or chain handlers.
 
 #include <QObject>
 #include <QPointer>
 
+class QFont;
 class QScrollBar;
 class QWheelEvent;
+class QWidget;
 
 namespace platform {
 
@@ -24,6 +28,15 @@ class WheelPager : public QObject {
 public:
     // Installs paging for the scroll bar; the pager lives as long as the scroll bar.
     static WheelPager *install(QScrollBar *scrollBar);
+    // The pager of a scroll bar, or nullptr.
+    static WheelPager *of(QScrollBar *scrollBar);
+
+    // The area the scroll bar moves: the wheel over it pages without the focus.
+    void setArea(QWidget *area);
+    // How far one notch moves the scroll bar, in its own units; never less than its
+    // large change (the default).
+    void setNotchStep(int step) { notchStep_ = step; }
+    int notchStep() const;
 
     bool active() const { return active_; }
     // Handles one wheel event for the pager's window; true when it paged.
@@ -34,11 +47,20 @@ protected:
 
 private:
     explicit WheelPager(QScrollBar *scrollBar);
+    ~WheelPager() override;
     void setActive(bool on);
+    bool overArea(const QWidget *widget) const;
+    bool page(QWheelEvent *event);
 
     QPointer<QScrollBar> scrollBar_;
+    QPointer<QWidget> area_;
     bool active_ = false;
     int pendingDelta_ = 0;
+    int notchStep_ = 0;
 };
+
+// About three lines of text in that font, in twips: the notch step of an area whose
+// scroll bar counts in twips.
+int threeLinesInTwips(const QFont &font);
 
 } // namespace platform

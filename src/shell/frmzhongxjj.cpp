@@ -49,7 +49,10 @@ Frmzhongxjj::Frmzhongxjj()
     VScroll1->setRange(0, 32767);
     VScroll1->setSingleStep(100);
     VScroll1->setPageStep(300);
-    platform::WheelPager::install(VScroll1);
+    // The wheel over the page moves it about three lines a notch.
+    platform::WheelPager *pager = platform::WheelPager::install(VScroll1);
+    pager->setArea(Frame1);
+    pager->setNotchStep(platform::threeLinesInTwips(font()));
     Frame1->installEventFilter(this);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Frmzhongxjj::VScroll1_Change);
 }

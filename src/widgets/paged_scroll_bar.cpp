@@ -13,4 +13,11 @@ PagedScrollBar::PagedScrollBar(const PagedRange &range, QWidget *parent) : QScro
     platform::WheelPager::install(this);
 }
 
+void PagedScrollBar::setPagedArea(QWidget *area, int notchStep)
+{
+    platform::WheelPager *pager = platform::WheelPager::of(this);
+    pager->setArea(area);
+    pager->setNotchStep(notchStep);
+}
+
 } // namespace widgets

@@ -1,6 +1,7 @@
 #pragma once
 // The paged scroll bar of a long window: a vertical bar whose value moves a tall
-// frame, paged by the mouse wheel while it has the focus (platform::WheelPager).
+// frame, paged by the mouse wheel over that frame, or anywhere over the window while
+// the bar has the focus (platform::WheelPager).
 
 #include <QScrollBar>
 
@@ -18,6 +19,10 @@ class PagedScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     PagedScrollBar(const PagedRange &range, QWidget *parent);
+
+    // The area the bar moves: the wheel over it pages the bar, one notch by
+    // `notchStep` of the bar's units (never less than the large change).
+    void setPagedArea(QWidget *area, int notchStep = 0);
 };
 
 } // namespace widgets

@@ -16,6 +16,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/database.h"
 #include "shell/shared_state.h"
 #include "widgets/style.h"
@@ -48,6 +49,14 @@ PaperDesign &tinyDesign()
     return design;
 }
 
+// The height of a block under question 3's box, in twips, so the paper can be taller
+// than the window.
+int &tallTwips()
+{
+    static int twips = 0;
+    return twips;
+}
+
 PaperDesign defaultTinyDesign()
 {
     PaperDesign design;
@@ -78,7 +87,10 @@ protected:
         QLineEdit *box = answerBox(panel);
         boxes.push_back(box);
         placeRow({panelLabel(QStringLiteral("答："), panel), box}, 0);
-        (void)q;
+        if (q == 3 && tallTwips() > 0) {
+            auto *block = new QWidget(panel);
+            platform::setGeometryTwips(block, 0, 600, 600, tallTwips());
+        }
     }
     void generate() override
     {
@@ -129,6 +141,7 @@ protected:
     void SetUp() override
     {
         tinyDesign() = defaultTinyDesign();
+        tallTwips() = 45000;
         testsupport::PaperFixture<TinyPaper>::SetUp();
     }
     void reopen(const PaperDesign &design)
@@ -396,13 +409,11 @@ TEST_P(PaperWindowTest, ClicksOnThePaperGiveTheScrollBarTheFocusAndTheWheelPages
     QTest::mouseClick(form->questionFrames(1), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(form->scrollBar->hasFocus());
     draw();
-    form->boxes[0]->setFocus();
-    notch(form->questionFrames(2), -120);
-    EXPECT_EQ(form->scrollBar->value(), 100); // the wheel leaves the paper alone
-    const std::vector<QWidget *> targets = {form->questionFrames(1),  form->questionFrames(3),
-                                            form->sectionCaptions[0], form->sectionCaptions[1],
-                                            form->paperFrame,         form->questionTexts(2)->viewport(),
-                                            form->answerPanels(1)};
+    const int step = platform::WheelPager::of(form->scrollBar)->notchStep();
+    EXPECT_GE(step, form->scrollBar->pageStep());
+    const std::vector<QWidget *> targets = {form->questionFrames(1), form->questionFrames(3), form->sectionCaptions[0],
+                                            form->sectionCaptions[1], form->paperFrame,
+                                            form->questionTexts(2)->viewport(), form->answerPanels(1)};
     for (QWidget *target : targets) {
         form->boxes[0]->setFocus();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
@@ -413,10 +424,152 @@ TEST_P(PaperWindowTest, ClicksOnThePaperGiveTheScrollBarTheFocusAndTheWheelPages
     EXPECT_TRUE(form->boxes[1]->hasFocus());
     QTest::mouseClick(form->questionFrames(2), Qt::LeftButton, {}, QPoint(2, 2));
     notch(form->questionFrames(2), -120);
-    EXPECT_EQ(form->scrollBar->value(), 400);
-    EXPECT_NEAR(platform::topTwips(form->paperFrame), 1100, 15);
+    EXPECT_EQ(form->scrollBar->value(), 100 + step);
+    EXPECT_NEAR(platform::topTwips(form->paperFrame), 1400 - step, 15);
     notch(form->questionTexts(1)->viewport(), 120);
     EXPECT_EQ(form->scrollBar->value(), 100);
+}
+
+TEST_P(PaperWindowTest, TheWheelOverThePaperPagesItWhereverTheFocusIs)
+{
+    auto notch = [&](QWidget *over, int delta) {
+        QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    draw();
+    const int step = platform::WheelPager::of(form->scrollBar)->notchStep();
+    // About three lines of the paper's text: more than the bar's large change.
+    EXPECT_GT(step, form->scrollBar->pageStep());
+    form->boxes[0]->setFocus();
+    notch(form->boxes[1], -120); // over an answer box that does not have the focus
+    EXPECT_EQ(form->scrollBar->value(), 100 + step);
+    EXPECT_TRUE(form->boxes[0]->hasFocus());
+    notch(form->boxes[0], -240);
+    EXPECT_EQ(form->scrollBar->value(), 100 + 3 * step);
+    // Over the banner the paper stays where it is.
+    notch(form->banner, -120);
+    EXPECT_EQ(form->scrollBar->value(), 100 + 3 * step);
+}
+
+TEST_P(PaperWindowTest, ScrollingStopsAtTheEndOfThePaper)
+{
+    draw();
+    // The bar ends where the paper's last line meets the window's bottom.
+    form->scrollBar->setValue(form->scrollBar->maximum());
+    const QWidget *last = form->questionFrames(3);
+    const int lastBottom = last->mapTo(form, QPoint(0, last->height())).y();
+    EXPECT_GE(lastBottom, form->height() - platform::twipsToPixels(600));
+    EXPECT_LE(lastBottom, form->height());
+
+    // A paper shorter than the window does not move at all.
+    tallTwips() = 0;
+    reopen(defaultTinyDesign());
+    draw();
+    EXPECT_EQ(form->scrollBar->maximum(), form->scrollBar->minimum());
+    PaperDesign counting = defaultTinyDesign();
+    counting.pageCounter = true;
+    reopen(counting);
+    draw();
+    form->scrollBar->setValue(form->scrollBar->maximum());
+    EXPECT_EQ(form->pageCount(), 0);
+}
+
+TEST_P(PaperWindowTest, ABoxTakingTheFocusOutOfViewIsScrolledIntoView)
+{
+    draw();
+    QLineEdit *low = form->boxes[2];
+    auto inView = [&](QWidget *w) {
+        const int top = w->mapTo(form, QPoint(0, 0)).y();
+        return top >= platform::twipsToPixels(form->design().bannerHeight) && top + w->height() <= form->height();
+    };
+    form->scrollBar->setValue(form->scrollBar->maximum());
+    ASSERT_FALSE(inView(form->boxes[0]));
+    form->boxes[0]->setFocus();
+    EXPECT_TRUE(inView(form->boxes[0]));
+    // Move the last box below the window's bottom, then give it the focus.
+    form->scrollBar->setValue(form->scrollBar->minimum());
+    low->move(low->x(), platform::twipsToPixels(30000));
+    ASSERT_FALSE(inView(low));
+    low->setFocus();
+    EXPECT_TRUE(inView(low));
+}
+
+TEST_P(PaperWindowTest, ANewPaperOpensAtItsTopAndASubmittedOneIsReadOnly)
+{
+    draw();
+    form->scrollBar->setValue(20000);
+    answerAll();
+    submit();
+    for (QLineEdit *box : form->boxes)
+        EXPECT_TRUE(box->isReadOnly());
+    QTest::keyClicks(form->boxes[0], QStringLiteral("7"));
+    EXPECT_EQ(form->boxes[0]->text(), form->keys[0]);
+    draw();
+    EXPECT_EQ(form->scrollBar->value(), form->scrollBar->minimum());
+    EXPECT_NEAR(platform::topTwips(form->paperFrame), PaperWindow::paperTopForValue(form->scrollBar->minimum()), 15);
+    for (QLineEdit *box : form->boxes)
+        EXPECT_FALSE(box->isReadOnly());
+}
+
+TEST_P(PaperWindowTest, TheCoverHidesTheWholePaperUntilTheFirstDraw)
+{
+    const QRect cover = form->cover->geometry();
+    EXPECT_LE(cover.top(), form->paperFrame->y());
+    EXPECT_GE(cover.bottom(), form->height() - 1);
+    EXPECT_GE(cover.right(), form->scrollBar->geometry().left());
+}
+
+TEST_P(PaperWindowTest, ClosingAnUnsubmittedPaperAsksAndNoKeepsIt)
+{
+    draw();
+    form->boxes[0]->setText(QStringLiteral("5"));
+    messages.answer(platform::MsgNo);
+    form->close();
+    settle();
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].text, QStringLiteral("试卷尚未提交，确定退出吗？"));
+    EXPECT_EQ(messages.calls()[0].style, platform::MsgYesNo);
+    EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
+    ASSERT_EQ(platform::peek<TinyPaper>(), form);
+    EXPECT_EQ(form->boxes[0]->text(), QStringLiteral("5"));
+    EXPECT_EQ(form->state(), PaperState::Drawn);
+
+    messages.answer(platform::MsgYes);
+    form->close();
+    settle();
+    EXPECT_EQ(platform::peek<TinyPaper>(), nullptr);
+
+    // A submitted paper, or one never drawn, closes without a question.
+    open();
+    form->close();
+    settle();
+    open();
+    draw();
+    submit();
+    messages.clear();
+    form->close();
+    settle();
+    EXPECT_TRUE(messages.calls().empty());
+    EXPECT_EQ(platform::peek<TinyPaper>(), nullptr);
+}
+
+TEST_P(PaperWindowTest, TheStoredStartIsThisPapersOwnDrawWhateverOtherWindowsStamp)
+{
+    platform::ClockOverride clock(at("2026-12-17 03:01:46"));
+    draw();
+    clock.advanceMs(21 * 1000);
+    // Another window (the experiment menu, another test) stamps the shared start.
+    shell::shared().TestStartStamp = platform::stampText(platform::Now());
+    shell::shared().ClockOrigin = shell::shared().TestStartStamp;
+    clock.advanceMs(12 * 1000);
+    form->tick();
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("00:00:33"));
+    answerAll();
+    submit();
+    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
+    EXPECT_EQ(shell::DbRecordset().text(QStringLiteral("Starttime")), QStringLiteral("2026-12-17 03:01:46"));
+    EXPECT_EQ(shell::DbRecordset().text(QStringLiteral("Endtime")), QStringLiteral("2026-12-17 03:02:19"));
 }
 
 TEST_P(PaperWindowTest, SectionsStandAboveTheirQuestionsInPaperOrder)

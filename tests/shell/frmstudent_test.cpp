@@ -191,7 +191,9 @@ TEST_P(StudentHomeTest, TheTimerRefreshesOnlyTheOnlineCountEvery600thTick)
     EXPECT_EQ(home->Panel2->text(), QStringLiteral("当前在线学生人数: 0"));
     addAccount(QStringLiteral("20240103"), QStringLiteral("赵五"), QStringLiteral("pw3"));
     ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240103")}));
-    for (int i = 1; i <= 599; ++i)
+    // The test ticks by hand; on a slow machine the real timer may have ticked once.
+    home->Timer1->stop();
+    for (int i = home->tickCount() + 1; i <= 599; ++i)
         home->Timer1_Timer();
     EXPECT_EQ(home->tickCount(), 599);
     EXPECT_EQ(home->Panel2->text(), QStringLiteral("当前在线学生人数: 0"));

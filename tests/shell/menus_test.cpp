@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/frmxdsy.h"
 #include "shell/frmzhongxjj.h"
 #include "shell/mainform.h"
@@ -305,17 +306,20 @@ TEST_F(AboutTest, AClickOnThePageLetsTheWheelPageIt)
     QTest::mouseClick(about->Frame1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     settle();
     ASSERT_TRUE(about->VScroll1->hasFocus());
-    wheel(about->Frame1, -120); // one notch towards the user: Page Down
-    EXPECT_EQ(about->VScroll1->value(), 300);
-    EXPECT_NEAR(frameTop(), -300, pixelTwips());
+    // About three lines a notch, never less than the large change.
+    const int step = platform::WheelPager::of(about->VScroll1)->notchStep();
+    EXPECT_GT(step, 300);
+    wheel(about->Frame1, -120); // one notch towards the user: down
+    EXPECT_EQ(about->VScroll1->value(), step);
+    EXPECT_NEAR(frameTop(), -step, pixelTwips());
     wheel(about->OLE2->viewport(), -120);
-    EXPECT_EQ(about->VScroll1->value(), 600);
+    EXPECT_EQ(about->VScroll1->value(), 2 * step);
     wheel(about->Frame1, 120);
-    EXPECT_EQ(about->VScroll1->value(), 300);
+    EXPECT_EQ(about->VScroll1->value(), step);
     // Ctrl or Shift with the wheel leave the page alone.
     wheel(about->Frame1, -120, Qt::ControlModifier);
     wheel(about->Frame1, -120, Qt::ShiftModifier);
-    EXPECT_EQ(about->VScroll1->value(), 300);
+    EXPECT_EQ(about->VScroll1->value(), step);
     // At the end a further notch stays there.
     about->VScroll1->setValue(32767);
     wheel(about->Frame1, -120);
@@ -330,15 +334,16 @@ TEST_F(AboutTest, AClickOnADocumentIsAClickOnThePage)
     EXPECT_TRUE(about->VScroll1->hasFocus());
 }
 
-TEST_F(AboutTest, WithoutTheFocusOnTheScrollBarTheWheelDoesNothing)
+TEST_F(AboutTest, TheWheelOverThePagePagesItWithoutTheFocus)
 {
     about->VScroll1->clearFocus();
     settle();
     ASSERT_FALSE(about->VScroll1->hasFocus());
+    const int step = platform::WheelPager::of(about->VScroll1)->notchStep();
     wheel(about->Frame1, -120);
     wheel(about->OLE1->viewport(), -120);
-    EXPECT_EQ(about->VScroll1->value(), 0);
-    EXPECT_NEAR(frameTop(), 10, pixelTwips());
+    EXPECT_EQ(about->VScroll1->value(), 2 * step);
+    EXPECT_NEAR(frameTop(), -2 * step, pixelTwips());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
+#include "exams/typed_characters.h"
 #include "platform/message_box.h"
 #include "shell/shared_state.h"
 #include "widgets/math_widgets.h"
@@ -138,24 +139,23 @@ Form20::Form20() : PaperWindow(chapter2Design())
     FrameCh2T17 = questionFrames(17);
     FrameCh2T18 = questionFrames(18);
 
-    // Enter goes from box to box in paper order; question 15's last box leads nowhere,
-    // and question 16's boxes lead on to 17 and to the proof box.
+    // Enter goes from box to box in the order the student reads the paper: each matrix
+    // row by row, and from question 15 on into the geometry questions and question 18.
     Enter = new EnterNavigation(this);
     std::vector<QWidget *> boxes;
     for (int i = 1; i <= 60; ++i)
         boxes.push_back(TxtT2(i));
-    Enter->chain(boxes);
-    boxes.clear();
-    for (int i = 0; i <= 7; ++i)
+    for (int i : {0, 2, 4, 6, 1, 3, 5, 7}) // x1 … x4, then y1 … y4
         boxes.push_back(TxtCh2T16(i));
-    for (int i = 0; i <= 4; ++i)
+    for (int i : {0, 2, 1, 3, 4}) // b11, b12, b21, b22, then the area
         boxes.push_back(TxtCh2T17(i));
     boxes.push_back(TxtCh2T18(0));
     boxes.push_back(TxtCh2T18(1));
     Enter->chain(boxes);
 
     // Question 18's proof box checks what is typed.
-    TxtCh2T18(0)->installEventFilter(this);
+    checkTypedCharacters(TxtCh2T18(0), [](QChar c) { return proofKeyAllowed(0, QString(c)); },
+                         QStringLiteral("你输入了非法字符，请更正！！"));
     connect(TxtCh2T18(0), &QLineEdit::textChanged, this, [](const QString &text) {
         if (proofTextOutOfRange(text))
             platform::msgBox(QStringLiteral("您输入的语句序号超出范围，请更正！！"));
@@ -334,20 +334,6 @@ PaperScore Form20::score()
         result.areaPoints.push_back(score.areas(area));
     result.total = score.total;
     return result;
-}
-
-bool Form20::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == TxtCh2T18(0) && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // Only keys that type a character are checked; the character still goes in,
-        // and the student removes it.
-        const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
-                           || key->key() == Qt::Key_Enter;
-        if (types && !proofKeyAllowed(key->key(), key->text()))
-            platform::msgBox(QStringLiteral("你输入了非法字符，请更正！！"));
-    }
-    return PaperWindow::eventFilter(watched, event);
 }
 
 } // namespace exams

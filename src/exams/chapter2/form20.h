@@ -82,7 +82,6 @@ protected:
     void loaded() override;
     void beforeGenerate() override { SetNull(); }
     void afterGenerate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Chapter2Paper paper_;

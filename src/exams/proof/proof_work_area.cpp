@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/shared_state.h"
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
@@ -187,6 +188,12 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     VScroll2 = new widgets::PagedScrollBar({0, ScrollMax, 100, 300, 0}, this);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
+    // The wheel over either area moves that area.
+    for (QScrollBar *bar : {VScroll1, VScroll2}) {
+        platform::WheelPager *pager = platform::WheelPager::of(bar);
+        pager->setArea(Frame1(bar == VScroll1 ? 0 : 1));
+        pager->setNotchStep(platform::threeLinesInTwips(font()));
+    }
 
     const struct {
         QPushButton **button;

@@ -15,6 +15,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/database.h"
 #include "shell/shared_state.h"
 #include "widgets/style.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -207,13 +209,18 @@ TEST_P(Form20Test, TheWindowFillsTheScreenAndThePaperSitsUnderTheBanner)
     EXPECT_NEAR(platform::heightTwips(form->Frame1), 100000, 15);
     EXPECT_NEAR(platform::leftTwips(form->Label35), (15360 - 5175) / 2.0, 15);
     EXPECT_EQ(form->VScroll1->minimum(), 100);
-    EXPECT_EQ(form->VScroll1->maximum(), 32767);
     EXPECT_EQ(form->VScroll1->singleStep(), 100);
     EXPECT_EQ(form->VScroll1->pageStep(), 300);
     EXPECT_EQ(form->VScroll1->value(), 100);
+    // The bar ends where the end of the paper meets the window's bottom.
+    const int end = form->VScroll1->maximum();
+    EXPECT_GT(end, 16000);
+    form->VScroll1->setValue(end);
+    const QWidget *last = form->FrameCh2T18;
+    EXPECT_NEAR(last->mapTo(form, QPoint(0, last->height())).y(), form->height(), platform::twipsToPixels(700));
 
     // The value moves the paper: its top is 1500 - value.
-    for (int value : {300, 100, 16000, 32767}) {
+    for (int value : {300, 100, 16000, end}) {
         form->VScroll1->setValue(value);
         EXPECT_NEAR(platform::topTwips(form->Frame1), 1500 - value, 15) << value;
     }
@@ -230,7 +237,7 @@ TEST_P(Form20Test, OnAWideScreenTheTitleStaysClearOfTheClock)
               platform::leftTwips(form->Label98));
 }
 
-TEST_P(Form20Test, AWheelNotchPagesThePaperWhileTheScrollBarHasTheFocus)
+TEST_P(Form20Test, AWheelNotchOverThePaperPagesIt)
 {
     draw();
     EXPECT_TRUE(form->paperDrawn());
@@ -239,15 +246,20 @@ TEST_P(Form20Test, AWheelNotchPagesThePaperWhileTheScrollBarHasTheFocus)
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
     };
+    // About three lines of the paper a notch, over the paper and its boxes, whether or
+    // not the scroll bar has the focus.
+    const int step = platform::WheelPager::of(form->VScroll1)->notchStep();
+    EXPECT_GT(step, form->VScroll1->pageStep());
     form->TxtT2(1)->setFocus();
-    notch(form->FrameT(2), -120);
-    EXPECT_EQ(form->VScroll1->value(), 100); // the wheel leaves the paper alone
+    notch(form->TxtT2(2), -120);
+    EXPECT_EQ(form->VScroll1->value(), 100 + step);
+    EXPECT_TRUE(form->TxtT2(1)->hasFocus());
     QTest::mouseClick(form->FrameT(2), Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_TRUE(form->VScroll1->hasFocus());
     notch(form->FrameT(2), -120);
-    EXPECT_EQ(form->VScroll1->value(), 400);
-    EXPECT_NEAR(platform::topTwips(form->Frame1), 1100, 15);
-    notch(form->QuestionText(3)->viewport(), 120);
+    EXPECT_EQ(form->VScroll1->value(), 100 + 2 * step);
+    EXPECT_NEAR(platform::topTwips(form->Frame1), 1400 - 2 * step, 15);
+    notch(form->QuestionText(3)->viewport(), 240);
     EXPECT_EQ(form->VScroll1->value(), 100);
     EXPECT_NEAR(platform::topTwips(form->Frame1), 1400, 15);
 }
@@ -406,31 +418,67 @@ TEST_P(Form20Test, EveryQuestionHasItsStatement)
     }
 }
 
-TEST_P(Form20Test, EnterMovesThroughTheBoxesAsTheTableSays)
+TEST_P(Form20Test, EnterWalksThePaperInReadingOrderAndShowsEveryBox)
 {
     draw();
-    struct Step {
-        QLineEdit *from, *to;
+    // Questions 1 to 15, then question 16's matrix row by row (x1 … x4, y1 … y4),
+    // question 17's matrix row by row and its area, and question 18.
+    std::vector<QLineEdit *> order;
+    for (int i = 1; i <= 60; ++i)
+        order.push_back(form->TxtT2(i));
+    for (int i : {0, 2, 4, 6, 1, 3, 5, 7})
+        order.push_back(form->TxtCh2T16(i));
+    for (int i : {0, 2, 1, 3, 4})
+        order.push_back(form->TxtCh2T17(i));
+    order.push_back(form->TxtCh2T18(0));
+    order.push_back(form->TxtCh2T18(1));
+    auto inView = [&](QWidget *w) {
+        const int top = w->mapTo(form, QPoint(0, 0)).y();
+        return top >= form->Picture1->height() && top + w->height() <= form->height();
     };
-    std::vector<Step> steps;
-    for (int i = 1; i <= 59; ++i)
-        steps.push_back({form->TxtT2(i), form->TxtT2(i + 1)});
-    steps.push_back({form->TxtT2(60), form->TxtT2(60)});
-    for (int i = 0; i <= 6; ++i)
-        steps.push_back({form->TxtCh2T16(i), form->TxtCh2T16(i + 1)});
-    steps.push_back({form->TxtCh2T16(7), form->TxtCh2T17(0)});
-    for (int i = 0; i <= 3; ++i)
-        steps.push_back({form->TxtCh2T17(i), form->TxtCh2T17(i + 1)});
-    steps.push_back({form->TxtCh2T17(4), form->TxtCh2T18(0)});
-    steps.push_back({form->TxtCh2T18(0), form->TxtCh2T18(1)});
-    steps.push_back({form->TxtCh2T18(1), form->TxtCh2T18(1)});
-    for (const Step &step : steps) {
-        step.from->setFocus();
-        ASSERT_TRUE(step.from->hasFocus());
-        QTest::keyClick(step.from, Qt::Key_Return);
-        EXPECT_TRUE(step.to->hasFocus()) << qPrintable(step.from->objectName());
+    order.front()->setFocus();
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        ASSERT_TRUE(order[k]->hasFocus()) << k;
+        QTest::keyClick(order[k], Qt::Key_Return);
+        EXPECT_TRUE(order[k + 1]->hasFocus()) << k;
+        EXPECT_TRUE(inView(order[k + 1])) << k;
     }
+    QTest::keyClick(order.back(), Qt::Key_Return);
+    EXPECT_TRUE(order.back()->hasFocus());
     EXPECT_TRUE(messages.calls().empty()); // Enter is a legal key in the proof box
+}
+
+TEST_P(Form20Test, TheProofBoxChecksOnlyWhatTypesACharacter)
+{
+    draw();
+    QLineEdit *proof = form->TxtCh2T18(0);
+    proof->setFocus();
+    QTest::keyClicks(proof, QStringLiteral("3,1"));
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace})
+        QTest::keyClick(proof, key);
+    QTest::keyClick(proof, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(proof, Qt::Key_Tab);
+    proof->setFocus();
+    QTest::keyClick(proof, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(messages.calls().empty());
+
+    proof->setFocus();
+    QTest::keyClick(proof, Qt::Key_A);
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].text, QStringLiteral("你输入了非法字符，请更正！！"));
+
+    // An input method's text is checked the same way.
+    messages.clear();
+    QInputMethodEvent wide;
+    wide.setCommitString(QStringLiteral("１，２"));
+    QApplication::sendEvent(proof, &wide);
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].text, QStringLiteral("你输入了非法字符，请更正！！"));
+    messages.clear();
+    QInputMethodEvent plain;
+    plain.setCommitString(QStringLiteral("4,5"));
+    QApplication::sendEvent(proof, &plain);
+    EXPECT_TRUE(messages.calls().empty());
 }
 
 TEST_P(Form20Test, ClicksOnThePaperGiveTheScrollBarTheFocus)

@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/shared_state.h"
 
 #include <QApplication>
@@ -294,21 +295,41 @@ TEST_F(ProofAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(area, &event);
     };
+    const int step = platform::WheelPager::of(area->VScroll1)->notchStep();
+    EXPECT_GE(step, 300);
     clickShown(1); // gives the selection area's scroll bar the focus
     testsupport::settle();
     ASSERT_TRUE(area->VScroll1->hasFocus());
     wheel(-120);
-    EXPECT_EQ(area->VScroll1->value(), 300);
+    EXPECT_EQ(area->VScroll1->value(), step);
     EXPECT_EQ(area->VScroll2->value(), 0);
     area->Frame1_Click(1);
     testsupport::settle();
     ASSERT_TRUE(area->VScroll2->hasFocus());
     wheel(-120);
     wheel(-120);
-    EXPECT_EQ(area->VScroll2->value(), 600);
-    EXPECT_EQ(area->VScroll1->value(), 300);
+    EXPECT_EQ(area->VScroll2->value(), 2 * step);
+    EXPECT_EQ(area->VScroll1->value(), step);
     wheel(120);
-    EXPECT_EQ(area->VScroll2->value(), 300);
+    EXPECT_EQ(area->VScroll2->value(), step);
+}
+
+TEST_F(ProofAreaTest, TheWheelPagesTheAreaUnderThePointer)
+{
+    const int step = platform::WheelPager::of(area->VScroll1)->notchStep();
+    auto wheelOver = [&](QWidget *over, int delta) {
+        QPointF pos(5, 5);
+        QWheelEvent event(pos, over->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    };
+    clickShown(1); // the selection area's scroll bar has the focus
+    testsupport::settle();
+    wheelOver(area->Frame1(1), -120); // over the preview area
+    EXPECT_EQ(area->VScroll2->value(), step);
+    EXPECT_EQ(area->VScroll1->value(), 0);
+    wheelOver(area->Frame1(0), -120);
+    EXPECT_EQ(area->VScroll1->value(), step);
 }
 
 TEST(ProofAreaOrder, AnOrderOfAnotherProofShowsTheStatementsInTheirOwnOrder)
