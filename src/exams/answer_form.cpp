@@ -5,6 +5,7 @@
 #include "platform/document_view.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
+#include "widgets/controls.h"
 #include "widgets/style.h"
 
 #include <QLabel>
@@ -71,11 +72,7 @@ void AnswerForm::formLoad()
     }
 }
 
-void AnswerForm::setCaption(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
+void AnswerForm::setCaption(QLabel *label, const QString &text) { widgets::setCaption(label, text); }
 
 void AnswerForm::placeAfter(QWidget *label, const QWidget *previous, double gapTwips)
 {
@@ -84,32 +81,20 @@ void AnswerForm::placeAfter(QWidget *label, const QWidget *previous, double gapT
 
 QLabel *AnswerForm::makeLabel(const QString &text, double left, double top)
 {
-    auto *label = new QLabel(this);
-    label->setFont(answerFont());
-    label->setTextFormat(Qt::PlainText);
-    platform::moveTwips(label, left, top);
-    setCaption(label, text);
-    return made(label);
+    return made(widgets::makeLabel(this, text, answerFont(), left, top));
 }
 
 QLabel *AnswerForm::makeCell(double left, double top, double width)
 {
-    auto *label = new QLabel(this);
-    label->setFont(answerFont());
+    QLabel *label = widgets::makeLabel(this, QString(), answerFont(), left, top, width, CellHeight);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    platform::setGeometryTwips(label, left, top, width, CellHeight);
     return made(label);
 }
 
 QLabel *AnswerForm::makeRaised(const QString &text, double left, double lineTop)
 {
-    auto *label = new QLabel(this);
-    label->setFont(raisedFont());
-    label->setTextFormat(Qt::PlainText);
-    platform::moveTwips(label, left, lineTop - 120);
-    setCaption(label, text);
-    return made(label);
+    return made(widgets::makeLabel(this, text, raisedFont(), left, lineTop - 120));
 }
 
 void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
