@@ -2,7 +2,8 @@
 // A drawn paper as one JSON object: its chapter, the run's seed (as text, since it
 // may exceed what JSON numbers hold exactly), its number in the run, and per
 // question its visible data and its keys. Field names are the paper's label names;
-// arrays keep their own index order. Later chapters add their own writers here.
+// arrays keep their own index order; the fields are those the question kinds
+// declare. Later chapters add their own writers here (a line each).
 
 #include <QJsonObject>
 

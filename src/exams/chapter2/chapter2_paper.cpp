@@ -1,12 +1,8 @@
 #include "exams/chapter2/chapter2_paper.h"
 
-#include "arith/numeric.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
-#include <array>
-#include <cstdint>
-#include <vector>
 
 namespace exams {
 
@@ -56,16 +52,7 @@ void setT15(Chapter2Paper &paper) { static_cast<kinds::BlockPowerQuestion &>(pap
 
 void setT18(Chapter2Paper &paper)
 {
-    // Draw the seven statement places without replacement.
-    int remaining[8] = {0, 0, 1, 2, 3, 4, 5, 6}; // 1-based
-    int next = 1;
-    for (int n = 7; n >= 1; --n) {
-        const int j = platform::RndInt(n, 1);
-        paper.ProofStatementOrder(next) = remaining[j];
-        ++next;
-        for (int i = j; i <= 6; ++i)
-            remaining[i] = remaining[i + 1];
-    }
+    static_cast<kinds::ProofOrderQuestion &>(paper) = kinds::drawProofOrder();
     static_cast<kinds::ImageLineQuestion &>(paper) = kinds::drawImageLine();
 }
 
@@ -102,135 +89,41 @@ void clearQuestion16_17Answers(Chapter2Answers &answers)
 
 namespace {
 
-// A run of answer boxes of questions 1 to 15 as a span, first box by its number.
-template <std::size_t N> std::span<const QString, N> boxes(const Chapter2Answers &answers, int first)
+// The points of the parts of `question` (17 for the figure of questions 16 and 17).
+int scoreQuestion(int question, const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks)
 {
-    return std::span<const QString, N>(&answers.TxtT2(first), N);
-}
-template <std::size_t N> std::span<BoxMark, N> boxMarks(Chapter2Marks &marks, int first)
-{
-    return std::span<BoxMark, N>(&marks.TxtT2(first), N);
+    int points = 0;
+    kinds::scoreParts(
+        paper, kChapter2Boxes, Chapter2Parts(), answers, marks, [&](int, int p) { points += p; },
+        [question](int q) { return q == question; });
+    return points;
 }
 
 } // namespace
 
 int scoreChapter2Question(int q, const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks)
 {
-    const auto &typed = answers.TxtT2;
-    switch (q) {
-    case 1:
-        return kinds::scoreTrueFalse(paper.LabT1Jd, typed(1), 3, marks.TxtT2(1));
-    case 2:
-        return kinds::scoreTrueFalse(paper.LabT2Jd, typed(2), 3, marks.TxtT2(2));
-    case 3:
-        return kinds::scoreTrueFalse(paper.LabT3Jd, typed(3), 3, marks.TxtT2(3));
-    case 4:
-        return kinds::scoreTrueFalse(paper.LabT4Jd, typed(4), 3, marks.TxtT2(4));
-    case 5:
-        return kinds::scoreTrueFalse(paper.LabT5Jd, typed(5), 3, marks.TxtT2(5));
-    case 6:
-        return kinds::scoreMatrixEquality(paper, boxes<2>(answers, 6), boxMarks<2>(marks, 6));
-    case 7:
-        return kinds::scoreScaledDeterminant(paper, typed(8), marks.TxtT2(8));
-    case 8:
-        return kinds::scoreLinearCombination(paper, boxes<4>(answers, 9), boxMarks<4>(marks, 9));
-    case 9:
-        return kinds::scoreMatrixEquation2(paper, boxes<4>(answers, 13), boxMarks<4>(marks, 13));
-    case 10:
-        return kinds::scoreTransformationMatrix(paper, boxes<6>(answers, 17), boxMarks<6>(marks, 17));
-    case 11: {
-        // The 2x3 result sits at the top left of the 4x4 grid 23..38.
-        static constexpr int cells[6] = {23, 24, 25, 27, 28, 29};
-        std::array<QString, 6> cellTexts;
-        std::array<BoxMark, 6> cellMarks{};
-        for (int k = 0; k < 6; ++k)
-            cellTexts[k] = typed(cells[k]);
-        const int points =
-            kinds::scoreProductTranspose(paper, cellTexts, typed(39), cellMarks, marks.TxtT2(39));
-        for (int k = 0; k < 6; ++k)
-            marks.TxtT2(cells[k]) = cellMarks[k];
-        return points;
-    }
-    case 12:
-        return kinds::scoreInverse3(paper, boxes<9>(answers, 40), boxMarks<9>(marks, 40));
-    case 13:
-        return kinds::scoreShiftedInverse(paper, boxes<9>(answers, 49), boxMarks<9>(marks, 49));
-    case 14:
-        return kinds::scorePolynomialInverse(paper, typed(58), typed(59), marks.TxtT2(58), marks.TxtT2(59));
-    case 15:
-        return kinds::scoreBlockPower(paper, typed(60), marks.TxtT2(60));
-    default:
-        return 0;
-    }
+    return q >= 1 && q <= 15 ? scoreQuestion(q, paper, answers, marks) : 0;
 }
 
 int ch2T16_17score(const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks)
 {
-    kinds::ParallelogramMarks figure;
-    const int points = kinds::scoreParallelogram(paper, std::span<const QString, 8>(&answers.TxtCh2T16(0), 8),
-                                                 std::span<const QString, 5>(&answers.TxtCh2T17(0), 5), figure);
-    for (int i = 0; i <= 7; ++i)
-        marks.TxtCh2T16(i) = figure.vertices(i);
-    for (int i = 0; i <= 4; ++i)
-        marks.TxtCh2T17(i) = figure.edges(i);
-    return points;
+    return scoreQuestion(17, paper, answers, marks);
 }
-
-namespace {
-
-// The numbers of a proof text split at ",", each read and rounded; an empty last
-// piece (after a final ",") is not a number.
-std::vector<std::int64_t> proofNumbers(const QString &text)
-{
-    QStringList pieces = text.split(QLatin1Char(','));
-    if (pieces.size() > 1 && pieces.last().isEmpty())
-        pieces.removeLast();
-    std::vector<std::int64_t> numbers;
-    numbers.reserve(pieces.size());
-    for (const QString &piece : pieces)
-        numbers.push_back(arith::NumericRounded(piece.toStdString()));
-    return numbers;
-}
-
-bool inStatementRange(std::int64_t d) { return d >= 1 && d <= 7; }
-
-} // namespace
 
 int ch2T18score(const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks)
 {
-    int points = 0;
-    const QString proof = platform::trimSpaces(answers.TxtCh2T18(0));
-    if (proof.isEmpty()) {
-        marks.TxtCh2T18(0) = BoxMark::Wrong;
-    } else {
-        const auto numbers = proofNumbers(proof);
-        for (std::int64_t d : numbers)
-            if (!inStatementRange(d)) {
-                marks.TxtCh2T18(0) = BoxMark::Wrong;
-                return 0;
-            }
-        // Displayed numbers back to statement numbers, through this paper's order.
-        QStringList statements;
-        for (std::int64_t d : numbers)
-            statements << QString::number(paper.ProofStatementOrder(static_cast<int>(d)) + 1);
-        const bool sevenItems = answers.TxtCh2T18(0).count(QLatin1Char(',')) + 1 == 7;
-        const bool right = sevenItems && numbers.size() == 7
-                           && paper.ch2T18JD.split(QLatin1Char('#')).contains(statements.join(QLatin1Char(',')));
-        marks.TxtCh2T18(0) = kinds::markFor(right);
-        if (right)
-            points += 3;
-    }
-    points += kinds::scoreImageLine(paper, answers.TxtCh2T18(1), marks.TxtCh2T18(1));
-    return points;
+    return scoreQuestion(18, paper, answers, marks);
 }
 
 Chapter2Score scoreChapter2Paper(const Chapter2Paper &paper, const Chapter2Answers &answers)
 {
     Chapter2Score score;
-    for (int q = 1; q <= 15; ++q)
-        score.points(q) = scoreChapter2Question(q, paper, answers, score.marks);
-    score.points(16) = ch2T16_17score(paper, answers, score.marks);
-    score.points(17) = ch2T18score(paper, answers, score.marks);
+    // Points 1..15 are the questions', 16 the figure's (questions 16 and 17), 17 the
+    // proof and line's (question 18).
+    kinds::scoreParts(paper, kChapter2Boxes, Chapter2Parts(), answers, score.marks, [&](int question, int points) {
+        score.points(question <= 15 ? question : question - 1) += points;
+    });
     for (int i = 1; i <= 17; ++i)
         score.total += score.points(i);
     static constexpr int areaOf[16] = {0, 1, 1, 3, 2, 2, 1, 3, 1, 5, 4, 1, 3, 5, 3, 6};
@@ -240,25 +133,16 @@ Chapter2Score scoreChapter2Paper(const Chapter2Paper &paper, const Chapter2Answe
     return score;
 }
 
-bool proofKeyAllowed(int qtKey, const QString &keyText)
+Chapter2Answers chapter2RightAnswers(const Chapter2Paper &paper)
 {
-    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-        return true;
-    if (keyText.size() != 1)
-        return false;
-    const QChar c = keyText.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
+    Chapter2Answers answers;
+    kinds::fillRightAnswers(paper, kChapter2Boxes, Chapter2Parts(), answers);
+    return answers;
 }
 
-bool proofTextOutOfRange(const QString &text)
+QHash<QString, QString> chapter2VisibleTexts(const Chapter2Paper &paper)
 {
-    const QString t = platform::trimSpaces(text);
-    if (t.size() <= 1 || !t.endsWith(QLatin1Char(',')))
-        return false;
-    for (std::int64_t d : proofNumbers(t))
-        if (!inStatementRange(d))
-            return true;
-    return false;
+    return kinds::visibleTexts(paper, Chapter2Parts());
 }
 
 } // namespace exams

@@ -23,17 +23,22 @@
 #include "exams/kinds/chapter2/computation.h"
 #include "exams/kinds/chapter2/fill_in.h"
 #include "exams/kinds/chapter2/geometry.h"
+#include "exams/kinds/chapter2/proof.h"
 #include "exams/kinds/chapter2/true_false.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
+#include <QHash>
 #include <QString>
+
+#include <utility>
 
 namespace exams {
 
 using kinds::BoxMark;
-
-// The accepted proof orders of question 18, in statement numbers, separated by "#".
-inline const QString kChapter2ProofOrders = QStringLiteral("1,2,3,4,5,6,7#2,3,4,5,1,6,7");
+using kinds::kChapter2ProofOrders;
+using kinds::proofKeyAllowed;
+using kinds::proofTextOutOfRange;
 
 // The data and keys of one chapter-2 paper. Each base is one question kind, so the
 // fields read as flat names: paper.LabT1Jd, paper.LabT21202(0), ...
@@ -53,31 +58,80 @@ struct Chapter2Paper : kinds::OperationDefinedQuestion,     // 1
                        kinds::PolynomialInverseQuestion,    // 14
                        kinds::BlockPowerQuestion,           // 15
                        kinds::ParallelogramQuestion,        // 16 and 17
-                       kinds::ImageLineQuestion             // 18, the line
+                       kinds::ImageLineQuestion,            // 18, the line
+                       kinds::ProofOrderQuestion            // 18, the proof
 {
-    // Question 18's proof: entry i is (statement number - 1) of the statement shown
-    // as number i. The paper's own copy, so that a later draw in another test cannot
-    // change how this paper's proof is scored.
-    platform::FixedArray<int, 1, 7> ProofStatementOrder;
-    // The accepted proof orders (fixed).
-    QString ch2T18JD = kChapter2ProofOrders;
 };
 
-// The typed answers, indexed as the answer boxes are.
-struct Chapter2Answers {
-    platform::FixedArray<QString, 1, 60> TxtT2;    // questions 1 to 15
-    platform::FixedArray<QString, 0, 7> TxtCh2T16; // question 16: x1, y1, x2, y2, ...
-    platform::FixedArray<QString, 0, 4> TxtCh2T17; // question 17: b11, b21, b12, b22, area
-    platform::FixedArray<QString, 0, 1> TxtCh2T18; // question 18: proof, line
+// The paper's answer boxes, one value per box, array by array as the window names
+// its text boxes: Chapter2Answers holds the typed texts, Chapter2Marks the marks.
+template <class T> struct Chapter2Boxes {
+    platform::FixedArray<T, 1, 60> TxtT2;    // questions 1 to 15
+    platform::FixedArray<T, 0, 7> TxtCh2T16; // question 16: x1, y1, x2, y2, ...
+    platform::FixedArray<T, 0, 4> TxtCh2T17; // question 17: b11, b21, b12, b22, area
+    platform::FixedArray<T, 0, 1> TxtCh2T18; // question 18: proof, line
+
+    // Box `index` of array `group` (0 TxtT2, 1 TxtCh2T16, 2 TxtCh2T17, 3 TxtCh2T18).
+    T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
+    const T &box(int group, int index) const
+    {
+        switch (group) {
+        case 0: return TxtT2(index);
+        case 1: return TxtCh2T16(index);
+        case 2: return TxtCh2T17(index);
+        default: return TxtCh2T18(index);
+        }
+    }
+};
+using Chapter2Answers = Chapter2Boxes<QString>;
+// Unmarked boxes are not coloured by the scoring.
+using Chapter2Marks = Chapter2Boxes<BoxMark>;
+
+// The box arrays by group number, named as the window's text boxes.
+inline constexpr const char *kChapter2BoxGroups[] = {"TxtT2", "TxtCh2T16", "TxtCh2T17", "TxtCh2T18"};
+
+// The paper's boxes: question, box array, first box, count, in the order the parts
+// below take them.
+inline constexpr kinds::BoxRun kChapter2Boxes[] = {
+    {1, 0, 1, 1},   {2, 0, 2, 1},   {3, 0, 3, 1},   {4, 0, 4, 1},  {5, 0, 5, 1},
+    {6, 0, 6, 2},   {7, 0, 8, 1},   {8, 0, 9, 4},   {9, 0, 13, 4}, {10, 0, 17, 6},
+    {11, 0, 23, 17}, // the 4x4 grid 23..38, then the determinant 39
+    {12, 0, 40, 9}, {13, 0, 49, 9}, {14, 0, 58, 2}, {15, 0, 60, 1},
+    {16, 1, 0, 8},  {17, 2, 0, 5},  {18, 3, 0, 2},
 };
 
-// One mark per answer box; Unmarked boxes are not coloured by the scoring.
-struct Chapter2Marks {
-    platform::FixedArray<BoxMark, 1, 60> TxtT2;
-    platform::FixedArray<BoxMark, 0, 7> TxtCh2T16;
-    platform::FixedArray<BoxMark, 0, 4> TxtCh2T17;
-    platform::FixedArray<BoxMark, 0, 1> TxtCh2T18;
+// The question kinds of the paper in box order: v(question, kind) where question is
+// the one whose statement shows the kind's fields. Questions 16 and 17 are one
+// figure (its boxes are 16's and 17's, its data 17's); question 18 is the proof and
+// the line.
+template <class V> void forEachChapter2Part(const Chapter2Paper &p, V &&v)
+{
+    v(1, static_cast<const kinds::OperationDefinedQuestion &>(p));
+    v(2, static_cast<const kinds::ZeroProductQuestion &>(p));
+    v(3, static_cast<const kinds::ProductRuleQuestion &>(p));
+    v(4, static_cast<const kinds::ProductDeterminantQuestion &>(p));
+    v(5, static_cast<const kinds::SkewDeterminantQuestion &>(p));
+    v(6, static_cast<const kinds::MatrixEqualityQuestion &>(p));
+    v(7, static_cast<const kinds::ScaledDeterminantQuestion &>(p));
+    v(8, static_cast<const kinds::LinearCombinationQuestion &>(p));
+    v(9, static_cast<const kinds::MatrixEquation2Question &>(p));
+    v(10, static_cast<const kinds::TransformationMatrixQuestion &>(p));
+    v(11, static_cast<const kinds::ProductTransposeQuestion &>(p));
+    v(12, static_cast<const kinds::Inverse3Question &>(p));
+    v(13, static_cast<const kinds::ShiftedInverseQuestion &>(p));
+    v(14, static_cast<const kinds::PolynomialInverseQuestion &>(p));
+    v(15, static_cast<const kinds::BlockPowerQuestion &>(p));
+    v(17, static_cast<const kinds::ParallelogramQuestion &>(p));
+    v(18, kinds::ProofAndLinePart{p, p});
+}
+struct Chapter2Parts {
+    template <class V> void operator()(const Chapter2Paper &p, V &&v) const { forEachChapter2Part(p, v); }
 };
+
+// The answers that score full marks (100) on the paper.
+Chapter2Answers chapter2RightAnswers(const Chapter2Paper &paper);
+// The texts the paper's statements show, by label name ("LabT2102", "LabT2602(3)").
+QHash<QString, QString> chapter2VisibleTexts(const Chapter2Paper &paper);
 
 inline constexpr int kChapter2AreaCount = 7;
 // Maxima of the knowledge areas 1 to 7 (they add up to 100).
@@ -135,13 +189,5 @@ int ch2T16_17score(const Chapter2Paper &paper, const Chapter2Answers &answers, C
 int ch2T18score(const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks);
 // The whole paper in the submission's order: 1 to 15, then 16 and 17, then 18.
 Chapter2Score scoreChapter2Paper(const Chapter2Paper &paper, const Chapter2Answers &answers);
-
-// --- Question 18's proof box while the student types.
-// Whether a key pressed in the proof box is one it takes without a complaint: a
-// digit, ",", Backspace or Enter (qtKey is the Qt::Key, keyText the key's text).
-bool proofKeyAllowed(int qtKey, const QString &keyText);
-// True when the changed proof text should show the out-of-range message: trimmed,
-// longer than one character, ending with ",", and a number before it outside 1..7.
-bool proofTextOutOfRange(const QString &text);
 
 } // namespace exams

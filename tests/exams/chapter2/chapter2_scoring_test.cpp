@@ -54,8 +54,8 @@ Chapter2Paper keyedPaper()
     return p;
 }
 
-// Every answer right.
-Chapter2Answers rightAnswers(const Chapter2Paper &p)
+// Every answer right, typed by hand for the keyed paper.
+Chapter2Answers handTypedAnswers(const Chapter2Paper &p)
 {
     Chapter2Answers a;
     a.TxtT2(1) = p.LabT1Jd;
@@ -96,6 +96,9 @@ Chapter2Answers rightAnswers(const Chapter2Paper &p)
     return a;
 }
 
+// Every answer right, as the question kinds declare it.
+Chapter2Answers rightAnswers(const Chapter2Paper &p) { return chapter2RightAnswers(p); }
+
 bool unscoredGridBox(int box) { return box == 26 || (box >= 30 && box <= 38); }
 
 int scoreOne(int q, const Chapter2Paper &p, const Chapter2Answers &a)
@@ -124,6 +127,36 @@ TEST(Chapter2Scoring, AllRightIsOneHundred)
         EXPECT_EQ(s.marks.TxtCh2T17(i), BoxMark::Right);
     EXPECT_EQ(s.marks.TxtCh2T18(0), BoxMark::Right);
     EXPECT_EQ(s.marks.TxtCh2T18(1), BoxMark::Right);
+}
+
+TEST(Chapter2Scoring, TheDeclaredRightSheetIsTheHandTypedOne)
+{
+    // The sheet the kinds declare types what a student would, box for box, and the
+    // box table covers every box of the window exactly once.
+    const Chapter2Paper p = keyedPaper();
+    const Chapter2Answers declared = chapter2RightAnswers(p);
+    const Chapter2Answers typed = handTypedAnswers(p);
+    for (int box = 1; box <= 60; ++box)
+        EXPECT_EQ(declared.TxtT2(box), typed.TxtT2(box)) << box;
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(declared.TxtCh2T16(i), typed.TxtCh2T16(i)) << i;
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(declared.TxtCh2T17(i), typed.TxtCh2T17(i)) << i;
+    for (int i = 0; i <= 1; ++i)
+        EXPECT_EQ(declared.TxtCh2T18(i), typed.TxtCh2T18(i)) << i;
+
+    Chapter2Boxes<int> covered;
+    for (const kinds::BoxRun &run : kChapter2Boxes)
+        for (int i = run.first; i < run.first + run.count; ++i)
+            ++covered.box(run.group, i);
+    for (int box = 1; box <= 60; ++box)
+        EXPECT_EQ(covered.TxtT2(box), 1) << box;
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(covered.TxtCh2T16(i), 1) << i;
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(covered.TxtCh2T17(i), 1) << i;
+    for (int i = 0; i <= 1; ++i)
+        EXPECT_EQ(covered.TxtCh2T18(i), 1) << i;
 }
 
 TEST(Chapter2Scoring, EmptyPaperIsZeroAndRed)

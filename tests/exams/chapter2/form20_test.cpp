@@ -48,58 +48,25 @@ using testsupport::at;
 
 class Form20Test : public testsupport::PaperFixture<Form20> {
 protected:
-    // Types every key of the paper, so that it scores 100.
+    // The window's text box `index` of box array `group` (as the paper's box table
+    // numbers them).
+    QLineEdit *textBox(int group, int index) const
+    {
+        switch (group) {
+        case 0: return form->TxtT2(index);
+        case 1: return form->TxtCh2T16(index);
+        case 2: return form->TxtCh2T17(index);
+        default: return form->TxtCh2T18(index);
+        }
+    }
+
+    // Types the answer sheet the question kinds declare right, so that it scores 100.
     void answerEverything()
     {
-        const Chapter2Paper &p = form->paper();
-        const QString tf[] = {p.LabT1Jd, p.LabT2Jd, p.LabT3Jd, p.LabT4Jd, p.LabT5Jd};
-        for (int i = 1; i <= 5; ++i)
-            form->TxtT2(i)->setText(tf[i - 1]);
-        form->TxtT2(6)->setText(p.LabT6Jd(0));
-        form->TxtT2(7)->setText(p.LabT6Jd(1));
-        form->TxtT2(8)->setText(p.LabT7Jd);
-        for (int i = 0; i < 4; ++i) {
-            form->TxtT2(9 + i)->setText(p.LabT8Jd(i));
-            form->TxtT2(13 + i)->setText(p.LabT9Jd(i));
-        }
-        for (int i = 0; i < 6; ++i)
-            form->TxtT2(17 + i)->setText(p.LabT10Jd(i));
-        const int cells[] = {23, 24, 25, 27, 28, 29};
-        for (int i = 0; i < 6; ++i)
-            form->TxtT2(cells[i])->setText(p.LabT11Jd(i));
-        form->TxtT2(39)->setText(p.LabT11Jd(6));
-        for (int i = 0; i < 9; ++i) {
-            form->TxtT2(40 + i)->setText(p.LabT12Jd(i));
-            form->TxtT2(49 + i)->setText(p.LabT13Jd(i));
-        }
-        form->TxtT2(58)->setText(QStringLiteral("是"));
-        const QStringList k = p.LabT21408.split(QLatin1Char('#'));
-        const int k2 = k[1].toInt();
-        const int k3 = k[2].toInt();
-        const QString inside = QStringLiteral("A%1%2E").arg(k2 >= 0 ? "+" : "").arg(k2);
-        form->TxtT2(59)->setText(k3 > 0 ? QStringLiteral("(%1)/%2").arg(inside).arg(k3)
-                                        : QStringLiteral("-(%1)/%2").arg(inside).arg(-k3));
-        form->TxtT2(60)->setText(p.LabT15Jd);
-
-        // A parallelogram with sides (2, 1) and (1, 3) from P1(1, 1): B has determinant 5.
-        const char *vertices[] = {"1", "1", "3", "2", "4", "5", "2", "4"};
-        for (int i = 0; i <= 7; ++i)
-            form->TxtCh2T16(i)->setText(QString::fromLatin1(vertices[i]));
-        const char *edges[] = {"2", "1", "1", "3"}; // b11, b21, b12, b22
-        for (int i = 0; i <= 3; ++i)
-            form->TxtCh2T17(i)->setText(QString::fromLatin1(edges[i]));
-        auto n = [&](int i) { return p.LabCh2T17(i).trimmed().toInt(); };
-        const int detP = n(0) * n(3) - n(2) * n(1);
-        form->TxtCh2T17(4)->setText(QString::number(std::abs(detP) * 5));
-
-        // The statements 1 to 7 in order, by the numbers they are shown under.
-        QStringList shown;
-        for (int statement = 0; statement < 7; ++statement)
-            for (int d = 1; d <= 7; ++d)
-                if (p.ProofStatementOrder(d) == statement)
-                    shown << QString::number(d);
-        form->TxtCh2T18(0)->setText(shown.join(QLatin1Char(',')));
-        form->TxtCh2T18(1)->setText(kinds::imageLineText(p));
+        const Chapter2Answers right = chapter2RightAnswers(form->paper());
+        for (const kinds::BoxRun &run : kChapter2Boxes)
+            for (int i = run.first; i < run.first + run.count; ++i)
+                textBox(run.group, i)->setText(right.box(run.group, i));
     }
 
     std::vector<QLineEdit *> allBoxes() const

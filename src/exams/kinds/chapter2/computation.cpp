@@ -347,4 +347,59 @@ int scoreBlockPower(const BlockPowerQuestion &q, const QString &typed, BoxMark &
     return right ? 9 : 0;
 }
 
+int Inverse3Question::score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const
+{
+    return scoreInverse3(*this, typed, marks);
+}
+
+int ShiftedInverseQuestion::score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const
+{
+    return scoreShiftedInverse(*this, typed, marks);
+}
+
+int PolynomialInverseQuestion::score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+{
+    return scorePolynomialInverse(*this, typed[0], typed[1], marks[0], marks[1]);
+}
+
+int BlockPowerQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreBlockPower(*this, typed[0], marks[0]);
+}
+
+namespace {
+// Where the six scored cells of question 11 sit in its 4x4 answer grid.
+constexpr int productCells[6] = {0, 1, 2, 4, 5, 6};
+} // namespace
+
+int ProductTransposeQuestion::score(std::span<const QString, 17> typed, std::span<BoxMark, 17> marks) const
+{
+    std::array<QString, 6> cellTexts;
+    std::array<BoxMark, 6> cellMarks{};
+    for (int k = 0; k < 6; ++k)
+        cellTexts[k] = typed[productCells[k]];
+    const int points = scoreProductTranspose(*this, cellTexts, typed[16], cellMarks, marks[16]);
+    for (int k = 0; k < 6; ++k)
+        marks[productCells[k]] = cellMarks[k];
+    return points;
+}
+
+void ProductTransposeQuestion::rightAnswer(std::span<QString, 17> typed) const
+{
+    for (int k = 0; k < 6; ++k)
+        typed[productCells[k]] = LabT11Jd(k);
+    typed[16] = LabT11Jd(6);
+}
+
+void PolynomialInverseQuestion::rightAnswer(std::span<QString, 2> typed) const
+{
+    // (A + z1 E)(A + z2 E) = z3 E: the inverse of A + z1 E is (A + z2 E) / z3.
+    const QStringList z = LabT21408.split(QLatin1Char('#'));
+    const int z2 = z.value(1).toInt();
+    const int z3 = z.value(2).toInt();
+    const QString inside = QStringLiteral("A%1%2E").arg(z2 >= 0 ? QStringLiteral("+") : QString()).arg(z2);
+    typed[0] = QStringLiteral("是");
+    typed[1] = z3 > 0 ? QStringLiteral("(%1)/%2").arg(inside).arg(z3) : QStringLiteral("-(%1)/%2").arg(inside).arg(-z3);
+}
+
 } // namespace exams::kinds

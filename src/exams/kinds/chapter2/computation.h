@@ -5,6 +5,7 @@
 // arrays. Draws come from platform::Rnd() in a fixed order.
 
 #include "exams/kinds/answer_check.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -19,6 +20,19 @@ struct ProductTransposeQuestion {
     QString LabT21129;                              // k
     QString LabT21131;                              // m, possibly "-" and the digits
     platform::FixedArray<QString, 0, 6> LabT11Jd;   // 0..5 the 2x3 result, 6 the determinant
+
+    // The 4x4 answer grid row by row (the 2x3 result at its top left, the other
+    // cells not scored), then the determinant.
+    static constexpr int boxCount = 17;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21102", LabT21102);
+        v.data("LabT21129", LabT21129);
+        v.data("LabT21131", LabT21131);
+        v.key("LabT11Jd", LabT11Jd);
+    }
+    int score(std::span<const QString, 17> typed, std::span<BoxMark, 17> marks) const;
+    void rightAnswer(std::span<QString, 17> typed) const;
 };
 ProductTransposeQuestion drawProductTranspose();
 // The 2x3 cells as typed by the cell rule from 5, plus 4 for the determinant box.
@@ -32,6 +46,16 @@ int scoreProductTranspose(const ProductTransposeQuestion &q, std::span<const QSt
 struct Inverse3Question {
     platform::FixedArray<QString, 0, 8> LabT21202; // leading-blank texts
     platform::FixedArray<QString, 0, 8> LabT12Jd;  // fraction texts
+
+    // The inverse row by row.
+    static constexpr int boxCount = 9;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21202", LabT21202);
+        v.key("LabT12Jd", LabT12Jd);
+    }
+    int score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const;
+    void rightAnswer(std::span<QString, 9> typed) const { copyTexts(LabT12Jd, typed); }
 };
 Inverse3Question drawInverse3();
 // Reduced, cell rule from 9.
@@ -41,6 +65,16 @@ int scoreInverse3(const Inverse3Question &q, std::span<const QString, 9> typed, 
 struct ShiftedInverseQuestion {
     platform::FixedArray<QString, 0, 9> LabT21205; // 0 is the sign "＝" of the question before; B in 1..9
     platform::FixedArray<QString, 0, 8> LabT13Jd;  // fraction texts
+
+    // A row by row.
+    static constexpr int boxCount = 9;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21205", LabT21205);
+        v.key("LabT13Jd", LabT13Jd);
+    }
+    int score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const;
+    void rightAnswer(std::span<QString, 9> typed) const { copyTexts(LabT13Jd, typed); }
 };
 ShiftedInverseQuestion drawShiftedInverse();
 // Reduced, cell rule from 9.
@@ -52,6 +86,17 @@ struct PolynomialInverseQuestion {
     QString LabT21403; // "+2A-5E = O"
     QString LabT21405; // "A+3E"
     QString LabT21408; // "z1#z2#z3": (A + z1 E)(A + z2 E) = z3 E
+
+    // Boxes "invertible?" and "inverse".
+    static constexpr int boxCount = 2;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21403", LabT21403);
+        v.data("LabT21405", LabT21405);
+        v.key("LabT21408", LabT21408);
+    }
+    int score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const;
+    void rightAnswer(std::span<QString, 2> typed) const;
 };
 PolynomialInverseQuestion drawPolynomialInverse();
 // Box "invertible?" ("是" or "1" as typed): 2; box "inverse" in the letters A and E: 7.
@@ -64,6 +109,17 @@ struct BlockPowerQuestion {
     platform::FixedArray<QString, 0, 15> LabT21502;
     QString LabT21504; // n
     QString LabT15Jd;  // key
+
+    // One box.
+    static constexpr int boxCount = 1;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21502", LabT21502);
+        v.data("LabT21504", LabT21504);
+        v.key("LabT15Jd", LabT15Jd);
+    }
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabT15Jd; }
 };
 BlockPowerQuestion drawBlockPower();
 // Trimmed: 9 or 0.

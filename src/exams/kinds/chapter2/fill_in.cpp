@@ -213,4 +213,29 @@ int scoreTransformationMatrix(const TransformationMatrixQuestion &q, std::span<c
     return scoreCells(5, Comparison::AsTyped, cellsOf(q.LabT10Jd, 0, 6), typed, marks);
 }
 
+int MatrixEqualityQuestion::score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+{
+    return scoreMatrixEquality(*this, typed, marks);
+}
+
+int ScaledDeterminantQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreScaledDeterminant(*this, typed[0], marks[0]);
+}
+
+int LinearCombinationQuestion::score(std::span<const QString, 4> typed, std::span<BoxMark, 4> marks) const
+{
+    return scoreLinearCombination(*this, typed, marks);
+}
+
+int MatrixEquation2Question::score(std::span<const QString, 4> typed, std::span<BoxMark, 4> marks) const
+{
+    return scoreMatrixEquation2(*this, typed, marks);
+}
+
+int TransformationMatrixQuestion::score(std::span<const QString, 6> typed, std::span<BoxMark, 6> marks) const
+{
+    return scoreTransformationMatrix(*this, typed, marks);
+}
+
 } // namespace exams::kinds

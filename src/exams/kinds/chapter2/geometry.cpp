@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 namespace exams::kinds {
@@ -193,6 +194,33 @@ int scoreImageLine(const ImageLineQuestion &q, const QString &typed, BoxMark &ma
     const bool right = compact == imageLineText(q);
     mark = markFor(right);
     return right ? 2 : 0;
+}
+
+int ParallelogramQuestion::score(std::span<const QString, 13> typed, std::span<BoxMark, 13> marks) const
+{
+    ParallelogramMarks figure;
+    const int points = scoreParallelogram(*this, typed.first<8>(), typed.last<5>(), figure);
+    for (int i = 0; i <= 7; ++i)
+        marks[i] = figure.vertices(i);
+    for (int i = 0; i <= 4; ++i)
+        marks[8 + i] = figure.edges(i);
+    return points;
+}
+
+void ParallelogramQuestion::rightAnswer(std::span<QString, 13> typed) const
+{
+    // From P1(1, 1) with sides (2, 1) and (1, 3): B has determinant 5, so the image
+    // has area 5 |det P|.
+    static const char *const figure[12] = {"1", "1", "3", "2", "4", "5", "2", "4", "2", "1", "1", "3"};
+    for (int k = 0; k < 12; ++k)
+        typed[k] = QString::fromLatin1(figure[k]);
+    auto entry = [&](int i) { return arith::NumericRounded(utf8(platform::trimSpaces(LabCh2T17(i)))); };
+    typed[12] = integerText(5 * std::llabs(entry(0) * entry(3) - entry(1) * entry(2)));
+}
+
+int ImageLineQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreImageLine(*this, typed[0], marks[0]);
 }
 
 } // namespace exams::kinds

@@ -4,6 +4,7 @@
 // matrix maps the plane. Draws come from platform::Rnd() in a fixed order.
 
 #include "exams/kinds/answer_check.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -13,11 +14,24 @@
 
 namespace exams::kinds {
 
+struct ImageLineQuestion;
+// The expected line text ("x=0", "y=0", "y=2x", "y=-0.667x", "y=x", ...).
+QString imageLineText(const ImageLineQuestion &q);
+
 // The student's parallelogram P1..P4 (matrix A, 2x4), its edge matrix B and the area
 // of P B for the drawn invertible P.
 struct ParallelogramQuestion {
     // P: (0) p11, (1) p21, (2) p12, (3) p22, each with a leading blank when not negative.
     platform::FixedArray<QString, 0, 3> LabCh2T17;
+
+    // The vertices x1, y1 .. x4, y4, then b11, b21, b12, b22 and the area.
+    static constexpr int boxCount = 13;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabCh2T17", LabCh2T17);
+    }
+    int score(std::span<const QString, 13> typed, std::span<BoxMark, 13> marks) const;
+    void rightAnswer(std::span<QString, 13> typed) const;
 };
 ParallelogramQuestion drawParallelogram();
 
@@ -40,10 +54,18 @@ QStringList acceptedEdgeMatrices(std::span<const double, 4> x, std::span<const d
 struct ImageLineQuestion {
     // A: (0) a11, (1) a21, (2) a12, (3) a22, each with a leading blank when not negative.
     platform::FixedArray<QString, 0, 3> LabCh2T18;
+
+    // One box, the line.
+    static constexpr int boxCount = 1;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabCh2T18", LabCh2T18);
+        v.key("line", imageLineText(*this));
+    }
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const { typed[0] = imageLineText(*this); }
 };
 ImageLineQuestion drawImageLine();
-// The expected line text ("x=0", "y=0", "y=2x", "y=-0.667x", "y=x", ...).
-QString imageLineText(const ImageLineQuestion &q);
 // Blanks removed, then equal to the expected line text: 2, else 0.
 int scoreImageLine(const ImageLineQuestion &q, const QString &typed, BoxMark &mark);
 

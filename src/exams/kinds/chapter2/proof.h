@@ -1,0 +1,69 @@
+#pragma once
+// Proof question kinds: the student orders shuffled proof statements and types the
+// order by the numbers the statements are shown under.
+
+#include "exams/kinds/answer_check.h"
+#include "exams/kinds/chapter2/geometry.h"
+#include "exams/kinds/declarations.h"
+#include "platform/control_array.h"
+
+#include <QString>
+
+#include <span>
+
+namespace exams::kinds {
+
+// The accepted orders of chapter 2's proof, in statement numbers, separated by "#".
+inline const QString kChapter2ProofOrders = QStringLiteral("1,2,3,4,5,6,7#2,3,4,5,1,6,7");
+
+// Seven statements shown in a drawn order; the typed order must be one accepted order.
+struct ProofOrderQuestion {
+    // Entry i is (statement number - 1) of the statement shown as number i. The
+    // paper's own copy, so that a later draw in another test cannot change how this
+    // paper's proof is scored.
+    platform::FixedArray<int, 1, 7> ProofStatementOrder;
+    // The accepted orders (fixed).
+    QString ch2T18JD = kChapter2ProofOrders;
+
+    template <class V> void fields(V &v) const
+    {
+        v.key("ProofStatementOrder", ProofStatementOrder);
+        v.key("ch2T18JD", ch2T18JD);
+    }
+    // The shown numbers of the first accepted order, e.g. "3,1,2,4,5,6,7".
+    QString rightOrder() const;
+};
+// Shuffles the seven statements: the places are drawn without replacement.
+ProofOrderQuestion drawProofOrder();
+
+enum class ProofVerdict { Right, Wrong, OutOfRange };
+// The typed order: Right when its seven numbers, taken back to statement numbers
+// through the paper's order, are one accepted order; OutOfRange when a number is not
+// 1 to 7 (an empty piece or a final "," included); Wrong otherwise (empty included).
+ProofVerdict judgeProofOrder(const ProofOrderQuestion &q, const QString &typed);
+
+// Chapter 2's question 18: the proof (3 points) and the image line (2 points) in
+// boxes 0 and 1. A number outside 1 to 7 in the proof ends the scoring there: the
+// question scores 0 and the line is not looked at.
+struct ProofAndLinePart {
+    const ProofOrderQuestion &proof;
+    const ImageLineQuestion &line;
+
+    static constexpr int boxCount = 2;
+    template <class V> void fields(V &v) const
+    {
+        line.fields(v);
+        proof.fields(v);
+    }
+    int score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const;
+    void rightAnswer(std::span<QString, 2> typed) const;
+};
+
+// Whether a key pressed in a proof box is one it takes without a complaint: a digit,
+// ",", Backspace or Enter (qtKey is the Qt::Key, keyText the key's text).
+bool proofKeyAllowed(int qtKey, const QString &keyText);
+// True when the changed proof text should show the out-of-range message: trimmed,
+// longer than one character, ending with ",", and a number before it outside 1..7.
+bool proofTextOutOfRange(const QString &text);
+
+} // namespace exams::kinds
