@@ -1,5 +1,5 @@
 #pragma once
-// How every test records a submitted paper.
+// How every test and every scored experiment records a submission.
 //
 // Two rows hold a user's result of one test: the exam_score row of the user and
 // test id, and the user's row in the test's analysis table (exam_analyse_0c) with
@@ -13,6 +13,9 @@
 // the result was not stored. Two machines submitting for one account at the same
 // moment are both stored, one after the other. Nothing is stored for an id that has
 // no account (any more).
+//
+// An experiment's best row lives in exam_experiment_0N (Userid, Testid, Score) and its
+// exam_score row has test id 10 + N; the protocol is the same.
 
 #include <QString>
 #include <QStringList>
@@ -56,13 +59,22 @@ enum class RecordOutcome {
 // Stores the submission by the protocol above.
 RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result);
 
+// Stores one submission of experiment N (1 to 10) by the same protocol: the exam_score
+// row with test id 10 + N (Starttime and Endtime "0": an experiment keeps no times) and
+// the best row of exam_experiment_0N. The total is a whole number 0 to 100.
+RecordOutcome RecordExperimentResult(int experiment, const QString &userId, int total);
+
 // What the student is told when a result could not be stored.
 QString resultNotStoredMessage();
 // What the student is told when the account was deleted before the submission.
 QString accountMissingMessage();
-// Whether the last NotStored of RecordTestResult was for an id without an account.
+// Whether the last NotStored of RecordTestResult or RecordExperimentResult was for an
+// id without an account.
 bool lastResultRefusedForMissingAccount();
 // Shows the message that fits the last NotStored (an information box titled "提示").
 void reportResultNotStored();
+// The same for an experiment.
+QString experimentResultNotStoredMessage();
+void reportExperimentResultNotStored();
 
 } // namespace exams

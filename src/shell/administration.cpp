@@ -235,12 +235,17 @@ QStringList DeletionTableOrder()
 
 bool DeleteAccountEverywhere(const QString &id)
 {
-    DbTransaction tx;
-    for (const QString &table : DeletionTableOrder()) {
-        const QString column = table == QLatin1String("user_info") ? QStringLiteral("UserID") : QStringLiteral("Userid");
-        tx.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, column), {id});
-    }
-    return tx.commit();
+    // user_info goes first: its row is the account's lock, so a submission of the
+    // account waits for the deletion and then finds no account to store for.
+    const auto work = [&](DbTransaction &tx) {
+        for (const QString &table : DeletionTableOrder()) {
+            const QString column =
+                table == QLatin1String("user_info") ? QStringLiteral("UserID") : QStringLiteral("Userid");
+            tx.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, column), {id});
+        }
+        return tx.ok();
+    };
+    return RunUnitOfWork(work) == WorkOutcome::Stored;
 }
 
 std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin)

@@ -147,9 +147,12 @@ QString refusedSettingsMessage(const QString &file)
     // a database and rights other than the lab's.
     if (!QFileInfo(file).isReadable())
         return QStringLiteral("无法读取配置文件 %1，程序不能启动，请与管理员联系！").arg(file);
+    // The system-wide file is read by the lab's users through their group; the
+    // per-user file by its owner alone.
+    const QString fix = file == systemSettingsFilePath() ? QStringLiteral("chmod 640") : QStringLiteral("chmod 600");
     return QStringLiteral("配置文件 %1 中保存有数据库密码，但其他用户也能读取它，程序不使用该文件。\n"
-                          "请管理员收紧它的权限（例如 chmod 600 或 chmod 640）后再启动。")
-        .arg(file);
+                          "请收紧它的权限（%2）后再启动。")
+        .arg(file, fix);
 }
 
 bool reportRefusedSettingsFiles()

@@ -6,6 +6,7 @@
 
 #include "exams/records.h"
 #include "shell/database.h"
+#include "shell/settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ protected:
         for (int a = 0; a < accounts; ++a)
             addAccount(account(a), QStringLiteral("学生%1").arg(a), QStringLiteral("pw"));
         shell::ShutdownConnection();
+        // The probe is about submissions, not about how fast a loaded test machine
+        // lets a hundred clients connect.
+        shell::settings().connectTimeout = 30;
 
         const exams::TestRecordTable table = exams::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15});
         std::atomic<int> notStored{0};

@@ -316,6 +316,17 @@ TEST_P(SecurityTest, NothingIsStoredForAnIdWithoutAccount)
     EXPECT_EQ(count(QStringLiteral("exam_analyse_02"), QStringLiteral("20240101")), 0);
     exams::reportResultNotStored();
     EXPECT_EQ(messages.texts(), QStringList{exams::accountMissingMessage()});
+    // Experiments likewise.
+    messages.clear();
+    EXPECT_EQ(exams::RecordExperimentResult(3, QStringLiteral("20240101"), 90), exams::RecordOutcome::NotStored);
+    EXPECT_EQ(count(QStringLiteral("exam_experiment_03"), QStringLiteral("20240101")), 0);
+    exams::reportExperimentResultNotStored();
+    EXPECT_EQ(messages.texts(), QStringList{exams::accountMissingMessage()});
+    EXPECT_EQ(exams::RecordExperimentResult(3, QStringLiteral("admin"), 90), exams::RecordOutcome::BestReplaced);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 13"),
+                     {QStringLiteral("admin")})
+                  .toInt(),
+              1);
 
     // A failure of the database says so, not that the account is gone.
     messages.clear();
