@@ -27,18 +27,24 @@
 
 namespace {
 
-// The title the X server holds for a window, as the desktop shows it.
-QString shownTitle(QWidget *window)
+// A property of a window as the X server holds it, in xprop's words.
+QString windowProperty(QWidget *window, const QString &property)
 {
     QProcess xprop;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     xprop.setProcessEnvironment(env);
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
-                                          QString::number(window->winId()), QStringLiteral("_NET_WM_NAME")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-notype"), QStringLiteral("-id"), QString::number(window->winId()), property});
     if (!xprop.waitForFinished(10000))
         return QStringLiteral("<xprop did not answer>");
-    const QString out = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The title the X server holds for a window, as the desktop shows it.
+QString shownTitle(QWidget *window)
+{
+    const QString out = windowProperty(window, QStringLiteral("_NET_WM_NAME"));
     const qsizetype first = out.indexOf(QLatin1Char('"'));
     const qsizetype last = out.lastIndexOf(QLatin1Char('"'));
     return first >= 0 && last > first ? out.mid(first + 1, last - first - 1) : QStringLiteral("<%1>").arg(out);
@@ -60,6 +66,16 @@ TEST(TitleProbe, TitlesOnTheDesktop)
         window->show();
         testsupport::settle();
         EXPECT_EQ(shownTitle(window.get()), window->windowTitle());
+        if (window == windows[0]) {
+            // The login asks the desktop for a close button only: the Motif functions
+            // (the second number) hold neither minimise (8) nor maximise (16).
+            const QString hints = windowProperty(window.get(), QStringLiteral("_MOTIF_WM_HINTS"));
+            const QStringList numbers = hints.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            ASSERT_GE(numbers.size(), 2) << qPrintable(hints);
+            const int functions = numbers[1].trimmed().toInt(nullptr, 16);
+            EXPECT_EQ(functions & (8 | 16), 0) << qPrintable(hints);
+            EXPECT_NE(functions & 32, 0) << qPrintable(hints);
+        }
         window->hide();
     }
     platform::Form *unfinished = shell::launch(QStringLiteral("Frmmj"));
