@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(postgresql clang libclang-rt-14-dev xvfb xauth unzip)
+  packages+=(postgresql clang libclang-rt-14-dev xvfb xauth x11-utils unzip)
 fi
 
 missing=()

@@ -40,8 +40,9 @@ int msgBox(const QString &text, int style, const QString &title)
 
     QMessageBox box;
     box.setText(text);
-    // An empty title shows the program's name, as the classic boxes did.
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    // A box without a title shows none. Qt puts the program's name into a title that
+    // is entirely empty, so a blank stands for it.
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     const int icon = style & 0x70;
     if (icon >= MsgInformation)
         box.setIcon(QMessageBox::Information);

@@ -157,6 +157,7 @@ void FrmInfoList::fillList()
         GrdTBL->setColWidthTwips(c, c == 0 ? 200 : 1800);
         GrdTBL->item(0, c)->setTextAlignment(Qt::AlignCenter);
     }
+    currentRow_ = 1;
 
     Recordset &rs = DbRecordset();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -174,6 +175,33 @@ void FrmInfoList::fillList()
     }
     rs.close();
     CloseConnection();
+}
+
+void FrmInfoList::refresh()
+{
+    // A new query lists anew; nothing of the previous list stays, in the grid or in
+    // the boxes.
+    GrdTBL->resetGrid(6);
+    currentRow_ = 1;
+    for (QLineEdit *box : {TxtID, TxtName, TxtPWD, TxtDepartment, TxtClass, TxtIf})
+        box->clear();
+    fillList();
+}
+
+void FrmInfoList::showStoredAccount(int row, const QString &id)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT UserName, Department, Class, Ifadmin FROM user_info WHERE UserID = ?"),
+                       {id}))
+        return;
+    Recordset &rs = DbRecordset();
+    if (!rs.eof()) {
+        const int level = rs.integer(QStringLiteral("Ifadmin"));
+        GrdTBL->setCellText(row, columnName, trimSpaces(rs.text(QStringLiteral("UserName"))));
+        GrdTBL->setCellText(row, columnDepartment, trimSpaces(rs.text(QStringLiteral("Department"))));
+        GrdTBL->setCellText(row, columnClass, trimSpaces(rs.text(QStringLiteral("Class"))));
+        GrdTBL->setCellText(row, columnAdmin, level == 1 || level == 2 ? adminMark : QStringLiteral("×"));
+    }
+    rs.close();
 }
 
 void FrmInfoList::GrdTBL_Click()
@@ -235,6 +263,10 @@ void FrmInfoList::CmdModify_Click()
     const QString password = TxtPWD->isEnabled() ? trimSpaces(TxtPWD->text()) : QString();
     const bool saved = SaveAccountEdit(id, trimSpaces(TxtName->text()), trimSpaces(TxtDepartment->text()),
                                        trimSpaces(TxtClass->text()), *level, password);
+    // The list shows what is stored now, so that picking the row again cannot bring
+    // the old values back into the boxes.
+    if (saved)
+        showStoredAccount(accountRow(), id);
     CloseConnection();
     msgBox(saved ? QStringLiteral("修改信息成功！") : QStringLiteral("修改信息失败，未保存任何数据！"),
            platform::MsgInformation, notice);

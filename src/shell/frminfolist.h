@@ -17,6 +17,8 @@ class FrmInfoList : public platform::Form {
 public:
     FrmInfoList();
     void formLoad() override;
+    // Lists the accounts of the query now in the shared state, as a fresh load would.
+    void refresh();
 
     // Event handlers, public so that the tests can raise them as the toolkit would.
     void GrdTBL_Click();
@@ -47,6 +49,8 @@ private:
     void fillList();
     // The grid row whose id is the trimmed text of TxtID; -1 when none is listed.
     int accountRow() const;
+    // Rewrites a grid row from the account's stored row.
+    void showStoredAccount(int row, const QString &id);
     // Whether the logged-in administrator may change or delete an account of this
     // id and stored level.
     bool mayChange(const QString &id, int level) const;

@@ -7,6 +7,7 @@
 #include "shell/administration.h"
 #include "shell/database.h"
 #include "shell/password_change.h"
+#include "shell/schema.h"
 #include "shell/frminfolist.h"
 #include "shell/frmxdsy.h"
 #include "shell/launchers.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,22 @@ namespace {
 const QString notice = QStringLiteral("提示");
 const QString incomplete = QStringLiteral("数据不完整");
 const QString chooseScorePart = QStringLiteral("请选择要添加的成绩");
+
+// The prefix rule's notice names the prefix the typed id must begin with.
+void tellPrefixRule()
+{
+    msgBox(QStringLiteral("输入学号的前4位应和您的相同（%1）").arg(shared().AdminIdPrefix), platform::MsgInformation,
+           incomplete);
+}
+
+// Shows the account list for the query just written into the shared state: a list
+// already open is filled anew rather than only brought forward.
+void showAccountList()
+{
+    if (FrmInfoList *list = platform::peek<FrmInfoList>())
+        list->refresh();
+    platform::show<FrmInfoList>();
+}
 
 QLabel *captionLabel(QWidget *parent, const QString &text, double left, double top, double width = 900)
 {
@@ -72,8 +90,11 @@ QComboBox *comboBox(QWidget *parent, bool editable, double left, double top, dou
 {
     auto *box = new QComboBox(parent);
     box->setEditable(editable);
-    // A typed text stays a typed text: Enter must not add it to the items.
+    // A typed text stays a typed text: Enter must not add it to the items, and the box
+    // must not complete it into an item ("试验" is no "试验七").
     box->setInsertPolicy(QComboBox::NoInsert);
+    if (editable)
+        box->setCompleter(nullptr);
     setGeometryTwips(box, left, top, width, 345);
     return box;
 }
@@ -159,9 +180,9 @@ void FrmManage::buildAdministratorTab(QWidget *page)
     connect(CmdClear, &QPushButton::clicked, this, &FrmManage::CmdClear_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmManage::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmManage::Command1_Click);
-    connect(Command4, &QPushButton::clicked, this, [] { openWebPage(settings().webLearning); });
-    connect(help, &QPushButton::clicked, this, [] { openWebPage(settings().webHelp); });
-    connect(Command2, &QPushButton::clicked, this, [] { openWebPage(settings().webQuestions); });
+    connect(Command4, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webLearning); });
+    connect(help, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webHelp); });
+    connect(Command2, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webQuestions); });
 }
 
 void FrmManage::buildAccountsTab(QWidget *page)
@@ -244,6 +265,9 @@ void FrmManage::buildScoresTab(QWidget *page)
     connect(CmdOnly, &QPushButton::clicked, this, &FrmManage::CmdOnly_Click);
     connect(CmdClass, &QPushButton::clicked, this, &FrmManage::CmdClass_Click);
     connect(CmbZJ2, &QComboBox::activated, this, &FrmManage::CmbZJ2_Click);
+    // Enter in the box only ends the typing: it chooses no scheme.
+    CmbZJ2->installEventFilter(this);
+    CmbZJ2->lineEdit()->installEventFilter(this);
     connect(add, &QPushButton::clicked, this, &FrmManage::add_Click);
 }
 
@@ -292,6 +316,19 @@ void FrmManage::formLoad()
     CmbZJ2_Click(); // choosing an item by code raises the click, as a user's choice does
 
     fillAttemptStatistics();
+}
+
+bool FrmManage::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == CmbZJ2 || watched == CmbZJ2->lineEdit()) &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
 }
 
 void FrmManage::showOnlineCount()
@@ -344,7 +381,7 @@ void FrmManage::CmdOKAdd_Click()
 {
     const std::optional<int> level = LevelOfCaption(trimSpaces(CmbIf->currentText()));
     if (!PrefixRuleHolds(TxtID->text())) {
-        msgBox(QStringLiteral("输入学号的前4位应和您的相同"), platform::MsgInformation, incomplete);
+        tellPrefixRule();
         return;
     }
     const struct {
@@ -358,6 +395,22 @@ void FrmManage::CmdOKAdd_Click()
     for (const auto &r : required) {
         if (trimSpaces(r.box->text()).isEmpty()) {
             msgBox(QString::fromUtf8(r.message), platform::MsgInformation, incomplete);
+            return;
+        }
+    }
+    // A text longer than its column would be cut or refused by the database.
+    const struct {
+        QLineEdit *box;
+        const char *caption;
+        int width;
+    } widths[] = {{TxtID, "学号", IdColumnWidth},
+                  {TxtName, "姓名", UserTextColumnWidth},
+                  {TxtDepartment, "系别", UserTextColumnWidth},
+                  {TxtClass, "班级", UserTextColumnWidth}};
+    for (const auto &w : widths) {
+        if (trimSpaces(w.box->text()).size() > w.width) {
+            msgBox(QStringLiteral("%1不能超过%2个字符").arg(QString::fromUtf8(w.caption)).arg(w.width),
+                   platform::MsgInformation, incomplete);
             return;
         }
     }
@@ -378,6 +431,9 @@ void FrmManage::CmdOKAdd_Click()
     switch (CreateAccount(account)) {
     case CreateAccountResult::Created:
         CloseConnection();
+        // The next account starts as a student again: an administrator is made only
+        // by a choice made for that account.
+        CmbIf->setCurrentIndex(CmbIf->count() > 0 ? 0 : -1);
         msgBox(QStringLiteral("增加信息成功！"), platform::MsgInformation, notice);
         break;
     case CreateAccountResult::Exists:
@@ -395,6 +451,7 @@ void FrmManage::CmdClearAdd_Click()
 {
     for (QLineEdit *box : {TxtID, TxtName, TxtPWD, TxtDepartment, TxtClass})
         box->clear();
+    CmbIf->setCurrentIndex(CmbIf->count() > 0 ? 0 : -1);
 }
 
 void FrmManage::cmdOK_Click() { ChangeOwnPassword(TxtOldPWD->text(), TxtNewPWD->text(), TxtNewPWD2->text()); }
@@ -418,7 +475,7 @@ void FrmManage::add_Click()
         return;
     }
     if (!PrefixRuleHolds(typedId)) {
-        msgBox(QStringLiteral("输入学号的前4位应和您的相同"), platform::MsgInformation, incomplete);
+        tellPrefixRule();
         return;
     }
     const QString choice = combo1->currentText();
@@ -475,7 +532,7 @@ void FrmManage::CmdQueryID_Click()
     SharedState &state = shared();
     state.QueryKind = QStringLiteral("UserID");
     state.QueryUserId = TxtIDQuery->text();
-    platform::show<FrmInfoList>();
+    showAccountList();
 }
 
 void FrmManage::CmdQueryName_Click()
@@ -483,7 +540,7 @@ void FrmManage::CmdQueryName_Click()
     SharedState &state = shared();
     state.QueryKind = QStringLiteral("UserName");
     state.QueryUserName = TxtNameQuery->text();
-    platform::show<FrmInfoList>();
+    showAccountList();
 }
 
 void FrmManage::CmdQueryClass_Click()
@@ -497,7 +554,7 @@ void FrmManage::CmdQueryClass_Click()
         state.QueryKind = QStringLiteral("Department");
         state.QueryDepartment = TxtXBQuery->text();
     }
-    platform::show<FrmInfoList>();
+    showAccountList();
 }
 
 void FrmManage::CmdOnly_Click()

@@ -115,6 +115,9 @@ public:
     QGroupBox *Frame4 = nullptr;
     platform::ReportGrid *GrdTBLTimes = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildAdministratorTab(QWidget *page);
     void buildAccountsTab(QWidget *page);

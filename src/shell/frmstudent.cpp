@@ -46,7 +46,6 @@ QLineEdit *passwordBox(QWidget *parent, double left, double top)
 {
     auto *box = new QLineEdit(parent);
     box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
     setGeometryTwips(box, left, top, 3000, 345);
     return box;
 }
@@ -176,9 +175,9 @@ FrmStudent::FrmStudent()
     connect(Command1, &QPushButton::clicked, this, &FrmStudent::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, [] { platform::show<mainForm>(); });
     connect(Command2, &QPushButton::clicked, this, [] { platform::show<Frmxdsy>(); });
-    connect(Command5, &QPushButton::clicked, this, [] { openWebPage(settings().webLearning); });
-    connect(Command4, &QPushButton::clicked, this, [] { openWebPage(settings().webQuestions); });
-    connect(help, &QPushButton::clicked, this, [] { openWebPage(settings().webHelp); });
+    connect(Command5, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webLearning); });
+    connect(Command4, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webQuestions); });
+    connect(help, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webHelp); });
 }
 
 void FrmStudent::formLoad()

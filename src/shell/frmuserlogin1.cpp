@@ -35,6 +35,9 @@ void UnloadAllAndEnd()
 
 FrmUserLogin1::FrmUserLogin1()
 {
+    // A fixed dialog-like window: a close button, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("用户登录"));
     setFixedSizeTwips(4695, 3405);
 

@@ -53,14 +53,14 @@ QStringList schemaStatements(const QString &driver)
 {
     // SQL Server keeps Chinese text only in its national character types.
     const QString text = driver == QLatin1String("QODBC") ? QStringLiteral("NVARCHAR") : QStringLiteral("VARCHAR");
-    const QString id = text + QStringLiteral("(64) NOT NULL");
+    const QString id = text + QStringLiteral("(%1) NOT NULL").arg(IdColumnWidth);
     auto col = [&](int n) { return text + QStringLiteral("(%1)").arg(n); };
     const QString number = QStringLiteral("INTEGER NOT NULL DEFAULT 0");
 
     QStringList statements;
     statements << QStringLiteral("CREATE TABLE user_info (UserID %1, UserName %2, Pwd %3, Department %2, Class %2, "
                                  "Ifadmin %4, State %4, PRIMARY KEY (UserID))")
-                      .arg(id, col(64), col(255), number);
+                      .arg(id, col(UserTextColumnWidth), col(255), number);
     statements << QStringLiteral("CREATE TABLE exam_score (Userid %1, Havetest %2, Testid %2, Starttime %3, "
                                  "Endtime %3, Score %2, Times %2, PRIMARY KEY (Userid, Testid))")
                       .arg(id, number, col(32));

@@ -29,6 +29,11 @@ QString experimentTableName(int n);
 // timesBefore (read when the call is made, as the unit of work last saw it).
 std::function<std::optional<bool>()> SubmissionCountedCheck(const QString &userId, int testId, const int &timesBefore);
 
+// The widths, in characters, of the id columns and of the text columns of user_info
+// (UserName, Department, Class); the windows refuse longer texts.
+constexpr int IdColumnWidth = 64;
+constexpr int UserTextColumnWidth = 64;
+
 // CREATE TABLE statements for the driver in use ("QSQLITE", "QPSQL", "QODBC").
 QStringList schemaStatements(const QString &driver);
 

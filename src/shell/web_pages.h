@@ -10,4 +10,8 @@ namespace shell {
 // command. True when it was handed over.
 bool openWebPage(const QString &address);
 
+// What a web-page button does: opens its page, or tells the user that no address is
+// set for it or that no browser opened it.
+void openWebPageOrTell(const QString &address);
+
 } // namespace shell

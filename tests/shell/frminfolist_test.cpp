@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "shell/database.h"
 #include "shell/frminfolist.h"
+#include "shell/frmmanage.h"
 #include "shell/password.h"
 #include "shell/schema.h"
 #include "shell/settings.h"
@@ -187,6 +188,8 @@ TEST_P(InfoListTest, GridColumnsMarksAndNoPasswords)
             EXPECT_FALSE(grid->cellText(r, c).startsWith(QStringLiteral("pw")));
         }
     EXPECT_EQ(list->TxtPWD->echoMode(), QLineEdit::Password);
+    list->TxtPWD->setText(QStringLiteral("ab"));
+    EXPECT_EQ(list->TxtPWD->displayText(), QStringLiteral("**"));
 }
 
 TEST_P(InfoListTest, ListKinds)
@@ -245,7 +248,7 @@ TEST_P(InfoListTest, AClickOnTheGridFillsTheBoxes)
     EXPECT_EQ(list->TxtIf->text(), QStringLiteral("否"));
 }
 
-TEST_P(InfoListTest, AChangeIsSavedButTheListKeepsItsRows)
+TEST_P(InfoListTest, AChangeIsSavedAndTheListShowsTheStoredValues)
 {
     openClassList(QStringLiteral("2024t1"));
     const QString hash = field(QStringLiteral("Pwd"), QStringLiteral("20240101"));
@@ -260,7 +263,19 @@ TEST_P(InfoListTest, AChangeIsSavedButTheListKeepsItsRows)
     EXPECT_EQ(field(QStringLiteral("Class"), QStringLiteral("20240101")), QStringLiteral("2409"));
     EXPECT_EQ(field(QStringLiteral("Pwd"), QStringLiteral("20240101")), hash); // the password box is disabled here
     EXPECT_EQ(levelOf(QStringLiteral("20240101")), 0);
-    EXPECT_EQ(list->GrdTBL->cellText(rowOf(QStringLiteral("20240101")), 4), QStringLiteral("2401"));
+    // The row shows what is stored, so picking it again and saving keeps the change.
+    const int row = rowOf(QStringLiteral("20240101"));
+    EXPECT_EQ(list->GrdTBL->cellText(row, 2), QStringLiteral("张三丰"));
+    EXPECT_EQ(list->GrdTBL->cellText(row, 4), QStringLiteral("2409"));
+    EXPECT_EQ(list->GrdTBL->cellText(row, 5), QStringLiteral("×"));
+    pick(QStringLiteral("20240101"));
+    EXPECT_EQ(list->TxtName->text(), QStringLiteral("张三丰"));
+    EXPECT_EQ(list->TxtClass->text(), QStringLiteral("2409"));
+    messages.clear();
+    list->CmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("修改信息成功！")});
+    EXPECT_EQ(field(QStringLiteral("UserName"), QStringLiteral("20240101")), QStringLiteral("张三丰"));
+    EXPECT_EQ(field(QStringLiteral("Class"), QStringLiteral("20240101")), QStringLiteral("2409"));
 
     // An id the list does not show changes nothing.
     messages.clear();
@@ -272,6 +287,41 @@ TEST_P(InfoListTest, AChangeIsSavedButTheListKeepsItsRows)
     list->CmdDelect->click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("列表中没有该学号的用户！")});
     EXPECT_EQ(rowsOfAccount(QStringLiteral("20240103")), 18);
+}
+
+TEST_P(InfoListTest, ANewQueryFromTheHomeWindowListsAnew)
+{
+    logInAs(QStringLiteral("admin"));
+    FrmManage *home = platform::show<FrmManage>();
+    home->TxtIDQuery->setText(QStringLiteral("20240101"));
+    QTest::mouseClick(home->CmdQueryID, Qt::LeftButton);
+    list = platform::peek<FrmInfoList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(listedIds(), QStringList{QStringLiteral("20240101")});
+    pick(QStringLiteral("20240101"));
+    EXPECT_EQ(list->TxtID->text(), QStringLiteral("20240101"));
+
+    // The open list is filled anew, in the same window, with nothing of the old query.
+    home->TxtXBQuery->setText(QStringLiteral("数学系"));
+    home->TxtClassQuery->setText(QStringLiteral("2402"));
+    QTest::mouseClick(home->CmdQueryClass, Qt::LeftButton);
+    EXPECT_EQ(platform::peek<FrmInfoList>(), list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(listedIds(), QStringList{QStringLiteral("20240103")});
+    EXPECT_TRUE(list->TxtID->text().isEmpty());
+    EXPECT_TRUE(list->TxtName->text().isEmpty());
+    // A changed account shows up changed in the next list of it.
+    pick(QStringLiteral("20240103"));
+    list->TxtName->setText(QStringLiteral("王五一"));
+    list->CmdModify->click();
+    home->TxtNameQuery->setText(QStringLiteral("王五一"));
+    QTest::mouseClick(home->CmdQueryName, Qt::LeftButton);
+    EXPECT_EQ(listedIds(), QStringList{QStringLiteral("20240103")});
+    EXPECT_EQ(list->GrdTBL->cellText(2, 2), QStringLiteral("王五一"));
+    home->TxtNameQuery->setText(QStringLiteral("王五"));
+    QTest::mouseClick(home->CmdQueryName, Qt::LeftButton);
+    EXPECT_TRUE(listedIds().isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("修改信息成功！")});
 }
 
 TEST_P(InfoListTest, TheUnrestrictedAdministratorSetsPasswordsAndAnEmptyBoxKeepsThem)

@@ -15,17 +15,40 @@
 #include "shell/settings.h"
 #include "shell/shared_state.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
 
 using namespace shell;
 using testsupport::settle;
+
+// Types Chinese text as an input method commits it, a character at a time.
+static void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(widget, &commit);
+    }
+}
+
+class PageRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 namespace {
 
@@ -128,8 +151,12 @@ TEST_P(ManageTest, WindowAsDesigned)
     EXPECT_EQ(form->Command3->text(), QStringLiteral("→点击进入Kestrum测试系统←"));
     EXPECT_EQ(form->Command1->text(), QStringLiteral("→点击进入Kestrum实验系统←"));
     EXPECT_EQ(form->help->text(), QStringLiteral("→在线帮助←"));
-    for (QLineEdit *box : {form->TxtOldPWD, form->TxtNewPWD, form->TxtNewPWD2, form->TxtPWD})
+    for (QLineEdit *box : {form->TxtOldPWD, form->TxtNewPWD, form->TxtNewPWD2, form->TxtPWD}) {
         EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        box->setText(QStringLiteral("密码ab"));
+        EXPECT_EQ(box->displayText(), QStringLiteral("****"));
+        box->clear();
+    }
     EXPECT_TRUE(form->Picture1->isValid());
     EXPECT_TRUE(messages.calls().empty());
 }
@@ -283,10 +310,10 @@ TEST_P(ManageTest, PrefixRuleComesBeforeTheEmptyBoxes)
         const char *id;
         const char *message;
     } cases[] = {
-        {"2024t1", "", "输入学号的前4位应和您的相同"},
-        {"2024t1", " 20240150", "输入学号的前4位应和您的相同"},
-        {"2024t1", "20250150", "输入学号的前4位应和您的相同"},
-        {"2024s2", "2025x", "输入学号的前4位应和您的相同"},
+        {"2024t1", "", "输入学号的前4位应和您的相同（2024）"},
+        {"2024t1", " 20240150", "输入学号的前4位应和您的相同（2024）"},
+        {"2024t1", "20250150", "输入学号的前4位应和您的相同（2024）"},
+        {"2024s2", "2025x", "输入学号的前4位应和您的相同（2024）"},
         {"admin", "", "请输入学号"},
         {"admin", "   ", "请输入学号"},
         {"2024t1", "2024   ", "请输入姓名"},
@@ -427,6 +454,127 @@ TEST_P(ManageTest, AFailedCreationStoresNothingAndSaysSo)
     }
 }
 
+TEST_P(ManageTest, TheWebPageButtonsOpenTheirPagesOrSaySo)
+{
+    logInAs(QStringLiteral("2024t1"));
+    settings().webLearning = QStringLiteral("https://learn.example.edu/");
+    settings().webHelp = QStringLiteral("https://help.example.edu/");
+    settings().webQuestions = QString();
+    PageRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    QTest::mouseClick(form->Command4, Qt::LeftButton);
+    QTest::mouseClick(form->help, Qt::LeftButton);
+    EXPECT_TRUE(messages.calls().empty());
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral("https://learn.example.edu/")),
+                                           QUrl(QStringLiteral("https://help.example.edu/"))}));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("尚未设置该网页的地址，请与管理员联系！")});
+    messages.clear();
+    QTest::mouseClick(form->help, Qt::LeftButton); // no browser takes it now
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法打开浏览器，请检查本机的默认浏览器设置！")});
+}
+
+TEST_P(ManageTest, AfterACreationTheNextAccountStartsAsAStudent)
+{
+    logInAs(QStringLiteral("admin"));
+    fillNewAccount(QStringLiteral("boss3"));
+    form->CmbIf->setCurrentIndex(1);
+    QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("增加信息成功！"));
+    EXPECT_EQ(form->CmbIf->currentText(), QStringLiteral("学生"));
+    // The administrator only changes the id for the next account: it is a student's.
+    form->TxtID->setText(QStringLiteral("boss4"));
+    QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss3")}).toInt(),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss4")}).toInt(),
+              0);
+    // A creation stopped by a notice keeps the choice the administrator made.
+    form->CmbIf->setCurrentIndex(1);
+    form->TxtName->clear();
+    QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("请输入姓名"));
+    EXPECT_EQ(form->CmbIf->currentText(), QStringLiteral("管理员"));
+}
+
+TEST_P(ManageTest, TextsLongerThanTheirColumnsAreRefused)
+{
+    logInAs(QStringLiteral("admin"));
+    const QString longest = QString(UserTextColumnWidth, QChar(0x6587)); // 文 × the width
+    const QString tooLong = longest + QChar(0x6587);
+    const struct {
+        QLineEdit *box;
+        const char *message;
+    } cases[] = {{form->TxtID, "学号不能超过64个字符"},
+                 {form->TxtName, "姓名不能超过64个字符"},
+                 {form->TxtDepartment, "系别不能超过64个字符"},
+                 {form->TxtClass, "班级不能超过64个字符"}};
+    for (const auto &c : cases) {
+        messages.clear();
+        fillNewAccount(QStringLiteral("long1"));
+        c.box->setText(tooLong);
+        form->CmdOKAdd->click();
+        ASSERT_EQ(messages.calls().size(), 1u) << c.message;
+        EXPECT_EQ(messages.calls()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(messages.calls()[0].title, QStringLiteral("数据不完整"));
+        EXPECT_EQ(userRows(QStringLiteral("long1")), 0);
+        EXPECT_EQ(userRows(tooLong), 0);
+    }
+    // Exactly the width, with blanks around it, is stored whole.
+    messages.clear();
+    fillNewAccount(QStringLiteral("long1"));
+    form->TxtName->setText(QStringLiteral("  ") + longest + QStringLiteral(" "));
+    form->CmdOKAdd->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {QStringLiteral("long1")})
+                  .toString(),
+              longest);
+}
+
+TEST_P(ManageTest, EditablePartBoxesDoNotCompleteATypedText)
+{
+    logInAs(QStringLiteral("admin"));
+    for (QComboBox *box : {form->CmbZJ1, form->CmbZJ2, form->combo1})
+        EXPECT_EQ(box->completer(), nullptr);
+    // "试验" typed into the score part stays "试验": no score is stored for "试验七".
+    form->s->setCurrentIndex(2);
+    QApplication::setActiveWindow(form);
+    form->combo1->setFocus();
+    form->combo1->lineEdit()->clear();
+    typeText(form->combo1->lineEdit(), QStringLiteral("试验"));
+    QTest::keyClick(form->combo1->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(form->combo1->currentText(), QStringLiteral("试验"));
+    form->num->setText(QStringLiteral("20240101"));
+    form->sco->setText(QStringLiteral("77"));
+    QTest::mouseClick(form->add, Qt::LeftButton);
+    EXPECT_TRUE(messages.calls().empty());
+    EXPECT_EQ(scoreOf(QStringLiteral("exam_experiment_07"), QStringLiteral("20240101")), 0);
+    EXPECT_EQ(scoreOf(QStringLiteral("exam_experiment_08"), QStringLiteral("20240101")), 0);
+    typeText(form->combo1->lineEdit(), QStringLiteral("七"));
+    QTest::mouseClick(form->add, Qt::LeftButton);
+    EXPECT_EQ(scoreOf(QStringLiteral("exam_experiment_07"), QStringLiteral("20240101")), 77);
+}
+
+TEST_P(ManageTest, EnterInTheClassPartBoxChoosesNoScheme)
+{
+    logInAs(QStringLiteral("admin"));
+    form->s->setCurrentIndex(2);
+    form->TxtClass2->setText(QStringLiteral("2401"));
+    form->CmbZJ2->setFocus();
+    form->CmbZJ2->lineEdit()->clear();
+    typeText(form->CmbZJ2->lineEdit(), QStringLiteral("有卷面有实验"));
+    QTest::keyClick(form->CmbZJ2->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(form->CmbZJ2, Qt::Key_Enter);
+    settle();
+    EXPECT_EQ(launched(QStringLiteral("FrmZPCJ1")), nullptr);
+    EXPECT_TRUE(messages.calls().empty());
+    EXPECT_EQ(platform::FormRegistry::loadedCount(), 1);
+    // Choosing the scheme in the list still opens it.
+    chooseClassPart(QStringLiteral("有卷面有实验"));
+    EXPECT_NE(launched(QStringLiteral("FrmZPCJ1")), nullptr);
+}
+
 TEST_P(ManageTest, ResetButtonsEmptyTheirBoxes)
 {
     logInAs(QStringLiteral("admin"));
@@ -435,7 +583,8 @@ TEST_P(ManageTest, ResetButtonsEmptyTheirBoxes)
     form->CmdClearAdd->click();
     for (QLineEdit *box : {form->TxtID, form->TxtName, form->TxtPWD, form->TxtDepartment, form->TxtClass})
         EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_EQ(form->CmbIf->currentIndex(), 2);
+    // The form starts over as a student's: the level is chosen anew for each account.
+    EXPECT_EQ(form->CmbIf->currentText(), QStringLiteral("学生"));
     for (QLineEdit *box : {form->TxtOldPWD, form->TxtNewPWD, form->TxtNewPWD2})
         box->setText(QStringLiteral("x"));
     form->CmdClear->click();
@@ -507,8 +656,10 @@ TEST_P(ManageTest, HandEntryChecksItsBoxesFirst)
         {"admin", "卷面成绩", "", "80", "请输入学号", "数据不完整", platform::MsgInformation},
         {"2024t1", "卷面成绩", "  ", "80", "请输入学号", "数据不完整", platform::MsgInformation},
         {"2024t1", "卷面成绩", "20240101", " ", "请输入成绩", "数据不完整", platform::MsgInformation},
-        {"2024t1", "卷面成绩", "20250101", "80", "输入学号的前4位应和您的相同", "数据不完整", platform::MsgInformation},
-        {"2024t1", "卷面成绩", " 20240101", "80", "输入学号的前4位应和您的相同", "数据不完整", platform::MsgInformation},
+        {"2024t1", "卷面成绩", "20250101", "80", "输入学号的前4位应和您的相同（2024）", "数据不完整",
+         platform::MsgInformation},
+        {"2024t1", "卷面成绩", " 20240101", "80", "输入学号的前4位应和您的相同（2024）", "数据不完整",
+         platform::MsgInformation},
         {"2024t1", "请选择要添加的成绩", "20240101", "80", "请选择要添加的成绩", "", platform::MsgOkOnly},
     };
     for (const auto &c : cases) {
@@ -754,3 +905,5 @@ TEST_P(ManageTest, FinalGradeSchemesNeedAClass)
 KESTRUM_CATALOG_TESTS(ManageTest);
 
 } // namespace
+
+#include "frmmanage_test.moc"

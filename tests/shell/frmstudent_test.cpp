@@ -133,9 +133,12 @@ TEST_P(StudentHomeTest, LoginOpensTheHomeWithTheStudentsDataAndTheCounts)
     EXPECT_TRUE(home->Picture1->isValid());
     EXPECT_TRUE(home->Timer1->isActive());
     EXPECT_EQ(home->Timer1->interval(), 1000);
-    EXPECT_EQ(home->TxtOldPWD->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(home->TxtNewPWD->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(home->TxtNewPWD2->echoMode(), QLineEdit::Password);
+    for (QLineEdit *box : {home->TxtOldPWD, home->TxtNewPWD, home->TxtNewPWD2}) {
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        box->setText(QStringLiteral("ab"));
+        EXPECT_EQ(box->displayText(), QStringLiteral("**"));
+        box->clear();
+    }
 }
 
 TEST_P(StudentHomeTest, TheScoreListShowsEachPartWithItsCaptionScoreAndTime)
@@ -439,16 +442,30 @@ TEST_P(StudentHomeTest, TheWebPagesOpenOnlyWebAddressesFromTheSettings)
     settings().webHelp = QStringLiteral("file:///etc/passwd");
     FrmStudent *home = login();
     ASSERT_NE(home, nullptr);
+    messages.clear();
     QTest::mouseClick(home->Command5, Qt::LeftButton);
     QTest::mouseClick(home->Command4, Qt::LeftButton);
+    EXPECT_TRUE(messages.calls().empty());
+    // An address that is no web address is never run: the button says none is set.
+    const QString noAddress = QStringLiteral("尚未设置该网页的地址，请与管理员联系！");
     QTest::mouseClick(home->help, Qt::LeftButton);
     settings().webHelp = QStringLiteral("calc.exe & del *");
     QTest::mouseClick(home->help, Qt::LeftButton);
+    settings().webHelp.clear();
+    QTest::mouseClick(home->help, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), (QStringList{noAddress, noAddress, noAddress}));
+    EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(messages.calls()[0].style, platform::MsgInformation);
     for (const char *scheme : schemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("https://learn.example.edu/algebra")));
     EXPECT_EQ(browser.opened[1], QUrl(QStringLiteral("http://qa.example.edu/")));
+
+    // Without a browser to open it, the button says so.
+    messages.clear();
+    QTest::mouseClick(home->Command5, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法打开浏览器，请检查本机的默认浏览器设置！")});
 }
 
 KESTRUM_CATALOG_TESTS(StudentHomeTest);

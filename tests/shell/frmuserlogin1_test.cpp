@@ -58,6 +58,13 @@ TEST_P(LoginTest, LoadDisablesLoginAndTakesTheServerAddress)
     EXPECT_FALSE(login->cmdOK->isEnabled());
     EXPECT_EQ(shared().ServerAddress, QStringLiteral("db.lab"));
     EXPECT_EQ(login->TxtPWD->echoMode(), QLineEdit::Password);
+    login->TxtPWD->setText(QStringLiteral("pw密"));
+    EXPECT_EQ(login->TxtPWD->displayText(), QStringLiteral("***"));
+    login->TxtPWD->clear();
+    // A close button only: the window keeps its designed size and stays up.
+    EXPECT_FALSE(login->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(login->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(login->windowFlags() & Qt::WindowCloseButtonHint);
     // The first keystroke enables the button for good.
     QTest::keyClicks(login->TxtID, QStringLiteral("x"));
     EXPECT_TRUE(login->cmdOK->isEnabled());
