@@ -31,23 +31,24 @@ namespace {
 thread_local bool lastRefusedForMissingAccount = false;
 } // namespace
 
-RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result)
+namespace {
+
+// One submission as the protocol stores it: the exam_score row of the user and test
+// id, and the user's best row in the test's own table, whose columns between Testid
+// and Score are given with their values.
+struct Submission {
+    QString user;
+    int testId = 0;
+    QString start, end; // the stamps exam_score keeps with the best attempt
+    int total = 0;
+    QString bestTable;
+    QStringList bestColumns;
+    QVariantList bestValues; // in the order of bestColumns
+};
+
+RecordOutcome storeSubmission(const Submission &s)
 {
     lastRefusedForMissingAccount = false;
-    const auto areas = static_cast<std::size_t>(table.areaColumns.size());
-    if (areas == 0 || table.areaMaxima.size() != areas || result.areaPoints.size() != areas)
-        return RecordOutcome::NotStored;
-
-    const QString user = platform::trimSpaces(result.userId);
-    const QString start = platform::trimSpaces(result.startStamp);
-    const QString end = platform::trimSpaces(result.endStamp);
-
-    // The analysis row: Userid, Testid, the percentages, Score.
-    QVariantList analysisValues{user, table.testId};
-    for (std::size_t k = 0; k < areas; ++k)
-        analysisValues << AreaPercentage(result.areaPoints[k], table.areaMaxima[k]);
-    analysisValues << result.total;
-
     RecordOutcome outcome = RecordOutcome::NotStored;
     int timesBefore = 0;
     // One unit of work, serialised per account: a submission of the same account on
@@ -55,53 +56,54 @@ RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &r
     const auto work = [&](shell::DbTransaction &work) {
         shell::Recordset &rows = shell::DbRecordset();
 
-        // Every confirmed submission counts, whatever its total.
-        if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
-                        {user, table.testId}))
+        // Every submission counts, whatever its total.
+        if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"), {s.user, s.testId}))
             return false;
         if (rows.eof()) {
             timesBefore = 0;
             work.exec(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, Score, Times) "
                                      "VALUES (?, 1, ?, ?, ?, ?, 1)"),
-                      {user, table.testId, start, end, result.total});
+                      {s.user, s.testId, s.start, s.end, s.total});
         } else {
             timesBefore = rows.integer(QStringLiteral("Times"));
             work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Times = COALESCE(Times, 0) + 1 "
                                      "WHERE Userid = ? AND Testid = ?"),
-                      {user, table.testId});
+                      {s.user, s.testId});
         }
 
-        // The best attempt: one row per user in the test's analysis table.
-        if (!work.query(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(table.analysisTable), {user}))
+        // The best attempt: one row per user in the test's own table, whatever its test id.
+        if (!work.query(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(s.bestTable), {s.user}))
             return false;
         if (rows.eof()) {
-            QStringList marks(static_cast<int>(areas) + 3, QStringLiteral("?"));
-            work.exec(QStringLiteral("INSERT INTO %1 (Userid, Testid, %2, Score) VALUES (%3)")
-                          .arg(table.analysisTable, table.areaColumns.join(QStringLiteral(", ")),
-                               marks.join(QStringLiteral(", "))),
-                      analysisValues);
+            QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid")};
+            columns << s.bestColumns << QStringLiteral("Score");
+            const QStringList marks(columns.size(), QStringLiteral("?"));
+            QVariantList values{s.user, s.testId};
+            values << s.bestValues << s.total;
+            work.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(s.bestTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      values);
             outcome = RecordOutcome::FirstResult;
-        } else if (rows.integer(QStringLiteral("Score")) >= result.total) {
+        } else if (rows.integer(QStringLiteral("Score")) >= s.total) {
             outcome = RecordOutcome::BestKept;
         } else {
             QStringList sets{QStringLiteral("Testid = ?")};
-            for (const QString &column : table.areaColumns)
+            for (const QString &column : s.bestColumns)
                 sets << column + QStringLiteral(" = ?");
             sets << QStringLiteral("Score = ?");
-            QVariantList values = analysisValues.mid(1);
-            values << user;
-            work.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Userid = ?")
-                          .arg(table.analysisTable, sets.join(QStringLiteral(", "))),
+            QVariantList values{s.testId};
+            values << s.bestValues << s.total << s.user;
+            work.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Userid = ?").arg(s.bestTable, sets.join(QStringLiteral(", "))),
                       values);
             work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Starttime = ?, Endtime = ?, Score = ? "
                                      "WHERE Userid = ? AND Testid = ?"),
-                      {start, end, result.total, user, table.testId});
+                      {s.start, s.end, s.total, s.user, s.testId});
             outcome = RecordOutcome::BestReplaced;
         }
         return work.ok();
     };
 
-    switch (shell::RunAccountUnitOfWork(user, work, shell::SubmissionCountedCheck(user, table.testId, timesBefore))) {
+    switch (shell::RunAccountUnitOfWork(s.user, work, shell::SubmissionCountedCheck(s.user, s.testId, timesBefore))) {
     case shell::WorkOutcome::Stored:
         return outcome;
     case shell::WorkOutcome::NoAccount:
@@ -113,6 +115,44 @@ RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &r
         break;
     }
     return RecordOutcome::NotStored;
+}
+
+} // namespace
+
+RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result)
+{
+    lastRefusedForMissingAccount = false;
+    const auto areas = static_cast<std::size_t>(table.areaColumns.size());
+    if (areas == 0 || table.areaMaxima.size() != areas || result.areaPoints.size() != areas)
+        return RecordOutcome::NotStored;
+
+    Submission s;
+    s.user = platform::trimSpaces(result.userId);
+    s.testId = table.testId;
+    s.start = platform::trimSpaces(result.startStamp);
+    s.end = platform::trimSpaces(result.endStamp);
+    s.total = result.total;
+    s.bestTable = table.analysisTable;
+    s.bestColumns = table.areaColumns;
+    for (std::size_t k = 0; k < areas; ++k)
+        s.bestValues << AreaPercentage(result.areaPoints[k], table.areaMaxima[k]);
+    return storeSubmission(s);
+}
+
+RecordOutcome RecordExperimentResult(int experiment, const QString &userId, int total)
+{
+    lastRefusedForMissingAccount = false;
+    if (experiment < 1 || experiment > 10)
+        return RecordOutcome::NotStored;
+    Submission s;
+    s.user = platform::trimSpaces(userId);
+    s.testId = 10 + experiment;
+    // An experiment keeps no times.
+    s.start = QStringLiteral("0");
+    s.end = QStringLiteral("0");
+    s.total = total;
+    s.bestTable = shell::experimentTableName(experiment);
+    return storeSubmission(s);
 }
 
 bool lastResultRefusedForMissingAccount() { return lastRefusedForMissingAccount; }
@@ -130,6 +170,22 @@ QString resultNotStoredMessage()
 void reportResultNotStored()
 {
     platform::msgBox(lastRefusedForMissingAccount ? accountMissingMessage() : resultNotStoredMessage(),
+                     platform::MsgInformation, QStringLiteral("提示"));
+}
+
+QString experimentResultNotStoredMessage()
+{
+    return QStringLiteral("数据库连接或写入失败，本次实验成绩没有保存！\n实验已经评分，请把成绩告诉老师。");
+}
+
+QString experimentAccountMissingMessage()
+{
+    return QStringLiteral("该学号的账户已不存在，本次实验成绩没有保存！\n实验已经评分，请与老师联系。");
+}
+
+void reportExperimentResultNotStored()
+{
+    platform::msgBox(lastRefusedForMissingAccount ? experimentAccountMissingMessage() : experimentResultNotStoredMessage(),
                      platform::MsgInformation, QStringLiteral("提示"));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// How every test records a submitted paper.
+// How every test and every scored experiment records a submission.
 //
 // Two rows hold a user's result of one test: the exam_score row of the user and
 // test id, and the user's row in the test's analysis table (exam_analyse_0c) with
@@ -13,6 +13,10 @@
 // the result was not stored. Two machines submitting for one account at the same
 // moment are both stored, one after the other. Nothing is stored for an id that has
 // no account (any more).
+//
+// A scored experiment N stores by the same protocol: its exam_score row has test id
+// 10 + N (Starttime and Endtime "0": an experiment keeps no times) and its best row is
+// in exam_experiment_0N (Userid, Testid, Score).
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +59,8 @@ enum class RecordOutcome {
 
 // Stores the submission by the protocol above.
 RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result);
+// Stores one submission of experiment N (1 to 10) with its total (0 to 100).
+RecordOutcome RecordExperimentResult(int experiment, const QString &userId, int total);
 
 // What the student is told when a result could not be stored.
 QString resultNotStoredMessage();
@@ -64,5 +70,9 @@ QString accountMissingMessage();
 bool lastResultRefusedForMissingAccount();
 // Shows the message that fits the last NotStored (an information box titled "提示").
 void reportResultNotStored();
+// The same for an experiment.
+QString experimentResultNotStoredMessage();
+QString experimentAccountMissingMessage();
+void reportExperimentResultNotStored();
 
 } // namespace exams
