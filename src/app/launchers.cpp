@@ -1,6 +1,7 @@
 #include "app/launchers.h"
 
 #include "exams/chapter2/form20.h"
+#include "experiments/frmmj.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void registerLaunchers()
     // The test menu.
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
     // The experiment menu.
+    registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
     // The administrator home's reports.
 }
 

@@ -1,0 +1,113 @@
+// Pictures of the experiment windows for looking at them: runs only when
+// KESTRUM_SCREENSHOTS names a folder (screen sizes 1366×768 and 1920×1080).
+
+#include "support/catalog_fixture.h"
+#include "support/window_helpers.h"
+
+#include "experiments/frmmj.h"
+#include "experiments/frms1shiyanqu.h"
+#include "experiments/hlsjs.h"
+#include "platform/form.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace experiments;
+using testsupport::settle;
+
+namespace {
+
+class ScreenshotsTest : public testsupport::CatalogTest {
+protected:
+    void SetUp() override
+    {
+        folder = qEnvironmentVariable("KESTRUM_SCREENSHOTS");
+        if (folder.isEmpty())
+            GTEST_SKIP() << "KESTRUM_SCREENSHOTS not set";
+        testsupport::CatalogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QDir().mkpath(folder);
+        addAccount(QStringLiteral("20240101"), QStringLiteral("张三"), QStringLiteral("pw"));
+        shell::SharedState &s = shell::shared();
+        s.CurrentUserId = QStringLiteral("20240101");
+        s.CurrentUserName = QStringLiteral("张三");
+        s.CurrentUserClass = QStringLiteral("数学2401");
+    }
+    void TearDown() override
+    {
+        platform::setScreenSizeTwipsForTest(0, 0);
+        if (!folder.isEmpty())
+            testsupport::CatalogTest::TearDown();
+    }
+    void shot(QWidget *w, const QString &name)
+    {
+        settle();
+        QTest::qWait(50);
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    template <class Page> void pageShots(Page *page, const QString &name, const QString &size,
+                                         const std::vector<int> &values)
+    {
+        shot(page, name + QStringLiteral("_loaded_") + size);
+        QTest::mouseClick(page->generateButton, Qt::LeftButton);
+        for (int v : values) {
+            page->VScroll1->setValue(v);
+            shot(page, name + QStringLiteral("_generated_%1_").arg(v) + size);
+        }
+    }
+    QString folder;
+};
+
+TEST_P(ScreenshotsTest, ExperimentOne)
+{
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
+        platform::setScreenSizeTwipsForTest(w * 15, h * 15);
+        Frmmj *page = platform::show<Frmmj>();
+        pageShots(page, QStringLiteral("frmmj"), size, {0, 6000, 12000, 18000, 22000});
+        page->Text4->setText(QStringLiteral("3"));
+        QTest::mouseClick(page->Command9, Qt::LeftButton);
+        page->Text2->setText(page->figures.LabT21);
+        page->Text5->setText(page->LabT3);
+        page->VScroll1->setValue(19000);
+        QTest::mouseClick(page->submitButton, Qt::LeftButton);
+        page->VScroll1->setValue(0);
+        shot(page, QStringLiteral("frmmj_submitted_top_") + size);
+        page->VScroll1->setValue(19000);
+        shot(page, QStringLiteral("frmmj_submitted_19000_") + size);
+
+        QTest::mouseClick(page->thirdButton, Qt::LeftButton);
+        Frms1shiyanqu *area = platform::peek<Frms1shiyanqu>();
+        area->Text1(0)->setText(QStringLiteral("3"));
+        area->Text1(1)->setText(QStringLiteral("1"));
+        area->Text1(2)->setText(QStringLiteral("1"));
+        area->Text1(3)->setText(QStringLiteral("2"));
+        area->Text1(5)->setText(QStringLiteral("2"));
+        area->Text1(4)->setText(QStringLiteral("-0.5"));
+        area->Text1(7)->setText(QStringLiteral("1"));
+        QTest::mouseClick(area->Command2, Qt::LeftButton);
+        QTest::mouseClick(area->Command1, Qt::LeftButton);
+        shot(area, QStringLiteral("frms1shiyanqu_") + size);
+        QTest::mouseClick(area->Command3, Qt::LeftButton);
+        hlsjs *calc = platform::peek<hlsjs>();
+        calc->Text1(0)->setText(QStringLiteral("2"));
+        calc->Text1(1)->setText(QStringLiteral("3"));
+        calc->Text1(2)->setText(QStringLiteral("1"));
+        calc->Text1(3)->setText(QStringLiteral("4"));
+        QTest::mouseClick(calc->Command1, Qt::LeftButton);
+        shot(calc, QStringLiteral("hlsjs_") + size);
+        platform::FormRegistry::unloadAll();
+        settle();
+    }
+}
+
+} // namespace
+
+KESTRUM_CATALOG_TESTS(ScreenshotsTest);
