@@ -2,6 +2,7 @@
 
 #include "exams/chapter2/form20.h"
 #include "experiments/frmmj.h"
+#include "experiments/frmxier.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void registerLaunchers()
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
     // The experiment menu.
     registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
+    registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));
     // The administrator home's reports.
 }
 

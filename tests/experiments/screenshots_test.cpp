@@ -7,6 +7,8 @@
 #include "experiments/frmmj.h"
 #include "experiments/frms1shiyanqu.h"
 #include "experiments/hlsjs.h"
+#include "experiments/frmjisuanqi.h"
+#include "experiments/frmxier.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
@@ -103,6 +105,43 @@ TEST_P(ScreenshotsTest, ExperimentOne)
         calc->Text1(3)->setText(QStringLiteral("4"));
         QTest::mouseClick(calc->Command1, Qt::LeftButton);
         shot(calc, QStringLiteral("hlsjs_") + size);
+        platform::FormRegistry::unloadAll();
+        settle();
+    }
+}
+
+TEST_P(ScreenshotsTest, ExperimentTwo)
+{
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
+        platform::setScreenSizeTwipsForTest(w * 15, h * 15);
+        Frmxier *page = platform::show<Frmxier>();
+        pageShots(page, QStringLiteral("frmxier"), size, {0, 7000, 14000, 19000, 24000, 30800});
+        page->Text1(0)->setText(QStringLiteral("3"));
+        QTest::mouseClick(page->Command2, Qt::LeftButton);
+        page->Text1(6)->setText(QStringLiteral("1"));
+        QTest::mouseClick(page->Command3, Qt::LeftButton);
+        page->Text1(7)->setText(QStringLiteral("5"));
+        QTest::mouseClick(page->Command8, Qt::LeftButton);
+        page->Text1(1)->setText(QStringLiteral("3"));
+        page->Text1(12)->setText(QStringLiteral("H"));
+        QTest::mouseClick(page->Command4, Qt::LeftButton);
+        page->Text1(2)->setText(page->LabT3);
+        page->Text1(3)->setText(QStringLiteral("ABC"));
+        QTest::mouseClick(page->submitButton, Qt::LeftButton);
+        page->VScroll1->setValue(19000);
+        shot(page, QStringLiteral("frmxier_submitted_19000_") + size);
+        page->VScroll1->setValue(24000);
+        shot(page, QStringLiteral("frmxier_submitted_24000_") + size);
+        QTest::mouseClick(page->Command5, Qt::LeftButton);
+        shot(platform::peek<Frmjiami>(), QStringLiteral("frmjiami_") + size);
+        QTest::mouseClick(page->thirdButton, Qt::LeftButton);
+        Frmjisuanqi *calc = platform::peek<Frmjisuanqi>();
+        const int a[9] = {2, 0, 1, 1, 1, 0, 0, 3, 1};
+        for (int k = 0; k < 9; ++k)
+            calc->Text2(k)->setText(QString::number(a[k]));
+        calc->Text2(21)->setText(QStringLiteral("-7"));
+        shot(calc, QStringLiteral("frmjisuanqi_") + size);
         platform::FormRegistry::unloadAll();
         settle();
     }
