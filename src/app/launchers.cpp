@@ -3,6 +3,7 @@
 #include "exams/chapter2/form20.h"
 #include "experiments/frmmj.h"
 #include "experiments/frmxier.h"
+#include "experiments/frmfangchengzu.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void registerLaunchers()
     // The experiment menu.
     registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
     registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));
+    registerWindow<experiments::Frmfangchengzu>(QStringLiteral("Frmfangchengzu"));
     // The administrator home's reports.
 }
 

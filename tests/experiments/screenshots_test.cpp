@@ -9,6 +9,8 @@
 #include "experiments/hlsjs.h"
 #include "experiments/frmjisuanqi.h"
 #include "experiments/frmxier.h"
+#include "experiments/frmfangchengqiujie.h"
+#include "experiments/frmfangchengzu.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
@@ -142,6 +144,36 @@ TEST_P(ScreenshotsTest, ExperimentTwo)
             calc->Text2(k)->setText(QString::number(a[k]));
         calc->Text2(21)->setText(QStringLiteral("-7"));
         shot(calc, QStringLiteral("frmjisuanqi_") + size);
+        platform::FormRegistry::unloadAll();
+        settle();
+    }
+}
+
+TEST_P(ScreenshotsTest, ExperimentThree)
+{
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
+        platform::setScreenSizeTwipsForTest(w * 15, h * 15);
+        Frmfangchengzu *page = platform::show<Frmfangchengzu>();
+        pageShots(page, QStringLiteral("frmfangchengzu"), size, {0, 6000, 12000, 18000, 26000});
+        page->Text1(0)->setText(QStringLiteral("1"));
+        page->Text1(1)->setText(QStringLiteral("0.272"));
+        page->Text1(4)->setText(QStringLiteral("0"));
+        page->Text1(8)->setText(QStringLiteral("脱脂牛奶的用量为负数"));
+        const NetworkMatrix key = networkMatrix(page->recordedFlows());
+        for (int k = 0; k < 48; ++k)
+            page->Text4(k)->setText(key[k]);
+        QTest::mouseClick(page->submitButton, Qt::LeftButton);
+        page->VScroll1->setValue(6000);
+        shot(page, QStringLiteral("frmfangchengzu_submitted_6000_") + size);
+        page->VScroll1->setValue(14000);
+        shot(page, QStringLiteral("frmfangchengzu_submitted_14000_") + size);
+        QTest::mouseClick(page->thirdButton, Qt::LeftButton);
+        Frmfangchengqiujie *calc = platform::peek<Frmfangchengqiujie>();
+        for (int k = 0; k < 48; ++k)
+            calc->Text1(k)->setText(key[k]);
+        QTest::mouseClick(calc->Cmdzuijianxi, Qt::LeftButton);
+        shot(calc, QStringLiteral("frmfangchengqiujie_") + size);
         platform::FormRegistry::unloadAll();
         settle();
     }
