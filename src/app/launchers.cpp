@@ -4,6 +4,7 @@
 #include "experiments/frmmj.h"
 #include "experiments/frmxier.h"
 #include "experiments/frmfangchengzu.h"
+#include "experiments/frmbianhuan.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void registerLaunchers()
     registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
     registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));
     registerWindow<experiments::Frmfangchengzu>(QStringLiteral("Frmfangchengzu"));
+    registerWindow<experiments::Frmbianhuan>(QStringLiteral("Frmbianhuan"));
     // The administrator home's reports.
 }
 

@@ -11,6 +11,8 @@
 #include "experiments/frmxier.h"
 #include "experiments/frmfangchengqiujie.h"
 #include "experiments/frmfangchengzu.h"
+#include "experiments/frmbhshiyan.h"
+#include "experiments/frmbianhuan.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
@@ -174,6 +176,36 @@ TEST_P(ScreenshotsTest, ExperimentThree)
             calc->Text1(k)->setText(key[k]);
         QTest::mouseClick(calc->Cmdzuijianxi, Qt::LeftButton);
         shot(calc, QStringLiteral("frmfangchengqiujie_") + size);
+        platform::FormRegistry::unloadAll();
+        settle();
+    }
+}
+
+TEST_P(ScreenshotsTest, ExperimentFour)
+{
+    for (auto [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        const QString size = QStringLiteral("%1x%2").arg(w).arg(h);
+        platform::setScreenSizeTwipsForTest(w * 15, h * 15);
+        Frmbianhuan *page = platform::show<Frmbianhuan>();
+        pageShots(page, QStringLiteral("frmbianhuan"), size, {0, 5000, 10000, 16767});
+        page->Text2(0)->setText(QStringLiteral("-1"));
+        page->Text2(1)->setText(QStringLiteral("0"));
+        page->Text2(2)->setText(QStringLiteral("0"));
+        page->Text2(3)->setText(QStringLiteral("1"));
+        page->Text2(21)->setText(QStringLiteral("2"));
+        QTest::mouseClick(page->submitButton, Qt::LeftButton);
+        page->VScroll1->setValue(5000);
+        shot(page, QStringLiteral("frmbianhuan_submitted_5000_") + size);
+        page->VScroll1->setValue(16767);
+        shot(page, QStringLiteral("frmbianhuan_submitted_16767_") + size);
+        QTest::mouseClick(page->thirdButton, Qt::LeftButton);
+        Frmbhshiyan *area = platform::peek<Frmbhshiyan>();
+        area->Text1(0)->setText(QStringLiteral("1"));
+        area->Text1(1)->setText(QStringLiteral("1"));
+        area->Text1(2)->setText(QStringLiteral("0"));
+        area->Text1(3)->setText(QStringLiteral("-1"));
+        QTest::mouseClick(area->Command4, Qt::LeftButton);
+        shot(area, QStringLiteral("frmbhshiyan_") + size);
         platform::FormRegistry::unloadAll();
         settle();
     }
