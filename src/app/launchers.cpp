@@ -1,6 +1,10 @@
 #include "app/launchers.h"
 
 #include "exams/chapter2/form20.h"
+#include "experiments/frmmj.h"
+#include "experiments/frmxier.h"
+#include "experiments/frmfangchengzu.h"
+#include "experiments/frmbianhuan.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -13,6 +17,10 @@ void registerLaunchers()
     // The test menu.
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
     // The experiment menu.
+    registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
+    registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));
+    registerWindow<experiments::Frmfangchengzu>(QStringLiteral("Frmfangchengzu"));
+    registerWindow<experiments::Frmbianhuan>(QStringLiteral("Frmbianhuan"));
     // The administrator home's reports.
 }
 

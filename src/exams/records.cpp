@@ -31,24 +31,19 @@ namespace {
 // Why the last submission of this thread was not stored, for the student's message.
 thread_local bool lastRefusedForMissingAccount = false;
 
-// One submission as the shared protocol stores it: the exam_score row of the user and
-// test id, and the user's best row in the test's own table, whose columns after
-// Userid and Testid (Score last) are given with their values.
+// One submission as the protocol stores it: the exam_score row of the user and test
+// id, and the user's best row in the test's own table, whose columns between Testid
+// and Score are given with their values.
 struct Submission {
     QString user;
     int testId = 0;
     QString start, end; // the stamps exam_score keeps with the best attempt
     int total = 0;
     QString bestTable;
-    QStringList bestColumns; // between Testid and Score
+    QStringList bestColumns;
     QVariantList bestValues; // in the order of bestColumns
 };
 
-// Counts the attempt in exam_score (a first row, or Times + 1) and, when the total
-// beats the stored best strictly (or there is none), stores it as the new best in both
-// tables. All of it is one unit of work serialised per account: a submission of the
-// same account on another machine waits until this one is stored and then counts on
-// top of it.
 RecordOutcome storeSubmission(const Submission &s)
 {
     lastRefusedForMissingAccount = false;
@@ -58,8 +53,7 @@ RecordOutcome storeSubmission(const Submission &s)
         shell::Recordset &rows = shell::DbRecordset();
 
         // Every submission counts, whatever its total.
-        if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
-                        {s.user, s.testId}))
+        if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"), {s.user, s.testId}))
             return false;
         if (rows.eof()) {
             timesBefore = 0;
@@ -79,7 +73,7 @@ RecordOutcome storeSubmission(const Submission &s)
         if (rows.eof()) {
             QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid")};
             columns << s.bestColumns << QStringLiteral("Score");
-            QStringList marks(columns.size(), QStringLiteral("?"));
+            const QStringList marks(columns.size(), QStringLiteral("?"));
             QVariantList values{s.user, s.testId};
             values << s.bestValues << s.total;
             work.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -180,9 +174,14 @@ QString experimentResultNotStoredMessage()
     return QStringLiteral("数据库连接或写入失败，本次实验成绩没有保存！\n实验已经评分，请把成绩告诉老师。");
 }
 
+QString experimentAccountMissingMessage()
+{
+    return QStringLiteral("该学号的账户已不存在，本次实验成绩没有保存！\n实验已经评分，请与老师联系。");
+}
+
 void reportExperimentResultNotStored()
 {
-    platform::msgBox(lastRefusedForMissingAccount ? accountMissingMessage() : experimentResultNotStoredMessage(),
+    platform::msgBox(lastRefusedForMissingAccount ? experimentAccountMissingMessage() : experimentResultNotStoredMessage(),
                      platform::MsgInformation, QStringLiteral("提示"));
 }
 

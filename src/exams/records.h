@@ -14,8 +14,9 @@
 // moment are both stored, one after the other. Nothing is stored for an id that has
 // no account (any more).
 //
-// An experiment's best row lives in exam_experiment_0N (Userid, Testid, Score) and its
-// exam_score row has test id 10 + N; the protocol is the same.
+// A scored experiment N stores by the same protocol: its exam_score row has test id
+// 10 + N (Starttime and Endtime "0": an experiment keeps no times) and its best row is
+// in exam_experiment_0N (Userid, Testid, Score).
 
 #include <QString>
 #include <QStringList>
@@ -58,7 +59,6 @@ enum class RecordOutcome {
 
 // Stores the submission by the protocol above.
 RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result);
-
 // Stores one submission of experiment N (1 to 10) by the same protocol: the exam_score
 // row with test id 10 + N (Starttime and Endtime "0": an experiment keeps no times) and
 // the best row of exam_experiment_0N. The total is a whole number 0 to 100.
@@ -75,6 +75,7 @@ bool lastResultRefusedForMissingAccount();
 void reportResultNotStored();
 // The same for an experiment.
 QString experimentResultNotStoredMessage();
+QString experimentAccountMissingMessage();
 void reportExperimentResultNotStored();
 
 } // namespace exams

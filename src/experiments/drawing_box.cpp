@@ -1,0 +1,128 @@
+#include "experiments/drawing_box.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace experiments {
+
+DrawingBox::DrawingBox(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void DrawingBox::setScale(double left, double top, double right, double bottom)
+{
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+    scaled_ = true;
+}
+
+void DrawingBox::setBackColour(const QColor &colour)
+{
+    back_ = colour;
+    clear();
+}
+
+void DrawingBox::ensureImage()
+{
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (image_.size() == wanted)
+        return;
+    QImage grown(wanted, QImage::Format_RGB32);
+    grown.fill(back_);
+    if (!image_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = grown;
+}
+
+void DrawingBox::resizeEvent(QResizeEvent *event)
+{
+    ensureImage();
+    QWidget::resizeEvent(event);
+}
+
+QPointF DrawingBox::toPixels(double x, double y) const
+{
+    // Without a coordinate system the box counts in pixels from its top-left corner.
+    if (!scaled_ || right_ == left_ || bottom_ == top_)
+        return {x, y};
+    return {(x - left_) / (right_ - left_) * width(), (y - top_) / (bottom_ - top_) * height()};
+}
+
+void DrawingBox::clear()
+{
+    ensureImage();
+    image_.fill(back_);
+    lines_.clear();
+    points_ = 0;
+    circles_ = 0;
+    update();
+}
+
+void DrawingBox::point(double x, double y) { point(x, y, fore_); }
+
+void DrawingBox::point(double x, double y, const QColor &colour)
+{
+    ensureImage();
+    const QPointF p = toPixels(x, y);
+    const int px = static_cast<int>(std::floor(p.x()));
+    const int py = static_cast<int>(std::floor(p.y()));
+    if (image_.rect().contains(px, py))
+        image_.setPixelColor(px, py, colour);
+    ++points_;
+    update();
+}
+
+void DrawingBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
+
+void DrawingBox::line(double x1, double y1, double x2, double y2, const QColor &colour)
+{
+    ensureImage();
+    const QPointF a = toPixels(x1, y1);
+    const QPointF b = toPixels(x2, y2);
+    // Coordinates far outside the box are cut by the painter; keep them finite.
+    if (std::isfinite(a.x()) && std::isfinite(a.y()) && std::isfinite(b.x()) && std::isfinite(b.y())
+        && std::abs(a.x()) + std::abs(a.y()) + std::abs(b.x()) + std::abs(b.y()) < 1e7) {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour, 1.5));
+        painter.drawLine(a, b);
+    }
+    lines_.push_back({QLineF(x1, y1, x2, y2), colour});
+    update();
+}
+
+void DrawingBox::circle(double x, double y, double radius, const QColor &colour)
+{
+    ensureImage();
+    const QPointF c = toPixels(x, y);
+    const QPointF edge = toPixels(x + radius, y);
+    const double r = std::abs(edge.x() - c.x());
+    if (std::isfinite(r) && r < 1e7) {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour, 1.5));
+        painter.drawEllipse(c, r, r);
+    }
+    ++circles_;
+    update();
+}
+
+QColor DrawingBox::colourAt(double x, double y) const
+{
+    const QPointF p = toPixels(x, y);
+    const QPoint px(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    return image_.rect().contains(px) ? image_.pixelColor(px) : QColor();
+}
+
+void DrawingBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    painter.drawImage(0, 0, image_);
+}
+
+} // namespace experiments

@@ -1,0 +1,71 @@
+#pragma once
+// A picture box that keeps what is drawn on it.
+//
+// Drawing goes onto a kept image in a user coordinate system set by its top-left and
+// bottom-right corners (y may run upwards), and stays until the box is cleared, also
+// when it is drawn while the box is hidden or its window not yet shown. Figures larger
+// than the box are cut at its edges. The lines drawn since the last clear are kept in
+// user coordinates as well, so that they can be read back.
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QPointF>
+#include <QWidget>
+
+#include <vector>
+
+namespace experiments {
+
+class DrawingBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrawingBox(QWidget *parent = nullptr);
+
+    struct Line {
+        QLineF line; // user coordinates
+        QColor colour;
+    };
+
+    // The coordinate system: (left, top) is the top-left corner, (right, bottom) the
+    // bottom-right one.
+    void setScale(double left, double top, double right, double bottom);
+    void setBackColour(const QColor &colour);
+    QColor backColour() const { return back_; }
+    void setForeColour(const QColor &colour) { fore_ = colour; }
+    QColor foreColour() const { return fore_; }
+
+    void clear();
+    void point(double x, double y);
+    void point(double x, double y, const QColor &colour);
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor &colour);
+    void circle(double x, double y, double radius, const QColor &colour);
+
+    const std::vector<Line> &lines() const { return lines_; }
+    int pointCount() const { return points_; }
+    // Whether anything is drawn since the last clear.
+    bool isBlank() const { return lines_.empty() && points_ == 0 && circles_ == 0; }
+    // The pixel of the kept image at a point in user coordinates.
+    QColor colourAt(double x, double y) const;
+    QPointF toPixels(double x, double y) const;
+    const QImage &image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ensureImage();
+
+    QImage image_;
+    QColor back_{255, 255, 255};
+    QColor fore_{0, 0, 0};
+    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    bool scaled_ = false;
+    std::vector<Line> lines_;
+    int points_ = 0;
+    int circles_ = 0;
+};
+
+} // namespace experiments

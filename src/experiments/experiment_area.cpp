@@ -1,0 +1,70 @@
+#include "experiments/experiment_area.h"
+
+#include "exams/test_paper.h"
+#include "experiments/experiment_page.h"
+#include "platform/twips.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace experiments {
+
+QColor areaColour() { return {192, 192, 255}; }
+QColor boxColour() { return {224, 224, 224}; }
+
+QLineEdit *areaBox(QWidget *parent, double left, double top, double width, double height, double points)
+{
+    auto *box = new QLineEdit(parent);
+    box->setFont(songFont(points, true));
+    box->setAlignment(Qt::AlignCenter);
+    exams::setBackColour(box, boxColour());
+    platform::setGeometryTwips(box, left, top, width, height);
+    return box;
+}
+
+QPushButton *areaButton(const QString &caption, QWidget *parent, double left, double top, double width, double height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setFont(kaiFont(14.25));
+    button->setAutoDefault(false);
+    exams::setBackColour(button, areaColour());
+    platform::setGeometryTwips(button, left, top, width, height);
+    return button;
+}
+
+QWidget *barLine(QWidget *parent, double x, double top, double bottom)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    platform::setGeometryTwips(line, x - 15, top, 30, bottom - top);
+    return line;
+}
+
+void paintArea(QWidget *window)
+{
+    window->setAutoFillBackground(true);
+    exams::setBackColour(window, areaColour());
+}
+
+} // namespace experiments
+
+#include "platform/picture.h"
+
+#include <QSvgRenderer>
+
+namespace experiments {
+
+platform::Picture *formulaPicture(const QString &path, QWidget *parent, double left, double top, double scale)
+{
+    auto *picture = new platform::Picture(path, parent);
+    QSvgRenderer renderer(path);
+    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize(40, 20);
+    picture->resize(qRound(size.width() * scale), qRound(size.height() * scale));
+    platform::moveTwips(picture, left, top);
+    return picture;
+}
+
+} // namespace experiments

@@ -1,0 +1,35 @@
+#pragma once
+// Look of the experiments' work windows: the lilac window and buttons, the grey
+// boxes, and bracket or bar lines drawn around boxes.
+
+#include <QColor>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace experiments {
+
+QColor areaColour(); // RGB(192,192,255)
+QColor boxColour();  // RGB(224,224,224)
+
+// A box in the work window's style (宋体, bold, centred) at a place in twips.
+QLineEdit *areaBox(QWidget *parent, double left, double top, double width, double height, double points = 12);
+// A button in the work window's style (楷体_GB2312 14.25 bold, lilac).
+QPushButton *areaButton(const QString &caption, QWidget *parent, double left, double top, double width = 1700,
+                        double height = 500);
+// A vertical bar line from (x, top) to (x, bottom), twips.
+QWidget *barLine(QWidget *parent, double x, double top, double bottom);
+// The window's own background.
+void paintArea(QWidget *window);
+
+} // namespace experiments
+
+namespace platform {
+class Picture;
+}
+
+namespace experiments {
+// A typeset formula picture at (left, top) twips, at its own size times the scale.
+platform::Picture *formulaPicture(const QString &path, QWidget *parent, double left, double top, double scale = 1);
+} // namespace experiments

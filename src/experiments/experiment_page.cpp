@@ -1,0 +1,331 @@
+#include "experiments/experiment_page.h"
+
+#include "exams/records.h"
+#include "exams/test_paper.h"
+#include "platform/clock.h"
+#include "platform/document_view.h"
+#include "platform/message_box.h"
+#include "platform/picture.h"
+#include "platform/random.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QFocusEvent>
+#include <QWheelEvent>
+
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace experiments {
+
+using platform::setGeometryTwips;
+
+QFont songFont(double points, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                      QApplication::font().family()});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont kaiFont(double points, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("KaiTi_GB2312"), QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi"),
+                      QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"), QApplication::font().family()});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+namespace {
+constexpr int ScrollBarWidth = 300;
+constexpr int NotchDelta = 120;
+constexpr int StepsPerNotch = 3; // about three lines of text
+
+QLabel *bannerLabel(const QString &text, QWidget *banner)
+{
+    auto *label = new QLabel(text, banner);
+    label->setFont(songFont(12, true));
+    return label;
+}
+} // namespace
+
+ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(design)
+{
+    setWindowTitle(design.caption);
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Frame1->setAutoFillBackground(true);
+    Frame1->installEventFilter(this);
+
+    Picture2 = new platform::Picture(QStringLiteral(":/content/experiments/cover.svg"), this);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    VScroll1->setRange(0, design.scrollMax);
+    VScroll1->setSingleStep(100);
+    VScroll1->setPageStep(300);
+    // Only completed changes move the frame: while the thumb is dragged nothing moves.
+    VScroll1->setTracking(false);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &ExperimentPage::scrollChanged);
+
+    Picture1 = new platform::Picture(QStringLiteral(":/content/experiments/banner.svg"), this);
+    classCaption = bannerLabel(QStringLiteral("班级"), Picture1);
+    LblClass = bannerLabel(QString(), Picture1);
+    nameCaption = bannerLabel(QStringLiteral("姓名"), Picture1);
+    LblName = bannerLabel(QString(), Picture1);
+    for (QLabel *label : {LblClass, LblName})
+        setTextColour(label, QColor(0, 0, 255));
+    generateButton = new QPushButton(QStringLiteral("生成实验"), Picture1);
+    submitButton = new QPushButton(QStringLiteral("提交实验"), Picture1);
+    thirdButton = new QPushButton(design.thirdCaption, Picture1);
+    for (QPushButton *button : {generateButton, submitButton, thirdButton}) {
+        button->setFont(kaiFont(14.25));
+        button->setAutoDefault(false);
+    }
+    scoreCaption = bannerLabel(QStringLiteral("实验成绩"), Picture1);
+    scoreLabel = bannerLabel(QString(), Picture1);
+    scoreLabel->setAlignment(Qt::AlignCenter);
+    scoreLabel->setFrameShape(QFrame::Box);
+    scoreLabel->setAutoFillBackground(true);
+    exams::setBackColour(scoreLabel, QColor(192, 192, 192));
+
+    setGeometryTwips(classCaption, 720, 300, 855, 375);
+    setGeometryTwips(LblClass, 1680, 310, 1935, 375);
+    setGeometryTwips(nameCaption, 3720, 300, 855, 375);
+    setGeometryTwips(LblName, 4680, 310, 1935, 375);
+    setGeometryTwips(generateButton, 7440, 180, 1575, 615);
+    setGeometryTwips(submitButton, 9000, 180, 1575, 615);
+    setGeometryTwips(thirdButton, 10560, 180, 1575, 615);
+    setGeometryTwips(scoreCaption, 12360, 340, 1260, 285);
+    setGeometryTwips(scoreLabel, 13920, 300, 690, 375);
+
+    connect(generateButton, &QPushButton::clicked, this, &ExperimentPage::generate);
+    connect(submitButton, &QPushButton::clicked, this, &ExperimentPage::submit);
+    connect(thirdButton, &QPushButton::clicked, this, [this] { openWorkWindow(); });
+
+    qApp->installEventFilter(this);
+}
+
+ExperimentPage::~ExperimentPage() { qApp->removeEventFilter(this); }
+
+void ExperimentPage::layOut()
+{
+    // The page fills the screen; its frame is taller and moves under the banner.
+    const double w = platform::screenWidthTwips();
+    const double screenHeight = platform::screenHeightTwips();
+    const double h = screenHeight - 450;
+    setGeometryTwips(this, 0, 0, w, h);
+    setFixedSize(size());
+
+    setGeometryTwips(Picture1, design_.bannerLeft, 0, w - design_.bannerWidthLess, BannerHeight);
+    setGeometryTwips(Frame1, design_.frameLeft, design_.frameTopAtLoad, w - design_.frameWidthLess, design_.frameHeight);
+    frameTop_ = design_.frameTopAtLoad;
+    setGeometryTwips(VScroll1, w - ScrollBarWidth - 140, BannerHeight, ScrollBarWidth, h - BannerHeight - 60);
+    setGeometryTwips(Picture2, design_.bannerLeft, BannerHeight - 80, w, screenHeight - BannerHeight);
+
+    // The banner stays over the frame as it scrolls up, and the bar over both.
+    Picture2->raise();
+    Picture1->raise();
+    VScroll1->raise();
+}
+
+void ExperimentPage::formLoad()
+{
+    layOut();
+    {
+        // The frame keeps its load position until the first change of the bar.
+        const QSignalBlocker quiet(VScroll1);
+        VScroll1->setValue(design_.scrollValueAtLoad);
+    }
+    for (QPushButton *button : {generateButton, submitButton, thirdButton})
+        exams::setBackColour(button, QColor(107, 171, 209));
+    scoreLabel->clear();
+    const shell::SharedState &s = shell::shared();
+    LblName->setText(s.CurrentUserName);
+    LblClass->setText(s.CurrentUserClass);
+    Picture2->show();
+    generateButton->setEnabled(true);
+    submitButton->setEnabled(false);
+    thirdButton->setEnabled(false);
+    state_ = ExperimentState::Loaded;
+    loadPage();
+}
+
+void ExperimentPage::generate()
+{
+    platform::Randomize();
+    shell::shared().TestStartStamp = platform::stampText(platform::Now());
+    for (QLineEdit *box : answerBoxes_)
+        box->setReadOnly(false);
+    generateTasks();
+    scoreLabel->clear();
+    generateButton->setEnabled(false);
+    submitButton->setEnabled(true);
+    thirdButton->setEnabled(true);
+    Picture2->hide();
+    // The focus leaves the disabled button for the bar, so that the wheel and the
+    // page keys scroll at once.
+    VScroll1->setFocus(Qt::OtherFocusReason);
+    state_ = ExperimentState::Generated;
+}
+
+void ExperimentPage::submit()
+{
+    if (state_ != ExperimentState::Generated)
+        return;
+    auto switchButtons = [this] {
+        generateButton->setEnabled(true);
+        submitButton->setEnabled(false);
+    };
+    if (!design_.switchButtonsAfterScoring)
+        switchButtons();
+    const int total = std::clamp(scoreTasks(), 0, 100);
+    if (design_.switchButtonsAfterScoring)
+        switchButtons();
+    state_ = ExperimentState::Submitted;
+    for (QLineEdit *box : answerBoxes_)
+        box->setReadOnly(true);
+    scoreLabel->setText(QString::number(total));
+    if (exams::RecordExperimentResult(design_.experiment, shell::shared().CurrentUserId, total)
+        == exams::RecordOutcome::NotStored)
+        exams::reportExperimentResultNotStored();
+}
+
+QString ExperimentPage::scoreText() const { return scoreLabel->text(); }
+
+platform::DocumentView *ExperimentPage::addDocument(const QString &path, double left, double top, double width)
+{
+    auto *view = new platform::DocumentView(Frame1);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->viewport()->setAutoFillBackground(false);
+    view->setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    view->setFont(songFont(12));
+    view->setDocumentPath(path);
+    const int pixels = platform::twipsToPixels(width);
+    view->document()->setTextWidth(pixels);
+    const double height = std::ceil(view->document()->size().height()) + 4;
+    view->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top), pixels, static_cast<int>(height));
+    return view;
+}
+
+QLabel *ExperimentPage::addLabel(const QString &text, double left, double top, double points, bool bold)
+{
+    auto *label = new QLabel(text, Frame1);
+    label->setFont(songFont(points, bold));
+    label->adjustSize();
+    platform::moveTwips(label, left, top);
+    return label;
+}
+
+void ExperimentPage::scrollChanged(int value)
+{
+    double top = frameTopForValue(value);
+    int *counter = design_.pageCounter;
+    if (counter && value > design_.scrollMax - 1) {
+        // At the end of the bar: back by one step, and each arrival shows a further
+        // 100 twips of the page.
+        {
+            const QSignalBlocker quiet(VScroll1);
+            VScroll1->setValue(design_.scrollMax - 100);
+        }
+        if (*counter < MaxPageCounter)
+            ++*counter;
+        top = frameTopForValue(design_.scrollMax - 100) - 100.0 * *counter;
+    }
+    placeFrame(top);
+}
+
+void ExperimentPage::placeFrame(double top)
+{
+    frameTop_ = top;
+    platform::moveTwips(Frame1, design_.frameLeft, top);
+}
+
+void ExperimentPage::showFocused(QWidget *widget)
+{
+    if (!widget || widget->window() != this || !Frame1->isAncestorOf(widget) || Picture2->isVisible())
+        return;
+    const QPoint topLeft = widget->mapTo(this, QPoint(0, 0));
+    const int visibleTop = Picture1->height();
+    const int visibleBottom = height();
+    if (topLeft.y() >= visibleTop && topLeft.y() + widget->height() <= visibleBottom)
+        return;
+    // Put the box a little below the banner.
+    const double wantedTop = platform::pixelsToTwips(visibleTop) + 600;
+    const double shift = platform::pixelsToTwips(topLeft.y()) - wantedTop;
+    const double frameTop = frameTop_ - shift;
+    const int value = std::clamp(static_cast<int>(design_.scrollOrigin - frameTop), 0, design_.scrollMax);
+    VScroll1->setValue(value);
+}
+
+bool ExperimentPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this && !Picture2->isVisible()) {
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            if (wheel->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) || wheel->buttons() != Qt::NoButton)
+                return true;
+            pendingDelta_ += wheel->angleDelta().y();
+            const int notches = pendingDelta_ / NotchDelta;
+            pendingDelta_ -= notches * NotchDelta;
+            if (notches != 0) {
+                const int target = std::clamp(VScroll1->value() - notches * StepsPerNotch * VScroll1->pageStep(), 0,
+                                              design_.scrollMax);
+                if (target != VScroll1->value())
+                    VScroll1->setValue(target);
+            }
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn) {
+        // Moving through the boxes by key brings the next box into view; a focus that
+        // the window hands on by itself (activation, a disabled button) leaves the
+        // page where it is.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            showFocused(qobject_cast<QWidget *>(watched));
+    }
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonPress)
+        VScroll1->setFocus(Qt::MouseFocusReason);
+    return platform::Form::eventFilter(watched, event);
+}
+
+void ExperimentPage::closeEvent(QCloseEvent *event)
+{
+    if (state_ == ExperimentState::Generated
+        && platform::msgBox(QStringLiteral("试卷尚未提交，确定退出吗？"), platform::MsgYesNo, QStringLiteral("提示"))
+               != platform::MsgYes) {
+        event->ignore();
+        return;
+    }
+    platform::Form::closeEvent(event);
+}
+
+} // namespace experiments
