@@ -1,6 +1,7 @@
 #include "app/launchers.h"
 
 #include "exams/chapter2/form20.h"
+#include "exams/chapter3/form30.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void registerLaunchers()
     using shell::registerWindow;
     // The test menu.
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
+    registerWindow<exams::Form30>(QStringLiteral("Form30"));
     // The experiment menu.
     // The administrator home's reports.
 }
