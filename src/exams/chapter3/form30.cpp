@@ -259,7 +259,9 @@ QFrame *Form30::proofVariantPanel(int variant, QWidget *panel)
     }
     const QRect r = frame->childrenRect();
     frame->resize(r.right() + 1, r.bottom() + 1);
-    frame->hide();
+    // The panel takes the size of the largest variant, variant 3's; the drawn variant
+    // shows from the first draw on.
+    frame->setVisible(variant == 3);
     return frame;
 }
 
@@ -325,21 +327,22 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         break;
     }
     case 17: {
+        // The two pictures side by side with their captions, the matrix below them.
         PictureCh3T171 = new FaceCanvas(false, panel);
         PictureCh3T172 = new FaceCanvas(true, panel);
         for (FaceCanvas *canvas : {PictureCh3T171, PictureCh3T172}) {
-            platform::setGeometryTwips(canvas, canvas == PictureCh3T171 ? 0 : 6600, 560, 6300, 6000);
+            platform::setGeometryTwips(canvas, canvas == PictureCh3T171 ? 0 : 6600, 0, 6300, 6000);
             focusOnClick(canvas);
         }
+        QLabel *before = label(QStringLiteral("变换前的图形"));
+        QLabel *after = label(QStringLiteral("变换后的图形"));
+        before->move(twipsToPixels(3150) - before->width() / 2, twipsToPixels(6060));
+        after->move(twipsToPixels(9750) - after->width() / 2, twipsToPixels(6060));
         for (int i = 0; i <= 3; ++i)
             Txtch3T17.set(i, answerBox(panel));
         // The boxes are numbered column by column: a11, a21, a12, a22.
         placeRow({label(QStringLiteral("<i>A</i>＝")), grid(2, 2, {Txtch3T17(0), Txtch3T17(2), Txtch3T17(1), Txtch3T17(3)})},
-                 0);
-        QLabel *before = label(QStringLiteral("变换前的图形"));
-        QLabel *after = label(QStringLiteral("变换后的图形"));
-        before->move(twipsToPixels(3150) - before->width() / 2, twipsToPixels(6660));
-        after->move(twipsToPixels(9750) - after->width() / 2, twipsToPixels(6660));
+                 twipsToPixels(6600));
         break;
     }
     case 18:
