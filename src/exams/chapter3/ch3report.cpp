@@ -78,7 +78,7 @@ const Item Items[] = {
     {3, 720, 2640, "在本次测试中您的成绩为"},
     {4, 3720, 2640, "0"},
     {5, 4080, 2640, "分。各知识点的得分情况如下："},
-    {6, 480, 3225, "初等变换"},
+    {6, 600, 3225, "初等变换"},
     {7, 2520, 3225, "矩阵的秩"},
     {8, 4320, 3225, "方程组有解的条件"},
     {9, 6720, 3225, "初等变换的应用"},
@@ -142,10 +142,16 @@ ch3report::ch3report()
         const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
         line->setGeometry(px1, py1, std::max(1, px2 - px1 + 1), std::max(1, py2 - py1 + 1));
     };
+    QFont tableFont = reportFont();
+    tableFont.setPointSizeF(10.5);
+    for (int index : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+        Label1(index)->setFont(tableFont);
+        Label1(index)->adjustSize();
+    }
     auto *maxima = new QLabel(this);
-    maxima->setFont(reportFont());
+    maxima->setFont(tableFont);
     maxima->setTextFormat(Qt::RichText);
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
     for (int k = 1; k <= kChapter3AreaCount; ++k)
         table += QStringLiteral("<td align=\"center\">%1</td>").arg(chapter3AreaName(k));
     table += QStringLiteral("</tr><tr>");
@@ -153,7 +159,7 @@ ch3report::ch3report()
         table += QStringLiteral("<td align=\"center\">%1</td>").arg(kChapter3AreaMaxima[k]);
     maxima->setText(table + QStringLiteral("</tr></table>"));
     maxima->adjustSize();
-    platform::moveTwips(maxima, 360, 1680);
+    platform::moveTwips(maxima, 360, 1620);
     for (double y : {3150, 3510, 3870})
         rule(360, y, 10680, y);
     for (double x : {360, 2280, 4080, 6480, 8640, 10680})
@@ -163,7 +169,8 @@ ch3report::ch3report()
 void ch3report::formLoad()
 {
     // The window fills the screen.
-    platform::setGeometryTwips(this, 0, 0, platform::screenWidthTwips(), platform::screenHeightTwips());
+    setFixedSizeTwips(static_cast<int>(platform::screenWidthTwips()), static_cast<int>(platform::screenHeightTwips()));
+    move(0, 0);
     const shell::SharedState &s = shell::shared();
     // The name and total as the paper shows them; a closed paper is not loaded for them.
     const Form30 *paper = platform::peek<Form30>();
