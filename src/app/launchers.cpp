@@ -1,10 +1,11 @@
 #include "app/launchers.h"
 
 #include "exams/chapter2/form20.h"
+#include "exams/chapter3/form30.h"
+#include "experiments/frmbianhuan.h"
+#include "experiments/frmfangchengzu.h"
 #include "experiments/frmmj.h"
 #include "experiments/frmxier.h"
-#include "experiments/frmfangchengzu.h"
-#include "experiments/frmbianhuan.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void registerLaunchers()
     using shell::registerWindow;
     // The test menu.
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
+    registerWindow<exams::Form30>(QStringLiteral("Form30"));
     // The experiment menu.
     registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
     registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));

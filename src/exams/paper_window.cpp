@@ -489,7 +489,9 @@ void PaperWindow::scrollTo(int value)
     if (design_.pageCounter && value == scrollBar->maximum() && value == design_.scrollRange.maximum && moreBelow) {
         // Setting the value back is itself a change, which places the paper first.
         scrollBar->setValue(value - 100);
-        ++pageCounter_;
+        // The counter stops where 100 times it would leave the 16 bits it is held in.
+        if (pageCounter_ < kPageCounterLimit)
+            ++pageCounter_;
         platform::moveTwips(paperFrame, platform::leftTwips(paperFrame),
                             paperTopForValue(value - 100) - 100 * pageCounter_);
     }

@@ -124,6 +124,8 @@ public:
     int pageCount() const { return pageCounter_; }
     // The moment this paper was drawn (its clock and stored start count from it).
     const QDateTime &drawnAt() const { return drawnAt_; }
+    // The page counter stops here: 100 times it still fits 16 bits.
+    static constexpr int kPageCounterLimit = 327;
 
     // "生成试题" and "提　交".
     void drawPaper();

@@ -9,10 +9,12 @@
 
 namespace exams {
 struct Chapter2Paper;
+struct Chapter3Paper;
 }
 
 namespace paperdump {
 
 QJsonObject chapter2Json(const exams::Chapter2Paper &paper, int number, quint64 seed);
+QJsonObject chapter3Json(const exams::Chapter3Paper &paper, int number, quint64 seed);
 
 } // namespace paperdump

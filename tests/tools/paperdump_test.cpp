@@ -373,7 +373,7 @@ TEST(PaperDump, SameSeedSameLines)
 
 TEST(PaperDump, RefusesWhatItCannotDo)
 {
-    for (const QStringList &arguments : {QStringList{"--chapter", "3"}, QStringList{"--count", "-1"},
+    for (const QStringList &arguments : {QStringList{"--chapter", "9"}, QStringList{"--count", "-1"},
                                          QStringList{"--count"}, QStringList{"--colour", "red"}}) {
         int exitCode = 0;
         EXPECT_TRUE(runDump(arguments, &exitCode).isEmpty());

@@ -1,0 +1,225 @@
+#include "exams/chapter3/ch3report.h"
+
+#include "arith/numeric.h"
+#include "exams/chapter3/form30.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QPalette>
+
+namespace exams {
+
+Chapter3Analysis analyseChapter3(const platform::FixedArray<int, 1, 5> &areas, int total, const QString &name)
+{
+    Chapter3Analysis a;
+    if (total == 0) {
+        a.message = QStringLiteral("亲爱的") + name
+                    + QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。");
+        return a;
+    }
+    if (total == 100) {
+        a.message = QStringLiteral("亲爱的") + name + QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。");
+        return a;
+    }
+    // Bands by exact comparison of points with the maximum: 0.8 and more good.
+    for (int k = 1; k <= kChapter3AreaCount; ++k) {
+        const int points = areas(k) * 10, max = kChapter3AreaMaxima[k];
+        const QString area = chapter3AreaName(k);
+        if (points >= 8 * max)
+            a.good << area;
+        else if (points >= 5 * max)
+            a.fair << area;
+        else
+            a.poor << area;
+    }
+    const int c = areas(4) * 10, max4 = kChapter3AreaMaxima[4];
+    a.computation = c < 6 * max4   ? QStringLiteral("有待提高！！")
+                    : c < 8 * max4 ? QStringLiteral("一般。")
+                    : c < 9 * max4 ? QStringLiteral("很好。")
+                                   : QStringLiteral("很棒！！");
+    if (total < 60) {
+        a.rating = QStringLiteral("很糟糕！！");
+        a.wish = QStringLiteral("迎头赶上。");
+    } else if (total < 75) {
+        a.rating = QStringLiteral("一般，");
+        a.wish = QStringLiteral("更加努力。");
+    } else if (total < 85) {
+        a.rating = QStringLiteral("较好，");
+        a.wish = QStringLiteral("更加努力。");
+    } else {
+        a.rating = QStringLiteral("很棒，");
+        a.wish = QStringLiteral("再接再厉。");
+    }
+    return a;
+}
+
+namespace {
+
+QFont reportFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(12);
+    font.setBold(true);
+    return font;
+}
+
+struct Item {
+    int index;
+    double left, top;
+    const char *text;
+};
+
+const Item Items[] = {
+    {0, 720, 240, "亲爱的"},
+    {1, 720, 720, "本次测试的内容有：矩阵的初等变换、矩阵的秩、线性方程组有解的条件、初等变换的应用（求逆矩阵、"},
+    {2, 120, 1200, "解矩阵方程和线性方程组）以及几何题和证明题等。各知识点的分数分布如下："},
+    {3, 720, 2640, "在本次测试中您的成绩为"},
+    {4, 3720, 2640, "0"},
+    {5, 4080, 2640, "分。各知识点的得分情况如下："},
+    {6, 600, 3225, "初等变换"},
+    {7, 2520, 3225, "矩阵的秩"},
+    {8, 4320, 3225, "方程组有解的条件"},
+    {9, 6720, 3225, "初等变换的应用"},
+    {10, 8880, 3225, "几何题和证明题"},
+    {12, 1080, 3555, "0"},
+    {13, 3000, 3555, "0"},
+    {14, 5160, 3555, "0"},
+    {15, 7440, 3555, "0"},
+    {11, 9600, 3555, "0"},
+    {18, 720, 4200, "从测试结果来看，您"},
+    {19, 1080, 4680, "对"},
+    {20, 1440, 4680, ""},
+    {21, 6960, 4680, "等知识点掌握较好；"},
+    {22, 1080, 5160, "对"},
+    {23, 1440, 5160, ""},
+    {24, 6960, 5160, "等知识点掌握一般；"},
+    {25, 1080, 5640, "对"},
+    {26, 1440, 5640, ""},
+    {27, 6960, 5640, "等知识点掌握较差，需要加强。"},
+    {28, 1080, 6120, "计算能力"},
+    {29, 2520, 6120, ""},
+    {30, 720, 6600, "从总体上看，您第三章学得"},
+    {31, 3840, 6600, ""},
+    {32, 4560, 6600, "希望您"},
+    {33, 5400, 6600, ""},
+};
+
+void setText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+ch3report::ch3report()
+{
+    setWindowTitle(QStringLiteral("成绩分析报告"));
+    setFixedSizeTwips(11115, 8475);
+    for (const Item &item : Items) {
+        auto *label = new QLabel(this);
+        label->setFont(reportFont());
+        label->setTextFormat(Qt::PlainText);
+        platform::moveTwips(label, item.left, item.top);
+        setText(label, QString::fromUtf8(item.text));
+        Label1.set(item.index, label);
+    }
+    for (int index : {20, 23, 26, 29, 31, 33}) {
+        QPalette pal = Label1(index)->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        Label1(index)->setPalette(pal);
+    }
+    // The full marks of the areas, under their names, and the table of points.
+    auto rule = [this](double x1, double y1, double x2, double y2) {
+        auto *line = new QWidget(this);
+        line->setAutoFillBackground(true);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        line->setPalette(pal);
+        const int px1 = platform::twipsToPixels(x1), py1 = platform::twipsToPixels(y1);
+        const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
+        line->setGeometry(px1, py1, std::max(1, px2 - px1 + 1), std::max(1, py2 - py1 + 1));
+    };
+    QFont tableFont = reportFont();
+    tableFont.setPointSizeF(10.5);
+    for (int index : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+        Label1(index)->setFont(tableFont);
+        Label1(index)->adjustSize();
+    }
+    auto *maxima = new QLabel(this);
+    maxima->setFont(tableFont);
+    maxima->setTextFormat(Qt::RichText);
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    for (int k = 1; k <= kChapter3AreaCount; ++k)
+        table += QStringLiteral("<td align=\"center\">%1</td>").arg(chapter3AreaName(k));
+    table += QStringLiteral("</tr><tr>");
+    for (int k = 1; k <= kChapter3AreaCount; ++k)
+        table += QStringLiteral("<td align=\"center\">%1</td>").arg(kChapter3AreaMaxima[k]);
+    maxima->setText(table + QStringLiteral("</tr></table>"));
+    maxima->adjustSize();
+    platform::moveTwips(maxima, 360, 1620);
+    for (double y : {3150, 3510, 3870})
+        rule(360, y, 10680, y);
+    for (double x : {360, 2280, 4080, 6480, 8640, 10680})
+        rule(x, 3150, x, 3870);
+}
+
+void ch3report::formLoad()
+{
+    // The window fills the screen.
+    setFixedSizeTwips(static_cast<int>(platform::screenWidthTwips()), static_cast<int>(platform::screenHeightTwips()));
+    move(0, 0);
+    const shell::SharedState &s = shell::shared();
+    // The name and total as the paper shows them; a closed paper is not loaded for them.
+    const Form30 *paper = platform::peek<Form30>();
+    const QString name = (paper ? paper->LblName->text() : s.CurrentUserName).trimmed();
+    const QString totalText = (paper ? paper->Label34->text() : QString::number(s.TestTotalScore)).trimmed();
+    setText(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
+
+    platform::FixedArray<int, 1, 5> areas;
+    for (int k = 1; k <= kChapter3AreaCount; ++k)
+        areas(k) = s.AreaScores(k);
+    setText(Label1(12), QString::number(areas(1)));
+    setText(Label1(13), QString::number(areas(2)));
+    setText(Label1(14), QString::number(areas(3)));
+    setText(Label1(15), QString::number(areas(4)));
+    setText(Label1(11), QString::number(areas(5)));
+    setText(Label1(4), totalText);
+    const int total = static_cast<int>(arith::NumericRounded(totalText.toStdString()));
+
+    const Chapter3Analysis a = analyseChapter3(areas, total, name);
+    if (!a.message.isEmpty()) {
+        setText(Label1(18), a.message);
+        for (int i = 19; i <= 33; ++i)
+            Label1(i)->hide();
+        return;
+    }
+    const QStringList *lists[3] = {&a.good, &a.fair, &a.poor};
+    for (int j = 0; j < 3; ++j) {
+        const int list = 20 + 3 * j;
+        if (!lists[j]->isEmpty()) {
+            QLabel *names = Label1(list);
+            setText(names, lists[j]->join(QStringLiteral("、")));
+            const int right = width() - platform::twipsToPixels(360);
+            Label1(list + 1)->move(names->x() + names->width() + platform::twipsToPixels(40), Label1(list + 1)->y());
+            if (Label1(list + 1)->x() + Label1(list + 1)->width() > right)
+                Label1(list + 1)->move(names->x(), names->y() + names->height());
+        } else {
+            setText(Label1(list), QString());
+            for (int i = list - 1; i <= list + 1; ++i)
+                Label1(i)->hide();
+            for (int i = list + 2; i <= 33; ++i)
+                Label1(i)->move(Label1(i)->x(), Label1(i)->y() - platform::twipsToPixels(480));
+        }
+    }
+    setText(Label1(29), a.computation);
+    setText(Label1(31), a.rating);
+    setText(Label1(33), a.wish);
+    const int gap = platform::twipsToPixels(40);
+    Label1(32)->move(Label1(31)->x() + Label1(31)->width() + gap, Label1(32)->y());
+    Label1(33)->move(Label1(32)->x() + Label1(32)->width() + gap, Label1(33)->y());
+}
+
+} // namespace exams

@@ -1,0 +1,80 @@
+#pragma once
+// Chapter-3 computation kinds, all solved by elementary row operations: the reduced
+// row echelon form of a 3x4 matrix, the rank of a 4x5 matrix through a row echelon
+// form, the inverse of a 3x3 matrix from (A, E), the solution of AX = B from (A, B)
+// and the general solution of a system of rank 2 in four unknowns. Each kind keeps
+// the working its worked answer shows (the matrix before and after the reduction),
+// computed once here; the key is taken from that working. Matrices are row by row.
+
+#include "exams/kinds/answer_check.h"
+#include "platform/control_array.h"
+
+#include <QString>
+
+#include <span>
+
+namespace exams::kinds {
+
+// The ladder of a cell-by-cell matrix answer: points by the number of wrong cells.
+// 0 wrong 9, 1 wrong 8, 2 wrong 6, 3 wrong 4 (or 0 when stopAtThree), more 0.
+int ladderPoints(int wrong, bool stopAtThree);
+// Trimmed text per cell (an empty box is wrong); returns the number of wrong cells.
+int countWrongCells(std::span<const QString> keys, std::span<const QString> typed, std::span<BoxMark> marks);
+
+// "A (3x4): its reduced row echelon form?"
+struct ReducedFormQuestion {
+    platform::FixedArray<QString, 0, 11> LabT21102;
+    platform::FixedArray<QString, 0, 11> LabT11Jd;
+};
+ReducedFormQuestion drawReducedForm();
+int scoreReducedForm(const ReducedFormQuestion &q, std::span<const QString, 12> typed, std::span<BoxMark, 12> marks);
+
+// "A (4x5): R(A)?" with its row echelon form as the working.
+struct EchelonRankQuestion {
+    platform::FixedArray<QString, 0, 19> LabT21202;
+    platform::FixedArray<QString, 0, 20> LabTJd; // 0..19 the echelon form, 20 the rank
+};
+EchelonRankQuestion drawEchelonRank();
+
+// "A (3x3 invertible): A^-1 by row operations?"
+struct RowInverseQuestion {
+    platform::FixedArray<QString, 1, 9> LabT21205;
+    platform::FixedArray<QString, 0, 8> LabT13Jd;
+    // The working: (A, E) before and after the reduction, 3x6 row by row.
+    platform::FixedArray<QString, 0, 17> inverseBefore, inverseAfter;
+};
+RowInverseQuestion drawRowInverse();
+int scoreRowInverse(const RowInverseQuestion &q, std::span<const QString, 9> typed, std::span<BoxMark, 9> marks);
+
+// "AX = B (A 3x3 invertible, B 3x2): X by row operations?"
+struct RowMatrixEquationQuestion {
+    platform::FixedArray<QString, 0, 14> LabT1401; // A 0..8, B 9..14
+    platform::FixedArray<QString, 0, 5> LabT14Jd;
+    // The working: (A, B) before and after the reduction, 3x5 row by row.
+    platform::FixedArray<QString, 0, 14> equationBefore, equationAfter;
+};
+RowMatrixEquationQuestion drawRowMatrixEquation();
+int scoreRowMatrixEquation(const RowMatrixEquationQuestion &q, std::span<const QString, 6> typed,
+                           std::span<BoxMark, 6> marks);
+
+// "Solve the system of three equations in x, y, z, w (rank 2)": two basic solutions
+// of the homogeneous system and one particular solution.
+struct GeneralSolutionQuestion {
+    // (1..3) the equations as shown; (16..30) the augmented 3x5 matrix row by row.
+    platform::FixedArray<QString, 0, 30> LabT21501;
+    // ξ1 (0..3), ξ2 (4..7), η (8..11), each x, y, z, w.
+    platform::FixedArray<QString, 0, 11> LabT15Jd;
+    // The working: the reduced row echelon form of the augmented matrix, 3x5.
+    platform::FixedArray<QString, 0, 14> systemReduced;
+};
+GeneralSolutionQuestion drawGeneralSolution();
+// The text of one equation from its five integer entries (coefficients of x, y, z,
+// w, then the right side), as the paper shows it: "2x - y+ z-3w=5".
+QString equationText(std::span<const int, 5> row);
+// ξ1, ξ2 (4 points each when they solve the homogeneous system, are vectors of
+// fractions and not zero; ξ2 loses its 4 when proportional to ξ1) and η (2 when it
+// solves the system); 10 becomes 9. typed holds boxes 47..58 in order.
+int scoreGeneralSolution(const GeneralSolutionQuestion &q, std::span<const QString, 12> typed,
+                         std::span<BoxMark, 12> marks);
+
+} // namespace exams::kinds

@@ -1,0 +1,275 @@
+#include "exams/kinds/chapter3/figures.h"
+
+#include "arith/fraction.h"
+#include "arith/numeric.h"
+#include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/draw_helpers.h"
+#include "platform/random.h"
+
+#include <QStringList>
+#include <QtCore/qnamespace.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace exams::kinds {
+
+using draw::integerText;
+using draw::utf8;
+using platform::RndInt;
+
+namespace {
+
+// The leading number of a typed box; false when the trimmed text does not begin
+// with a number (an empty box included).
+bool leadingNumber(const QString &typed, double &value)
+{
+    const QString t = trimBlanks(typed);
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    const bool digit = i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128;
+    const bool point = i + 1 < t.size() && t.at(i) == QLatin1Char('.') && t.at(i + 1).isDigit()
+                       && t.at(i + 1).unicode() < 128;
+    if (!digit && !point)
+        return false;
+    value = arith::NumericValue(utf8(t));
+    return std::isfinite(value);
+}
+
+} // namespace
+
+PlanesQuestion drawPlanes()
+{
+    PlanesQuestion q;
+    q.picture = RndInt(8, 1);
+    return q;
+}
+
+PlanesRanks planesRanks(int picture)
+{
+    switch (picture) {
+    case 1: case 4: case 5: case 8: return {2, 3};
+    case 2: case 6: return {3, 3};
+    case 3: case 7: return {2, 2};
+    default: return {};
+    }
+}
+
+int scorePlanes(const PlanesQuestion &q, std::span<const QString, 2> typed, std::span<BoxMark, 2> marks)
+{
+    const PlanesRanks key = planesRanks(q.picture);
+    double a = 0, b = 0;
+    const bool first = key.coefficient != 0 && leadingNumber(typed[0], a) && a == key.coefficient;
+    const bool second = key.augmented != 0 && leadingNumber(typed[1], b) && b == key.augmented;
+    marks[0] = markFor(first);
+    marks[1] = markFor(second);
+    return first && second ? 5 : first || second ? 2 : 0;
+}
+
+const int (&faceMatrices())[12][4]
+{
+    static const int table[12][4] = {{0, 1, 1, 0},  {1, 0, 0, -1}, {-1, 0, 0, 1}, {2, 0, 0, 1},
+                                     {1, 0, 0, 2},  {2, 0, 0, 2},  {1, 1, 0, 1},  {1, -1, 0, 1},
+                                     {1, 0, 1, 1},  {1, 0, -1, 1}, {-1, 0, 0, -1}, {0, -1, -1, 0}};
+    return table;
+}
+
+FaceTransformQuestion drawFaceTransform()
+{
+    FaceTransformQuestion q;
+    q.matrix = RndInt(12, 1);
+    for (int i = 0; i < 4; ++i)
+        q.entries(i) = faceMatrices()[q.matrix - 1][i];
+    return q;
+}
+
+int scoreFaceTransform(const FaceTransformQuestion &q, std::span<const QString, 4> typed,
+                       std::span<BoxMark, 4> marks)
+{
+    // Box b holds row (b mod 2) + 1, column (b div 2) + 1.
+    static const int entryOfBox[4] = {0, 2, 1, 3};
+    bool all = q.matrix != 0;
+    for (int b = 0; b < 4; ++b) {
+        double v = 0;
+        all = all && leadingNumber(typed[b], v) && v == q.entries(entryOfBox[b]);
+    }
+    for (BoxMark &mark : marks)
+        mark = markFor(all);
+    return all ? 5 : 0;
+}
+
+const FaceFigure &faceFigure()
+{
+    static const FaceFigure figure = [] {
+        FaceFigure f;
+        const double step = 3.141592 / 180;
+        for (int k = 0; k <= 360; ++k) {
+            const double t = k * step;
+            const double c = std::cos(t), s = std::sin(t);
+            f.head.push_back({500 + 500 * c, 500 + 500 * s});
+            f.mouth.push_back({500 + 125 * c, 250 + 62.5 * s});
+            f.leftEye.push_back({375 + 62.5 * c, 700 + 40 * s});
+            f.rightEye.push_back({625 + 62.5 * c, 700 + 40 * s});
+        }
+        f.eyeCentres[0] = {375, 700};
+        f.eyeCentres[1] = {625, 700};
+        f.nose[0] = {375, 400};
+        f.nose[1] = {625, 400};
+        f.nose[2] = {500, 625};
+        f.brows[0] = {275, 850};
+        f.brows[1] = {475, 800};
+        f.brows[2] = {525, 800};
+        f.brows[3] = {725, 850};
+        return f;
+    }();
+    return figure;
+}
+
+FacePoint transformed(const FaceTransformQuestion &q, FacePoint p)
+{
+    return {q.entries(0) * p.x + q.entries(1) * p.y, q.entries(2) * p.x + q.entries(3) * p.y};
+}
+
+int proofStatementCount(int variant) { return variant == 3 ? 7 : 19; }
+
+ProofQuestion drawProof()
+{
+    ProofQuestion q;
+    const double r = platform::Rnd();
+    q.variant = r < 0.34 ? 1 : r < 0.67 ? 2 : 3;
+    const int n = proofStatementCount(q.variant);
+    std::vector<int> pool;
+    for (int k = 0; k < n; ++k)
+        pool.push_back(k);
+    int next = 1;
+    for (int i = n; i >= 1; --i) {
+        const int j = RndInt(i, 1);
+        q.ProofStatementOrder(next++) = pool[static_cast<std::size_t>(j - 1)];
+        pool.erase(pool.begin() + (j - 1));
+    }
+    if (q.variant == 3) {
+        // Edges neither parallel nor perpendicular: the figure is never a rectangle.
+        int e1, e2, f1, f2;
+        do {
+            e1 = RndInt(4, 0);
+            e2 = RndInt(4, 0);
+            f1 = RndInt(4, 0);
+            f2 = RndInt(4, 0);
+        } while (e1 * f2 - f1 * e2 == 0 || e1 * f1 + e2 * f2 == 0);
+        const int x1 = RndInt(8, 1);
+        const int y1 = RndInt(8, 1);
+        const int corners[8] = {x1, y1, x1 + e1, y1 + e2, x1 + e1 + f1, y1 + e2 + f2, x1 + f1, y1 + f2};
+        for (int i = 0; i < 8; ++i)
+            q.Labch3T18_3(i + 1) = integerText(corners[i]);
+        const bool rectangle = platform::Rnd() < 0.5;
+        q.Labch3T18_3(9) = rectangle ? QStringLiteral("矩形") : QStringLiteral("边长为 1 的正方形");
+        q.Labch3T18_3(0) = QStringLiteral("，并在实验七的实验区中验证您的结论。");
+        q.ch3T18_3JD = (rectangle ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral("#1,2,3,4,5,6,7#");
+    }
+    return q;
+}
+
+std::vector<long long> proofItems(const QString &typed)
+{
+    QStringList pieces = trimBlanks(typed).split(QLatin1Char(','));
+    if (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
+    std::vector<long long> items;
+    for (const QString &piece : pieces)
+        items.push_back(arith::NumericRounded(utf8(piece)));
+    return items;
+}
+
+OrderOutcome checkProofOrder(const QString &typed, int n, int minimumRun,
+                             const platform::FixedArray<int, 1, 25> &order, const QString &keys)
+{
+    if (trimBlanks(typed).isEmpty())
+        return OrderOutcome::NotAccepted;
+    const std::vector<long long> items = proofItems(typed);
+    for (long long d : items)
+        if (d < 1 || d > n)
+            return OrderOutcome::OutOfRange;
+    if (static_cast<int>(items.size()) > n || static_cast<int>(items.size()) < minimumRun)
+        return OrderOutcome::NotAccepted;
+    std::vector<int> statements;
+    for (long long d : items)
+        statements.push_back(order(static_cast<int>(d)) + 1);
+    for (const QString &accepted : keys.split(QLatin1Char('#'), Qt::SkipEmptyParts)) {
+        std::vector<int> key;
+        for (const QString &s : accepted.split(QLatin1Char(',')))
+            key.push_back(s.toInt());
+        if (key.size() < statements.size())
+            continue;
+        for (std::size_t start = 0; start + statements.size() <= key.size(); ++start)
+            if (std::equal(statements.begin(), statements.end(), key.begin() + static_cast<long>(start)))
+                return OrderOutcome::Accepted;
+    }
+    return OrderOutcome::NotAccepted;
+}
+
+bool proofTextOutOfRange(const QString &text, int n)
+{
+    const QString t = trimBlanks(text);
+    if (t.size() <= 1 || !t.endsWith(QLatin1Char(',')))
+        return false;
+    for (long long d : proofItems(t))
+        if (d < 1 || d > n)
+            return true;
+    return false;
+}
+
+bool proofKeyAllowed(int qtKey, const QString &keyText)
+{
+    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
+        return true;
+    if (keyText.size() != 1)
+        return false;
+    const QChar c = keyText.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
+}
+
+int scoreProof(const ProofQuestion &q, const ProofAnswers &typed, ProofMarks &marks)
+{
+    const int n = proofStatementCount(q.variant);
+    const QString &keys = q.variant == 1 ? q.ch3T18_1JD : q.variant == 2 ? q.ch3T18_2JD : q.ch3T18_3JD.mid(1);
+    const OrderOutcome outcome = q.variant == 0 ? OrderOutcome::NotAccepted
+                                                : checkProofOrder(typed.order, n, 7, q.ProofStatementOrder, keys);
+    marks.order = markFor(outcome == OrderOutcome::Accepted);
+    if (q.variant != 3)
+        return outcome == OrderOutcome::Accepted ? 5 : 0;
+    if (outcome == OrderOutcome::OutOfRange)
+        return 0;
+    int points = outcome == OrderOutcome::Accepted ? 2 : 0;
+
+    // The matrix: C = A E with E the edge vectors e and f as columns.
+    auto corner = [&](int i) { return arith::NumericRounded(utf8(q.Labch3T18_3(i))); };
+    const long long E[2][2] = {{corner(3) - corner(1), corner(7) - corner(1)},
+                               {corner(4) - corner(2), corner(8) - corner(2)}};
+    std::string A[2][2];
+    bool fractions = true;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const QString reduced = exactFraction(typed.matrix(2 * j + i + 1));
+            fractions = fractions && !reduced.isEmpty();
+            A[i][j] = utf8(reduced);
+        }
+    bool accepted = false;
+    if (fractions) {
+        std::string C[2][2];
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                C[i][j] = arith::FracAddMul(arith::FracMul(A[i][0], std::to_string(E[0][j])),
+                                            arith::FracMul(A[i][1], std::to_string(E[1][j])), "1");
+        const bool square = q.ch3T18_3JD.startsWith(QLatin1Char('2'));
+        const bool offZero = C[0][1] == "0" && C[1][0] == "0";
+        accepted = square ? offZero && C[0][0] == "1" && C[1][1] == "1"
+                          : offZero && C[0][0] != "0" && C[1][1] != "0" && !arith::FracOutOfRange(C[0][0])
+                                && !arith::FracOutOfRange(C[1][1]);
+    }
+    for (int b = 1; b <= 4; ++b)
+        marks.matrix(b) = markFor(accepted);
+    return points + (accepted ? 3 : 0);
+}
+
+} // namespace exams::kinds

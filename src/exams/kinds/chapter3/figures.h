@@ -1,0 +1,105 @@
+#pragma once
+// Chapter-3 geometry and proof kinds: three planes in space (which of eight
+// pictures, and the ranks R(A), R(B) of its system), a face transformed by one of
+// twelve 2x2 matrices, and the proof question with its three variants. Draws come
+// from platform::Rnd() in a fixed order.
+
+#include "exams/kinds/answer_check.h"
+#include "platform/control_array.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace exams::kinds {
+
+// Question 16: picture 1..8 of three planes.
+struct PlanesQuestion {
+    int picture = 0; // the PictureJHT shown
+};
+PlanesQuestion drawPlanes();
+// R(A) and R(B) of picture k (1..8): no common point (2, 3), one point (3, 3), a
+// common line (2, 2).
+struct PlanesRanks {
+    int coefficient = 0, augmented = 0;
+};
+PlanesRanks planesRanks(int picture);
+// Box 0 R(A), box 1 R(B), each read by its leading number (an empty or non-numeric
+// box is wrong): both right 5, one right 2, none 0.
+int scorePlanes(const PlanesQuestion &q, std::span<const QString, 2> typed, std::span<BoxMark, 2> marks);
+
+// Question 17: the face before and after y = Ax.
+struct FaceTransformQuestion {
+    int matrix = 0;                           // row 1..12 of the table
+    platform::FixedArray<int, 0, 3> entries;  // a11, a12, a21, a22
+};
+FaceTransformQuestion drawFaceTransform();
+// The twelve matrices (a11, a12, a21, a22), row m - 1.
+const int (&faceMatrices())[12][4];
+// Boxes in column order: (0) a11, (1) a21, (2) a12, (3) a22, each read by its
+// leading number (an empty or non-numeric box is wrong): all four right 5, else 0.
+int scoreFaceTransform(const FaceTransformQuestion &q, std::span<const QString, 4> typed,
+                       std::span<BoxMark, 4> marks);
+
+// The figure of question 17 in the pictures' user coordinates (x and y from -2000
+// to 2000, y up): curves of 361 points and the fixed strokes.
+struct FacePoint {
+    double x = 0, y = 0;
+};
+struct FaceFigure {
+    std::vector<FacePoint> head, mouth, leftEye, rightEye; // 361 points each
+    FacePoint eyeCentres[2];
+    FacePoint nose[3];
+    FacePoint brows[4]; // left brow 0-1, right brow 2-3
+};
+const FaceFigure &faceFigure();
+FacePoint transformed(const FaceTransformQuestion &q, FacePoint p);
+
+// Question 18: one of three proof variants.
+struct ProofQuestion {
+    int variant = 0; // 1, 2 or 3
+    // Entry d (1..n) is (statement number - 1) of the statement shown as number d.
+    platform::FixedArray<int, 1, 25> ProofStatementOrder;
+    QString ch3T18_1JD = QStringLiteral("#1,2,3,4,5,6,7#1,2,8,9,10,11,12,13,14,7#");
+    QString ch3T18_2JD = QStringLiteral("#1,2,3,4,5,6,7#1,8,2,9,10,11,12,13,14,7#");
+    QString ch3T18_3JD = QStringLiteral("#1,2,3,4,5,6,7#"); // the target digit in front
+    // Variant 3: (1..8) the corners x1, y1, .. x4, y4, (9) the target shape word.
+    platform::FixedArray<QString, 0, 9> Labch3T18_3;
+};
+ProofQuestion drawProof();
+// The number of statements of a variant: 19, 19, 7.
+int proofStatementCount(int variant);
+
+enum class OrderOutcome { Accepted, NotAccepted, OutOfRange };
+// The typed order checked against the accepted orders (keys "#"-separated, in
+// statement numbers): the typed items (a trailing comma adds none), each a display
+// number 1..n, mapped through the paper's order, must be a contiguous run of at least
+// minimumRun items inside one accepted order. A number outside 1..n is out of range;
+// an empty text, more than n items or an empty item is not accepted.
+OrderOutcome checkProofOrder(const QString &typed, int n, int minimumRun,
+                             const platform::FixedArray<int, 1, 25> &order, const QString &keys);
+// The display numbers of a typed order (items at ","; a final "," adds none).
+std::vector<long long> proofItems(const QString &typed);
+// Whether the changed order text shows the out-of-range message: trimmed, longer
+// than one character, ending with ",", and an item outside 1..n.
+bool proofTextOutOfRange(const QString &text, int n);
+// Whether a key typed into an order box is taken without a complaint: a digit, ",",
+// Backspace or Enter.
+bool proofKeyAllowed(int qtKey, const QString &keyText);
+
+// Typed answers of question 18: the order box of the drawn variant and variant 3's
+// matrix in column order (1) a11, (2) a21, (3) a12, (4) a22.
+struct ProofAnswers {
+    QString order;
+    platform::FixedArray<QString, 1, 4> matrix;
+};
+struct ProofMarks {
+    BoxMark order = BoxMark::Unmarked;
+    platform::FixedArray<BoxMark, 1, 4> matrix;
+};
+// Variants 1 and 2: 5 or 0. Variant 3: the order 2 (an out-of-range order gives 0 for
+// the whole question and leaves the matrix unmarked), the matrix 3.
+int scoreProof(const ProofQuestion &q, const ProofAnswers &typed, ProofMarks &marks);
+
+} // namespace exams::kinds
