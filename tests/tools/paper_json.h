@@ -7,11 +7,13 @@
 #include <QJsonObject>
 
 namespace exams {
+struct Chapter1Paper;
 struct Chapter2Paper;
 }
 
 namespace paperdump {
 
+QJsonObject chapter1Json(const exams::Chapter1Paper &paper, int number, quint64 seed);
 QJsonObject chapter2Json(const exams::Chapter2Paper &paper, int number, quint64 seed);
 
 } // namespace paperdump
