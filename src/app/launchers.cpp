@@ -1,5 +1,6 @@
 #include "app/launchers.h"
 
+#include "exams/chapter1/form0.h"
 #include "exams/chapter2/form20.h"
 #include "shell/launchers.h"
 
@@ -11,6 +12,7 @@ void registerLaunchers()
 {
     using shell::registerWindow;
     // The test menu.
+    registerWindow<exams::Form0>(QStringLiteral("Form0"));
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
     // The experiment menu.
     // The administrator home's reports.

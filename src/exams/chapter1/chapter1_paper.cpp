@@ -245,3 +245,47 @@ Chapter1Answers chapter1RightAnswers(const Chapter1Paper &paper)
 }
 
 } // namespace exams
+
+namespace exams {
+
+Chapter1Analysis analyseChapter1(const platform::FixedArray<int, 1, 18> &points, int total, const QString &name)
+{
+    Chapter1Analysis a;
+    a.areas = chapter1AreaPoints(points);
+    if (total == 0) {
+        a.special = QStringLiteral("亲爱的") + name
+                    + QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。");
+        return a;
+    }
+    if (total == 100) {
+        a.special = QStringLiteral("亲爱的") + name + QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。");
+        return a;
+    }
+    // Ratios compared exactly, in whole numbers: points / maximum against tenths.
+    for (int k = 1; k <= kChapter1AreaCount; ++k) {
+        const int tenths = a.areas(k) * 10, maximum = kChapter1AreaMaxima[k];
+        const int band = tenths >= 8 * maximum ? 0 : tenths >= 5 * maximum ? 1 : 2;
+        a.lists[band] += (a.lists[band].isEmpty() ? QString() : QStringLiteral("、")) + chapter1AreaName(k);
+    }
+    const int computing = (points(10) + points(11) + points(12) + points(14) + points(15)) * 10;
+    a.computing = computing < 6 * 45   ? QStringLiteral("有待提高！！")
+                  : computing < 8 * 45 ? QStringLiteral("一般。")
+                  : computing < 9 * 45 ? QStringLiteral("很好。")
+                                       : QStringLiteral("很棒！！");
+    if (total < 60) {
+        a.overall = QStringLiteral("很糟糕！！");
+        a.advice = QStringLiteral("迎头赶上。");
+    } else if (total < 75) {
+        a.overall = QStringLiteral("一般，");
+        a.advice = QStringLiteral("更加努力。");
+    } else if (total < 85) {
+        a.overall = QStringLiteral("较好，");
+        a.advice = QStringLiteral("更加努力。");
+    } else {
+        a.overall = QStringLiteral("很棒，");
+        a.advice = QStringLiteral("再接再厉。");
+    }
+    return a;
+}
+
+} // namespace exams

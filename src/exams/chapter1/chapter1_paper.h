@@ -80,7 +80,7 @@ inline constexpr int kChapter1AreaMaxima[kChapter1AreaCount + 1] = {0, 8, 22, 6,
 // The name of an area as the score analysis lists it ("排列", ..., "应用").
 QString chapter1AreaName(int area);
 // The points of each area from the points per score slot.
-platform::FixedArray<int, 1, 7> chapter1AreaPoints(const platform::FixedArray<int, 1, 18> &slots);
+platform::FixedArray<int, 1, 7> chapter1AreaPoints(const platform::FixedArray<int, 1, 18> &points);
 
 struct Chapter1Score {
     Chapter1Marks marks;
@@ -124,5 +124,23 @@ Chapter1Score scoreChapter1Paper(const Chapter1Paper &paper, const Chapter1Answe
 // Answers that score every question in full (tests, benchmark and the paper tool's
 // self-check).
 Chapter1Answers chapter1RightAnswers(const Chapter1Paper &paper);
+
+} // namespace exams
+
+namespace exams {
+
+// The score analysis of a submitted chapter-1 paper, from the points per score slot
+// and the total: the areas in three bands (ratio 0.8 or more good, from 0.5 fair,
+// below 0.5 poor; every area in exactly one), the computing verdict from questions
+// 11 to 15, the overall verdict and advice, or the one message of a total of 0 or 100.
+struct Chapter1Analysis {
+    platform::FixedArray<int, 1, 7> areas;
+    QString special; // the whole message for a total of 0 or 100, else empty
+    QString lists[3]; // good, fair and poor areas joined by "、"
+    QString computing;
+    QString overall;
+    QString advice;
+};
+Chapter1Analysis analyseChapter1(const platform::FixedArray<int, 1, 18> &points, int total, const QString &name);
 
 } // namespace exams
