@@ -50,6 +50,9 @@ Chapter1WorkedAnswer::Chapter1WorkedAnswer(int questionNumber, int comprehensive
     : AnswerForm(chapter1PaperKey(), questionNumber, comprehensiveTemplate, widthTwips, heightTwips)
 {
     Working = new QuestionDocument(this);
+    QFont font = Working->font();
+    font.setPointSizeF(12);
+    Working->setFont(font);
     Working->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Working->setTemplatePath(answerPath(questionNumber));
     platform::setGeometryTwips(Working, Margin, Margin, widthTwips - 2 * Margin, heightTwips - 2 * Margin);

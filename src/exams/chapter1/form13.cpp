@@ -99,7 +99,7 @@ Form13::Form13()
         Label1(index)->setPalette(pal);
     }
     // The points of a full paper per area.
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
     QString maxima = QStringLiteral("<tr>");
     for (int k = 1; k <= kChapter1AreaCount; ++k) {
         table += QStringLiteral("<td align=\"center\" width=\"90\">%1</td>").arg(chapter1AreaName(k));
@@ -107,7 +107,7 @@ Form13::Form13()
     }
     OLE1 = new QLabel(table + QStringLiteral("</tr>") + maxima + QStringLiteral("</tr></table>"), this);
     OLE1->setFont(reportFont(10.5));
-    platform::moveTwips(OLE1, 720, 2040);
+    platform::moveTwips(OLE1, 720, 1950);
     OLE1->adjustSize();
 }
 
