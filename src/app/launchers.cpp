@@ -1,5 +1,6 @@
 #include "app/launchers.h"
 
+#include "exams/chapter1/form0.h"
 #include "exams/chapter2/form20.h"
 #include "exams/chapter3/form30.h"
 #include "experiments/frmbianhuan.h"
@@ -16,6 +17,7 @@ void registerLaunchers()
 {
     using shell::registerWindow;
     // The test menu.
+    registerWindow<exams::Form0>(QStringLiteral("Form0"));
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
     registerWindow<exams::Form30>(QStringLiteral("Form30"));
     // The experiment menu.

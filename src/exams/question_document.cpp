@@ -61,15 +61,15 @@ QString QuestionDocument::sizeHtml(const QString &text)
     return mathHtml(compact, false);
 }
 
-QString QuestionDocument::matrixHtml(int rows, int cols, const QStringList &cells)
+QString QuestionDocument::matrixHtml(int rows, int cols, const QStringList &cells, bool bars)
 {
     // Brackets are the outer borders of two narrow columns either side of the entries.
     const QString line = QStringLiteral("1px solid #000000");
     auto bracketCell = [&](bool left, int row) {
         QString style = (left ? QStringLiteral("border-left:") : QStringLiteral("border-right:")) + line;
-        if (row == 0)
+        if (row == 0 && !bars)
             style += QStringLiteral("; border-top:") + line;
-        if (row == rows - 1)
+        if (row == rows - 1 && !bars)
             style += QStringLiteral("; border-bottom:") + line;
         return QStringLiteral("<td width=\"5\" style=\"%1\"></td>").arg(style);
     };
@@ -126,13 +126,13 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
         const QStringList words = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.isEmpty())
             continue;
-        if (words[0] == QLatin1String("matrix") && words.size() >= 4) {
+        if ((words[0] == QLatin1String("matrix") || words[0] == QLatin1String("det")) && words.size() >= 4) {
             const int rows = words[1].toInt();
             const int cols = words[2].toInt();
             QStringList cells;
             for (const QString &name : expandNames(words.mid(3)))
                 cells << mathHtml(platform::trimSpaces(fields.value(name)));
-            html += matrixHtml(rows, cols, cells);
+            html += matrixHtml(rows, cols, cells, words[0] == QLatin1String("det"));
         } else if (words[0] == QLatin1String("system")) {
             QString lines;
             for (const QString &name : expandNames(words.mid(1)))
@@ -149,6 +149,8 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             const QString filter = parts.value(1);
             if (filter == QLatin1String("size"))
                 html += sizeHtml(text);
+            else if (filter == QLatin1String("html"))
+                html += text;
             else
                 html += mathHtml(platform::trimSpaces(text), filter != QLatin1String("plain"));
         }

@@ -9,7 +9,9 @@
 //   {{Name|size}}                  a matrix size such as "5 * 3", shown as 5×3
 //   {{matrix R C Name(0..5)}}      an R×C matrix in brackets, cells row by row;
 //                                  fields may also be listed one by one
+//   {{det R C Name(0..8)}}         the same between the bars of a determinant
 //   {{system Name1 Name2}}         equations one above the other behind a brace
+//   {{Name|html}}                  a text the program composed as rich text
 // A field the paper has not filled yet shows empty.
 
 #include "platform/document_view.h"
@@ -38,7 +40,7 @@ public:
     // their own rich-text labels as well).
     static QString mathHtml(const QString &text, bool italicLetters = true);
     static QString sizeHtml(const QString &text);
-    static QString matrixHtml(int rows, int cols, const QStringList &cells);
+    static QString matrixHtml(int rows, int cols, const QStringList &cells, bool bars = false);
 
 private:
     QString template_;

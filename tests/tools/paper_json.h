@@ -8,12 +8,14 @@
 #include <QJsonObject>
 
 namespace exams {
+struct Chapter1Paper;
 struct Chapter2Paper;
 struct Chapter3Paper;
 }
 
 namespace paperdump {
 
+QJsonObject chapter1Json(const exams::Chapter1Paper &paper, int number, quint64 seed);
 QJsonObject chapter2Json(const exams::Chapter2Paper &paper, int number, quint64 seed);
 QJsonObject chapter3Json(const exams::Chapter3Paper &paper, int number, quint64 seed);
 

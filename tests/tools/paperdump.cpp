@@ -1,18 +1,20 @@
 // paperdump: draws papers from a fixed seed through the paper model and prints each
 // paper's visible data and keys, one JSON object per line.
 //
-//   paperdump [--chapter 2|3] [--count N] [--seed S]
+//   paperdump [--chapter 1|2|3] [--count N] [--seed S]
 //
 // The papers of one run come one after another from the one random generator,
 // seeded once with S, so the same arguments always print the same lines.
 
 #include "paper_json.h"
 
+#include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
 #include "exams/chapter3/chapter3_paper.h"
 #include "platform/random.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +26,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paperdump [--chapter 2|3] [--count N] [--seed S]\n");
+    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3] [--count N] [--seed S]\n");
     return 2;
 }
 
@@ -52,25 +54,28 @@ int main(int argc, char **argv)
         if (!target || !readNumber(argv[++i], *target))
             return usage();
     }
-    if (chapter != 2 && chapter != 3) {
+    if (chapter < 1 || chapter > 3) {
         std::fprintf(stderr, "paperdump: chapter %llu has no paper model yet\n", chapter);
         return 2;
     }
 
     platform::seedRandom(seed);
-    for (unsigned long long n = 1; n <= count && chapter == 3; ++n) {
-        exams::Chapter3Paper paper;
-        exams::generateChapter3Questions(paper);
-        const QByteArray line =
-            QJsonDocument(paperdump::chapter3Json(paper, static_cast<int>(n), seed)).toJson(QJsonDocument::Compact);
-        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-        std::fputc('\n', stdout);
-    }
-    for (unsigned long long n = 1; n <= count && chapter == 2; ++n) {
-        exams::Chapter2Paper paper;
-        exams::generateChapter2Questions(paper);
-        const QByteArray line =
-            QJsonDocument(paperdump::chapter2Json(paper, static_cast<int>(n), seed)).toJson(QJsonDocument::Compact);
+    for (unsigned long long n = 1; n <= count; ++n) {
+        QJsonObject json;
+        if (chapter == 1) {
+            exams::Chapter1Paper paper;
+            exams::generateChapter1Questions(paper);
+            json = paperdump::chapter1Json(paper, static_cast<int>(n), seed);
+        } else if (chapter == 2) {
+            exams::Chapter2Paper paper;
+            exams::generateChapter2Questions(paper);
+            json = paperdump::chapter2Json(paper, static_cast<int>(n), seed);
+        } else {
+            exams::Chapter3Paper paper;
+            exams::generateChapter3Questions(paper);
+            json = paperdump::chapter3Json(paper, static_cast<int>(n), seed);
+        }
+        const QByteArray line = QJsonDocument(json).toJson(QJsonDocument::Compact);
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
         std::fputc('\n', stdout);
     }

@@ -15,9 +15,8 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Whether the numeric reading of the text finds a number at its start (blanks are
-// skipped anywhere, as the reading itself does): a sign, then a digit or a point
-// followed by a digit.
+} // namespace
+
 bool beginsWithNumber(std::string_view text)
 {
     std::string compact;
@@ -31,8 +30,6 @@ bool beginsWithNumber(std::string_view text)
         return true;
     return i + 1 < compact.size() && compact[i] == '.' && compact[i + 1] >= '0' && compact[i + 1] <= '9';
 }
-
-} // namespace
 
 QString reducedAnswer(const QString &typed)
 {

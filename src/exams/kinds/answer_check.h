@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <span>
+#include <string_view>
 
 namespace exams::kinds {
 
@@ -24,6 +25,11 @@ enum class Comparison {
 
 // Whether the typed text answers the key in the given way.
 bool answerMatches(Comparison way, const QString &typed, const QString &key);
+
+// Whether the numeric reading of the text finds a number at its start (blanks are
+// skipped anywhere, as the reading itself does): a sign, then a digit or a point
+// followed by a digit.
+bool beginsWithNumber(std::string_view text);
 
 // The typed text in fraction normal form, or an empty text when it is not a
 // fraction at all (empty, not beginning with a number, a zero denominator, a part

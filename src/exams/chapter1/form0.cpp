@@ -1,0 +1,356 @@
+#include "exams/chapter1/form0.h"
+
+#include "exams/chapter1/chapter1_windows.h"
+#include "exams/marking.h"
+#include "exams/question_document.h"
+#include "platform/picture.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+#include <QCloseEvent>
+
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+using platform::twipsToPixels;
+
+namespace exams {
+
+namespace {
+
+// The pictures of question 18, in twips.
+constexpr int PictureWidth = 4200;
+constexpr int PictureHeight = 3000;
+
+// The "解　答" button of each question (index = question).
+constexpr int AnswerButtonOf[16] = {0, 5, 6, 7, 8, 9, 4, 10, 11, 12, 16, 3, 13, 14, 17, 18};
+
+TestRecordTable chapter1Records()
+{
+    std::vector<int> maxima;
+    for (int area = 1; area <= kChapter1AreaCount; ++area)
+        maxima.push_back(kChapter1AreaMaxima[area]);
+    return TestRecordTable::forTest(1, maxima);
+}
+
+template <class Array> void addFields(QHash<QString, QString> &fields, const QString &name, const Array &array)
+{
+    for (int i = Array::lower; i <= Array::upper; ++i)
+        fields.insert(QStringLiteral("%1(%2)").arg(name).arg(i), array(i));
+}
+
+// The visible texts of the paper by their label names, for the question documents.
+QHash<QString, QString> visibleFields(const Chapter1Paper &p)
+{
+    QHash<QString, QString> f;
+    f.insert(QStringLiteral("Label16"), p.q1.Label16);
+    f.insert(QStringLiteral("Label19"), p.q2.Label19);
+    f.insert(QStringLiteral("Label25"), p.q3.Label25);
+    f.insert(QStringLiteral("Label27"), p.q3.Label27);
+    f.insert(QStringLiteral("Label33"), p.q3.Label33);
+    f.insert(QStringLiteral("Label29"), p.q3.Label29);
+    f.insert(QStringLiteral("Label31"), p.q3.Label31);
+    f.insert(QStringLiteral("Label35"), p.q3.Label35);
+    f.insert(QStringLiteral("Label38"), p.q4.Label38);
+    f.insert(QStringLiteral("Label39"), p.q4.Label39);
+    f.insert(QStringLiteral("Label40"), p.q4.Label40);
+    f.insert(QStringLiteral("Label45"), p.q5.Label45);
+    f.insert(QStringLiteral("Label47"), p.q5.Label47);
+    f.insert(QStringLiteral("Label49"), p.q5.Label49);
+    f.insert(QStringLiteral("Label51"), p.q5.Label51);
+    f.insert(QStringLiteral("Label55"), p.q5.Label55);
+    f.insert(QStringLiteral("Label57"), p.q5.Label57);
+    f.insert(QStringLiteral("Label58"), p.q5.Label58);
+    f.insert(QStringLiteral("Label9"), p.q6.Label9);
+    f.insert(QStringLiteral("Label62"), p.q7.Label62);
+    f.insert(QStringLiteral("Label66"), p.q8.Label66);
+    f.insert(QStringLiteral("Label69"), p.q8.Label69);
+    f.insert(QStringLiteral("Label71"), p.q8.Label71);
+    addFields(f, QStringLiteral("Label78"), p.q9.Label78);
+    f.insert(QStringLiteral("Label80"), p.q9.Label80);
+    f.insert(QStringLiteral("Label83"), p.q9.Label83);
+    addFields(f, QStringLiteral("Label78"), p.q10.Label78);
+    addFields(f, QStringLiteral("Label7"), p.q11.Label7);
+    f.insert(QStringLiteral("Label91"), p.q12.Label91);
+    f.insert(QStringLiteral("Label90"), p.q12.Label90);
+    f.insert(QStringLiteral("Label89"), p.q12.Label89);
+    addFields(f, QStringLiteral("Label7"), p.q13.Label7);
+    addFields(f, QStringLiteral("Label7"), p.q14.Label7);
+    addFields(f, QStringLiteral("Label92"), p.q14.Label92);
+    addFields(f, QStringLiteral("Label94"), p.q15.Label94);
+    addFields(f, QStringLiteral("Label95"), p.q15.Label95);
+    addFields(f, QStringLiteral("Label96"), p.q15.Label96);
+    addFields(f, QStringLiteral("Labch1t16"), p.q16.Labch1t16);
+    addFields(f, QStringLiteral("Labch1t17"), p.q17.Labch1t17);
+    return f;
+}
+
+PaperDesign chapter1Design()
+{
+    const QString folder = QStringLiteral(":/content/exams/chapter1/form0/");
+    PaperDesign design;
+    design.paperKey = chapter1PaperKey();
+    design.caption = QStringLiteral("线性代数第一章测试题");
+    design.title = QStringLiteral("线性代数第一章测试题");
+    design.bannerPath = folder + QStringLiteral("banner.svg");
+    design.coverPath = folder + QStringLiteral("cover.svg");
+    design.documentFolder = folder;
+    design.confirmTitle = QStringLiteral("线性代数第1章自测题");
+    design.questionCount = 18;
+    design.answeredQuestions = 15;
+    design.sections = {{1, QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）")},
+                       {6, QStringLiteral("二、填空题（每小题5分，共25分）")},
+                       {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
+                       {16, QStringLiteral("四、几何题（每小题5分，共15分）")}};
+    design.records = chapter1Records();
+    design.tokenAfterSeeding = true;
+    return design;
+}
+
+} // namespace
+
+Form0::Form0() : PaperWindow(chapter1Design())
+{
+    buildPaper();
+
+    Picture1 = banner;
+    Label6 = title;
+    Command.set(1, drawButton);
+    Command.set(2, submitButton);
+    Command.set(15, analysisButton);
+    Label1 = classCaption;
+    LblClass = classLabel;
+    Label2 = idCaption;
+    LblID = idLabel;
+    Label3 = nameCaption;
+    LblName = nameLabel;
+    Label98 = clockLabel;
+    Label4 = scoreCaption;
+    Label5 = scoreLabel;
+    Frame1 = paperFrame;
+    Picture2 = cover;
+    VScroll1 = scrollBar;
+    Timer1 = clockTimer;
+    Label14 = sectionCaptions[0];
+    Label59 = sectionCaptions[1];
+    Label86 = sectionCaptions[2];
+    Label11 = sectionCaptions[3];
+    for (int q = 1; q <= 15; ++q)
+        Command.set(AnswerButtonOf[q], answerButtons(q));
+    Frame4 = questionFrames(10);
+    Frame5 = questionFrames(14);
+    Frame6 = questionFrames(15);
+    FrameChiT16 = questionFrames(16);
+    FrameCh1T17 = questionFrames(17);
+    FrameCh1T18 = questionFrames(18);
+}
+
+void Form0::buildAnswerPanel(int q, QWidget *panel)
+{
+    auto box = [&](int n, int width = kCellWidth) {
+        QLineEdit *b = answerBox(panel, width);
+        Text.set(n, b);
+        return b;
+    };
+    auto label = [&](const QString &html) { return panelLabel(html, panel); };
+    const QString answer = QStringLiteral("答：");
+    switch (q) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+        placeRow({label(answer), box(chapter1Boxes(q)[0])}, 0);
+        break;
+    case 6:
+    case 9:
+    case 10:
+        placeRow({label(answer), box(chapter1Boxes(q)[0], 1200)}, 0);
+        break;
+    case 7:
+        placeRow({label(answer), box(11, 1500), label(QStringLiteral("项"))}, 0);
+        break;
+    case 11:
+    case 14:
+        placeRow({label(answer), box(chapter1Boxes(q)[0], 1500)}, 0);
+        break;
+    case 12: {
+        int y = placeRow({label(QStringLiteral("<i>x</i>＝")), box(14, 1200)}, 0) + lineGap();
+        y += placeRow({label(QStringLiteral("<i>y</i>＝")), box(15, 1200)}, y) + lineGap();
+        placeRow({label(QStringLiteral("<i>z</i>＝")), box(16, 1200)}, y);
+        break;
+    }
+    case 13: {
+        QLabel *degree = label(QStringLiteral("次数："));
+        QLabel *coefficient = label(QStringLiteral("最高次幂项的系数："));
+        alignWidths({degree, coefficient});
+        const int y = placeRow({degree, box(17, 1200)}, 0) + lineGap();
+        placeRow({coefficient, box(18, 1200)}, y);
+        break;
+    }
+    case 15:
+        placeRow({label(QStringLiteral("<i>a</i>＝")), box(21, 900), label(QStringLiteral("、")), box(22, 900),
+                  label(QStringLiteral("或")), box(23, 900)},
+                 0);
+        break;
+    case 16:
+    case 17: {
+        auto &boxes = q == 16 ? Txtch1T16 : Txtch1T17;
+        for (int i = 0; i <= 1; ++i)
+            boxes.set(i, answerBox(panel, 1200));
+        QLabel *first = label(q == 16 ? QStringLiteral("（1）共线：") : QStringLiteral("（1）共面："));
+        QLabel *second = label(q == 16 ? QStringLiteral("（2）面积：") : QStringLiteral("（2）体积："));
+        alignWidths({first, second});
+        const int y = placeRow({first, boxes(0)}, 0) + lineGap();
+        placeRow({second, boxes(1)}, y);
+        break;
+    }
+    case 18: {
+        Txtch1T18 = answerBox(panel);
+        const int y = placeRow({label(answer), Txtch1T18}, 0) + lineGap();
+        // The pictures of the three planes; the draw shows one of them.
+        for (int k = 0; k <= 8; ++k) {
+            auto *picture = new platform::Picture(QStringLiteral(":/content/exams/chapter1/form0/planes%1.svg").arg(k), panel);
+            picture->resize(twipsToPixels(PictureWidth), twipsToPixels(PictureHeight));
+            picture->move(0, y);
+            picture->hide();
+            focusScrollBarOnClick(picture);
+            PictureJHT.set(k, picture);
+        }
+        // The panel keeps the pictures' room while they are hidden.
+        panel->setMinimumSize(twipsToPixels(PictureWidth), y + twipsToPixels(PictureHeight));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Form0::loaded()
+{
+    for (int k = 0; k <= 8; ++k)
+        PictureJHT(k)->hide();
+}
+
+void Form0::SetNull()
+{
+    for (int n = 1; n <= 23; ++n)
+        if (Text(n))
+            blankBox(Text(n));
+    showAnswerButtons(false);
+    enableAnswerButtons(false);
+    analysisButton->setEnabled(false);
+}
+
+void Form0::setBoxesReadOnly(bool on)
+{
+    for (QLineEdit *box : Text)
+        if (box)
+            box->setReadOnly(on);
+    for (QLineEdit *box : {Txtch1T16(0), Txtch1T16(1), Txtch1T17(0), Txtch1T17(1), Txtch1T18})
+        box->setReadOnly(on);
+}
+
+void Form0::beforeGenerate()
+{
+    shell::SharedState &s = shell::shared();
+    for (int k = 1; k <= 18; ++k)
+        s.QuestionScores(k) = 0;
+    setBoxesReadOnly(false);
+    SetNull();
+}
+
+void Form0::generate()
+{
+    generateChapter1Questions(paper_);
+    publishSharedData();
+}
+
+void Form0::afterGenerate()
+{
+    for (int i = 0; i <= 1; ++i) {
+        blankBox(Txtch1T16(i));
+        blankBox(Txtch1T17(i));
+    }
+    blankBox(Txtch1T18);
+    for (int k = 0; k <= 8; ++k)
+        PictureJHT(k)->setVisible(k == paper_.q18.PictureJHT);
+}
+
+void Form0::publishSharedData()
+{
+    // The worked answers read this paper from its window; the shared copies are kept
+    // for the windows that read a question's data there.
+    shell::SharedState &s = shell::shared();
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            s.Ch1Q4Matrix(4 * (i - 1) + j) = paper_.q4.Ch1Q4Matrix[i][j];
+    for (int k = 1; k <= 9; ++k)
+        s.Ch1Q6Perm(k) = paper_.q6.Ch1Q6Perm(k);
+    s.Ch1Q6Length = paper_.q6.Ch1Q6Length;
+    for (int k = 1; k <= 3; ++k)
+        s.Ch1Q8Indices(k) = paper_.q8.Ch1Q8Indices(k);
+    for (int k = 0; k <= 15; ++k)
+        s.Ch1Q11Entries(k) = paper_.q11.Ch1Q11Entries(k);
+}
+
+QHash<QString, QString> Form0::documentFields() const { return visibleFields(paper_); }
+
+void Form0::openWorkedAnswer(int q) { showChapter1WorkedAnswer(q); }
+
+void Form0::openAnalysis() { showChapter1Analysis(); }
+
+Chapter1Answers Form0::typedAnswers() const
+{
+    Chapter1Answers answers;
+    for (int n = 1; n <= 23; ++n)
+        if (Text(n))
+            answers.Text(n) = Text(n)->text();
+    for (int i = 0; i <= 1; ++i) {
+        answers.Txtch1T16(i) = Txtch1T16(i)->text();
+        answers.Txtch1T17(i) = Txtch1T17(i)->text();
+    }
+    answers.Txtch1T18 = Txtch1T18->text();
+    return answers;
+}
+
+PaperScore Form0::score()
+{
+    // After submission the answers stay as typed until the next paper.
+    setBoxesReadOnly(true);
+    const Chapter1Score score = scoreChapter1Paper(paper_, typedAnswers());
+    PaperScore result;
+    for (int n = 1; n <= 23; ++n)
+        if (Text(n))
+            result.marks.emplace_back(Text(n), score.marks.Text(n));
+    for (int i = 0; i <= 1; ++i) {
+        result.marks.emplace_back(Txtch1T16(i), score.marks.Txtch1T16(i));
+        result.marks.emplace_back(Txtch1T17(i), score.marks.Txtch1T17(i));
+    }
+    result.marks.emplace_back(Txtch1T18, score.marks.Txtch1T18);
+    for (int slot = 1; slot <= 18; ++slot)
+        result.questionPoints.push_back(score.QuestionScores(slot));
+    for (int area = 1; area <= kChapter1AreaCount; ++area)
+        result.areaPoints.push_back(score.areas(area));
+    result.total = score.total;
+    return result;
+}
+
+void Form0::closeEvent(QCloseEvent *event)
+{
+    if (!platform::confirmLeavingUnsubmittedWork(this)) {
+        event->ignore();
+        return;
+    }
+    PaperWindow::closeEvent(event);
+}
+
+} // namespace exams

@@ -1,0 +1,166 @@
+#include "exams/chapter1/form13.h"
+
+#include "arith/numeric.h"
+#include "exams/chapter1/chapter1_paper.h"
+#include "exams/chapter1/chapter1_windows.h"
+#include "exams/chapter1/form0.h"
+#include "exams/paper_satellites.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+
+namespace exams {
+
+namespace {
+
+QFont reportFont(double points = 12)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+struct Item {
+    int index;
+    double left, top;
+    const char *text;
+};
+
+// The designed labels: index, Left, Top and text.
+const Item Items[] = {
+    {0, 720, 600, "亲爱的"},
+    {1, 720, 1080, "本次测试的内容有：排列的逆序数的定义及计算、奇偶排列的定义、行列式的定义、性质"},
+    {2, 120, 1560, "及计算、代数余子式的计算、克拉默法则、行列式应用等。各知识点的分数分布如下："},
+    {3, 720, 3000, "在本次测试中您的成绩为"},
+    {4, 3720, 3000, ""},
+    {5, 4080, 3000, "分。各知识点的得分情况如下："},
+    {18, 720, 4560, "从测试结果来看，您"},
+    {19, 1440, 5040, "对"},
+    {20, 1800, 5040, ""},
+    {21, 6960, 5040, "等知识点掌握较好；"},
+    {22, 1440, 5520, "对"},
+    {23, 1800, 5520, ""},
+    {24, 6960, 5520, "等知识点掌握一般；"},
+    {25, 1440, 6000, "对"},
+    {26, 1800, 6000, ""},
+    {27, 6960, 6000, "等知识点掌握较差，需要加强。"},
+    {28, 1440, 6480, "计算能力"},
+    {29, 2520, 6480, ""},
+    {30, 720, 6960, "从总体上看，您第一章学得"},
+    {31, 3840, 6960, ""},
+    {32, 4560, 6960, "希望您"},
+    {33, 5400, 6960, ""},
+};
+
+// The area table: headings (Label1 6..11, 34) over points (12..17, 35).
+const int Heads[7] = {6, 7, 8, 9, 10, 11, 34};
+const int Points[7] = {12, 13, 14, 15, 16, 17, 35};
+const char *const HeadTexts[7] = {"排　列", "行列式定义", "行列式性质", "代数余子式", "行列式计算", "克莱姆法则", "应 用"};
+constexpr double TableLeft = 720, HeadTop = 3585, PointTop = 3915, CellWidth = 1440, CellHeight = 330;
+
+void setText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+Form13::Form13()
+{
+    setWindowTitle(QStringLiteral("成绩分析报告"));
+    // A new chapter-1 paper unloads the analysis of the last one.
+    unloadOnNewDraw(this, chapter1PaperKey());
+    for (const Item &item : Items) {
+        auto *label = new QLabel(this);
+        label->setFont(reportFont());
+        label->setTextFormat(Qt::PlainText);
+        platform::moveTwips(label, item.left, item.top);
+        setText(label, QString::fromUtf8(item.text));
+        Label1.set(item.index, label);
+    }
+    for (int k = 0; k < 7; ++k)
+        for (int row = 0; row < 2; ++row) {
+            auto *cell = new QLabel(this);
+            cell->setFont(reportFont(10.5));
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
+            platform::setGeometryTwips(cell, TableLeft + k * CellWidth, row == 0 ? HeadTop : PointTop, CellWidth + 15,
+                                       CellHeight + 15);
+            cell->setText(row == 0 ? QString::fromUtf8(HeadTexts[k]) : QString());
+            Label1.set(row == 0 ? Heads[k] : Points[k], cell);
+        }
+    // The judgements are blue.
+    for (int index : {20, 23, 26, 29, 31, 33}) {
+        QPalette pal = Label1(index)->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        Label1(index)->setPalette(pal);
+    }
+    // The points of a full paper per area.
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    QString maxima = QStringLiteral("<tr>");
+    for (int k = 1; k <= kChapter1AreaCount; ++k) {
+        table += QStringLiteral("<td align=\"center\" width=\"90\">%1</td>").arg(chapter1AreaName(k));
+        maxima += QStringLiteral("<td align=\"center\">%1 分</td>").arg(kChapter1AreaMaxima[k]);
+    }
+    OLE1 = new QLabel(table + QStringLiteral("</tr>") + maxima + QStringLiteral("</tr></table>"), this);
+    OLE1->setFont(reportFont(10.5));
+    platform::moveTwips(OLE1, 720, 1950);
+    OLE1->adjustSize();
+}
+
+void Form13::formLoad()
+{
+    setGeometry(0, 0, platform::twipsToPixels(platform::screenWidthTwips()),
+                platform::twipsToPixels(platform::screenHeightTwips()));
+    const shell::SharedState &s = shell::shared();
+    // The name and the total as the paper shows them; a closed paper is not loaded
+    // for them.
+    const Form0 *paper = platform::peek<Form0>();
+    const QString name = (paper ? paper->LblName->text() : s.CurrentUserName).trimmed();
+    const QString totalText = paper ? paper->Label5->text().trimmed() : QString::number(s.TestTotalScore);
+    const int total = static_cast<int>(arith::NumericRounded(totalText.toStdString()));
+    setText(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
+    setText(Label1(4), totalText);
+
+    const Chapter1Analysis a = analyseChapter1(s.QuestionScores, total, name);
+    for (int k = 0; k < 7; ++k)
+        Label1(Points[k])->setText(QString::number(a.areas(k + 1)));
+
+    if (!a.special.isEmpty()) {
+        setText(Label1(18), a.special);
+        for (int i = 19; i <= 33; ++i)
+            Label1(i)->hide();
+        return;
+    }
+    const int gap = platform::twipsToPixels(40);
+    const int right = width() - platform::twipsToPixels(360);
+    for (int band = 0; band < 3; ++band) {
+        const int list = 20 + 3 * band;
+        if (a.lists[band].isEmpty()) {
+            for (int i = list - 1; i <= list + 1; ++i)
+                Label1(i)->hide();
+            // An empty band closes its row: everything below moves up a line.
+            for (int i = list + 2; i <= 33; ++i)
+                Label1(i)->move(Label1(i)->x(), Label1(i)->y() - platform::twipsToPixels(480));
+            continue;
+        }
+        setText(Label1(list), a.lists[band]);
+        Label1(list + 1)->move(Label1(list)->x() + Label1(list)->width() + gap, Label1(list + 1)->y());
+        // A list too long for the line: its closing words go to the next line.
+        if (Label1(list + 1)->x() + Label1(list + 1)->width() > right) {
+            Label1(list + 1)->move(Label1(list)->x(), Label1(list)->y() + Label1(list)->height() + gap);
+            for (int i = list + 2; i <= 33; ++i)
+                Label1(i)->move(Label1(i)->x(), Label1(i)->y() + platform::twipsToPixels(480));
+        }
+    }
+    setText(Label1(29), a.computing);
+    setText(Label1(31), a.overall);
+    setText(Label1(33), a.advice);
+    Label1(32)->move(Label1(31)->x() + Label1(31)->width() + gap, Label1(32)->y());
+    Label1(33)->move(Label1(32)->x() + Label1(32)->width() + gap, Label1(33)->y());
+}
+
+} // namespace exams

@@ -1,0 +1,28 @@
+#pragma once
+// The score analysis of a submitted chapter-1 paper ("成绩分析报告").
+//
+// Built once, when the window loads, from the points of the last submission held in
+// memory (QuestionScores by score slot), the total and the student's name on the
+// paper: the points of the seven knowledge areas, the areas in three bands, a
+// verdict on computing skill and an overall verdict with advice. It never reads the
+// database; a new chapter-1 paper unloads it.
+
+#include "platform/control_array.h"
+#include "platform/form.h"
+
+#include <QLabel>
+
+namespace exams {
+
+class Form13 : public platform::Form {
+    Q_OBJECT
+public:
+    Form13();
+    void formLoad() override;
+
+    platform::ControlArray<QLabel> Label1{0, 35};
+    // The distribution of the points over the areas (a small table).
+    QLabel *OLE1 = nullptr;
+};
+
+} // namespace exams
