@@ -281,7 +281,7 @@ void PaperWindow::layOutPaper()
         frame->setGeometry(twipsToPixels(PaperMargin), y, frameWidth, height + 2 * pad);
         y += frame->height() + twipsToPixels(FrameGap);
     }
-    contentHeightTwips_ = static_cast<int>(platform::pixelsToTwips(y + twipsToPixels(kPaperTopGap)));
+    contentHeightTwips_ = static_cast<int>(platform::pixelsToTwips(y + twipsToPixels(PaperTopGap)));
     fitScrollRangeToContent();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -199,16 +200,12 @@ bool inStatementRange(std::int64_t d) { return d >= 1 && d <= 7; }
 int ch2T18score(const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks)
 {
     int points = 0;
-    const QString proof = platform::trimSpaces(answers.TxtCh2T18(0));
-    if (proof.isEmpty()) {
+    const QString proof = platform::trimBlanks(answers.TxtCh2T18(0));
+    const auto numbers = proofNumbers(proof);
+    // A malformed proof is wrong; the line is scored all the same.
+    if (proof.isEmpty() || !std::all_of(numbers.begin(), numbers.end(), inStatementRange)) {
         marks.TxtCh2T18(0) = BoxMark::Wrong;
     } else {
-        const auto numbers = proofNumbers(proof);
-        for (std::int64_t d : numbers)
-            if (!inStatementRange(d)) {
-                marks.TxtCh2T18(0) = BoxMark::Wrong;
-                return 0;
-            }
         // Displayed numbers back to statement numbers, through this paper's order.
         QStringList statements;
         for (std::int64_t d : numbers)

@@ -52,11 +52,13 @@ QString reducedAnswer(const QString &typed)
     return QString::fromStdString(reduced);
 }
 
-bool answerMatches(Comparison way, const QString &typed, const QString &key)
+bool answerMatches(Comparison way, const QString &typedText, const QString &key)
 {
+    // Blanks the student cannot see never make an answer wrong.
+    const QString typed = platform::trimBlanks(typedText);
     switch (way) {
     case Comparison::Trimmed:
-        return platform::trimSpaces(typed) == platform::trimSpaces(key);
+        return typed == platform::trimSpaces(key);
     case Comparison::AsTyped:
         return typed == key;
     case Comparison::Reduced: {
