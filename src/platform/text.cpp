@@ -13,6 +13,18 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+QString trimBlanks(const QString &text)
+{
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && blank(text.at(begin)))
+        ++begin;
+    while (end > begin && blank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 double roundHalfEven(double value)
 {
     double floor = std::floor(value);

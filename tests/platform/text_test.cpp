@@ -25,3 +25,15 @@ TEST(TextTest, RoundsHalfToEvenAndRefusesOutOfRange)
     EXPECT_FALSE(platform::toInt16(-40000).has_value());
     EXPECT_FALSE(platform::toInt16(std::nan("")).has_value());
 }
+
+TEST(Text, TrimBlanksRemovesOrdinaryAndFullWidthBlanksAtBothEnds)
+{
+    const struct {
+        const char *in, *out;
+    } cases[] = {
+        {" -3 ", "-3"}, {"\u3000-3\u3000", "-3"}, {" \u3000 1/2\u3000 ", "1/2"}, {"a b", "a b"},
+        {"\t5\t", "\t5\t"}, {"\u3000", ""}, {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::trimBlanks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}

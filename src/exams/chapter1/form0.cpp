@@ -154,7 +154,7 @@ Form0::Form0() : PaperWindow(chapter1Design())
 
 void Form0::buildAnswerPanel(int q, QWidget *panel)
 {
-    auto box = [&](int n, int width = kCellWidth) {
+    auto box = [&](int n, int width = CellWidth) {
         QLineEdit *b = answerBox(panel, width);
         Text.set(n, b);
         return b;

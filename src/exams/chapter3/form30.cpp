@@ -4,6 +4,7 @@
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
+#include "exams/typed_characters.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
@@ -220,7 +221,8 @@ Form30::Form30() : PaperWindow(chapter3Design())
 
     // The order boxes check what is typed.
     for (QLineEdit *box : {TxtCh3T18_1, TxtCh3T18_2, TxtCh3T18_3(0)}) {
-        box->installEventFilter(this);
+        checkTypedCharacters(box, [](QChar c) { return kinds::proofKeyAllowed(0, QString(c)); },
+                             QStringLiteral("你输入了非法字符，请更正！！"));
         const int n = box == TxtCh3T18_3(0) ? 7 : 19;
         connect(box, &QLineEdit::textChanged, this, [this, box, n] { checkProofText(box, n); });
     }
@@ -267,7 +269,7 @@ QFrame *Form30::proofVariantPanel(int variant, QWidget *panel)
 
 void Form30::buildAnswerPanel(int q, QWidget *panel)
 {
-    auto boxes = [&](int first, int count, int width = kCellWidth) {
+    auto boxes = [&](int first, int count, int width = CellWidth) {
         std::vector<QWidget *> cells;
         for (int i = first; i < first + count; ++i) {
             QLineEdit *box = answerBox(panel, width);
@@ -442,20 +444,6 @@ void Form30::checkProofText(QLineEdit *box, int n)
 {
     if (kinds::proofTextOutOfRange(box->text(), n))
         platform::msgBox(QStringLiteral("您输入的语句序号超出范围，请更正！！"));
-}
-
-bool Form30::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress
-        && (watched == TxtCh3T18_1 || watched == TxtCh3T18_2 || watched == TxtCh3T18_3(0))) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // Only keys that type a character are checked; the character still goes in.
-        const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace
-                           || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (types && !kinds::proofKeyAllowed(key->key(), key->text()))
-            platform::msgBox(QStringLiteral("你输入了非法字符，请更正！！"));
-    }
-    return PaperWindow::eventFilter(watched, event);
 }
 
 } // namespace exams

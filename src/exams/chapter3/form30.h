@@ -111,7 +111,6 @@ protected:
     void openAnalysis() override;
     void beforeGenerate() override;
     void afterGenerate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);

@@ -4,6 +4,8 @@
 #include "arith/numeric.h"
 #include "platform/text.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <algorithm>
 
 #include <string>
@@ -49,11 +51,13 @@ QString reducedAnswer(const QString &typed)
     return QString::fromStdString(reduced);
 }
 
-bool answerMatches(Comparison way, const QString &typed, const QString &key)
+bool answerMatches(Comparison way, const QString &typedText, const QString &key)
 {
+    // Blanks the student cannot see never make an answer wrong.
+    const QString typed = platform::trimBlanks(typedText);
     switch (way) {
     case Comparison::Trimmed:
-        return platform::trimSpaces(typed) == platform::trimSpaces(key);
+        return typed == platform::trimSpaces(key);
     case Comparison::AsTyped:
         return typed == key;
     case Comparison::Reduced: {
@@ -79,6 +83,16 @@ int scoreCells(int maximum, Comparison way, std::span<const QString> keys, std::
     if (cells > 0 && wrong == static_cast<int>(cells))
         return 0;
     return std::max(0, maximum - wrong);
+}
+
+bool proofKeyAllowed(int qtKey, const QString &keyText)
+{
+    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
+        return true;
+    if (keyText.size() != 1)
+        return false;
+    const QChar c = keyText.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
 }
 
 } // namespace exams::kinds

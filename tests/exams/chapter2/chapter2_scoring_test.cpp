@@ -159,6 +159,28 @@ TEST(Chapter2Scoring, TheDeclaredRightSheetIsTheHandTypedOne)
         EXPECT_EQ(covered.TxtCh2T18(i), 1) << i;
 }
 
+TEST(Chapter2Scoring, BlanksAroundEveryAnswerCountForNothing)
+{
+    // " -3 " is as right as "-3", with ordinary or full-width blanks, in every box.
+    const Chapter2Paper p = keyedPaper();
+    for (const QString &blank : {QStringLiteral(" "), QStringLiteral("\u3000"), QStringLiteral(" \u3000 ")}) {
+        Chapter2Answers a = rightAnswers(p);
+        for (int box = 1; box <= 60; ++box)
+            a.TxtT2(box) = blank + a.TxtT2(box) + blank;
+        for (int i = 0; i <= 7; ++i)
+            a.TxtCh2T16(i) = blank + a.TxtCh2T16(i) + blank;
+        for (int i = 0; i <= 4; ++i)
+            a.TxtCh2T17(i) = blank + a.TxtCh2T17(i) + blank;
+        for (int i = 0; i <= 1; ++i)
+            a.TxtCh2T18(i) = blank + a.TxtCh2T18(i) + blank;
+        const Chapter2Score s = scoreChapter2Paper(p, a);
+        const Chapter2Score full = scoreChapter2Paper(p, rightAnswers(p));
+        for (int i = 1; i <= 17; ++i)
+            EXPECT_EQ(s.points(i), full.points(i)) << "entry " << i << ", blanks " << blank.size();
+        EXPECT_EQ(s.total, 100) << int(blank.size());
+    }
+}
+
 TEST(Chapter2Scoring, EmptyPaperIsZeroAndRed)
 {
     const Chapter2Score s = scoreChapter2Paper(keyedPaper(), Chapter2Answers());
@@ -201,8 +223,9 @@ TEST(Chapter2Scoring, ComparisonWays)
         // Trimmed: questions 1 to 5 and 15 take the key with blanks around it.
         {1, 1, " 1 ", 3},  {2, 2, "0  ", 3},   {5, 5, "  1", 3},  {15, 60, " -216 ", 9},
         {1, 1, "1.0", 0},  {15, 60, "-216.", 0},
-        // As typed: a stray blank is wrong in questions 6, 7, 8, 10 and 11.
-        {7, 8, "-4/3", 5}, {7, 8, " -4/3", 0}, {7, 8, "-8/6", 0}, {7, 8, "", 0},
+        // As typed, but for the blanks around it, in questions 6, 7, 8, 10 and 11.
+        {7, 8, "-4/3", 5}, {7, 8, " -4/3 ", 5}, {7, 8, "\u3000-4/3", 5}, {7, 8, "- 4/3", 0}, {7, 8, "-8/6", 0},
+        {7, 8, "", 0},
     };
     for (const auto &c : cases) {
         Chapter2Answers a = rightAnswers(p);
@@ -212,11 +235,11 @@ TEST(Chapter2Scoring, ComparisonWays)
             << c.question << " '" << c.typed.toStdString() << "'";
         EXPECT_EQ(marks.TxtT2(c.box), c.points > 0 ? BoxMark::Right : BoxMark::Wrong);
     }
-    // A blank in one cell costs that cell in the as-typed matrix questions.
+    // Blanks around a cell cost nothing in the as-typed matrix questions; one inside does.
     for (auto [question, box, full] : {std::tuple{6, 6, 5}, {8, 9, 5}, {10, 17, 5}, {11, 23, 9}}) {
         Chapter2Answers a = rightAnswers(keyedPaper());
-        a.TxtT2(box) = a.TxtT2(box) + " ";
-        EXPECT_EQ(scoreOne(question, p, a), question == 6 ? 3 : full - 1) << question;
+        a.TxtT2(box) = QStringLiteral(" ") + a.TxtT2(box) + QStringLiteral(" ");
+        EXPECT_EQ(scoreOne(question, p, a), full) << question;
     }
 }
 
@@ -314,6 +337,8 @@ TEST(Chapter2Scoring, QuestionSixAndEleven)
     EXPECT_EQ(marks.TxtT2(26), BoxMark::Unmarked);
     EXPECT_EQ(marks.TxtT2(31), BoxMark::Unmarked);
     a.TxtT2(39) = "24 ";
+    EXPECT_EQ(scoreOne(11, p, a), 9);
+    a.TxtT2(39) = "2 4";
     EXPECT_EQ(scoreOne(11, p, a), 5);
 }
 
@@ -324,8 +349,9 @@ TEST(Chapter2Scoring, QuestionFourteenInvertible)
         QString typed;
         bool right;
     };
-    const std::vector<Case> cases = {{"是", true}, {"1", true}, {" 1", false}, {"是的", false},
-                                     {"yes", false}, {"", false}, {"1 ", false}};
+    const std::vector<Case> cases = {{"是", true},    {"1", true},    {" 1", true},   {"\u3000是", true},
+                                     {"是的", false}, {"yes", false}, {"", false},    {"1 ", true},
+                                     {"1 1", false}};
     for (const auto &c : cases) {
         Chapter2Answers a = rightAnswers(p);
         a.TxtT2(58) = c.typed;
@@ -427,13 +453,15 @@ TEST(Chapter2Scoring, ProofOrder)
         {identity, "2,3,4,5,1,6,", 2, W, R},
         {identity, "1,2,3,4,5,6,7,1", 2, W, R},
         {identity, "", 2, W, R},
-        // A number outside 1 to 7 ends the scoring: the line is not looked at.
-        {identity, "8,1,2,3,4,5,6", 0, W, U},
-        {identity, "99999,1,2,3,4,5,6", 0, W, U},
-        {identity, "0,1,2,3,4,5,6", 0, W, U},
-        {identity, "1,,2,3,4,5,6", 0, W, U},
-        {identity, "-1,2,3,4,5,6,7", 0, W, U},
-        {identity, "1,2,3,4,5,6,7,1,2,3,4,5,6,7,8", 0, W, U},
+        // A number outside 1 to 7 makes the proof wrong; the line is still scored.
+        {identity, "8,1,2,3,4,5,6", 2, W, R},
+        {identity, "99999,1,2,3,4,5,6", 2, W, R},
+        {identity, "0,1,2,3,4,5,6", 2, W, R},
+        {identity, "1,,2,3,4,5,6", 2, W, R},
+        {identity, "-1,2,3,4,5,6,7", 2, W, R},
+        {identity, "1,2,3,4,5,6,7,1,2,3,4,5,6,7,8", 2, W, R},
+        // Blanks the student cannot see, full-width ones included, count for nothing.
+        {identity, "\u30001,2,3,4,5,6,7\u3000", 5, R, R},
     };
     for (const auto &c : cases) {
         Chapter2Paper p = keyedPaper();
@@ -559,6 +587,12 @@ TEST(Chapter2Scoring, Parallelogram)
         {{"1", "1", "2", "2", "1", "3", "0", "2"}, rightB, 0},   // a square: u . v = 0
         {{"-30000", "1", "30000", "2", "30001", "5", "-29999", "4"}, rightB, 0}, // edges beyond 16 bits
         {{"1e400", "1", "3", "2", "4", "5", "2", "4"}, rightB, 0},
+        // Not a parallelogram as typed, although the edges rounded to whole numbers
+        // would make one.
+        {{"1.4", "1", "3", "2", "4", "5", "2", "4"}, rightB, 0},
+        {{"1", "1", "3", "2", "4", "5", "2.4", "4"}, rightB, 0},
+        // Full-width blanks around the numbers are no part of them.
+        {{"\u30001", "1", "3", "2", "4", "5", "2", "4\u3000"}, rightB, 10},
         {{"1", "1", "3", "2", "4", "5", "2", "4e30"}, rightB, 0},
     };
     const Chapter2Paper p = keyedPaper();

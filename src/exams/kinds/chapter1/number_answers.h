@@ -7,14 +7,16 @@
 
 #include "exams/kinds/answer_check.h"
 
+#include "platform/text.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace exams::kinds {
 
-// The text without blanks (U+0020, U+3000) at either end.
-QString trimBlanks(const QString &text);
+// Typed answers lose their outer blanks (U+0020 and the full-width U+3000).
+using platform::trimBlanks;
 // The value of the trimmed text when it begins with a number.
 std::optional<double> typedValue(const QString &typed);
 // The same rounded half to even to a whole number.

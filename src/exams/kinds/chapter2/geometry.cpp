@@ -16,7 +16,17 @@ using namespace draw;
 
 namespace {
 
-double readNumber(const QString &text) { return arith::NumericValue(utf8(platform::trimSpaces(text))); }
+double readNumber(const QString &text) { return arith::NumericValue(utf8(platform::trimBlanks(text))); }
+
+// P1P3 = P1P2 + P1P4 as typed, before any rounding: (1.4,1),(3,2),(4,5),(2,4) is no
+// parallelogram although its rounded edges would be one.
+bool parallelogramAsTyped(std::span<const double, 4> x, std::span<const double, 4> y)
+{
+    const double scale = 1e-9 * (1 + std::fabs(x[0]) + std::fabs(x[1]) + std::fabs(x[2]) + std::fabs(x[3])
+                                 + std::fabs(y[0]) + std::fabs(y[1]) + std::fabs(y[2]) + std::fabs(y[3]));
+    return std::fabs((x[2] - x[0]) - (x[1] - x[0]) - (x[3] - x[0])) <= scale
+           && std::fabs((y[2] - y[0]) - (y[1] - y[0]) - (y[3] - y[0])) <= scale;
+}
 
 struct Edge {
     int x = 0;
@@ -96,8 +106,8 @@ int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 
     // No side parallel to an axis (nor of no length).
     if (u->x == 0 || u->y == 0 || v->x == 0 || v->y == 0)
         return reject();
-    // The parallelogram rule P1P3 = P1P2 + P1P4.
-    if (w->x != u->x + v->x || w->y != u->y + v->y)
+    // The parallelogram rule P1P3 = P1P2 + P1P4, on the typed values and on the edges.
+    if (!parallelogramAsTyped(x, y) || w->x != u->x + v->x || w->y != u->y + v->y)
         return reject();
     // Not a rectangle (u.v = 0), and not flat (u x v = 0).
     const std::int64_t dot = std::int64_t(u->x) * v->x + std::int64_t(u->y) * v->y;
@@ -112,9 +122,9 @@ int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 
     int points = 5;
 
     // B must be one whole accepted matrix, cell by cell exactly as typed.
-    const QString typedB = platform::trimSpaces(typedEdges[0]) + QLatin1Char(',') + platform::trimSpaces(typedEdges[2])
-                           + QLatin1Char(',') + platform::trimSpaces(typedEdges[1]) + QLatin1Char(',')
-                           + platform::trimSpaces(typedEdges[3]);
+    const QString typedB = platform::trimBlanks(typedEdges[0]) + QLatin1Char(',') + platform::trimBlanks(typedEdges[2])
+                           + QLatin1Char(',') + platform::trimBlanks(typedEdges[1]) + QLatin1Char(',')
+                           + platform::trimBlanks(typedEdges[3]);
     if (!accepted.contains(typedB)) {
         marks.edges.fill(BoxMark::Wrong);
         return points;
@@ -125,7 +135,7 @@ int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 
 
     // The typed cells are then plain integers within 16 bits, so det B is exact in
     // 64 bits; so is det P.
-    auto whole = [&](const QString &text) { return arith::NumericRounded(utf8(platform::trimSpaces(text))); };
+    auto whole = [&](const QString &text) { return arith::NumericRounded(utf8(platform::trimBlanks(text))); };
     const std::int64_t detP = whole(q.LabCh2T17(0)) * whole(q.LabCh2T17(3)) - whole(q.LabCh2T17(2)) * whole(q.LabCh2T17(1));
     const std::int64_t detB = whole(typedEdges[0]) * whole(typedEdges[3]) - whole(typedEdges[2]) * whole(typedEdges[1]);
     const double expected = std::fabs(double(detP)) * std::fabs(double(detB));
@@ -184,7 +194,7 @@ QString imageLineText(const ImageLineQuestion &q)
 
 int scoreImageLine(const ImageLineQuestion &q, const QString &typed, BoxMark &mark)
 {
-    const QString answer = platform::trimSpaces(typed);
+    const QString answer = platform::trimBlanks(typed);
     if (answer.isEmpty()) {
         mark = BoxMark::Wrong;
         return 0;

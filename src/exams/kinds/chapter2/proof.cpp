@@ -58,7 +58,7 @@ QString ProofOrderQuestion::rightOrder() const
 
 ProofVerdict judgeProofOrder(const ProofOrderQuestion &q, const QString &typed)
 {
-    const QString proof = platform::trimSpaces(typed);
+    const QString proof = platform::trimBlanks(typed);
     if (proof.isEmpty())
         return ProofVerdict::Wrong;
     const auto numbers = proofNumbers(proof);
@@ -78,9 +78,8 @@ ProofVerdict judgeProofOrder(const ProofOrderQuestion &q, const QString &typed)
 int ProofAndLinePart::score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
 {
     const ProofVerdict verdict = judgeProofOrder(proof, typed[0]);
+    // A malformed proof is wrong; the line is scored all the same.
     marks[0] = markFor(verdict == ProofVerdict::Right);
-    if (verdict == ProofVerdict::OutOfRange)
-        return 0;
     const int points = verdict == ProofVerdict::Right ? 3 : 0;
     return points + scoreImageLine(line, typed[1], marks[1]);
 }
@@ -89,16 +88,6 @@ void ProofAndLinePart::rightAnswer(std::span<QString, 2> typed) const
 {
     typed[0] = proof.rightOrder();
     typed[1] = imageLineText(line);
-}
-
-bool proofKeyAllowed(int qtKey, const QString &keyText)
-{
-    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-        return true;
-    if (keyText.size() != 1)
-        return false;
-    const QChar c = keyText.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
 }
 
 bool proofTextOutOfRange(const QString &text)

@@ -7,14 +7,15 @@
 #include "exams/kinds/answer_check.h"
 #include "platform/control_array.h"
 
+#include "platform/text.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace exams::kinds {
 
-// Typed answers lose their outer blanks (U+0020 and the full-width U+3000) before
-// they are compared.
-QString trimBlanks(const QString &text);
+// Typed answers lose their outer blanks (U+0020 and the full-width U+3000).
+using platform::trimBlanks;
 // The text with every U+0020 removed, wherever it stands (full-width blanks stay).
 QString ysblank(const QString &text);
 // A typed entry as an exact fraction in normal form ("-2/3", "4"), or an empty text
