@@ -1,7 +1,8 @@
 #include "experiments/experiment_page.h"
 
 #include "exams/records.h"
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
 #include "platform/message_box.h"
@@ -31,15 +32,7 @@ namespace experiments {
 
 using platform::setGeometryTwips;
 
-QFont songFont(double points, bool bold)
-{
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                      QApplication::font().family()});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+QFont songFont(double points, bool bold) { return widgets::songFont(points, bold); }
 
 QFont kaiFont(double points, bool bold)
 {
@@ -49,14 +42,6 @@ QFont kaiFont(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 namespace {
@@ -111,7 +96,7 @@ ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(des
     scoreLabel->setAlignment(Qt::AlignCenter);
     scoreLabel->setFrameShape(QFrame::Box);
     scoreLabel->setAutoFillBackground(true);
-    exams::setBackColour(scoreLabel, QColor(192, 192, 192));
+    widgets::setBackColour(scoreLabel, QColor(192, 192, 192));
 
     setGeometryTwips(classCaption, 720, 300, 855, 375);
     setGeometryTwips(LblClass, 1680, 310, 1935, 375);
@@ -162,7 +147,7 @@ void ExperimentPage::formLoad()
         VScroll1->setValue(design_.scrollValueAtLoad);
     }
     for (QPushButton *button : {generateButton, submitButton, thirdButton})
-        exams::setBackColour(button, QColor(107, 171, 209));
+        widgets::setBackColour(button, QColor(107, 171, 209));
     scoreLabel->clear();
     const shell::SharedState &s = shell::shared();
     LblName->setText(s.CurrentUserName);

@@ -1,6 +1,7 @@
 #include "experiments/frmbianhuan.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/experiment_area.h"
 #include "experiments/frmbhshiyan.h"
 #include "platform/document_view.h"
@@ -54,7 +55,7 @@ Frmbianhuan::Frmbianhuan() : ExperimentPage(design4())
         auto *box = new QLineEdit(Frame1);
         box->setFont(songFont(12, true));
         box->setAlignment(Qt::AlignCenter);
-        exams::setBackColour(box, White);
+        widgets::setBackColour(box, White);
         Text2.set(n, box);
         connect(box, &QLineEdit::textChanged, this, [this, n] { Text2_Change(n); });
     }
@@ -68,7 +69,7 @@ Frmbianhuan::Frmbianhuan() : ExperimentPage(design4())
         std::vector<QWidget *> cells;
         for (int i = 0; i < 4; ++i)
             cells.push_back(array(first + i));
-        auto *grid = new exams::BracketGrid(2, 2, cells, Frame1, 975, 375, 105, 105);
+        auto *grid = new widgets::BracketGrid(2, 2, cells, Frame1, 975, 375, 105, 105);
         platform::moveTwips(grid, left, top);
         return grid;
     };
@@ -153,7 +154,7 @@ void Frmbianhuan::applyCount()
     for (int n = 22; n <= 37; ++n) {
         const bool on = n - 22 < enabled;
         Text2(n)->setEnabled(on);
-        exams::setBackColour(Text2(n), on ? White : Grey);
+        widgets::setBackColour(Text2(n), on ? White : Grey);
     }
 }
 
@@ -180,7 +181,7 @@ void Frmbianhuan::setT8()
 void Frmbianhuan::generateTasks()
 {
     for (int n = 0; n <= 37; ++n) {
-        exams::setBackColour(Text2(n), White);
+        widgets::setBackColour(Text2(n), White);
         Text2(n)->clear();
     }
     applyCount();
@@ -192,7 +193,7 @@ int Frmbianhuan::scoreTasks()
 {
     for (int n = 0; n <= 37; ++n)
         if (Text2(n)->isEnabled())
-            exams::setBackColour(Text2(n), QColor(255, 0, 0));
+            widgets::setBackColour(Text2(n), QColor(255, 0, 0));
     std::array<QString, 38> boxes;
     for (int n = 0; n <= 37; ++n)
         boxes[n] = Text2(n)->text();
@@ -204,11 +205,11 @@ int Frmbianhuan::scoreTasks()
     for (int g = 0; g < 6; ++g)
         if (lastMarks.passed[g])
             for (int n = groups[g][0]; n <= groups[g][1]; ++n)
-                exams::setBackColour(Text2(n), QColor(0, 255, 0));
+                widgets::setBackColour(Text2(n), QColor(0, 255, 0));
     if (lastMarks.passed[6])
         for (int n = 21; n <= 37; ++n)
             if (Text2(n)->isEnabled())
-                exams::setBackColour(Text2(n), QColor(0, 255, 0));
+                widgets::setBackColour(Text2(n), QColor(0, 255, 0));
     return lastMarks.points;
 }
 

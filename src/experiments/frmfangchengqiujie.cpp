@@ -1,6 +1,7 @@
 #include "experiments/frmfangchengqiujie.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/experiment3_model.h"
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
@@ -28,7 +29,7 @@ Frmfangchengqiujie::Frmfangchengqiujie()
         auto *box = new QLineEdit(this);
         box->setFont(songFont(11, true));
         box->setAlignment(Qt::AlignCenter);
-        exams::setBackColour(box, boxColour());
+        widgets::setBackColour(box, boxColour());
         box->installEventFilter(this);
         Text1.set(k, box);
         entries.push_back(box);
@@ -42,14 +43,14 @@ Frmfangchengqiujie::Frmfangchengqiujie()
     name->setFont(songFont(14, true));
     name->adjustSize();
     platform::moveTwips(name, 240, 1900);
-    auto *grid = new exams::BracketGrid(6, 8, entries, this, 720, 330, 60, 60);
+    auto *grid = new widgets::BracketGrid(6, 8, entries, this, 720, 330, 60, 60);
     platform::moveTwips(grid, 840, 720);
     Cmdzuijianxi = areaButton(QStringLiteral("求最简形"), this, 840 + platform::pixelsToTwips(grid->width()) + 360, 1800);
     auto *arrow = new QLabel(QStringLiteral("最简形："), this);
     arrow->setFont(songFont(12, true));
     arrow->adjustSize();
     platform::moveTwips(arrow, 240, 4500);
-    resultGrid = new exams::BracketGrid(6, 8, results, this, 720, 330, 60, 60);
+    resultGrid = new widgets::BracketGrid(6, 8, results, this, 720, 330, 60, 60);
     platform::moveTwips(resultGrid, 840, 4200);
     connect(Cmdzuijianxi, &QPushButton::clicked, this, &Frmfangchengqiujie::Cmdzuijianxi_Click);
 }

@@ -1,6 +1,7 @@
 #include "experiments/frmfangchengzu.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/experiment_area.h"
 #include "experiments/frmfangchengqiujie.h"
 #include "platform/document_view.h"
@@ -44,7 +45,7 @@ QLineEdit *pageBox(QWidget *parent, double left, double top, double width, const
 {
     auto *box = new QLineEdit(parent);
     box->setFont(songFont(12, true));
-    exams::setBackColour(box, colour);
+    widgets::setBackColour(box, colour);
     setGeometryTwips(box, left, top, width, 400);
     return box;
 }
@@ -112,11 +113,11 @@ Frmfangchengzu::Frmfangchengzu() : ExperimentPage(design3())
         auto *box = new QLineEdit(Frame1);
         box->setFont(songFont(11, true));
         box->setAlignment(Qt::AlignCenter);
-        exams::setBackColour(box, Grey);
+        widgets::setBackColour(box, Grey);
         Text4.set(k, box);
         cells.push_back(box);
     }
-    auto *matrix = new exams::BracketGrid(6, 8, cells, Frame1, 900, 360, 90, 60);
+    auto *matrix = new widgets::BracketGrid(6, 8, cells, Frame1, 900, 360, 90, 60);
     platform::moveTwips(matrix, 1080, y);
     y = bottomOf(matrix) + 240;
     addLabel(QStringLiteral("(2) 使每个路口都平衡的一组流量："), 720, y + 40, 12, true);
@@ -143,11 +144,11 @@ Frmfangchengzu::Frmfangchengzu() : ExperimentPage(design3())
             auto *box = new QLineEdit(Frame1);
             box->setFont(songFont(11, true));
             box->setAlignment(Qt::AlignCenter);
-            exams::setBackColour(box, Grey);
+            widgets::setBackColour(box, Grey);
             Text4.set(48 + 7 * c + i, box);
             column.push_back(box);
         }
-        auto *vector = new exams::BracketGrid(7, 1, column, Frame1, 800, 330, 0, 45);
+        auto *vector = new widgets::BracketGrid(7, 1, column, Frame1, 800, 330, 0, 45);
         platform::moveTwips(vector, x, y);
         x += platform::pixelsToTwips(vector->width()) + 240;
     }
@@ -187,15 +188,15 @@ void Frmfangchengzu::generateTasks()
 {
     DataDrawn = false;
     for (int i = 0; i <= 9; ++i) {
-        exams::setBackColour(Text1(i), Grey);
+        widgets::setBackColour(Text1(i), Grey);
         Text1(i)->clear();
     }
     for (int j = 1; j <= 7; ++j) {
-        exams::setBackColour(Text2(j), Green);
+        widgets::setBackColour(Text2(j), Green);
         Text2(j)->clear();
     }
     for (int k = 0; k <= 68; ++k) {
-        exams::setBackColour(Text4(k), Grey);
+        widgets::setBackColour(Text4(k), Grey);
         Text4(k)->clear();
     }
     GeneratedData = drawFlows([] { return platform::Rnd(); });
@@ -224,11 +225,11 @@ void Frmfangchengzu::Text3_Change(int)
 int Frmfangchengzu::scoreTasks()
 {
     for (int i = 0; i <= 9; ++i)
-        exams::setBackColour(Text1(i), Red);
+        widgets::setBackColour(Text1(i), Red);
     for (int j = 1; j <= 7; ++j)
-        exams::setBackColour(Text2(j), Red);
+        widgets::setBackColour(Text2(j), Red);
     for (int k = 0; k <= 68; ++k)
-        exams::setBackColour(Text4(k), Red);
+        widgets::setBackColour(Text4(k), Red);
 
     const DietAnswers diet{Text1(0)->text(), Text1(1)->text(), Text1(2)->text(), Text1(3)->text(),
                            Text1(4)->text(), Text1(8)->text(), Text1(9)->text()};
@@ -238,10 +239,10 @@ int Frmfangchengzu::scoreTasks()
                                               {9, lastDiet.solution}};
     for (auto [i, right] : dietBoxes)
         if (right)
-            exams::setBackColour(Text1(i), Right);
+            widgets::setBackColour(Text1(i), Right);
     if (lastDiet.secondTaskImpossible)
         for (int i = 5; i <= 7; ++i)
-            exams::setBackColour(Text1(i), QColor(255, 255, 255));
+            widgets::setBackColour(Text1(i), QColor(255, 255, 255));
 
     NetworkAnswers network;
     network.flows = recordedFlows();
@@ -256,10 +257,10 @@ int Frmfangchengzu::scoreTasks()
     KeyMatrix = reduced(networkMatrix(network.flows));
     if (lastNetwork.crossings)
         for (int j = 1; j <= 7; ++j)
-            exams::setBackColour(Text2(j), Right);
+            widgets::setBackColour(Text2(j), Right);
     auto green = [this](int from, int to) {
         for (int k = from; k <= to; ++k)
-            exams::setBackColour(Text4(k), Right);
+            widgets::setBackColour(Text4(k), Right);
     };
     if (lastNetwork.matrix)
         green(0, 47);

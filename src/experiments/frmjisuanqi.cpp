@@ -1,6 +1,7 @@
 #include "experiments/frmjisuanqi.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
 #include "platform/picture.h"
@@ -23,7 +24,7 @@ QLabel *resultCell(QWidget *parent)
     l->setFont(songFont(11, true));
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
-    exams::setBackColour(l, boxColour());
+    widgets::setBackColour(l, boxColour());
     return l;
 }
 
@@ -32,7 +33,7 @@ QLineEdit *entryBox(QWidget *parent)
     auto *b = new QLineEdit(QStringLiteral("0"), parent);
     b->setFont(songFont(11, true));
     b->setAlignment(Qt::AlignCenter);
-    exams::setBackColour(b, boxColour());
+    widgets::setBackColour(b, boxColour());
     return b;
 }
 
@@ -41,7 +42,7 @@ constexpr int CellW = 660, CellH = 330, GapX = 60, GapY = 60;
 // A bracketed matrix of the given cells at (left, top) twips; returns its right edge.
 double matrixAt(QWidget *parent, int rows, int cols, std::vector<QWidget *> cells, double left, double top)
 {
-    auto *grid = new exams::BracketGrid(rows, cols, cells, parent, CellW, CellH, GapX, GapY);
+    auto *grid = new widgets::BracketGrid(rows, cols, cells, parent, CellW, CellH, GapX, GapY);
     platform::moveTwips(grid, left, top);
     return left + platform::pixelsToTwips(grid->width());
 }

@@ -1,6 +1,7 @@
 #include "experiments/frmmj.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/experiment_area.h"
 #include "experiments/frms1shiyanqu.h"
 #include "platform/form.h"
@@ -76,7 +77,7 @@ QLineEdit *answerBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setFont(songFont(12, true));
-    exams::setBackColour(box, QColor(224, 224, 224));
+    widgets::setBackColour(box, QColor(224, 224, 224));
     return box;
 }
 
@@ -130,7 +131,7 @@ Frmmj::Frmmj() : ExperimentPage(frmmjDesign())
     Command9 = new QPushButton(QStringLiteral("确  定"), Frame1);
     Command9->setFont(kaiFont(14.25));
     Command9->setAutoDefault(false);
-    exams::setBackColour(Command9, QColor(192, 192, 255));
+    widgets::setBackColour(Command9, QColor(192, 192, 255));
     setGeometryTwips(Command9, 6840, 26520, 1695, 495);
     connect(Command9, &QPushButton::clicked, this, &Frmmj::Command9_Click);
 

@@ -1,6 +1,7 @@
 #include "experiments/frmxier.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/experiment_area.h"
 #include "experiments/frmjisuanqi.h"
 #include "platform/document_view.h"
@@ -68,7 +69,7 @@ QLineEdit *Frmxier::box(int n, double left, double top, double width)
 {
     auto *b = new QLineEdit(Frame1);
     b->setFont(songFont(12, true));
-    exams::setBackColour(b, boxColour());
+    widgets::setBackColour(b, boxColour());
     setGeometryTwips(b, left, top, width, 495);
     Text1.set(n, b);
     connect(b, &QLineEdit::textChanged, this, [this, n] { Text1_Change(n); });
@@ -172,7 +173,7 @@ Frmxier::Frmxier() : ExperimentPage(frmxierDesign())
             Label4.set(p.firstKey + k, cell);
             cells.push_back(cell);
         }
-        auto *grid = new exams::BracketGrid(p.n, p.n, cells, Frame1, 480, 375, 120, 105);
+        auto *grid = new widgets::BracketGrid(p.n, p.n, cells, Frame1, 480, 375, 120, 105);
         platform::moveTwips(grid, 3240 - 150, keyTop - 45);
         const double lineTop = keyTop + (p.n == 2 ? 240 : 480);
         label(p.textCaption, QString::fromUtf8(p.textWord), p.textLeft, lineTop);
@@ -225,7 +226,7 @@ void Frmxier::loadPage()
 void Frmxier::generateTasks()
 {
     for (int n = 2; n <= 5; ++n)
-        exams::setBackColour(Text1(n), QColor(255, 255, 255));
+        widgets::setBackColour(Text1(n), QColor(255, 255, 255));
     for (int n = 0; n <= 17; ++n)
         Text1(n)->clear();
 
@@ -273,7 +274,7 @@ int Frmxier::scoreTasks()
         QLineEdit *answer = Text1(rows[r].first);
         const bool right = !trimBlanks(answer->text()).isEmpty()
                            && trimBlanks(answer->text()) == trimBlanks(*rows[r].second);
-        exams::setBackColour(answer, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        widgets::setBackColour(answer, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
         if (right)
             total += points[r];
     }

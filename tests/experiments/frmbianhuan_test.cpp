@@ -1,7 +1,8 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/frmbhshiyan.h"
 #include "experiments/frmbianhuan.h"
 #include "platform/form.h"
@@ -55,7 +56,7 @@ TEST_P(FrmbianhuanTest, GenerateShowsTheDataAndTheCountEnablesFactors)
 {
     EXPECT_EQ(page->windowTitle(), QStringLiteral("平面图形变换"));
     EXPECT_FALSE(page->Text2(22)->isEnabled());
-    EXPECT_EQ(exams::backColour(page->Text2(22)), QColor(150, 150, 150));
+    EXPECT_EQ(widgets::backColour(page->Text2(22)), QColor(150, 150, 150));
     generate();
     EXPECT_EQ(page->Label3(0)->text(), QStringLiteral("1"));
     EXPECT_EQ(page->Label3(3)->text(), QStringLiteral("-0.3"));
@@ -97,19 +98,19 @@ TEST_P(FrmbianhuanTest, SubmissionMarksAndStores)
     QTest::mouseClick(page->submitButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(page->scoreText(), QStringLiteral("100"));
-    EXPECT_EQ(exams::backColour(page->Text2(29)), QColor(0, 255, 0));
-    EXPECT_EQ(exams::backColour(page->Text2(30)), QColor(150, 150, 150));
+    EXPECT_EQ(widgets::backColour(page->Text2(29)), QColor(0, 255, 0));
+    EXPECT_EQ(widgets::backColour(page->Text2(30)), QColor(150, 150, 150));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_experiment_04 WHERE Userid = ?"), {user}).toInt(), 100);
 
     generate();
     EXPECT_TRUE(page->Text2(0)->text().isEmpty());
-    EXPECT_EQ(exams::backColour(page->Text2(0)), QColor(255, 255, 255));
+    EXPECT_EQ(widgets::backColour(page->Text2(0)), QColor(255, 255, 255));
     EXPECT_FALSE(page->Text2(22)->isEnabled());
     QTest::mouseClick(page->submitButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(page->scoreText(), QStringLiteral("0"));
-    EXPECT_EQ(exams::backColour(page->Text2(21)), QColor(255, 0, 0));
-    EXPECT_EQ(exams::backColour(page->Text2(22)), QColor(150, 150, 150));
+    EXPECT_EQ(widgets::backColour(page->Text2(21)), QColor(255, 0, 0));
+    EXPECT_EQ(widgets::backColour(page->Text2(22)), QColor(150, 150, 150));
 }
 
 TEST_P(FrmbianhuanTest, TheTransformationArea)

@@ -1,7 +1,8 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "experiments/frmfangchengqiujie.h"
 #include "experiments/frmfangchengzu.h"
 #include "platform/form.h"
@@ -61,7 +62,7 @@ TEST_P(FrmfangchengzuTest, GenerateDrawsFlowsAndBuildsTheKey)
     EXPECT_EQ(page->Text3(0)->text(), QStringLiteral("300"));
     EXPECT_EQ(page->KeyMatrix[7], QStringLiteral("700"));
     EXPECT_TRUE(page->DataDrawn);
-    EXPECT_EQ(exams::backColour(page->Text2(1)), QColor(0, 255, 0));
+    EXPECT_EQ(widgets::backColour(page->Text2(1)), QColor(0, 255, 0));
 }
 
 TEST_P(FrmfangchengzuTest, AtMostThreeFlowsMayBeCorrected)
@@ -108,10 +109,10 @@ TEST_P(FrmfangchengzuTest, SubmissionScoresEverythingAndStores)
     QTest::mouseClick(page->submitButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(page->scoreText(), QStringLiteral("100"));
-    EXPECT_EQ(exams::backColour(page->Text1(0)), QColor(0, 250, 0));
-    EXPECT_EQ(exams::backColour(page->Text1(5)), QColor(255, 255, 255));
-    EXPECT_EQ(exams::backColour(page->Text4(0)), QColor(0, 250, 0));
-    EXPECT_EQ(exams::backColour(page->Text2(7)), QColor(0, 250, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(0)), QColor(0, 250, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(5)), QColor(255, 255, 255));
+    EXPECT_EQ(widgets::backColour(page->Text4(0)), QColor(0, 250, 0));
+    EXPECT_EQ(widgets::backColour(page->Text2(7)), QColor(0, 250, 0));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_experiment_03 WHERE Userid = ?"), {user}).toInt(), 100);
 
     generate();
@@ -119,8 +120,8 @@ TEST_P(FrmfangchengzuTest, SubmissionScoresEverythingAndStores)
     QTest::mouseClick(page->submitButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(page->scoreText(), QStringLiteral("0"));
-    EXPECT_EQ(exams::backColour(page->Text1(0)), QColor(250, 0, 0));
-    EXPECT_EQ(exams::backColour(page->Text4(68)), QColor(250, 0, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(0)), QColor(250, 0, 0));
+    EXPECT_EQ(widgets::backColour(page->Text4(68)), QColor(250, 0, 0));
 }
 
 TEST_P(FrmfangchengzuTest, EnterRunsThroughTheMatrixAndTheCalculatorReduces)

@@ -3,7 +3,8 @@
 
 #include "experiments/frmjisuanqi.h"
 #include "experiments/frmxier.h"
-#include "exams/test_paper.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
@@ -71,7 +72,7 @@ TEST_P(FrmxierTest, GenerateShowsKeysAndMessagesWithRightAnswers)
     EXPECT_EQ(page->LabT3, hill::encrypt(page->task3.key, 2, page->task3.message));
     EXPECT_EQ(page->LabT6, hill::decrypt(page->task6.key, 3, page->task6.message));
     EXPECT_EQ(page->Label4(77)->text(), QString(page->example.plain));
-    EXPECT_EQ(exams::backColour(page->Text1(2)), QColor(255, 255, 255));
+    EXPECT_EQ(widgets::backColour(page->Text1(2)), QColor(255, 255, 255));
 }
 
 TEST_P(FrmxierTest, ScoringIsExactAfterTrimmingAndColoursTheBoxes)
@@ -83,10 +84,10 @@ TEST_P(FrmxierTest, ScoringIsExactAfterTrimmingAndColoursTheBoxes)
     page->Text1(5)->setText(page->LabT6.left(3) + QLatin1Char(' ') + page->LabT6.mid(3));
     submit();
     EXPECT_EQ(page->scoreText(), QStringLiteral("50"));
-    EXPECT_EQ(exams::backColour(page->Text1(2)), QColor(0, 255, 0));
-    EXPECT_EQ(exams::backColour(page->Text1(3)), QColor(255, 0, 0));
-    EXPECT_EQ(exams::backColour(page->Text1(4)), QColor(0, 255, 0));
-    EXPECT_EQ(exams::backColour(page->Text1(5)), QColor(255, 0, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(2)), QColor(0, 255, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(3)), QColor(255, 0, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(4)), QColor(0, 255, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(5)), QColor(255, 0, 0));
     EXPECT_TRUE(page->generateButton->isEnabled());
     EXPECT_FALSE(page->submitButton->isEnabled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_experiment_02 WHERE Userid = ?"), {user}).toInt(), 50);
