@@ -32,15 +32,7 @@ namespace experiments {
 
 using platform::setGeometryTwips;
 
-QFont songFont(double points, bool bold)
-{
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                      QApplication::font().family()});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+QFont songFont(double points, bool bold) { return widgets::songFont(points, bold); }
 
 QFont kaiFont(double points, bool bold)
 {
@@ -50,14 +42,6 @@ QFont kaiFont(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 namespace {

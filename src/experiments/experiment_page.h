@@ -46,6 +46,7 @@
 // the end of the bar); a box that gets the focus out of view is scrolled into view.
 
 #include "platform/form.h"
+#include "widgets/style.h"
 
 #include <QColor>
 #include <QFont>
@@ -154,9 +155,8 @@ private:
 };
 
 // Fonts of the experiment windows.
-QFont songFont(double points, bool bold = false); // 宋体
+QFont songFont(double points, bool bold = false); // 宋体, regular unless asked
 QFont kaiFont(double points, bool bold = true);   // 楷体_GB2312
-// Text colour of a label.
-void setTextColour(QWidget *widget, const QColor &colour);
+using widgets::setTextColour;
 
 } // namespace experiments
