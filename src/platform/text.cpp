@@ -13,6 +13,17 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+QString trimBlanks(const QString &text)
+{
+    auto blank = [](QChar c) { return c == QChar(0x20) || c == QChar(0x3000); };
+    qsizetype first = 0, last = text.size();
+    while (first < last && blank(text.at(first)))
+        ++first;
+    while (last > first && blank(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
+}
+
 double roundHalfEven(double value)
 {
     double floor = std::floor(value);

@@ -12,6 +12,10 @@ namespace platform {
 // Removes leading and trailing U+0020 only: tabs and the full-width blank stay.
 QString trimSpaces(const QString &text);
 
+// Removes the blanks typed answers lose before they are compared: U+0020 and the
+// full-width U+3000, at either end.
+QString trimBlanks(const QString &text);
+
 // Rounds half to even, as conversions of numbers to integers do (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
 

@@ -81,4 +81,14 @@ int scoreCells(int maximum, Comparison way, std::span<const QString> keys, std::
     return std::max(0, maximum - wrong);
 }
 
+bool proofKeyAllowed(int qtKey, const QString &keyText)
+{
+    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
+        return true;
+    if (keyText.size() != 1)
+        return false;
+    const QChar c = keyText.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
+}
+
 } // namespace exams::kinds

@@ -43,4 +43,8 @@ QString reducedAnswer(const QString &typed);
 int scoreCells(int maximum, Comparison way, std::span<const QString> keys, std::span<const QString> typed,
                std::span<BoxMark> marks);
 
+// Whether a key pressed in a proof-order box is one it takes without a complaint: a
+// digit, ",", Backspace or Enter (qtKey is the Qt::Key, keyText the key's text).
+bool proofKeyAllowed(int qtKey, const QString &keyText);
+
 } // namespace exams::kinds

@@ -4,20 +4,6 @@
 
 namespace exams::kinds {
 
-namespace {
-bool isBlank(QChar c) { return c == QChar(0x0020) || c == QChar(0x3000); }
-} // namespace
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && isBlank(text.at(first)))
-        ++first;
-    while (last > first && isBlank(text.at(last - 1)))
-        --last;
-    return text.mid(first, last - first);
-}
-
 std::optional<double> typedValue(const QString &typed)
 {
     const std::string text = trimBlanks(typed).toStdString();

@@ -5,6 +5,7 @@
 // equals 1 and "3x" reads 3, but an empty box or "x" never equals any key, 0
 // included.
 
+#include "platform/text.h"
 #include "exams/kinds/answer_check.h"
 
 #include <QString>
@@ -13,8 +14,8 @@
 
 namespace exams::kinds {
 
-// The text without blanks (U+0020, U+3000) at either end.
-QString trimBlanks(const QString &text);
+// Typed answers lose their outer blanks (U+0020, U+3000) before they are compared.
+using platform::trimBlanks;
 // The value of the trimmed text when it begins with a number.
 std::optional<double> typedValue(const QString &typed);
 // The same rounded half to even to a whole number.

@@ -91,16 +91,6 @@ void ProofAndLinePart::rightAnswer(std::span<QString, 2> typed) const
     typed[1] = imageLineText(line);
 }
 
-bool proofKeyAllowed(int qtKey, const QString &keyText)
-{
-    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-        return true;
-    if (keyText.size() != 1)
-        return false;
-    const QChar c = keyText.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
-}
-
 bool proofTextOutOfRange(const QString &text)
 {
     const QString t = platform::trimSpaces(text);

@@ -59,9 +59,6 @@ struct ProofAndLinePart {
     void rightAnswer(std::span<QString, 2> typed) const;
 };
 
-// Whether a key pressed in a proof box is one it takes without a complaint: a digit,
-// ",", Backspace or Enter (qtKey is the Qt::Key, keyText the key's text).
-bool proofKeyAllowed(int qtKey, const QString &keyText);
 // True when the changed proof text should show the out-of-range message: trimmed,
 // longer than one character, ending with ",", and a number before it outside 1..7.
 bool proofTextOutOfRange(const QString &text);

@@ -84,9 +84,6 @@ std::vector<long long> proofItems(const QString &typed);
 // Whether the changed order text shows the out-of-range message: trimmed, longer
 // than one character, ending with ",", and an item outside 1..n.
 bool proofTextOutOfRange(const QString &text, int n);
-// Whether a key typed into an order box is taken without a complaint: a digit, ",",
-// Backspace or Enter.
-bool proofKeyAllowed(int qtKey, const QString &keyText);
 
 // Typed answers of question 18: the order box of the drawn variant and variant 3's
 // matrix in column order (1) a11, (2) a21, (3) a12, (4) a22.

@@ -4,6 +4,7 @@
 // fill-in blanks. Draws come from platform::Rnd() in a fixed order, so a scripted
 // draw gives a known question.
 
+#include "platform/text.h"
 #include "exams/kinds/answer_check.h"
 #include "platform/control_array.h"
 
@@ -12,9 +13,8 @@
 
 namespace exams::kinds {
 
-// Typed answers lose their outer blanks (U+0020 and the full-width U+3000) before
-// they are compared.
-QString trimBlanks(const QString &text);
+// Typed answers lose their outer blanks (U+0020, U+3000) before they are compared.
+using platform::trimBlanks;
 // The text with every U+0020 removed, wherever it stands (full-width blanks stay).
 QString ysblank(const QString &text);
 // A typed entry as an exact fraction in normal form ("-2/3", "4"), or an empty text
