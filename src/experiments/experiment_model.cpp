@@ -20,17 +20,6 @@ QString numberText(double value)
 
 double numberValue(const QString &text) { return arith::NumericValue(text.toStdString()); }
 
-QString trimBlanks(const QString &text)
-{
-    auto blank = [](QChar c) { return c == QChar(0x20) || c == QChar(0x3000); };
-    int begin = 0;
-    int end = static_cast<int>(text.size());
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 bool beginsWithNumber(const QString &text)
 {

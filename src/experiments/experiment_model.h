@@ -1,6 +1,7 @@
 #pragma once
 // Number texts and readings shared by the experiment models (Qt Core only).
 
+#include "platform/text.h"
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,7 @@ double numberValue(const QString &text);
 // Whether the text, without blanks at its ends, begins with a number. A box that
 // does not is never right, not even against a key of 0.
 bool beginsWithNumber(const QString &text);
-// The text with blanks (U+0020, U+3000) removed at both ends.
-QString trimBlanks(const QString &text);
+// Typed answers lose their outer blanks (U+0020, U+3000) before they are compared.
+using platform::trimBlanks;
 
 } // namespace experiments

@@ -50,9 +50,19 @@ template <class Paper, class ForEachPart> QJsonArray questions(const Paper &pape
     return out;
 }
 
-} // namespace
+template <class T, int Lo, int Hi> QJsonArray array(const platform::FixedArray<T, Lo, Hi> &values)
+{
+    QJsonArray out;
+    for (int i = Lo; i <= Hi; ++i)
+        out.append(values(i));
+    return out;
+}
 
-namespace {
+QJsonObject question(int number, const QJsonObject &data, const QJsonObject &keys)
+{
+    return QJsonObject{{"number", number}, {"data", data}, {"keys", keys}};
+}
+
 
 template <class T, int Lo, int Hi> QJsonArray array(const platform::FixedArray<T, Lo, Hi> &values)
 {

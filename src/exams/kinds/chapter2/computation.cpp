@@ -23,46 +23,15 @@ template <class Array> std::span<const QString> cellsOf(const Array &array, int 
     return {&array(first), static_cast<std::size_t>(count)};
 }
 
-using Int3x3 = std::array<int, 9>; // row by row
+using Int3x3 = std::array<std::int64_t, 9>; // row by row
 
-// The determinant of a 3x3 integer matrix, through the fraction matrices of the
-// arithmetic library.
 std::int64_t determinant3(const Int3x3 &n)
 {
-    arith::FracMatrix m = arith::FracMatrix::square(3);
-    for (int i = 0; i < 9; ++i)
-        m(i / 3, i % 3) = std::to_string(n[i]);
-    return arith::FracNum(arith::FracDeterminant(m));
+    return n[0] * n[4] * n[8] + n[1] * n[5] * n[6] + n[2] * n[3] * n[7] - n[2] * n[4] * n[6] - n[1] * n[3] * n[8]
+           - n[0] * n[5] * n[7];
 }
 
-// The inverse of a nonsingular 3x3 integer matrix as nine fraction texts, row by
-// row: adj(N) / det N with the sign of the determinant moved into the numerators.
-std::array<QString, 9> inverseTexts(const Int3x3 &n)
-{
-    arith::FracMatrix m = arith::FracMatrix::oneBased(3, 3);
-    for (int i = 0; i < 9; ++i)
-        m(i / 3 + 1, i % 3 + 1) = std::to_string(n[i]);
-    std::int64_t det = determinant3(n);
-    std::array<std::int64_t, 9> adj{};
-    arith::IntMatrix minor = arith::IntMatrix::oneBased(2, 2);
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) {
-            // adj(N)(i, j) is the cofactor of N(j, i).
-            arith::Minor3x3(m, j, i, minor);
-            const std::int64_t value = minor(1, 1) * minor(2, 2) - minor(1, 2) * minor(2, 1);
-            adj[(i - 1) * 3 + (j - 1)] = (i + j) % 2 == 0 ? value : -value;
-        }
-    if (det < 0) {
-        for (auto &v : adj)
-            v = -v;
-        det = -det;
-    }
-    std::array<QString, 9> texts;
-    for (int k = 0; k < 9; ++k)
-        texts[k] = adj[k] == 0 ? QStringLiteral("0")
-                               : fromUtf8(arith::FracReduce(std::to_string(adj[k]) + "/" + std::to_string(det)));
-    return texts;
-}
+std::int64_t labelNumber(const QString &text) { return arith::NumericRounded(utf8(platform::trimSpaces(text))); }
 
 // The coefficient of a term in "+2A-5E = O": "+" and digits, "+" or "-" alone for
 // 1 and -1, the integer text when below -1, "0" for 0.
@@ -133,7 +102,7 @@ Inverse3Question drawInverse3()
 {
     Int3x3 a{};
     for (;;) {
-        for (int &v : a) {
+        for (auto &v : a) {
             do
                 v = smallEntry();
             while (v == 0);
@@ -143,7 +112,7 @@ Inverse3Question drawInverse3()
         // whole matrix is drawn again rather than dividing by zero.
         int next = 1;
         while (determinant3(a) == 0 && next < 9) {
-            a[next] = adjusted(a[next]);
+            a[next] = adjusted(static_cast<int>(a[next]));
             ++next;
         }
         if (determinant3(a) != 0)
@@ -152,10 +121,64 @@ Inverse3Question drawInverse3()
     Inverse3Question q;
     for (int i = 0; i < 9; ++i)
         q.LabT21202(i) = paddedText(a[i]);
-    const auto inverse = inverseTexts(a);
+    const Inverse3Working working = workInverse3(a);
     for (int i = 0; i < 9; ++i)
-        q.LabT12Jd(i) = inverse[i];
+        q.LabT12Jd(i) = working.inverse[i];
     return q;
+}
+
+Inverse3Working workInverse3(const std::array<std::int64_t, 9> &entries)
+{
+    Inverse3Working w;
+    w.entries = entries;
+    w.determinant = determinant3(entries);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            auto &minor = w.minors[3 * i + j];
+            int k = 0;
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    if (r != i && c != j)
+                        minor[k++] = entries[3 * r + c];
+            const std::int64_t value = minor[0] * minor[3] - minor[1] * minor[2];
+            w.cofactors[3 * i + j] = (i + j) % 2 == 0 ? value : -value;
+        }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            w.adjugate[3 * i + j] = w.cofactors[3 * j + i];
+    if (w.determinant == 0)
+        return w;
+    // adj(A) / |A| with the sign of the determinant moved into the numerators.
+    const std::int64_t sign = w.determinant < 0 ? -1 : 1;
+    const std::int64_t denominator = sign * w.determinant;
+    for (int k = 0; k < 9; ++k) {
+        const std::int64_t numerator = sign * w.adjugate[k];
+        w.inverse[k] = numerator == 0 ? QStringLiteral("0")
+                                      : fromUtf8(arith::FracReduce(std::to_string(numerator) + "/"
+                                                                   + std::to_string(denominator)));
+    }
+    return w;
+}
+
+Inverse3Working workInverse3(const Inverse3Question &q)
+{
+    Int3x3 a{};
+    for (int k = 0; k < 9; ++k)
+        a[k] = labelNumber(q.LabT21202(k));
+    return workInverse3(a);
+}
+
+ShiftedInverseWorking workShiftedInverse(const ShiftedInverseQuestion &q)
+{
+    Int3x3 n{};
+    for (int k = 0; k < 9; ++k)
+        n[k] = labelNumber(q.LabT21205(k + 1)) - (k % 4 == 0 ? 1 : 0);
+    ShiftedInverseWorking w{workInverse3(n), {}};
+    if (w.shifted.determinant == 0)
+        return w;
+    for (int k = 0; k < 9; ++k)
+        w.answer[k] = k % 4 == 0 ? fromUtf8(arith::FracAddMul(utf8(w.shifted.inverse[k]), "1", "1")) : w.shifted.inverse[k];
+    return w;
 }
 
 int scoreInverse3(const Inverse3Question &q, std::span<const QString, 9> typed, std::span<BoxMark, 9> marks)
@@ -175,13 +198,13 @@ ShiftedInverseQuestion drawShiftedInverse()
         return determinant3(n);
     };
     for (;;) {
-        for (int &v : b)
+        for (auto &v : b)
             v = smallEntry();
         // Break a zero |B - E| by adjusting b2, b3, ... one per pass; this ends by
         // b9 at the latest, and a fresh matrix would be drawn if it ever did not.
         int next = 1;
         while (shifted() == 0 && next < 9) {
-            b[next] = adjusted(b[next]);
+            b[next] = adjusted(static_cast<int>(b[next]));
             ++next;
         }
         if (shifted() != 0)
@@ -191,11 +214,9 @@ ShiftedInverseQuestion drawShiftedInverse()
     q.LabT21205(0) = QStringLiteral("＝");
     for (int i = 0; i < 9; ++i)
         q.LabT21205(i + 1) = paddedText(b[i]);
-    auto keys = inverseTexts(n);
-    for (int d : {0, 4, 8})
-        keys[d] = fromUtf8(arith::FracAddMul(utf8(keys[d]), "1", "1"));
+    const ShiftedInverseWorking working = workShiftedInverse(q);
     for (int i = 0; i < 9; ++i)
-        q.LabT13Jd(i) = keys[i];
+        q.LabT13Jd(i) = working.answer[i];
     return q;
 }
 

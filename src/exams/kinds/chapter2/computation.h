@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 namespace exams::kinds {
@@ -42,6 +44,21 @@ int scoreProductTranspose(const ProductTransposeQuestion &q, std::span<const QSt
                           const QString &typedDeterminant, std::span<BoxMark, 6> cellMarks,
                           BoxMark &determinantMark);
 
+// The working of a 3x3 inverse by the adjugate, as a worked answer shows it; the
+// generators take their keys from it.
+struct Inverse3Working {
+    std::array<std::int64_t, 9> entries{}; // A row by row
+    std::int64_t determinant = 0;
+    // For (i, j) row by row: the 2x2 matrix left when row i and column j are struck
+    // out, row by row.
+    std::array<std::array<std::int64_t, 4>, 9> minors{};
+    std::array<std::int64_t, 9> cofactors{}; // A_ij row by row
+    std::array<std::int64_t, 9> adjugate{};  // adj(A)_ij = A_ji row by row
+    // A^-1 row by row as reduced fraction texts ("0", "-1/3"); empty when |A| = 0.
+    std::array<QString, 9> inverse;
+};
+Inverse3Working workInverse3(const std::array<std::int64_t, 9> &entries);
+
 // "A (3x3, no zero entry, nonsingular): A^-1 = ?"
 struct Inverse3Question {
     platform::FixedArray<QString, 0, 8> LabT21202; // leading-blank texts
@@ -58,6 +75,8 @@ struct Inverse3Question {
     void rightAnswer(std::span<QString, 9> typed) const { copyTexts(LabT12Jd, typed); }
 };
 Inverse3Question drawInverse3();
+// The working on the question's own matrix.
+Inverse3Working workInverse3(const Inverse3Question &q);
 // Reduced, cell rule from 9.
 int scoreInverse3(const Inverse3Question &q, std::span<const QString, 9> typed, std::span<BoxMark, 9> marks);
 
@@ -77,6 +96,13 @@ struct ShiftedInverseQuestion {
     void rightAnswer(std::span<QString, 9> typed) const { copyTexts(LabT13Jd, typed); }
 };
 ShiftedInverseQuestion drawShiftedInverse();
+// A = E + (B - E)^-1: the working of the inverse of B - E, and A row by row (empty
+// texts when B - E is singular).
+struct ShiftedInverseWorking {
+    Inverse3Working shifted; // on B - E
+    std::array<QString, 9> answer;
+};
+ShiftedInverseWorking workShiftedInverse(const ShiftedInverseQuestion &q);
 // Reduced, cell rule from 9.
 int scoreShiftedInverse(const ShiftedInverseQuestion &q, std::span<const QString, 9> typed,
                         std::span<BoxMark, 9> marks);
