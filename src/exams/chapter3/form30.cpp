@@ -267,7 +267,7 @@ QFrame *Form30::proofVariantPanel(int variant, QWidget *panel)
 
 void Form30::buildAnswerPanel(int q, QWidget *panel)
 {
-    auto boxes = [&](int first, int count, int width = kCellWidth) {
+    auto boxes = [&](int first, int count, int width = CellWidth) {
         std::vector<QWidget *> cells;
         for (int i = first; i < first + count; ++i) {
             QLineEdit *box = answerBox(panel, width);
