@@ -219,16 +219,6 @@ bool proofTextOutOfRange(const QString &text, int n)
     return false;
 }
 
-bool proofKeyAllowed(int qtKey, const QString &keyText)
-{
-    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-        return true;
-    if (keyText.size() != 1)
-        return false;
-    const QChar c = keyText.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
-}
-
 int scoreProof(const ProofQuestion &q, const ProofAnswers &typed, ProofMarks &marks)
 {
     const int n = proofStatementCount(q.variant);

@@ -5,6 +5,7 @@
 // from platform::Rnd() in a fixed order.
 
 #include "exams/kinds/answer_check.h"
+#include "exams/kinds/chapter2/proof.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -84,9 +85,8 @@ std::vector<long long> proofItems(const QString &typed);
 // Whether the changed order text shows the out-of-range message: trimmed, longer
 // than one character, ending with ",", and an item outside 1..n.
 bool proofTextOutOfRange(const QString &text, int n);
-// Whether a key typed into an order box is taken without a complaint: a digit, ",",
-// Backspace or Enter.
-bool proofKeyAllowed(int qtKey, const QString &keyText);
+// Whether a key typed into an order box is taken without a complaint is the rule of
+// every proof box: proofKeyAllowed (exams/kinds/chapter2/proof.h).
 
 // Typed answers of question 18: the order box of the drawn variant and variant 3's
 // matrix in column order (1) a11, (2) a21, (3) a12, (4) a22.

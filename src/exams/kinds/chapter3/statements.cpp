@@ -13,17 +13,6 @@ namespace exams::kinds {
 using draw::integerText;
 using platform::RndInt;
 
-QString trimBlanks(const QString &text)
-{
-    auto blank = [](QChar c) { return c == QChar(0x20) || c == QChar(0x3000); };
-    qsizetype first = 0, last = text.size();
-    while (first < last && blank(text.at(first)))
-        ++first;
-    while (last > first && blank(text.at(last - 1)))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString ysblank(const QString &text)
 {
     QString out = text;

@@ -5,6 +5,7 @@
 // draw gives a known question.
 
 #include "exams/kinds/answer_check.h"
+#include "exams/kinds/chapter1/number_answers.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -13,8 +14,7 @@
 namespace exams::kinds {
 
 // Typed answers lose their outer blanks (U+0020 and the full-width U+3000) before
-// they are compared.
-QString trimBlanks(const QString &text);
+// they are compared: trimBlanks (exams/kinds/chapter1/number_answers.h).
 // The text with every U+0020 removed, wherever it stands (full-width blanks stay).
 QString ysblank(const QString &text);
 // A typed entry as an exact fraction in normal form ("-2/3", "4"), or an empty text
