@@ -2,6 +2,7 @@
 
 #include "arith/numeric.h"
 #include "exams/chapter3/form30.h"
+#include "exams/score_analysis.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 
@@ -9,47 +10,42 @@
 
 namespace exams {
 
+AnalysisRules chapter3AnalysisRules()
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kChapter3AreaCount; ++area) {
+        rules.areaNames << chapter3AreaName(area);
+        rules.areaMaxima.push_back(kChapter3AreaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    rules.computationMaximum = kChapter3AreaMaxima[4];
+    rules.computationVerdicts = {{0.9, true, QStringLiteral("很棒！！"), {}},
+                                 {0.8, true, QStringLiteral("很好。"), {}},
+                                 {0.6, true, QStringLiteral("一般。"), {}},
+                                 {-1, true, QStringLiteral("有待提高！！"), {}}};
+    rules.overallVerdicts = {{85, true, QStringLiteral("很棒，"), QStringLiteral("再接再厉。")},
+                             {75, true, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
+                             {60, true, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
+                             {-1, true, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}};
+    return rules;
+}
+
 Chapter3Analysis analyseChapter3(const platform::FixedArray<int, 1, 5> &areas, int total, const QString &name)
 {
+    std::vector<int> points;
+    for (int k = 1; k <= kChapter3AreaCount; ++k)
+        points.push_back(areas(k));
+    // The computing verdict rates the computation questions, knowledge area 4.
+    const ScoreAnalysis s = analyseScores(chapter3AnalysisRules(), points, areas(4), total, name);
     Chapter3Analysis a;
-    if (total == 0) {
-        a.message = QStringLiteral("亲爱的") + name
-                    + QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。");
-        return a;
-    }
-    if (total == 100) {
-        a.message = QStringLiteral("亲爱的") + name + QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。");
-        return a;
-    }
-    // Bands by exact comparison of points with the maximum: 0.8 and more good.
-    for (int k = 1; k <= kChapter3AreaCount; ++k) {
-        const int points = areas(k) * 10, max = kChapter3AreaMaxima[k];
-        const QString area = chapter3AreaName(k);
-        if (points >= 8 * max)
-            a.good << area;
-        else if (points >= 5 * max)
-            a.fair << area;
-        else
-            a.poor << area;
-    }
-    const int c = areas(4) * 10, max4 = kChapter3AreaMaxima[4];
-    a.computation = c < 6 * max4   ? QStringLiteral("有待提高！！")
-                    : c < 8 * max4 ? QStringLiteral("一般。")
-                    : c < 9 * max4 ? QStringLiteral("很好。")
-                                   : QStringLiteral("很棒！！");
-    if (total < 60) {
-        a.rating = QStringLiteral("很糟糕！！");
-        a.wish = QStringLiteral("迎头赶上。");
-    } else if (total < 75) {
-        a.rating = QStringLiteral("一般，");
-        a.wish = QStringLiteral("更加努力。");
-    } else if (total < 85) {
-        a.rating = QStringLiteral("较好，");
-        a.wish = QStringLiteral("更加努力。");
-    } else {
-        a.rating = QStringLiteral("很棒，");
-        a.wish = QStringLiteral("再接再厉。");
-    }
+    a.message = s.message;
+    a.good = s.good;
+    a.fair = s.fair;
+    a.poor = s.poor;
+    a.computation = s.computation;
+    a.rating = s.overall;
+    a.wish = s.advice;
     return a;
 }
 

@@ -17,7 +17,8 @@
 
 namespace exams {
 
-// The analysis as texts, from the area points and the total.
+// The analysis as texts, from the area points and the total (the shared analysis rules
+// with chapter 3's areas, bands and verdicts).
 struct Chapter3Analysis {
     QString message;                    // the whole analysis at total 0 or 100, else empty
     QStringList good, fair, poor;       // area names by band, in area order
