@@ -64,19 +64,6 @@ QJsonObject question(int number, const QJsonObject &data, const QJsonObject &key
 }
 
 
-template <class T, int Lo, int Hi> QJsonArray array(const platform::FixedArray<T, Lo, Hi> &values)
-{
-    QJsonArray out;
-    for (int i = Lo; i <= Hi; ++i)
-        out.append(values(i));
-    return out;
-}
-
-QJsonObject question(int number, const QJsonObject &data, const QJsonObject &keys)
-{
-    return QJsonObject{{"number", number}, {"data", data}, {"keys", keys}};
-}
-
 template <int Rows, int Cols, class T> QJsonArray rows(const T (&m)[Rows][Cols], int first, int last, int firstCol, int lastCol)
 {
     QJsonArray out;
