@@ -1,6 +1,6 @@
 #include "experiments/experiment_area.h"
 
-#include "exams/test_paper.h"
+#include "widgets/style.h"
 #include "experiments/experiment_page.h"
 #include "platform/twips.h"
 
@@ -18,7 +18,7 @@ QLineEdit *areaBox(QWidget *parent, double left, double top, double width, doubl
     auto *box = new QLineEdit(parent);
     box->setFont(songFont(points, true));
     box->setAlignment(Qt::AlignCenter);
-    exams::setBackColour(box, boxColour());
+    widgets::setBackColour(box, boxColour());
     platform::setGeometryTwips(box, left, top, width, height);
     return box;
 }
@@ -28,7 +28,7 @@ QPushButton *areaButton(const QString &caption, QWidget *parent, double left, do
     auto *button = new QPushButton(caption, parent);
     button->setFont(kaiFont(14.25));
     button->setAutoDefault(false);
-    exams::setBackColour(button, areaColour());
+    widgets::setBackColour(button, areaColour());
     platform::setGeometryTwips(button, left, top, width, height);
     return button;
 }
@@ -46,7 +46,7 @@ QWidget *barLine(QWidget *parent, double x, double top, double bottom)
 void paintArea(QWidget *window)
 {
     window->setAutoFillBackground(true);
-    exams::setBackColour(window, areaColour());
+    widgets::setBackColour(window, areaColour());
 }
 
 } // namespace experiments

@@ -1,7 +1,7 @@
 #include "experiments/experiment_page.h"
 
 #include "exams/records.h"
-#include "exams/test_paper.h"
+#include "widgets/style.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
 #include "platform/message_box.h"
@@ -111,7 +111,7 @@ ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(des
     scoreLabel->setAlignment(Qt::AlignCenter);
     scoreLabel->setFrameShape(QFrame::Box);
     scoreLabel->setAutoFillBackground(true);
-    exams::setBackColour(scoreLabel, QColor(192, 192, 192));
+    widgets::setBackColour(scoreLabel, QColor(192, 192, 192));
 
     setGeometryTwips(classCaption, 720, 300, 855, 375);
     setGeometryTwips(LblClass, 1680, 310, 1935, 375);
@@ -162,7 +162,7 @@ void ExperimentPage::formLoad()
         VScroll1->setValue(design_.scrollValueAtLoad);
     }
     for (QPushButton *button : {generateButton, submitButton, thirdButton})
-        exams::setBackColour(button, QColor(107, 171, 209));
+        widgets::setBackColour(button, QColor(107, 171, 209));
     scoreLabel->clear();
     const shell::SharedState &s = shell::shared();
     LblName->setText(s.CurrentUserName);
