@@ -51,6 +51,6 @@ std::vector<QPointF> polygonPath(const Figure &d, double typedCount)
     return path;
 }
 
-bool columnTakesInput(double typedCount, int k) { return k < typedCount; }
+bool columnTakesInput(double typedCount, int k) { return k < platform::roundHalfEven(typedCount); }
 
 } // namespace experiments

@@ -26,7 +26,8 @@ std::optional<int> vertexCount(double typed);
 // The closed path "绘  图" draws, in drawing-area units (200 per figure unit): vertices
 // 1..n and back to vertex 1. Empty for a count outside 1..12.
 std::vector<QPointF> polygonPath(const Figure &d, double typedCount);
-// Whether the coordinate boxes of column k (0-based) take input for the typed count.
+// Whether the coordinate boxes of column k (0-based) take input for the typed count,
+// rounded as the drawing rounds it, so the columns open are the vertices drawn.
 bool columnTakesInput(double typedCount, int k);
 
 } // namespace experiments

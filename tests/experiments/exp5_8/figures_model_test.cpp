@@ -62,6 +62,9 @@ TEST(HomogeneousModel, CountsOutsideTheFigureDrawNothing)
     EXPECT_FALSE(columnTakesInput(5, 5));
     EXPECT_FALSE(columnTakesInput(0, 0));
     EXPECT_TRUE(columnTakesInput(12, 11));
+    EXPECT_FALSE(columnTakesInput(8.5, 8));
+    EXPECT_TRUE(columnTakesInput(9.5, 9));
+    EXPECT_FALSE(columnTakesInput(-2, 0));
 }
 
 TEST(ConicModel, TurnedEquations)
