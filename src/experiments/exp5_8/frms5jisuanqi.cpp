@@ -39,7 +39,7 @@ Frms5jisuanqi::Frms5jisuanqi()
     Label1.set(0, resultLabel(this, 1200, 2880, 765, 300));
     Label1.set(1, resultLabel(this, 3240, 2880, 2055, 360));
     Label1.set(2, resultLabel(this, 6240, 2880, 2415, 360));
-    Label1.set(3, resultLabel(this, 1080, 3885, 1020, 300));
+    Label1.set(3, resultLabel(this, 800, 3885, 1500, 300));
     Label1.set(4, resultLabel(this, 3480, 3600, 1575, 360));
     Label1.set(5, resultLabel(this, 3480, 4200, 1575, 360));
     Label1.set(6, resultLabel(this, 6480, 3600, 1575, 360));
@@ -79,7 +79,7 @@ void Frms5jisuanqi::Command3_Click()
     Label1(1)->setText(r.lambda1);
     Label1(2)->setText(r.lambda2);
     OLE1->show();
-    Label1(3)->setText(r.real ? QStringLiteral("特征值向量") : QString());
+    Label1(3)->setText(r.real ? QStringLiteral("特征向量") : QString());
     OLE3->setVisible(r.real);
     for (int k = 0; k < 4; ++k)
         Label1(4 + k)->setText(r.components[k]);

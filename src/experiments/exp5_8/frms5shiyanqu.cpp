@@ -24,14 +24,14 @@ Frms5shiyanqu::Frms5shiyanqu()
 
     captionLabel(this, QStringLiteral("请输入动力系统 <i>x</i><sub><i>k</i>+1</sub> = <i>A</i><i>x</i><sub><i>k</i></sub> 的矩阵"),
                  720, 840);
-    captionLabel(this, QStringLiteral("<i>A</i> ="), 4500, 720);
+    captionLabel(this, QStringLiteral("<i>A</i> ="), 4500, 870);
     matrixBrackets(this, 5220, 380, 2760, 1160);
     Text1.set(0, areaBox(this, 5400, 480, 1095, 375));
     Text1.set(1, areaBox(this, 6720, 480, 1095, 375));
     Text1.set(2, areaBox(this, 5400, 1080, 1095, 375));
     Text1.set(3, areaBox(this, 6720, 1080, 1095, 375));
     captionLabel(this, QStringLiteral("，和初始向量"), 8100, 840);
-    captionLabel(this, QStringLiteral("<i>x</i><sub>0</sub> ="), 9800, 720);
+    captionLabel(this, QStringLiteral("<i>x</i><sub>0</sub> ="), 9800, 870);
     matrixBrackets(this, 10500, 380, 1440, 1160);
     Text1.set(4, areaBox(this, 10680, 480, 1095, 375));
     Text1.set(5, areaBox(this, 10680, 1080, 1095, 375));

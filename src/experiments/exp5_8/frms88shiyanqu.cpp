@@ -50,7 +50,7 @@ Frms88shiyanqu::Frms88shiyanqu()
 
     Frame3 = new QGroupBox(QStringLiteral("参数输入区"), this);
     Frame3->setFont(kaiFont(14.25));
-    setTextColour(Frame3, QColor(128, 128, 255));
+    Frame3->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(128,128,255); }"));
     setGeometryTwips(Frame3, 240, 120, 7215, 975);
     auto letter = [this](const QString &html, double left) {
         QLabel *label = captionLabel(Frame3, html, left, 480);
@@ -59,6 +59,7 @@ Frms88shiyanqu::Frms88shiyanqu()
         font.setBold(true);
         font.setItalic(true);
         label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: black;"));
         label->adjustSize();
     };
     letter(QStringLiteral("m"), 240);
@@ -70,6 +71,7 @@ Frms88shiyanqu::Frms88shiyanqu()
     for (int i = 0; i < 3; ++i) {
         auto *box = new QLineEdit(designed[i], Frame3);
         box->setFont(songFont(12, true));
+        box->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: rgb(224,224,224); }"));
         setGeometryTwips(box, boxLefts[i], 480, 1695, 375);
         Text1.set(i, box);
         auto *bar = new QScrollBar(Qt::Vertical, Frame3);
@@ -83,16 +85,16 @@ Frms88shiyanqu::Frms88shiyanqu()
 
     Frame1 = new QWidget(this);
     setGeometryTwips(Frame1, 7680, 120, 5175, 1095);
-    captionLabel(Frame1, QStringLiteral("标准方程"), 240, 540);
-    Label4.set(3, equationLabel(Frame1, QString(), 1440, 555, 495, Qt::AlignHCenter));
-    captionLabel(Frame1, QStringLiteral("<i>x</i><sup>2</sup>"), 1990, 270);
-    fractionBar(Frame1, 1800, 745, 735);
-    Label4.set(0, equationLabel(Frame1, QStringLiteral("9"), 1800, 795, 735, Qt::AlignHCenter));
-    Label4.set(1, equationLabel(Frame1, QStringLiteral("+"), 2640, 555, 495, Qt::AlignHCenter));
-    captionLabel(Frame1, QStringLiteral("<i>y</i><sup>2</sup>"), 3385, 270);
-    fractionBar(Frame1, 3195, 745, 735);
-    Label4.set(2, equationLabel(Frame1, QStringLiteral("4"), 3195, 795, 735, Qt::AlignHCenter));
-    captionLabel(Frame1, QStringLiteral("= 1"), 4080, 555);
+    captionLabel(Frame1, QStringLiteral("标准方程"), 240, 450);
+    Label4.set(3, equationLabel(Frame1, QString(), 1440, 420, 495, Qt::AlignHCenter));
+    captionLabel(Frame1, QStringLiteral("<i>x</i><sup>2</sup>"), 1990, 120);
+    fractionBar(Frame1, 1800, 590, 735);
+    Label4.set(0, equationLabel(Frame1, QStringLiteral("9"), 1800, 640, 735, Qt::AlignHCenter));
+    Label4.set(1, equationLabel(Frame1, QStringLiteral("+"), 2640, 420, 495, Qt::AlignHCenter));
+    captionLabel(Frame1, QStringLiteral("<i>y</i><sup>2</sup>"), 3385, 120);
+    fractionBar(Frame1, 3195, 590, 735);
+    Label4.set(2, equationLabel(Frame1, QStringLiteral("4"), 3195, 640, 735, Qt::AlignHCenter));
+    captionLabel(Frame1, QStringLiteral("= 1"), 4080, 450);
 
     Picture1 = new DrawingBox(this);
     Picture1->setBackColour(QColor(224, 224, 224));
