@@ -35,6 +35,6 @@ QWidget *matrixBrackets(QWidget *parent, double left, double top, double width, 
     return open;
 }
 
-double boxNumber(const QLineEdit *box) { return numberOf(box->text()); }
+double boxNumber(const QLineEdit *box) { return numberValue(box->text()); }
 
 } // namespace experiments

@@ -181,7 +181,7 @@ DynamicsTasks drawDynamicsTasks()
 
 std::optional<EigenTable> tezhengzhi(const DynamicsTasks &t)
 {
-    const Matrix2 m{numberOf(t.Label1(12)), numberOf(t.Label1(13)), numberOf(t.Label1(14)), numberOf(t.Label1(15))};
+    const Matrix2 m{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
     const auto e = realEigen(m);
     if (!e)
         return std::nullopt;
@@ -240,7 +240,7 @@ class BoxReader {
 public:
     explicit BoxReader(const DynamicsAnswers &typed) : typed_(typed) {}
     bool filled(int box) const { return !typed_[box].isEmpty(); }
-    double value(int box) const { return numberOf(typed_[box]); }
+    double value(int box) const { return numberValue(typed_[box]); }
     const QString &text(int box) const { return typed_[box]; }
 
 private:
@@ -294,8 +294,8 @@ int scoreDiagonalTask(const DynamicsTasks &t, const BoxReader &r, int task, Dyna
 {
     const int base = 11 * (task - 1);
     const int first = 4 * (task - 1);
-    const Matrix2 m{numberOf(t.Label1(first)), numberOf(t.Label1(first + 1)), numberOf(t.Label1(first + 2)),
-                    numberOf(t.Label1(first + 3))};
+    const Matrix2 m{numberValue(t.Label1(first)), numberValue(t.Label1(first + 1)), numberValue(t.Label1(first + 2)),
+                    numberValue(t.Label1(first + 3))};
     int accepted = eigenItems(r, base, m, m.a, m.d, score);
     const int kind = t.kindOfTask(task);
     if (r.filled(base + 8) && r.value(base + 8) == kind) {
@@ -320,7 +320,7 @@ int T4score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
     const auto table = tezhengzhi(t);
     if (!table)
         return 0;
-    const Matrix2 m{numberOf(t.Label1(12)), numberOf(t.Label1(13)), numberOf(t.Label1(14)), numberOf(t.Label1(15))};
+    const Matrix2 m{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
     int accepted = eigenItems(r, 33, m, table->lambda1, table->lambda2, score);
     const SlopeKeys keys = slopeKeys(*table);
     if (r.filled(41) && r.value(41) == keys.kind) {
@@ -358,8 +358,8 @@ int T5score(const BoxReader &r, DynamicsScore &score)
 
 int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
 {
-    const double x = numberOf(t.Label1(16)), y = numberOf(t.Label1(17)), z = numberOf(t.Label1(18)),
-                 p = numberOf(t.Label1(23));
+    const double x = numberValue(t.Label1(16)), y = numberValue(t.Label1(17)), z = numberValue(t.Label1(18)),
+                 p = numberValue(t.Label1(23));
     const double K = t.CriticalPredation;
     const double delta = (x - z) * (x - z) - 4 * p * y;
     const double root = std::sqrt(std::max(delta, 0.0));
@@ -381,7 +381,7 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
             give(box, 6);
     auto afterSign = [&](int box, QChar sign) {
         const QString text = trimBlanks(r.text(box));
-        return text.startsWith(sign) && near(numberOf(text.mid(1)), K, 0.001);
+        return text.startsWith(sign) && near(numberValue(text.mid(1)), K, 0.001);
     };
     if (afterSign(51, QLatin1Char('=')))
         give(51, 7);

@@ -245,7 +245,7 @@ Matrix3 labelMatrix(const MarkovTasks &tasks, int base)
     Matrix3 m{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            m[i][j] = numberOf(tasks.Labdata(base + 3 * i + j));
+            m[i][j] = numberValue(tasks.Labdata(base + 3 * i + j));
     return m;
 }
 
@@ -294,7 +294,7 @@ class ItemScorer {
 public:
     ItemScorer(const MarkovAnswers &typed, MarkovScore &score) : typed_(typed), score_(score) {}
 
-    double value(int box) const { return numberOf(typed_[box]); }
+    double value(int box) const { return numberValue(typed_[box]); }
 
     template <class Check> int item(int first, int count, int points, Check check)
     {
@@ -322,11 +322,11 @@ private:
     MarkovScore &score_;
 };
 
-double label(const MarkovTasks &t, int index) { return numberOf(t.Labdata(index)); }
+double label(const MarkovTasks &t, int index) { return numberValue(t.Labdata(index)); }
 
 long countOf(const QString &text)
 {
-    const double v = platform::roundHalfEven(numberOf(text));
+    const double v = platform::roundHalfEven(numberValue(text));
     return std::isfinite(v) && std::abs(v) < 1e6 ? static_cast<long>(v) : 0;
 }
 
@@ -341,8 +341,8 @@ MarkovScore scoreMarkovTasks(const MarkovTasks &t, const MarkovAnswers &typed)
     };
 
     // Tasks 1 and 2: the hidden yes/no keys.
-    score.taskPoints[0] = s.item(0, 1, 5, [&](int, double v) { return v == numberOf(t.LabJD(0)); });
-    score.taskPoints[1] = s.item(1, 1, 5, [&](int, double v) { return v == numberOf(t.LabJD(1)); });
+    score.taskPoints[0] = s.item(0, 1, 5, [&](int, double v) { return v == numberValue(t.LabJD(0)); });
+    score.taskPoints[1] = s.item(1, 1, 5, [&](int, double v) { return v == numberValue(t.LabJD(1)); });
 
     // Task 3: a high power of P; any of its columns stands for the steady state.
     {

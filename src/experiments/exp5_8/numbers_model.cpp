@@ -1,6 +1,5 @@
 #include "experiments/exp5_8/numbers_model.h"
 
-#include "arith/numeric.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,20 +43,6 @@ QString numberText(double value, int digits)
     if (text == QStringLiteral("-0"))
         return QStringLiteral("0");
     return text;
-}
-
-double numberOf(const QString &text) { return arith::NumericValue(text.toStdString()); }
-
-QString trimBlanks(const QString &text)
-{
-    auto blank = [](QChar c) { return c == QChar(0x20) || c == QChar(0x3000); };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 double cut4(double value) { return std::trunc(value * 10000 + 0.5) / 10000; }

@@ -108,7 +108,7 @@ TEST(DynamicsModel, TenThousandDrawsKeyTrueEigenpairs)
     platform::seedRandom(16);
     for (int draw = 0; draw < 10000; ++draw) {
         const DynamicsTasks t = drawDynamicsTasks();
-        const Matrix2 a{numberOf(t.Label1(12)), numberOf(t.Label1(13)), numberOf(t.Label1(14)), numberOf(t.Label1(15))};
+        const Matrix2 a{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
         const auto table = tezhengzhi(t);
         ASSERT_TRUE(table) << draw;
         for (const auto &[lambda, u] : {std::pair{table->lambda1, table->v1}, std::pair{table->lambda2, table->v2}}) {
@@ -117,8 +117,8 @@ TEST(DynamicsModel, TenThousandDrawsKeyTrueEigenpairs)
         }
         ASSERT_NE(table->lambda1, table->lambda2);
         // Tasks 1-3: one matrix of each kind; task 6: two distinct real eigenvalues.
-        const double x = numberOf(t.Label1(16)), y = numberOf(t.Label1(17)), z = numberOf(t.Label1(18)),
-                     p = numberOf(t.Label1(23));
+        const double x = numberValue(t.Label1(16)), y = numberValue(t.Label1(17)), z = numberValue(t.Label1(18)),
+                     p = numberValue(t.Label1(23));
         ASSERT_GT((x - z) * (x - z) - 4 * p * y, 0);
         ASSERT_LT(y, x);
         ASSERT_GT(t.CriticalPredation, 0);

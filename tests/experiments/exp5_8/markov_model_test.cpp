@@ -47,7 +47,7 @@ MarkovAnswers rightAnswers(const MarkovTasks &t)
         a[5 + k] = text(std::round(r3[k / 3][k % 3] * 1e6) / 1e6);
     a[14] = QStringLiteral("把幂的任一列作为稳态向量");
     const Vector3 y4 = multiply(matrixPower(labelMatrix(t, 27), 60),
-                                {numberOf(t.Labdata(36)), numberOf(t.Labdata(37)), numberOf(t.Labdata(38))});
+                                {numberValue(t.Labdata(36)), numberValue(t.Labdata(37)), numberValue(t.Labdata(38))});
     for (int k = 0; k < 3; ++k)
         a[15 + k] = text(std::round(y4[k] * 1e6) / 1e6);
     // Task 5: columns (0.7, 0.3) and (0.2, 0.8).
@@ -68,7 +68,7 @@ MarkovAnswers rightAnswers(const MarkovTasks &t)
         a[32 + k] = QString::fromLatin1(m7[k]);
     Matrix3 m{};
     for (int k = 0; k < 9; ++k)
-        m[k / 3][k % 3] = numberOf(a[32 + k]);
+        m[k / 3][k % 3] = numberValue(a[32 + k]);
     a[41] = text(std::round(multiply(m, {0.2, 0.4, 0.4})[2] * 1e7) / 1e7);
     a[42] = text(std::round(multiply(matrixPower(m, 3), {0.4, 0.5, 0.1})[0] * 1e7) / 1e7);
     return a;
@@ -162,16 +162,16 @@ TEST(MarkovModel, TenThousandDrawsAreStochasticAndKeyedByTheirPowers)
             for (double v : row)
                 positive = positive && v > 0;
         ASSERT_EQ(t.LabJD(1) == "1", positive) << draw;
-        const double x0 = numberOf(t.Labdata(36)) + numberOf(t.Labdata(37)) + numberOf(t.Labdata(38));
+        const double x0 = numberValue(t.Labdata(36)) + numberValue(t.Labdata(37)) + numberValue(t.Labdata(38));
         ASSERT_NEAR(x0, 1, 1e-9);
-        ASSERT_NEAR(numberOf(t.Labdata(39)) + numberOf(t.Labdata(40)), 100, 1e-9);
-        ASSERT_NEAR(numberOf(t.Labdata(41)) + numberOf(t.Labdata(42)), 100, 1e-9);
-        const double a = numberOf(t.Labdata(43)), b = numberOf(t.Labdata(44)), c = numberOf(t.Labdata(45));
+        ASSERT_NEAR(numberValue(t.Labdata(39)) + numberValue(t.Labdata(40)), 100, 1e-9);
+        ASSERT_NEAR(numberValue(t.Labdata(41)) + numberValue(t.Labdata(42)), 100, 1e-9);
+        const double a = numberValue(t.Labdata(43)), b = numberValue(t.Labdata(44)), c = numberValue(t.Labdata(45));
         ASSERT_TRUE(a >= 91 && a <= 99 && a == std::floor(a)) << t.Labdata(43).toStdString();
         ASSERT_TRUE(b >= 30 && b <= 70 && c >= 0 && c <= 21);
-        ASSERT_NEAR(numberOf(t.Labdata(46)) + numberOf(t.Labdata(47)) + numberOf(t.Labdata(48)), 100, 1e-9);
-        ASSERT_LE(numberOf(t.Labdata(53)) + numberOf(t.Labdata(54)), 100.0);
-        ASSERT_LE(numberOf(t.Labdata(55)) + numberOf(t.Labdata(56)), 100.0);
+        ASSERT_NEAR(numberValue(t.Labdata(46)) + numberValue(t.Labdata(47)) + numberValue(t.Labdata(48)), 100, 1e-9);
+        ASSERT_LE(numberValue(t.Labdata(53)) + numberValue(t.Labdata(54)), 100.0);
+        ASSERT_LE(numberValue(t.Labdata(55)) + numberValue(t.Labdata(56)), 100.0);
         const int n = t.Label1_12.toInt(), k = t.Label1_19.toInt();
         ASSERT_TRUE(n >= 80 && n <= 259 && k >= 50 && k <= 149);
     }
@@ -232,12 +232,12 @@ TEST(MarkovModel, PercentAndProbabilityBoxesAllowHalfAUnitOfTheirForm)
                           {31, 0.0049, true}, {31, -0.0049, true}, {31, 0.0051, false}, {41, 0.006, false}};
     for (const Case &c : cases) {
         MarkovAnswers a = rightAnswers(t);
-        a[c.box] = numberText(numberOf(a[c.box]) + c.offset);
+        a[c.box] = numberText(numberValue(a[c.box]) + c.offset);
         EXPECT_EQ(scoreMarkovTasks(t, a).right[c.box], c.right) << c.box << " " << c.offset;
     }
     // A percentage typed into a probability box fails.
     MarkovAnswers a = rightAnswers(t);
-    a[41] = numberText(100 * numberOf(a[41]));
+    a[41] = numberText(100 * numberValue(a[41]));
     EXPECT_FALSE(scoreMarkovTasks(t, a).right[41]);
     EXPECT_EQ(markovAnswerForm(24), AnswerForm::Percent);
     EXPECT_EQ(markovAnswerForm(42), AnswerForm::Probability);

@@ -53,11 +53,11 @@ MarkovAnswers markovRight(const MarkovTasks &t)
     for (int k = 0; k < 9; ++k)
         a[5 + k] = text(r3[k / 3][k % 3]);
     a[14] = QStringLiteral("当幂的次数很大时，可把幂的任一列作为稳态向量");
-    const Vector3 x0{numberOf(t.Labdata(36)), numberOf(t.Labdata(37)), numberOf(t.Labdata(38))};
+    const Vector3 x0{numberValue(t.Labdata(36)), numberValue(t.Labdata(37)), numberValue(t.Labdata(38))};
     const Vector3 y4 = multiply(matrixPower(labelMatrix(t, 27), t.Label1_19.toInt()), x0);
     for (int k = 0; k < 3; ++k)
         a[15 + k] = text(y4[k]);
-    auto l = [&](int k) { return numberOf(t.Labdata(k)) / 100; };
+    auto l = [&](int k) { return numberValue(t.Labdata(k)) / 100; };
     Matrix3 m5{};
     m5[0][0] = l(39), m5[1][0] = l(40), m5[0][1] = l(41), m5[1][1] = l(42);
     a[18] = text(m5[0][0]), a[19] = text(m5[0][1]), a[20] = text(m5[1][0]), a[21] = text(m5[1][1]);
@@ -88,7 +88,7 @@ DynamicsAnswers dynamicsRight(const DynamicsTasks &t)
     auto text = [](double v) { return numberText(v, 15); };
     for (int task = 1; task <= 3; ++task) {
         const int b = 11 * (task - 1);
-        const double da = numberOf(t.Label1(4 * (task - 1))), dd = numberOf(t.Label1(4 * (task - 1) + 3));
+        const double da = numberValue(t.Label1(4 * (task - 1))), dd = numberValue(t.Label1(4 * (task - 1) + 3));
         const int kind = t.kindOfTask(task);
         const LineKeys lines = diagonalLineKeys(kind, da, dd);
         const QString row[11] = {text(da), text(dd), "1", "0", "0", "1", text(da), text(dd), QString::number(kind),
@@ -104,8 +104,8 @@ DynamicsAnswers dynamicsRight(const DynamicsTasks &t)
     for (int k = 0; k < 11; ++k)
         a[33 + k] = row4[k];
     a[44] = "=1", a[45] = ">1", a[46] = "<1";
-    const double x = numberOf(t.Label1(16)), y = numberOf(t.Label1(17)), z = numberOf(t.Label1(18)),
-                 p = numberOf(t.Label1(23));
+    const double x = numberValue(t.Label1(16)), y = numberValue(t.Label1(17)), z = numberValue(t.Label1(18)),
+                 p = numberValue(t.Label1(23));
     const double root = std::sqrt((x - z) * (x - z) - 4 * p * y);
     const double l1 = (x + z + root) / 2, l2 = (x + z - root) / 2;
     a[47] = text(l1), a[48] = text(l2);
