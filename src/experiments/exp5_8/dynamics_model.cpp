@@ -9,9 +9,9 @@
 
 namespace experiments {
 
-double discriminant(const Matrix2 &m) { return (m.a - m.d) * (m.a - m.d) + 4 * m.b * m.c; }
+double discriminant(const SystemMatrix &m) { return (m.a - m.d) * (m.a - m.d) + 4 * m.b * m.c; }
 
-std::optional<RealEigen> realEigen(const Matrix2 &m)
+std::optional<RealEigen> realEigen(const SystemMatrix &m)
 {
     const double delta = discriminant(m);
     if (!(delta > 0) || !std::isfinite(delta))
@@ -181,7 +181,7 @@ DynamicsTasks drawDynamicsTasks()
 
 std::optional<EigenTable> tezhengzhi(const DynamicsTasks &t)
 {
-    const Matrix2 m{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
+    const SystemMatrix m{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
     const auto e = realEigen(m);
     if (!e)
         return std::nullopt;
@@ -247,7 +247,7 @@ private:
     const DynamicsAnswers &typed_;
 };
 
-bool isEigenvector(const Matrix2 &m, double lambda, double p, double q)
+bool isEigenvector(const SystemMatrix &m, double lambda, double p, double q)
 {
     if (p == 0 && q == 0)
         return false;
@@ -257,7 +257,7 @@ bool isEigenvector(const Matrix2 &m, double lambda, double p, double q)
 }
 
 // Items 1 to 6, shared by all four tasks: eigenvalues, eigenvectors, closed form.
-int eigenItems(const BoxReader &r, int base, const Matrix2 &m, double key1, double key2, DynamicsScore &score)
+int eigenItems(const BoxReader &r, int base, const SystemMatrix &m, double key1, double key2, DynamicsScore &score)
 {
     int accepted = 0;
     auto accept = [&](std::initializer_list<int> boxes) {
@@ -294,7 +294,7 @@ int scoreDiagonalTask(const DynamicsTasks &t, const BoxReader &r, int task, Dyna
 {
     const int base = 11 * (task - 1);
     const int first = 4 * (task - 1);
-    const Matrix2 m{numberValue(t.Label1(first)), numberValue(t.Label1(first + 1)), numberValue(t.Label1(first + 2)),
+    const SystemMatrix m{numberValue(t.Label1(first)), numberValue(t.Label1(first + 1)), numberValue(t.Label1(first + 2)),
                     numberValue(t.Label1(first + 3))};
     int accepted = eigenItems(r, base, m, m.a, m.d, score);
     const int kind = t.kindOfTask(task);
@@ -320,7 +320,7 @@ int T4score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
     const auto table = tezhengzhi(t);
     if (!table)
         return 0;
-    const Matrix2 m{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
+    const SystemMatrix m{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
     int accepted = eigenItems(r, 33, m, table->lambda1, table->lambda2, score);
     const SlopeKeys keys = slopeKeys(*table);
     if (r.filled(41) && r.value(41) == keys.kind) {
@@ -411,7 +411,7 @@ DynamicsScore scoreDynamicsTasks(const DynamicsTasks &t, const DynamicsAnswers &
 
 // ---- the calculator ----
 
-CalculatorResult calculateEigen(const Matrix2 &m)
+CalculatorResult calculateEigen(const SystemMatrix &m)
 {
     CalculatorResult result;
     if (const auto e = realEigen(m)) {
@@ -453,7 +453,7 @@ double complexScale(double r)
 }
 } // namespace
 
-Trajectory trajectory(const Matrix2 &a, const Vector2 &x0)
+Trajectory trajectory(const SystemMatrix &a, const Vector2 &x0)
 {
     Trajectory t;
     const double delta = discriminant(a);
@@ -524,7 +524,7 @@ std::array<int, 3> dotColour(long drawCount, int k)
 
 namespace {
 // A = F M F^-1 with F = ((2, -1), (-1, 1)), F^-1 = ((1, 1), (1, 2)).
-Matrix2 similar(double m00, double m01, double m10, double m11)
+SystemMatrix similar(double m00, double m01, double m10, double m11)
 {
     const double F[2][2] = {{2, -1}, {-1, 1}};
     const double Fi[2][2] = {{1, 1}, {1, 2}};
@@ -566,7 +566,7 @@ GeneratedMatrix generateComplexMatrix()
             s = trunc((2 * platform::Rnd() - 1) * 100) / 100;
         } while (c * s == 0);
     }
-    Matrix2 a = similar(c, -s, s, c);
+    SystemMatrix a = similar(c, -s, s, c);
     for (double *e : {&a.a, &a.b, &a.c, &a.d})
         *e = trunc(*e * 1000 + 0.5) / 1000;
     g.matrix = a;
@@ -599,7 +599,7 @@ GeneratedMatrix generateRealMatrix()
             l2 = beyond();
         } while (l1 == l2);
     }
-    Matrix2 a = similar(l1, 0, 0, l2);
+    SystemMatrix a = similar(l1, 0, 0, l2);
     for (double *e : {&a.a, &a.b, &a.c, &a.d})
         *e = trunc(*e * 100) / 100;
     g.matrix = a;

@@ -14,7 +14,7 @@
 namespace experiments {
 
 // A 2x2 matrix row by row: ((a, b), (c, d)).
-struct Matrix2 {
+struct SystemMatrix {
     double a = 0, b = 0, c = 0, d = 0;
 };
 using Vector2 = std::array<double, 2>;
@@ -26,8 +26,8 @@ struct RealEigen {
     double lambda1 = 0, lambda2 = 0;
     Vector2 v1{}, v2{};
 };
-double discriminant(const Matrix2 &m);
-std::optional<RealEigen> realEigen(const Matrix2 &m);
+double discriminant(const SystemMatrix &m);
+std::optional<RealEigen> realEigen(const SystemMatrix &m);
 
 // An eigenvector component as shown: cut toward zero to two decimals after a nudge of
 // a tenth of a hundredth (1.234 shows 1.23, 1.2395 shows 1.24).
@@ -85,7 +85,7 @@ struct CalculatorResult {
     QString lambda1, lambda2;          // numbers, or "(re,im)" pairs
     std::array<QString, 4> components; // v1 upper, lower, v2 upper, lower (real case)
 };
-CalculatorResult calculateEigen(const Matrix2 &m);
+CalculatorResult calculateEigen(const SystemMatrix &m);
 
 // ---- the work area Frms5shiyanqu ----
 struct Trajectory {
@@ -96,7 +96,7 @@ struct Trajectory {
     double scale = 0;
     std::vector<Vector2> states;     // x(0) .. x(30), ending early at the last finite state
 };
-Trajectory trajectory(const Matrix2 &a, const Vector2 &x0);
+Trajectory trajectory(const SystemMatrix &a, const Vector2 &x0);
 // A state as the plane shows it: scaled, a coordinate of 10000 or more in size put at
 // +10000 (outside the plane).
 Vector2 plotPoint(const Vector2 &state, double scale);
@@ -104,7 +104,7 @@ Vector2 plotPoint(const Vector2 &state, double scale);
 std::array<int, 3> dotColour(long drawCount, int k);
 
 struct GeneratedMatrix {
-    Matrix2 matrix;
+    SystemMatrix matrix;
     double lambda1 = 0, lambda2 = 0; // the real generator's eigenvalues
     double c = 0, s = 0;             // the complex generator's core c ± i s
 };

@@ -73,7 +73,7 @@ void Frms5jisuanqi::Text1_Change(int) { clearResult(); }
 
 void Frms5jisuanqi::Command3_Click()
 {
-    const Matrix2 m{boxNumber(Text1(0)), boxNumber(Text1(1)), boxNumber(Text1(2)), boxNumber(Text1(3))};
+    const SystemMatrix m{boxNumber(Text1(0)), boxNumber(Text1(1)), boxNumber(Text1(2)), boxNumber(Text1(3))};
     const CalculatorResult r = calculateEigen(m);
     Label1(0)->setText(QStringLiteral("特征值"));
     Label1(1)->setText(r.lambda1);

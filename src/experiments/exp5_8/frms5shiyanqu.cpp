@@ -82,7 +82,7 @@ void Frms5shiyanqu::Command1_Click()
 {
     ++DrawCount;
     fill_ = QColor(0, 0, 0);
-    const Matrix2 a{boxNumber(Text1(0)), boxNumber(Text1(1)), boxNumber(Text1(2)), boxNumber(Text1(3))};
+    const SystemMatrix a{boxNumber(Text1(0)), boxNumber(Text1(1)), boxNumber(Text1(2)), boxNumber(Text1(3))};
     // Earlier trajectories stay: the plane is not cleared.
     drawAxes(QColor(255, 0, 0), QColor(0, 0, 255), 2);
     const Vector2 x0{boxNumber(Text1(4)), boxNumber(Text1(5))};
@@ -111,7 +111,7 @@ void Frms5shiyanqu::Command2_Click()
     fill_ = QColor(0, 0, 0);
 }
 
-void Frms5shiyanqu::writeMatrix(const Matrix2 &m)
+void Frms5shiyanqu::writeMatrix(const SystemMatrix &m)
 {
     Text1(0)->setText(numberText(m.a));
     Text1(1)->setText(numberText(m.b));

@@ -39,7 +39,7 @@ public:
 
 private:
     void drawAxes(const QColor &xAxis, const QColor &yAxis, int pixels);
-    void writeMatrix(const Matrix2 &m);
+    void writeMatrix(const SystemMatrix &m);
     QColor fill_{0, 0, 0};
 };
 

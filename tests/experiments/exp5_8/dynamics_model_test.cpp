@@ -12,7 +12,7 @@ namespace {
 
 // Tasks 1-3 show diag(0.3, 0.8) (attractor), diag(1.5, 2) (repeller), diag(2, 0.6)
 // (saddle) in the order "123"; task 4 and task 6 as given.
-DynamicsTasks tasks(const Matrix2 &task4 = {-1.5, -3, 2, 3.5})
+DynamicsTasks tasks(const SystemMatrix &task4 = {-1.5, -3, 2, 3.5})
 {
     DynamicsTasks t;
     t.KindOrderPick = 1;
@@ -108,7 +108,7 @@ TEST(DynamicsModel, TenThousandDrawsKeyTrueEigenpairs)
     platform::seedRandom(16);
     for (int draw = 0; draw < 10000; ++draw) {
         const DynamicsTasks t = drawDynamicsTasks();
-        const Matrix2 a{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
+        const SystemMatrix a{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
         const auto table = tezhengzhi(t);
         ASSERT_TRUE(table) << draw;
         for (const auto &[lambda, u] : {std::pair{table->lambda1, table->v1}, std::pair{table->lambda2, table->v2}}) {
@@ -166,7 +166,7 @@ TEST(DynamicsModel, DiagonalTaskRules)
 TEST(DynamicsModel, TaskFourSlopeKeysComeFromTheUnroundedEigenvectors)
 {
     struct Case {
-        Matrix2 a;
+        SystemMatrix a;
         int kind;
         double attraction, repulsion;
     };
@@ -259,7 +259,7 @@ TEST(DynamicsModel, TaskFiveAcceptsTheWrittenForms)
 TEST(DynamicsCalculator, Examples)
 {
     struct Case {
-        Matrix2 m;
+        SystemMatrix m;
         bool real;
         const char *l1, *l2;
         std::array<const char *, 4> v;
