@@ -3,6 +3,9 @@
 #include "exams/chapter1/form0.h"
 #include "exams/chapter2/form20.h"
 #include "exams/chapter3/form30.h"
+#include "experiments/exp5_8/frmmaerkefu.h"
+#include "experiments/exp5_8/frmtezhenzhi.h"
+#include "experiments/exp5_8/reading_pages.h"
 #include "experiments/frmbianhuan.h"
 #include "experiments/frmfangchengzu.h"
 #include "experiments/frmmj.h"
@@ -25,6 +28,10 @@ void registerLaunchers()
     registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));
     registerWindow<experiments::Frmfangchengzu>(QStringLiteral("Frmfangchengzu"));
     registerWindow<experiments::Frmbianhuan>(QStringLiteral("Frmbianhuan"));
+    registerWindow<experiments::Frmmaerkefu>(QStringLiteral("Frmmaerkefu"));
+    registerWindow<experiments::Frmtezhenzhi>(QStringLiteral("Frmtezhenzhi"));
+    registerWindow<experiments::Frmshiyan77>(QStringLiteral("Frmshiyan77"));
+    registerWindow<experiments::frmqxxz>(QStringLiteral("frmqxxz"));
     // The administrator home's reports.
 }
 

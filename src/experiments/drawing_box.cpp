@@ -125,4 +125,37 @@ void DrawingBox::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, image_);
 }
 
+void DrawingBox::disc(double x, double y, double radius, const QColor &outline, const QColor &fill)
+{
+    ensureImage();
+    const QPointF c = toPixels(x, y);
+    const double r = std::abs(toPixels(x + radius, y).x() - c.x());
+    if (std::isfinite(c.x()) && std::isfinite(c.y()) && std::isfinite(r) && r < 1e7 && std::abs(c.x()) < 1e7 &&
+        std::abs(c.y()) < 1e7) {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(outline, 1));
+        painter.setBrush(fill);
+        painter.drawEllipse(c, r, r);
+    }
+    ++circles_;
+    update();
+}
+
+void DrawingBox::dot(double x, double y, const QColor &colour, int pixels)
+{
+    ensureImage();
+    const QPointF p = toPixels(x, y);
+    if (std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) < 1e7 && std::abs(p.y()) < 1e7) {
+        const int left = static_cast<int>(std::floor(p.x() - pixels / 2.0 + 0.5));
+        const int top = static_cast<int>(std::floor(p.y() - pixels / 2.0 + 0.5));
+        const QRect square = QRect(left, top, pixels, pixels).intersected(image_.rect());
+        for (int py = square.top(); py <= square.bottom(); ++py)
+            for (int px = square.left(); px <= square.right(); ++px)
+                image_.setPixelColor(px, py, colour);
+    }
+    ++points_;
+    update();
+}
+
 } // namespace experiments

@@ -41,6 +41,10 @@ public:
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, const QColor &colour);
     void circle(double x, double y, double radius, const QColor &colour);
+    // A filled circle: outlined one pixel wide, filled solid (radius along the x axis).
+    void disc(double x, double y, double radius, const QColor &outline, const QColor &fill);
+    // A dot `pixels` wide centred on the point.
+    void dot(double x, double y, const QColor &colour, int pixels);
 
     const std::vector<Line> &lines() const { return lines_; }
     int pointCount() const { return points_; }

@@ -1,0 +1,23 @@
+#pragma once
+// Small pieces shared by the windows of experiments 5 to 8.
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace experiments {
+
+// A caption that may carry italic letters, subscripts and superscripts (rich text),
+// at (left, top) in twips, sized to its text.
+QLabel *captionLabel(QWidget *parent, const QString &html, double left, double top, double points = 12);
+// A label that shows a result number, centred, at a place in twips.
+QLabel *resultLabel(QWidget *parent, double left, double top, double width, double height, double points = 12);
+// Round brackets drawn around a block of boxes (left, top, width, height in twips).
+QWidget *matrixBrackets(QWidget *parent, double left, double top, double width, double height);
+// A box's number (its leading numeric part; 0 when there is none).
+double boxNumber(const QLineEdit *box);
+
+} // namespace experiments

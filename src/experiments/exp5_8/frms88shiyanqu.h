@@ -1,0 +1,46 @@
+#pragma once
+// Experiment 8's work area: a conic from its standard equation (m and n typed or
+// scrolled), turned counterclockwise by θ degrees, drawn in black before and in blue
+// after the turn, with the turned equation a x² + b xy + c y² = 1.
+
+#include "platform/control_array.h"
+#include "platform/form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace experiments {
+
+class DrawingBox;
+
+class Frms88shiyanqu : public platform::Form {
+    Q_OBJECT
+public:
+    Frms88shiyanqu();
+    void formLoad() override;
+
+    void Text1_Change(int index);
+    void VScroll1_Change(int index);
+    void huaquxian();
+
+    platform::ControlArray<QLineEdit> Text1{0, 2};
+    platform::ControlArray<QScrollBar> VScroll1{0, 2};
+    platform::ControlArray<QLabel> Label4{0, 6};
+    QLabel *Label7 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QWidget *Frame1 = nullptr, *Frame2 = nullptr;
+    DrawingBox *Picture1 = nullptr;
+
+    double ConicM = 3, ConicN = 2;
+    double ConicAngle = 0;
+    bool angleSet = false;
+    int ConicScale = 600;
+
+private:
+    void sideChanged(int index);
+    void updateStandardEquation();
+};
+
+} // namespace experiments
