@@ -321,7 +321,7 @@ TEST_P(SecurityTest, NothingIsStoredForAnIdWithoutAccount)
     EXPECT_EQ(exams::RecordExperimentResult(3, QStringLiteral("20240101"), 90), exams::RecordOutcome::NotStored);
     EXPECT_EQ(count(QStringLiteral("exam_experiment_03"), QStringLiteral("20240101")), 0);
     exams::reportExperimentResultNotStored();
-    EXPECT_EQ(messages.texts(), QStringList{exams::accountMissingMessage()});
+    EXPECT_EQ(messages.texts(), QStringList{exams::experimentAccountMissingMessage()});
     EXPECT_EQ(exams::RecordExperimentResult(3, QStringLiteral("admin"), 90), exams::RecordOutcome::BestReplaced);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 13"),
                      {QStringLiteral("admin")})
