@@ -1,5 +1,6 @@
 #include "exams/score_analysis.h"
 
+#include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
 
 #include <algorithm>
@@ -53,6 +54,27 @@ ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &
         analysis.advice = rule->advice;
     }
     return analysis;
+}
+
+AnalysisRules chapter1AnalysisRules()
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kChapter1AreaCount; ++area) {
+        rules.areaNames << chapter1AreaName(area);
+        rules.areaMaxima.push_back(kChapter1AreaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    rules.computationMaximum = 45;
+    rules.computationVerdicts = {{0.9, true, QStringLiteral("很棒！！"), {}},
+                                 {0.8, true, QStringLiteral("很好。"), {}},
+                                 {0.6, true, QStringLiteral("一般。"), {}},
+                                 {-1, true, QStringLiteral("有待提高！！"), {}}};
+    rules.overallVerdicts = {{85, true, QStringLiteral("很棒，"), QStringLiteral("再接再厉。")},
+                             {75, true, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
+                             {60, true, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
+                             {-1, true, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}};
+    return rules;
 }
 
 AnalysisRules chapter2AnalysisRules()

@@ -57,6 +57,7 @@ ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &
                             int total, const QString &name);
 
 // Each chapter's rules.
+AnalysisRules chapter1AnalysisRules();
 AnalysisRules chapter2AnalysisRules();
 
 } // namespace exams

@@ -127,20 +127,3 @@ Chapter1Answers chapter1RightAnswers(const Chapter1Paper &paper);
 
 } // namespace exams
 
-namespace exams {
-
-// The score analysis of a submitted chapter-1 paper, from the points per score slot
-// and the total: the areas in three bands (ratio 0.8 or more good, from 0.5 fair,
-// below 0.5 poor; every area in exactly one), the computing verdict from questions
-// 11 to 15, the overall verdict and advice, or the one message of a total of 0 or 100.
-struct Chapter1Analysis {
-    platform::FixedArray<int, 1, 7> areas;
-    QString special; // the whole message for a total of 0 or 100, else empty
-    QString lists[3]; // good, fair and poor areas joined by "、"
-    QString computing;
-    QString overall;
-    QString advice;
-};
-Chapter1Analysis analyseChapter1(const platform::FixedArray<int, 1, 18> &points, int total, const QString &name);
-
-} // namespace exams

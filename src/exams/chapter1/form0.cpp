@@ -7,7 +7,6 @@
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 
-#include <QCloseEvent>
 
 #include <QFrame>
 #include <QHash>
@@ -250,21 +249,11 @@ void Form0::SetNull()
     analysisButton->setEnabled(false);
 }
 
-void Form0::setBoxesReadOnly(bool on)
-{
-    for (QLineEdit *box : Text)
-        if (box)
-            box->setReadOnly(on);
-    for (QLineEdit *box : {Txtch1T16(0), Txtch1T16(1), Txtch1T17(0), Txtch1T17(1), Txtch1T18})
-        box->setReadOnly(on);
-}
-
 void Form0::beforeGenerate()
 {
     shell::SharedState &s = shell::shared();
     for (int k = 1; k <= 18; ++k)
         s.QuestionScores(k) = 0;
-    setBoxesReadOnly(false);
     SetNull();
 }
 
@@ -324,8 +313,6 @@ Chapter1Answers Form0::typedAnswers() const
 
 PaperScore Form0::score()
 {
-    // After submission the answers stay as typed until the next paper.
-    setBoxesReadOnly(true);
     const Chapter1Score score = scoreChapter1Paper(paper_, typedAnswers());
     PaperScore result;
     for (int n = 1; n <= 23; ++n)
@@ -342,15 +329,6 @@ PaperScore Form0::score()
         result.areaPoints.push_back(score.areas(area));
     result.total = score.total;
     return result;
-}
-
-void Form0::closeEvent(QCloseEvent *event)
-{
-    if (!platform::confirmLeavingUnsubmittedWork(this)) {
-        event->ignore();
-        return;
-    }
-    PaperWindow::closeEvent(event);
 }
 
 } // namespace exams

@@ -10,8 +10,7 @@
 // Chapter 1's own ways: the token is drawn after the re-seeding; "否" at the
 // confirmation empties the answers of questions 1 to 15 and hides the "解　答"
 // buttons again; questions 10 to 13 keep their points in score slots 13, 10, 11, 12;
-// the score analysis unloads with every new paper; a drawn, unsubmitted paper asks
-// before it closes.
+// the score analysis unloads with every new paper.
 
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/paper_window.h"
@@ -48,8 +47,6 @@ public:
     void SetNull();
     // Enables the fifteen "解　答" buttons.
     void settrue() { enableAnswerButtons(true); }
-
-    bool holdsUnsubmittedWork() const override { return state() == PaperState::Drawn; }
 
     // Banner.
     platform::Picture *Picture1 = nullptr;
@@ -96,10 +93,8 @@ protected:
     void beforeGenerate() override;
     void afterGenerate() override;
     void declined() override { SetNull(); }
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void setBoxesReadOnly(bool on);
     void publishSharedData();
 
     Chapter1Paper paper_;

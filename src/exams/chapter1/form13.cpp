@@ -5,6 +5,7 @@
 #include "exams/chapter1/chapter1_windows.h"
 #include "exams/chapter1/form0.h"
 #include "exams/paper_satellites.h"
+#include "exams/score_analysis.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 
@@ -125,21 +126,30 @@ void Form13::formLoad()
     setText(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
     setText(Label1(4), totalText);
 
-    const Chapter1Analysis a = analyseChapter1(s.QuestionScores, total, name);
-    for (int k = 0; k < 7; ++k)
-        Label1(Points[k])->setText(QString::number(a.areas(k + 1)));
+    const auto areas = chapter1AreaPoints(s.QuestionScores);
+    std::vector<int> areaPoints;
+    for (int k = 1; k <= kChapter1AreaCount; ++k) {
+        areaPoints.push_back(areas(k));
+        Label1(Points[k - 1])->setText(QString::number(areas(k)));
+    }
+    // The computation section: questions 11 to 15, score slots 10, 11, 12, 14, 15.
+    const int computation = s.QuestionScores(10) + s.QuestionScores(11) + s.QuestionScores(12)
+                            + s.QuestionScores(14) + s.QuestionScores(15);
+    const ScoreAnalysis a = analyseScores(chapter1AnalysisRules(), areaPoints, computation, total, name);
 
-    if (!a.special.isEmpty()) {
-        setText(Label1(18), a.special);
+    if (a.kind != ScoreAnalysis::Kind::Banded) {
+        setText(Label1(18), a.message);
         for (int i = 19; i <= 33; ++i)
             Label1(i)->hide();
         return;
     }
+    const QString lists[3] = {ScoreAnalysis::joined(a.good), ScoreAnalysis::joined(a.fair),
+                              ScoreAnalysis::joined(a.poor)};
     const int gap = platform::twipsToPixels(40);
     const int right = width() - platform::twipsToPixels(360);
     for (int band = 0; band < 3; ++band) {
         const int list = 20 + 3 * band;
-        if (a.lists[band].isEmpty()) {
+        if (lists[band].isEmpty()) {
             for (int i = list - 1; i <= list + 1; ++i)
                 Label1(i)->hide();
             // An empty band closes its row: everything below moves up a line.
@@ -147,7 +157,7 @@ void Form13::formLoad()
                 Label1(i)->move(Label1(i)->x(), Label1(i)->y() - platform::twipsToPixels(480));
             continue;
         }
-        setText(Label1(list), a.lists[band]);
+        setText(Label1(list), lists[band]);
         Label1(list + 1)->move(Label1(list)->x() + Label1(list)->width() + gap, Label1(list + 1)->y());
         // A list too long for the line: its closing words go to the next line.
         if (Label1(list + 1)->x() + Label1(list + 1)->width() > right) {
@@ -156,7 +166,7 @@ void Form13::formLoad()
                 Label1(i)->move(Label1(i)->x(), Label1(i)->y() + platform::twipsToPixels(480));
         }
     }
-    setText(Label1(29), a.computing);
+    setText(Label1(29), a.computation);
     setText(Label1(31), a.overall);
     setText(Label1(33), a.advice);
     Label1(32)->move(Label1(31)->x() + Label1(31)->width() + gap, Label1(32)->y());
