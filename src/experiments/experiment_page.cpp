@@ -304,9 +304,7 @@ bool ExperimentPage::eventFilter(QObject *watched, QEvent *event)
 
 void ExperimentPage::closeEvent(QCloseEvent *event)
 {
-    if (state_ == ExperimentState::Generated
-        && platform::msgBox(QStringLiteral("试卷尚未提交，确定退出吗？"), platform::MsgYesNo, QStringLiteral("提示"))
-               != platform::MsgYes) {
+    if (!platform::confirmLeavingUnsubmittedWork(this)) {
         event->ignore();
         return;
     }

@@ -104,6 +104,8 @@ public:
 
     const ExperimentPageDesign &design() const { return design_; }
     ExperimentState state() const { return state_; }
+    // A generated, unsubmitted experiment: closing it, or logging out, asks first.
+    bool holdsUnsubmittedWork() const override { return state_ == ExperimentState::Generated; }
     // The boxes that become read-only after a submission.
     void setAnswerBoxes(std::vector<QLineEdit *> boxes) { answerBoxes_ = std::move(boxes); }
     // The frame's top for a bar value by the page's rule, without the end rule.

@@ -335,7 +335,10 @@ TEST_P(ExperimentPageTest, AFocusedBoxOutOfViewIsScrolledIntoView)
 TEST_P(ExperimentPageTest, ClosingAGeneratedUnsubmittedPageAsksFirst)
 {
     platform::MsgBoxScript messages;
+    EXPECT_FALSE(platform::FormRegistry::anyHoldsUnsubmittedWork());
     click(page->generateButton);
+    // The student home asks before logging out while this page is generated.
+    EXPECT_TRUE(platform::FormRegistry::anyHoldsUnsubmittedWork());
     messages.answer(platform::MsgNo);
     page->close();
     settle();
