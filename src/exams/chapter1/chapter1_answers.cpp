@@ -1,6 +1,7 @@
 #include "exams/chapter1/chapter1_answers.h"
 
 #include "exams/chapter1/chapter1_windows.h"
+#include "exams/kinds/number_text.h"
 #include "exams/question_document.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -41,8 +42,6 @@ template <class Array> void addCells(QHash<QString, QString> &f, const QString &
         f.insert(QStringLiteral("%1(%2)").arg(name).arg(i - from), array(i));
 }
 
-QString number(long long v) { return QString::number(v); }
-
 } // namespace
 
 Chapter1WorkedAnswer::Chapter1WorkedAnswer(int questionNumber, int comprehensiveTemplate, int widthTwips,
@@ -82,7 +81,7 @@ Form1::Form1() : Chapter1WorkedAnswer(1, 0, 10215, 1770) {}
 QHash<QString, QString> Form1::fields(const Chapter1Paper &p) const
 {
     const auto w = kinds::workPermutationParity(p.q1);
-    return {{"permutation", w.permutation}, {"inversions", number(w.inversions)}, {"verdict", w.verdict}};
+    return {{"permutation", w.permutation}, {"inversions", kinds::integerText(w.inversions)}, {"verdict", w.verdict}};
 }
 
 Form2::Form2() : Chapter1WorkedAnswer(2, 0, 9045, 2055) {}
@@ -141,7 +140,7 @@ QHash<QString, QString> Form8::fields(const Chapter1Paper &p) const
 {
     const auto w = kinds::workTermSign(p.q8.Ch1Q8Indices);
     return {{"indices", platform::trimSpaces(w.indices)},
-            {"t", number(w.inversions)},
+            {"t", kinds::integerText(w.inversions)},
             {"sign", platform::trimSpaces(w.sign).left(1)}};
 }
 
@@ -178,15 +177,15 @@ QHash<QString, QString> Form10::fields(const Chapter1Paper &p) const
     }
     f.insert(QStringLiteral("note"), w.expandNote);
     for (int k = 0; k < 16; ++k)
-        f.insert(QStringLiteral("t(%1)").arg(k), number(w.transformed(k)));
+        f.insert(QStringLiteral("t(%1)").arg(k), kinds::integerText(w.transformed(k)));
     f.insert(QStringLiteral("sign"), w.ExpandSign < 0 ? QStringLiteral("−") : QString());
     for (int k = 0; k < 9; ++k)
-        f.insert(QStringLiteral("m(%1)").arg(k), number(w.minor3(k)));
+        f.insert(QStringLiteral("m(%1)").arg(k), kinds::integerText(w.minor3(k)));
     for (int k = 0; k < 12; ++k)
-        f.insert(QStringLiteral("s(%1)").arg(k), number(w.minors2(k)));
+        f.insert(QStringLiteral("s(%1)").arg(k), kinds::integerText(w.minors2(k)));
     for (int k = 1; k <= 3; ++k)
         f.insert(QStringLiteral("c%1").arg(k), platform::trimSpaces(w.coefficients(k)));
-    f.insert(QStringLiteral("total"), number(w.total));
+    f.insert(QStringLiteral("total"), kinds::integerText(w.total));
     return f;
 }
 
@@ -194,13 +193,13 @@ Form11::Form11() : Chapter1WorkedAnswer(12, 0, 11400, 7200) {}
 QHash<QString, QString> Form11::fields(const Chapter1Paper &p) const
 {
     const auto w = kinds::workCramerSystem(p.q12);
-    QHash<QString, QString> f{{"D", number(w.D)}};
+    QHash<QString, QString> f{{"D", kinds::integerText(w.D)}};
     static const char *const names[4] = {"d", "dx", "dy", "dz"};
     for (int m = 0; m < 4; ++m)
         addCells(f, QString::fromLatin1(names[m]), w.matrices[m], 0, 8);
     static const char *const unknowns[3] = {"x", "y", "z"};
     for (int j = 0; j < 3; ++j) {
-        f.insert(QStringLiteral("D%1").arg(j + 1), number(w.Dj[j]));
+        f.insert(QStringLiteral("D%1").arg(j + 1), kinds::integerText(w.Dj[j]));
         f.insert(QString::fromLatin1(unknowns[j]), valueOf(w.solutions[j]));
     }
     f.insert(QStringLiteral("e1"), p.q12.Label91);
@@ -213,7 +212,7 @@ Form12::Form12() : Chapter1WorkedAnswer(13, 0, 11400, 7800) {}
 QHash<QString, QString> Form12::fields(const Chapter1Paper &p) const
 {
     const auto w = kinds::workPolynomialDegree(p.q13);
-    QHash<QString, QString> f{{"count", number(static_cast<long long>(w.terms.size()))}, {"summary", w.summary}};
+    QHash<QString, QString> f{{"count", kinds::integerText(static_cast<long long>(w.terms.size()))}, {"summary", w.summary}};
     addCells(f, QStringLiteral("g"), p.q13.Label7, 16, 31);
     QStringList lines;
     for (const auto &term : w.terms) {
@@ -224,7 +223,7 @@ QHash<QString, QString> Form12::fields(const Chapter1Paper &p) const
         product.replace(QLatin1Char('*'), QStringLiteral("·"));
         product.replace(QLatin1Char('-'), QChar(0x2212));
         product.replace(QLatin1Char('x'), QStringLiteral("<i>x</i>"));
-        QString value = number(term.value);
+        QString value = kinds::integerText(term.value);
         value.replace(QLatin1Char('-'), QChar(0x2212));
         line += QStringLiteral(" ＝ (−1)<sup>%1</sup>%2 ＝ %3<i>x</i><sup>4</sup>").arg(term.inversions).arg(product, value);
         lines << line;

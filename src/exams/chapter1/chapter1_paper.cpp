@@ -1,6 +1,7 @@
 #include "exams/chapter1/chapter1_paper.h"
 
 #include "exams/kinds/chapter1/number_answers.h"
+#include "exams/kinds/number_text.h"
 #include "platform/text.h"
 
 namespace exams {
@@ -220,27 +221,26 @@ Chapter1Score scoreChapter1Paper(const Chapter1Paper &paper, const Chapter1Answe
 Chapter1Answers chapter1RightAnswers(const Chapter1Paper &paper)
 {
     Chapter1Answers a;
-    auto number = [](long long v) { return QString::number(v); };
     for (int q = 1; q <= 9; ++q)
         if (q != 8)
-            a.Text(chapter1Boxes(q)[0]) = number(paper.Ch1Keys(q));
+            a.Text(chapter1Boxes(q)[0]) = kinds::integerText(paper.Ch1Keys(q));
     a.Text(12) = paper.Ch1Keys(8) == 1 ? QStringLiteral("+") : QStringLiteral("-");
     a.Text(19) = paper.q10.Lab10Jd;
-    a.Text(1) = number(paper.Ch1Keys(10));
+    a.Text(1) = kinds::integerText(paper.Ch1Keys(10));
     for (int k = 1; k <= 3; ++k)
         a.Text(13 + k) = paper.q12.Ch1Q12Solution(k);
-    a.Text(17) = number(paper.Ch1Keys(14));
-    a.Text(18) = number(paper.Ch1Keys(15));
+    a.Text(17) = kinds::integerText(paper.Ch1Keys(14));
+    a.Text(18) = kinds::integerText(paper.Ch1Keys(15));
     a.Text(20) = paper.q14.Lab14Jd;
     for (int k = 0; k < 3; ++k)
         a.Text(21 + k) = paper.q15.Lab15Jd(9 + k);
     const long long d16 = kinds::planeVectorsDeterminant(paper.q16);
     a.Txtch1T16(0) = d16 == 0 ? QStringLiteral("1") : QStringLiteral("0");
-    a.Txtch1T16(1) = number(d16 < 0 ? -d16 : d16);
+    a.Txtch1T16(1) = kinds::integerText(d16 < 0 ? -d16 : d16);
     const long long d17 = kinds::spaceVectorsDeterminant(paper.q17);
     a.Txtch1T17(0) = d17 == 0 ? QStringLiteral("1") : QStringLiteral("0");
-    a.Txtch1T17(1) = number(d17 < 0 ? -d17 : d17);
-    a.Txtch1T18 = number(kinds::planesPictureAnswer(paper.q18));
+    a.Txtch1T17(1) = kinds::integerText(d17 < 0 ? -d17 : d17);
+    a.Txtch1T18 = kinds::integerText(kinds::planesPictureAnswer(paper.q18));
     return a;
 }
 

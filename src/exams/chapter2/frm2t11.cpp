@@ -79,12 +79,12 @@ void Frm2T11::fill(const kinds::ProductTransposeQuestion &question)
     const long long a = numberOf(question.LabT21129);
     const long long b = numberOf(question.LabT21131);
 
-    setCaption(Label1(0), plainNumber(a));
-    setCaption(Label1(14), plainNumber(a));
-    setCaption(Label1(35), plainNumber(a));
-    setCaption(Label1(3), plainNumber(b));
+    setCaption(Label1(0), kinds::integerText(a));
+    setCaption(Label1(14), kinds::integerText(a));
+    setCaption(Label1(35), kinds::integerText(a));
+    setCaption(Label1(3), kinds::integerText(b));
     // A positive b is added; a negative one carries its own minus sign.
-    const QString bTerm = (b > 0 ? QStringLiteral(" + ") : QString()) + plainNumber(b);
+    const QString bTerm = (b > 0 ? QStringLiteral(" + ") : QString()) + kinds::integerText(b);
     setCaption(Label1(27), bTerm);
     setCaption(Label1(42), bTerm);
 
@@ -102,15 +102,15 @@ void Frm2T11::fill(const kinds::ProductTransposeQuestion &question)
                 p += A[i][k] * B[k][j];
             const long long t = C[j][i];
             const int cell = (i - 1) * 3 + j - 1;
-            Label1(36 + cell)->setText(plainNumber(p));
-            Label1(43 + cell)->setText(plainNumber(t));
-            Label1(50 + cell)->setText(plainNumber(a * p + b * t));
+            Label1(36 + cell)->setText(kinds::integerText(p));
+            Label1(43 + cell)->setText(kinds::integerText(t));
+            Label1(50 + cell)->setText(kinds::integerText(a * p + b * t));
         }
     }
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 2; ++j) {
-            Label1(59 + (i - 1) * 2 + j - 1)->setText(plainNumber(C[i][j]));
-            Label1(65 + (i - 1) * 2 + j - 1)->setText(plainNumber(C[i][j]));
+            Label1(59 + (i - 1) * 2 + j - 1)->setText(kinds::integerText(C[i][j]));
+            Label1(65 + (i - 1) * 2 + j - 1)->setText(kinds::integerText(C[i][j]));
         }
     }
     long long G[3][3] = {};
@@ -118,12 +118,12 @@ void Frm2T11::fill(const kinds::ProductTransposeQuestion &question)
         for (int j = 1; j <= 2; ++j) {
             for (int k = 1; k <= 3; ++k)
                 G[i][j] += C[k][i] * C[k][j];
-            Label1(73 + (i - 1) * 2 + j - 1)->setText(plainNumber(G[i][j]));
-            Label1(79 + (i - 1) * 2 + j - 1)->setText(plainNumber(G[i][j]));
+            Label1(73 + (i - 1) * 2 + j - 1)->setText(kinds::integerText(G[i][j]));
+            Label1(79 + (i - 1) * 2 + j - 1)->setText(kinds::integerText(G[i][j]));
         }
     }
     const long long d = 4 * (G[1][1] * G[2][2] - G[1][2] * G[2][1]);
-    setCaption(Label1(83), QStringLiteral(" = ") + plainNumber(d));
+    setCaption(Label1(83), QStringLiteral(" = ") + kinds::integerText(d));
 }
 
 } // namespace exams

@@ -68,13 +68,13 @@ void Frm2T12::fill(const kinds::Inverse3Question &question)
         for (int j = 1; j <= 3; ++j) {
             const QString caption = question.LabT21202((i - 1) * 3 + j - 1);
             a[i][j] = numberOf(caption);
-            S(i, j) = plainNumber(a[i][j]).toStdString();
+            S(i, j) = kinds::integerText(a[i][j]).toStdString();
             Label1(7 + (i - 1) * 3 + j - 1)->setText(caption);
         }
     }
     const long long det = a[1][1] * a[2][2] * a[3][3] + a[1][2] * a[2][3] * a[3][1] + a[1][3] * a[2][1] * a[3][2] -
                           a[1][3] * a[2][2] * a[3][1] - a[1][2] * a[2][1] * a[3][3] - a[1][1] * a[2][3] * a[3][2];
-    setCaption(Label1(16), QStringLiteral(" = ") + plainNumber(det));
+    setCaption(Label1(16), QStringLiteral(" = ") + kinds::integerText(det));
     placeAfter(determinantNote_, Label1(16), 60);
     if (det == 0) {
         // A singular matrix has no inverse: no cofactors, no matrix of zeros.
@@ -90,23 +90,23 @@ void Frm2T12::fill(const kinds::Inverse3Question &question)
         for (int j = 1; j <= 3; ++j) {
             arith::IntMatrix m = arith::IntMatrix::oneBased(2, 2);
             arith::Minor3x3(S, i, j, m);
-            Label1(k)->setText(plainNumber(m(1, 1)));
-            Label1(k + 1)->setText(plainNumber(m(1, 2)));
-            Label1(k + 2)->setText(plainNumber(m(2, 1)));
-            Label1(k + 3)->setText(plainNumber(m(2, 2)));
+            Label1(k)->setText(kinds::integerText(m(1, 1)));
+            Label1(k + 1)->setText(kinds::integerText(m(1, 2)));
+            Label1(k + 2)->setText(kinds::integerText(m(2, 1)));
+            Label1(k + 3)->setText(kinds::integerText(m(2, 2)));
             cofactor[i][j] = ((i + j) % 2 == 0 ? 1 : -1) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1));
-            setCaption(Label2((i - 1) * 3 + j - 1), QStringLiteral(" = ") + plainNumber(cofactor[i][j]));
+            setCaption(Label2((i - 1) * 3 + j - 1), QStringLiteral(" = ") + kinds::integerText(cofactor[i][j]));
             k += 4;
         }
     }
-    setCaption(Label1(56), plainNumber(det));
+    setCaption(Label1(56), kinds::integerText(det));
     // Centre |A| under the "1" of the fraction.
     Label1(56)->move(oneOverLine_->x() + (oneOverLine_->width() - Label1(56)->width()) / 2, Label1(56)->y());
     const std::string multiplier = multiplierText(det);
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
             const long long adj = cofactor[j][i];
-            Label1(57 + (i - 1) * 3 + j - 1)->setText(plainNumber(adj));
+            Label1(57 + (i - 1) * 3 + j - 1)->setText(kinds::integerText(adj));
             const std::string inverse = arith::FracReduce(arith::FracMul(std::to_string(adj), multiplier));
             Label1(67 + (i - 1) * 3 + j - 1)->setText(QString::fromStdString(inverse));
         }

@@ -63,23 +63,23 @@ void Frm2T15::fill(const kinds::BlockPowerQuestion &question)
     }
     const int cCells[] = {2, 3, 6, 7}, dCells[] = {12, 13, 16, 17};
     for (int i = 0; i < 4; ++i) {
-        Label1(cCells[i])->setText(plainNumber(c[i]));
-        Label1(dCells[i])->setText(plainNumber(d[i]));
-        Label1(25 + i)->setText(plainNumber(c[i]));
-        Label1(43 + i)->setText(plainNumber(c[i]));
-        Label1(31 + i)->setText(plainNumber(d[i]));
-        Label1(47 + i)->setText(plainNumber(d[i]));
+        Label1(cCells[i])->setText(kinds::integerText(c[i]));
+        Label1(dCells[i])->setText(kinds::integerText(d[i]));
+        Label1(25 + i)->setText(kinds::integerText(c[i]));
+        Label1(43 + i)->setText(kinds::integerText(c[i]));
+        Label1(31 + i)->setText(kinds::integerText(d[i]));
+        Label1(47 + i)->setText(kinds::integerText(d[i]));
     }
     setCaption(Label2(0), question.LabT21504);
     setCaption(Label2(1), question.LabT21504);
     const long long detA = (c[0] * c[3] - c[2] * c[1]) * (d[0] * d[3] - d[2] * d[1]);
-    setCaption(Label1(52), plainNumber(detA));
+    setCaption(Label1(52), kinds::integerText(detA));
     // |A| is at most 5184 in size and k at most 4, so the power stays exact in 64 bits.
     const long long k = numberOf(question.LabT21504);
     long long power = 1;
     for (long long i = 0; i < k; ++i)
         power *= detA;
-    setCaption(Label1(58), plainNumber(power));
+    setCaption(Label1(58), kinds::integerText(power));
 
     // The exponents follow what they raise.
     placeAfter(Label2(0), powerLine_[0], 10);

@@ -32,7 +32,7 @@ void Frm2T2::fill(const kinds::ZeroProductQuestion &question)
     // The window's own determinant decides the verdict, not the question's key.
     const long long d = numberOf(Label2(0)->text()) * numberOf(Label2(3)->text()) -
                         numberOf(Label2(2)->text()) * numberOf(Label2(1)->text());
-    setCaption(Label1(4), QStringLiteral(" = ") + leadingBlankNumber(d));
+    setCaption(Label1(4), QStringLiteral(" = ") + kinds::paddedText(d));
     if (d != 0) {
         setCaption(Label1(5), QStringLiteral("，故 A 可逆."));
         setCaption(Label1(7), QStringLiteral("正确."));

@@ -55,8 +55,8 @@ void Frm2T7::fill(const kinds::ScaledDeterminantQuestion &question)
         long long v = kPower;
         for (long long i = 0; i < n - 1; ++i)
             v *= d;
-        setCaption(Label2(6), plainNumber(n - 1));
-        setCaption(Label1(23), QStringLiteral(" = ") + plainNumber(v));
+        setCaption(Label2(6), kinds::integerText(n - 1));
+        setCaption(Label1(23), QStringLiteral(" = ") + kinds::integerText(v));
         Label1(19)->hide();
         Label1(20)->hide();
         Label1(21)->hide();

@@ -67,9 +67,9 @@ void Frm2T8::fill(const kinds::LinearCombinationQuestion &question)
         Label1(7 + c)->setText(question.LabT2802(4 + c));
         const long long a = numberOf(question.LabT2802(c));
         const long long b = numberOf(question.LabT2802(4 + c));
-        Label1(12 + c)->setText(plainNumber(p * a));
-        Label1(17 + c)->setText(plainNumber(q * b));
-        Label1(22 + c)->setText(plainNumber(p * a + q * b));
+        Label1(12 + c)->setText(kinds::integerText(p * a));
+        Label1(17 + c)->setText(kinds::integerText(q * b));
+        Label1(22 + c)->setText(kinds::integerText(p * a + q * b));
     }
     setCaption(Label1(16), QStringLiteral(" + "));
 }

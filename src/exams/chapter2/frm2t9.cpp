@@ -67,7 +67,7 @@ void Frm2T9::fill(const kinds::MatrixEquation2Question &question)
         Label1(i)->setText(Label1(i - 10)->text());
         Label1(i + 8)->setText(Label1(i - 10)->text());
     }
-    setCaption(Label1(20), QStringLiteral(" = ") + plainNumber(d));
+    setCaption(Label1(20), QStringLiteral(" = ") + kinds::integerText(d));
     placeAfter(Label1(21), Label1(20), 40);
 
     if (d == 0) {
@@ -82,7 +82,7 @@ void Frm2T9::fill(const kinds::MatrixEquation2Question &question)
     std::string inv[2][2];
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
-            inv[i][j] = arith::FracMul(text(leadingBlankNumber(adj[i][j])), m);
+            inv[i][j] = arith::FracMul(text(kinds::paddedText(adj[i][j])), m);
     for (int i = 28; i <= 31; ++i) {
         Label1(i)->setText(Label1(i - 17)->text());
         Label1(i + 9)->setText(Label1(i - 17)->text());
@@ -91,8 +91,8 @@ void Frm2T9::fill(const kinds::MatrixEquation2Question &question)
         Label1(33 + c)->setText(qtext(inv[c / 2][c % 2]));
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
-            const std::string p1 = arith::FracMul(inv[i][0], text(leadingBlankNumber(B[0][j])));
-            const std::string p2 = arith::FracMul(inv[i][1], text(leadingBlankNumber(B[1][j])));
+            const std::string p1 = arith::FracMul(inv[i][0], text(kinds::paddedText(B[0][j])));
+            const std::string p2 = arith::FracMul(inv[i][1], text(kinds::paddedText(B[1][j])));
             Label1(42 + i * 2 + j)->setText(qtext(arith::FracReduce(arith::FracAddMul(p1, p2, "1"))));
         }
     }

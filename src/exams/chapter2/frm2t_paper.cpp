@@ -20,13 +20,6 @@ void writeChapter2ProofAnswer(const QString &text)
         window->TxtCh2T18(0)->setText(text);
 }
 
-QString plainNumber(long long value) { return QString::number(value); }
-
-QString leadingBlankNumber(long long value)
-{
-    return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);
-}
-
 long long numberOf(const QString &text) { return arith::NumericRounded(text.toStdString()); }
 
 } // namespace exams

@@ -4,6 +4,7 @@
 
 #include "exams/answer_form.h"
 #include "exams/chapter2/chapter2_paper.h"
+#include "exams/kinds/number_text.h"
 
 namespace exams {
 
@@ -27,9 +28,6 @@ public:
     }
 };
 
-// Number texts as the worked answers write them.
-QString plainNumber(long long value);             // "-3", "12"
-QString leadingBlankNumber(long long value);      // " 7", "-3"
 long long numberOf(const QString &text);          // the leading numeric part, rounded
 
 } // namespace exams

@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers shared by the question-kind generators: the draws every generator
-// takes from the one random generator, and the number texts the labels show.
+// takes from the one random generator (the number texts are in number_text.h).
 
+#include "exams/kinds/number_text.h"
 #include "platform/random.h"
 
 #include <QString>
@@ -19,10 +20,6 @@ inline int uniform(int k, int c) { return platform::RndInt(k, c); }
 inline int entry() { return platform::RndInt(19, -9); }
 // trunc(13 r - 6): -5 to 6, with 0 twice as likely (and -6 only for r = 0).
 inline int smallEntry() { return platform::RndInt(13, -6); }
-
-inline QString integerText(std::int64_t v) { return QString::number(v); }
-// One blank in place of the sign before a value of 0 or more.
-inline QString paddedText(std::int64_t v) { return v >= 0 ? QLatin1Char(' ') + QString::number(v) : QString::number(v); }
 
 inline std::string utf8(const QString &s) { return s.toStdString(); }
 inline QString fromUtf8(const std::string &s) { return QString::fromStdString(s); }

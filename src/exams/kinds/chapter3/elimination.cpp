@@ -12,7 +12,6 @@
 namespace exams::kinds {
 
 using draw::fromUtf8;
-using draw::integerText;
 using draw::utf8;
 using platform::RndInt;
 

@@ -14,7 +14,6 @@
 
 namespace exams::kinds {
 
-using draw::integerText;
 using draw::utf8;
 using platform::RndInt;
 

@@ -10,7 +10,6 @@
 
 namespace exams::kinds {
 
-using draw::integerText;
 using platform::RndInt;
 
 QString ysblank(const QString &text)
