@@ -552,8 +552,19 @@ TEST(Chapter3Scoring, ProofOrders)
     a.TxtCh3T18_2 = shownAs(p2, {1, 8, 2, 9, 10, 11, 12, 13, 14, 7});
     Chapter3Marks m;
     EXPECT_EQ(ch3T18score(p2, a, m), 5);
-    a.TxtCh3T18_2 = shownAs(p2, {1, 2, 8, 9, 10, 11, 12});
-    EXPECT_EQ(ch3T18score(p2, a, m), 0);
+    // Statements 2 and 8 of the second proof are independent: either may come first.
+    a.TxtCh3T18_2 = shownAs(p2, {1, 2, 8, 9, 10, 11, 12, 13, 14, 7});
+    EXPECT_EQ(ch3T18score(p2, a, m), 5);
+    EXPECT_EQ(m.TxtCh3T18_2, BoxMark::Right);
+    // Other orders of the same statements are not proofs (statement 9 uses 2 and 8).
+    for (const auto &wrong : {shownAs(p2, {1, 9, 2, 8, 10, 11, 12, 13, 14, 7}),
+                              shownAs(p2, {1, 2, 9, 10, 11, 12, 13, 8, 14, 7}),
+                              shownAs(p2, {1, 8, 2, 9, 10, 11, 12, 13, 7, 14}),
+                              shownAs(p2, {7, 14, 13, 12, 11, 10, 9, 8, 2, 1})}) {
+        a.TxtCh3T18_2 = wrong;
+        EXPECT_EQ(ch3T18score(p2, a, m), 0) << wrong.toStdString();
+        EXPECT_EQ(m.TxtCh3T18_2, BoxMark::Wrong);
+    }
 }
 
 TEST(Chapter3Scoring, ProofVariant3Matrix)

@@ -62,7 +62,9 @@ struct ProofQuestion {
     // Entry d (1..n) is (statement number - 1) of the statement shown as number d.
     platform::FixedArray<int, 1, 25> ProofStatementOrder;
     QString ch3T18_1JD = QStringLiteral("#1,2,3,4,5,6,7#1,2,8,9,10,11,12,13,14,7#");
-    QString ch3T18_2JD = QStringLiteral("#1,2,3,4,5,6,7#1,8,2,9,10,11,12,13,14,7#");
+    // Statements 2 and 8 of variant 2's second proof do not use each other, so that
+    // proof is accepted with either of them first.
+    QString ch3T18_2JD = QStringLiteral("#1,2,3,4,5,6,7#1,8,2,9,10,11,12,13,14,7#1,2,8,9,10,11,12,13,14,7#");
     QString ch3T18_3JD = QStringLiteral("#1,2,3,4,5,6,7#"); // the target digit in front
     // Variant 3: (1..8) the corners x1, y1, .. x4, y4, (9) the target shape word.
     platform::FixedArray<QString, 0, 9> Labch3T18_3;
