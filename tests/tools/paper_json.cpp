@@ -1,54 +1,15 @@
 #include "paper_json.h"
 
+#include "json_fields.h"
+
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
 
 #include <QJsonArray>
 
-#include <map>
-
 namespace paperdump {
 
 namespace {
-
-// Collects a question's fields as the kinds declare them: data and keys by label
-// name, a label array as a JSON array in its own index order.
-class JsonFields {
-public:
-    template <class T> void data(const char *name, const T &value) { data_.insert(QLatin1String(name), json(value)); }
-    template <class T> void key(const char *name, const T &value) { keys_.insert(QLatin1String(name), json(value)); }
-
-    QJsonObject question(int number) const
-    {
-        return QJsonObject{{"number", number}, {"data", data_}, {"keys", keys_}};
-    }
-
-private:
-    static QJsonValue json(const QString &text) { return text; }
-    template <class T, int Lo, int Hi> static QJsonValue json(const platform::FixedArray<T, Lo, Hi> &values)
-    {
-        QJsonArray out;
-        for (int i = Lo; i <= Hi; ++i)
-            out.append(values(i));
-        return out;
-    }
-    QJsonObject data_;
-    QJsonObject keys_;
-};
-
-// Every question 1..count of the paper, each with the fields of its parts (a
-// question without parts, such as chapter 2's question 16, has none).
-template <class Paper, class ForEachPart> QJsonArray questions(const Paper &paper, int count, ForEachPart forEachPart)
-{
-    std::map<int, JsonFields> fields;
-    for (int q = 1; q <= count; ++q)
-        fields[q];
-    forEachPart(paper, [&](int question, const auto &kind) { kind.fields(fields[question]); });
-    QJsonArray out;
-    for (const auto &[number, question] : fields)
-        out.append(question.question(number));
-    return out;
-}
 
 template <class T, int Lo, int Hi> QJsonArray array(const platform::FixedArray<T, Lo, Hi> &values)
 {

@@ -19,9 +19,12 @@
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/kinds/chapter3/figures.h"
 #include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QString>
+
+#include <utility>
 
 namespace exams {
 
@@ -48,22 +51,76 @@ struct Chapter3Paper : kinds::ElementaryOperationsQuestion, // 1
 {
 };
 
-// The typed answers, indexed as the answer boxes are.
-struct Chapter3Answers {
-    platform::FixedArray<QString, 1, 58> TxtT2;    // questions 1 to 15
-    platform::FixedArray<QString, 0, 1> Txtch3T16; // R(A), R(B)
-    platform::FixedArray<QString, 0, 3> Txtch3T17; // a11, a21, a12, a22
-    QString TxtCh3T18_1, TxtCh3T18_2;              // the orders of variants 1 and 2
-    platform::FixedArray<QString, 0, 4> TxtCh3T18_3; // variant 3: order, a11, a21, a12, a22
+// The paper's answer boxes, one value per box, array by array as the window names
+// its text boxes: Chapter3Answers holds the typed texts, Chapter3Marks the marks.
+template <class T> struct Chapter3PaperBoxes {
+    platform::FixedArray<T, 1, 58> TxtT2;      // questions 1 to 15
+    platform::FixedArray<T, 0, 1> Txtch3T16;   // R(A), R(B)
+    platform::FixedArray<T, 0, 3> Txtch3T17;   // a11, a21, a12, a22
+    T TxtCh3T18_1{}, TxtCh3T18_2{};            // the orders of variants 1 and 2
+    platform::FixedArray<T, 0, 4> TxtCh3T18_3; // variant 3: order, a11, a21, a12, a22
+
+    // Box `index` of array `group` (0 TxtT2, 1 Txtch3T16, 2 Txtch3T17, 3 TxtCh3T18_1,
+    // 4 TxtCh3T18_2, 5 TxtCh3T18_3); the two single boxes have index 0.
+    T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
+    const T &box(int group, int index) const
+    {
+        switch (group) {
+        case 0:
+            return TxtT2(index);
+        case 1:
+            return Txtch3T16(index);
+        case 2:
+            return Txtch3T17(index);
+        case 3:
+            return TxtCh3T18_1;
+        case 4:
+            return TxtCh3T18_2;
+        default:
+            return TxtCh3T18_3(index);
+        }
+    }
+};
+using Chapter3Answers = Chapter3PaperBoxes<QString>;
+// One mark per answer box; Unmarked boxes keep their colour.
+using Chapter3Marks = Chapter3PaperBoxes<BoxMark>;
+
+// The box arrays by group number, named as the window's text boxes.
+inline constexpr const char *kChapter3BoxGroups[] = {"TxtT2",       "Txtch3T16",   "Txtch3T17",
+                                                     "TxtCh3T18_1", "TxtCh3T18_2", "TxtCh3T18_3"};
+
+// The paper's boxes: question, box array, first box, count, in the order the parts
+// below take them. Question 18's part takes the boxes of all three variants.
+inline constexpr kinds::BoxRun kChapter3Boxes[] = {
+    {1, 0, 1, 1},    {2, 0, 2, 1},  {3, 0, 3, 1},   {4, 0, 4, 1},    {5, 0, 5, 1},   {6, 0, 6, 1},   {7, 0, 7, 1},
+    {8, 0, 8, 9},    {9, 0, 17, 1}, {10, 0, 18, 1}, {11, 0, 19, 12}, {12, 0, 31, 1}, {13, 0, 32, 9}, {14, 0, 41, 6},
+    {15, 0, 47, 12}, {16, 1, 0, 2}, {17, 2, 0, 4},  {18, 3, 0, 1},   {18, 4, 0, 1},  {18, 5, 0, 5},
 };
 
-// One mark per answer box; Unmarked boxes keep their colour.
-struct Chapter3Marks {
-    platform::FixedArray<BoxMark, 1, 58> TxtT2;
-    platform::FixedArray<BoxMark, 0, 1> Txtch3T16;
-    platform::FixedArray<BoxMark, 0, 3> Txtch3T17;
-    BoxMark TxtCh3T18_1 = BoxMark::Unmarked, TxtCh3T18_2 = BoxMark::Unmarked;
-    platform::FixedArray<BoxMark, 0, 4> TxtCh3T18_3;
+// The question kinds of the paper in box order: v(question, kind).
+template <class V> void forEachChapter3Part(const Chapter3Paper &p, V &&v)
+{
+    v(1, static_cast<const kinds::ElementaryOperationsQuestion &>(p));
+    v(2, static_cast<const kinds::ReducibleFormQuestion &>(p));
+    v(3, static_cast<const kinds::ElementaryProductQuestion &>(p));
+    v(4, static_cast<const kinds::MinorRankQuestion &>(p));
+    v(5, static_cast<const kinds::NonzeroSolutionQuestion &>(p));
+    v(6, static_cast<const kinds::EquivalentRankQuestion &>(p));
+    v(7, static_cast<const kinds::SolvabilityConditionQuestion &>(p));
+    v(8, static_cast<const kinds::ElementaryMatrixQuestion &>(p));
+    v(9, static_cast<const kinds::RankBoundQuestion &>(p));
+    v(10, static_cast<const kinds::MinorCountQuestion &>(p));
+    v(11, static_cast<const kinds::ReducedFormQuestion &>(p));
+    v(12, static_cast<const kinds::EchelonRankQuestion &>(p));
+    v(13, static_cast<const kinds::RowInverseQuestion &>(p));
+    v(14, static_cast<const kinds::RowMatrixEquationQuestion &>(p));
+    v(15, static_cast<const kinds::GeneralSolutionQuestion &>(p));
+    v(16, static_cast<const kinds::PlanesQuestion &>(p));
+    v(17, static_cast<const kinds::FaceTransformQuestion &>(p));
+    v(18, static_cast<const kinds::ProofQuestion &>(p));
+}
+struct Chapter3Parts {
+    template <class V> void operator()(const Chapter3Paper &p, V &&v) const { forEachChapter3Part(p, v); }
 };
 
 inline constexpr int kChapter3AreaCount = 5;
@@ -81,10 +138,9 @@ struct Chapter3Score {
     int total = 0;
 };
 
-// The answer boxes of questions 1 to 15: question q has boxes first..first+count-1.
-struct Chapter3Boxes {
-    int first = 0, count = 0;
-};
+// The answer boxes of questions 1 to 15: question q has boxes first..first+count-1
+// of TxtT2 (an empty run for any other q).
+using Chapter3Boxes = kinds::BoxRun;
 Chapter3Boxes chapter3Boxes(int q);
 
 // --- Generators (each overwrites its question's fields from platform::Rnd()).

@@ -402,36 +402,51 @@ void Form30::openWorkedAnswer(int q) { showChapter3WorkedAnswer(q); }
 
 void Form30::openAnalysis() { showChapter3Analysis(); }
 
+namespace {
+
+// The text box of a box in the paper's box table (group and index as in
+// Chapter3PaperBoxes::box).
+QLineEdit *textBox(const Form30 &form, int group, int index)
+{
+    switch (group) {
+    case 0:
+        return form.TxtT2(index);
+    case 1:
+        return form.Txtch3T16(index);
+    case 2:
+        return form.Txtch3T17(index);
+    case 3:
+        return form.TxtCh3T18_1;
+    case 4:
+        return form.TxtCh3T18_2;
+    default:
+        return form.TxtCh3T18_3(index);
+    }
+}
+
+// Calls use(box, group, index) for every box of the paper in table order.
+template <class Use> void forEachBox(const Form30 &form, Use use)
+{
+    for (const kinds::BoxRun &run : kChapter3Boxes)
+        for (int i = run.first; i < run.first + run.count; ++i)
+            use(textBox(form, run.group, i), run.group, i);
+}
+
+} // namespace
+
 Chapter3Answers Form30::typedAnswers() const
 {
-    Chapter3Answers a;
-    for (int i = 1; i <= 58; ++i)
-        a.TxtT2(i) = TxtT2(i)->text();
-    for (int i = 0; i <= 1; ++i)
-        a.Txtch3T16(i) = Txtch3T16(i)->text();
-    for (int i = 0; i <= 3; ++i)
-        a.Txtch3T17(i) = Txtch3T17(i)->text();
-    a.TxtCh3T18_1 = TxtCh3T18_1->text();
-    a.TxtCh3T18_2 = TxtCh3T18_2->text();
-    for (int i = 0; i <= 4; ++i)
-        a.TxtCh3T18_3(i) = TxtCh3T18_3(i)->text();
-    return a;
+    Chapter3Answers answers;
+    forEachBox(*this, [&](QLineEdit *box, int group, int i) { answers.box(group, i) = box->text(); });
+    return answers;
 }
 
 PaperScore Form30::score()
 {
     const Chapter3Score score = scoreChapter3Paper(paper_, typedAnswers());
     PaperScore result;
-    for (int i = 1; i <= 58; ++i)
-        result.marks.emplace_back(TxtT2(i), score.marks.TxtT2(i));
-    for (int i = 0; i <= 1; ++i)
-        result.marks.emplace_back(Txtch3T16(i), score.marks.Txtch3T16(i));
-    for (int i = 0; i <= 3; ++i)
-        result.marks.emplace_back(Txtch3T17(i), score.marks.Txtch3T17(i));
-    result.marks.emplace_back(TxtCh3T18_1, score.marks.TxtCh3T18_1);
-    result.marks.emplace_back(TxtCh3T18_2, score.marks.TxtCh3T18_2);
-    for (int i = 0; i <= 4; ++i)
-        result.marks.emplace_back(TxtCh3T18_3(i), score.marks.TxtCh3T18_3(i));
+    forEachBox(*this,
+               [&](QLineEdit *box, int group, int i) { result.marks.emplace_back(box, score.marks.box(group, i)); });
     for (int q = 1; q <= 18; ++q)
         result.questionPoints.push_back(score.points(q));
     for (int area = 1; area <= kChapter3AreaCount; ++area)

@@ -364,4 +364,29 @@ int scoreGeneralSolution(const GeneralSolutionQuestion &q, std::span<const QStri
     return points == 10 ? 9 : points;
 }
 
+int ReducedFormQuestion::score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+{
+    return scoreReducedForm(*this, typed, marks);
+}
+
+int EchelonRankQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreSameText(LabTJd(20), typed[0], 9, marks[0]);
+}
+
+int RowInverseQuestion::score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const
+{
+    return scoreRowInverse(*this, typed, marks);
+}
+
+int RowMatrixEquationQuestion::score(std::span<const QString, 6> typed, std::span<BoxMark, 6> marks) const
+{
+    return scoreRowMatrixEquation(*this, typed, marks);
+}
+
+int GeneralSolutionQuestion::score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+{
+    return scoreGeneralSolution(*this, typed, marks);
+}
+
 } // namespace exams::kinds

@@ -7,6 +7,8 @@
 // computed once here; the key is taken from that working. Matrices are row by row.
 
 #include "exams/kinds/answer_check.h"
+#include "exams/kinds/chapter3/field_slice.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -25,6 +27,16 @@ int countWrongCells(std::span<const QString> keys, std::span<const QString> type
 struct ReducedFormQuestion {
     platform::FixedArray<QString, 0, 11> LabT21102;
     platform::FixedArray<QString, 0, 11> LabT11Jd;
+
+    // The 3x4 form row by row.
+    static constexpr int boxCount = 12;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21102", LabT21102);
+        v.key("LabT11Jd", LabT11Jd);
+    }
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const;
+    void rightAnswer(std::span<QString, 12> typed) const { copyTexts(LabT11Jd, typed); }
 };
 ReducedFormQuestion drawReducedForm();
 int scoreReducedForm(const ReducedFormQuestion &q, std::span<const QString, 12> typed, std::span<BoxMark, 12> marks);
@@ -33,6 +45,16 @@ int scoreReducedForm(const ReducedFormQuestion &q, std::span<const QString, 12> 
 struct EchelonRankQuestion {
     platform::FixedArray<QString, 0, 19> LabT21202;
     platform::FixedArray<QString, 0, 20> LabTJd; // 0..19 the echelon form, 20 the rank
+
+    // One box, the rank (9 points).
+    static constexpr int boxCount = 1;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21202", LabT21202);
+        v.key("LabTJd", LabTJd);
+    }
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabTJd(20); }
 };
 EchelonRankQuestion drawEchelonRank();
 
@@ -42,6 +64,16 @@ struct RowInverseQuestion {
     platform::FixedArray<QString, 0, 8> LabT13Jd;
     // The working: (A, E) before and after the reduction, 3x6 row by row.
     platform::FixedArray<QString, 0, 17> inverseBefore, inverseAfter;
+
+    // A^-1 row by row.
+    static constexpr int boxCount = 9;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT21205", LabT21205);
+        v.key("LabT13Jd", LabT13Jd);
+    }
+    int score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const;
+    void rightAnswer(std::span<QString, 9> typed) const { copyTexts(LabT13Jd, typed); }
 };
 RowInverseQuestion drawRowInverse();
 int scoreRowInverse(const RowInverseQuestion &q, std::span<const QString, 9> typed, std::span<BoxMark, 9> marks);
@@ -52,6 +84,16 @@ struct RowMatrixEquationQuestion {
     platform::FixedArray<QString, 0, 5> LabT14Jd;
     // The working: (A, B) before and after the reduction, 3x5 row by row.
     platform::FixedArray<QString, 0, 14> equationBefore, equationAfter;
+
+    // X row by row.
+    static constexpr int boxCount = 6;
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT1401", LabT1401);
+        v.key("LabT14Jd", LabT14Jd);
+    }
+    int score(std::span<const QString, 6> typed, std::span<BoxMark, 6> marks) const;
+    void rightAnswer(std::span<QString, 6> typed) const { copyTexts(LabT14Jd, typed); }
 };
 RowMatrixEquationQuestion drawRowMatrixEquation();
 int scoreRowMatrixEquation(const RowMatrixEquationQuestion &q, std::span<const QString, 6> typed,
@@ -66,6 +108,17 @@ struct GeneralSolutionQuestion {
     platform::FixedArray<QString, 0, 11> LabT15Jd;
     // The working: the reduced row echelon form of the augmented matrix, 3x5.
     platform::FixedArray<QString, 0, 14> systemReduced;
+
+    // ξ1, ξ2 and η, each x, y, z, w.
+    static constexpr int boxCount = 12;
+    template <class V> void fields(V &v) const
+    {
+        v.data("equations", slice<1, 3>(LabT21501));
+        v.data("LabT21501", slice<16, 30>(LabT21501));
+        v.key("LabT15Jd", LabT15Jd);
+    }
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const;
+    void rightAnswer(std::span<QString, 12> typed) const { copyTexts(LabT15Jd, typed); }
 };
 GeneralSolutionQuestion drawGeneralSolution();
 // The text of one equation from its five integer entries (coefficients of x, y, z,

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace exams::kinds {
 
@@ -259,6 +260,98 @@ int scoreProof(const ProofQuestion &q, const ProofAnswers &typed, ProofMarks &ma
     for (int b = 1; b <= 4; ++b)
         marks.matrix(b) = markFor(accepted);
     return points + (accepted ? 3 : 0);
+}
+
+int PlanesQuestion::score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+{
+    return scorePlanes(*this, typed, marks);
+}
+
+void PlanesQuestion::rightAnswer(std::span<QString, 2> typed) const
+{
+    const PlanesRanks ranks = planesRanks(picture);
+    typed[0] = QString::number(ranks.coefficient);
+    typed[1] = QString::number(ranks.augmented);
+}
+
+int FaceTransformQuestion::score(std::span<const QString, 4> typed, std::span<BoxMark, 4> marks) const
+{
+    return scoreFaceTransform(*this, typed, marks);
+}
+
+void FaceTransformQuestion::rightAnswer(std::span<QString, 4> typed) const
+{
+    typed[0] = QString::number(entries(0));
+    typed[1] = QString::number(entries(2));
+    typed[2] = QString::number(entries(1));
+    typed[3] = QString::number(entries(3));
+}
+
+int ProofQuestion::score(std::span<const QString, 7> typed, std::span<BoxMark, 7> marks) const
+{
+    ProofAnswers answers;
+    ProofMarks proofMarks;
+    switch (variant) {
+    case 1:
+        answers.order = typed[0];
+        break;
+    case 2:
+        answers.order = typed[1];
+        break;
+    case 3:
+        answers.order = typed[2];
+        for (int b = 1; b <= 4; ++b)
+            answers.matrix(b) = typed[static_cast<std::size_t>(2 + b)];
+        break;
+    default:
+        return 0;
+    }
+    const int points = scoreProof(*this, answers, proofMarks);
+    switch (variant) {
+    case 1:
+        marks[0] = proofMarks.order;
+        break;
+    case 2:
+        marks[1] = proofMarks.order;
+        break;
+    default:
+        marks[2] = proofMarks.order;
+        for (int b = 1; b <= 4; ++b)
+            marks[static_cast<std::size_t>(2 + b)] = proofMarks.matrix(b);
+        break;
+    }
+    return points;
+}
+
+void ProofQuestion::rightAnswer(std::span<QString, 7> typed) const
+{
+    // The first accepted order, statements 1 to 7, by the numbers they are shown under.
+    QStringList shown;
+    for (int statement = 0; statement < 7; ++statement)
+        for (int d = 1; d <= proofStatementCount(variant); ++d)
+            if (ProofStatementOrder(d) == statement)
+                shown << QString::number(d);
+    const QString order = shown.join(QLatin1Char(','));
+    if (variant == 1)
+        typed[0] = order;
+    else if (variant == 2)
+        typed[1] = order;
+    else if (variant == 3) {
+        typed[2] = order;
+        // A = E^-1 (columns e and f) maps the parallelogram onto the unit square, which
+        // is also a rectangle.
+        auto corner = [&](int i) { return Labch3T18_3(i).toLongLong(); };
+        const long long e1 = corner(3) - corner(1), e2 = corner(4) - corner(2);
+        const long long f1 = corner(7) - corner(1), f2 = corner(8) - corner(2);
+        const std::string det = std::to_string(e1 * f2 - f1 * e2);
+        auto over = [&](long long v) {
+            return QString::fromStdString(arith::FracReduce(std::to_string(v) + "/" + det));
+        };
+        typed[3] = over(f2);  // a11
+        typed[4] = over(-e2); // a21
+        typed[5] = over(-f1); // a12
+        typed[6] = over(e1);  // a22
+    }
 }
 
 } // namespace exams::kinds

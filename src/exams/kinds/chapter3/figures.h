@@ -5,6 +5,8 @@
 // from platform::Rnd() in a fixed order.
 
 #include "exams/kinds/answer_check.h"
+#include "exams/kinds/chapter3/field_slice.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -15,16 +17,28 @@
 namespace exams::kinds {
 
 // Question 16: picture 1..8 of three planes.
-struct PlanesQuestion {
-    int picture = 0; // the PictureJHT shown
-};
-PlanesQuestion drawPlanes();
 // R(A) and R(B) of picture k (1..8): no common point (2, 3), one point (3, 3), a
 // common line (2, 2).
 struct PlanesRanks {
     int coefficient = 0, augmented = 0;
 };
 PlanesRanks planesRanks(int picture);
+struct PlanesQuestion {
+    int picture = 0; // the PictureJHT shown
+
+    // R(A), R(B).
+    static constexpr int boxCount = 2;
+    template <class V> void fields(V &v) const
+    {
+        v.data("PictureJHT", picture);
+        const PlanesRanks ranks = planesRanks(picture);
+        v.key("R(A)", ranks.coefficient);
+        v.key("R(B)", ranks.augmented);
+    }
+    int score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const;
+    void rightAnswer(std::span<QString, 2> typed) const;
+};
+PlanesQuestion drawPlanes();
 // Box 0 R(A), box 1 R(B), each read by its leading number (an empty or non-numeric
 // box is wrong): both right 5, one right 2, none 0.
 int scorePlanes(const PlanesQuestion &q, std::span<const QString, 2> typed, std::span<BoxMark, 2> marks);
@@ -33,6 +47,24 @@ int scorePlanes(const PlanesQuestion &q, std::span<const QString, 2> typed, std:
 struct FaceTransformQuestion {
     int matrix = 0;                           // row 1..12 of the table
     platform::FixedArray<int, 0, 3> entries;  // a11, a12, a21, a22
+
+    // a11, a21, a12, a22 (column by column, as the boxes stand).
+    static constexpr int boxCount = 4;
+    template <class V> void fields(V &v) const
+    {
+        // The images of (1, 0) and (0, 1) are the columns of the matrix.
+        platform::FixedArray<int, 0, 1> image10, image01;
+        image10(0) = entries(0);
+        image10(1) = entries(2);
+        image01(0) = entries(1);
+        image01(1) = entries(3);
+        v.data("matrix", matrix);
+        v.data("image(1,0)", image10);
+        v.data("image(0,1)", image01);
+        v.key("Ch3Q17Matrix", entries);
+    }
+    int score(std::span<const QString, 4> typed, std::span<BoxMark, 4> marks) const;
+    void rightAnswer(std::span<QString, 4> typed) const;
 };
 FaceTransformQuestion drawFaceTransform();
 // The twelve matrices (a11, a12, a21, a22), row m - 1.
@@ -68,6 +100,28 @@ struct ProofQuestion {
     QString ch3T18_3JD = QStringLiteral("#1,2,3,4,5,6,7#"); // the target digit in front
     // Variant 3: (1..8) the corners x1, y1, .. x4, y4, (9) the target shape word.
     platform::FixedArray<QString, 0, 9> Labch3T18_3;
+
+    // The order boxes of variants 1 and 2, then variant 3's order, a11, a21, a12, a22;
+    // only the drawn variant's boxes are scored.
+    static constexpr int boxCount = 7;
+    template <class V> void fields(V &v) const
+    {
+        v.data("variant", variant);
+        if (variant == 3)
+            v.key("ProofStatementOrder", slice<1, 7>(ProofStatementOrder));
+        else
+            v.key("ProofStatementOrder", slice<1, 19>(ProofStatementOrder));
+        if (variant == 1)
+            v.key("ch3T18_1JD", ch3T18_1JD);
+        else if (variant == 2)
+            v.key("ch3T18_2JD", ch3T18_2JD);
+        else {
+            v.data("Labch3T18_3", Labch3T18_3);
+            v.key("ch3T18_3JD", ch3T18_3JD);
+        }
+    }
+    int score(std::span<const QString, 7> typed, std::span<BoxMark, 7> marks) const;
+    void rightAnswer(std::span<QString, 7> typed) const;
 };
 ProofQuestion drawProof();
 // The number of statements of a variant: 19, 19, 7.

@@ -268,4 +268,14 @@ MinorCountQuestion drawMinorCount()
     return q;
 }
 
+int SolvabilityConditionQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreSolvabilityCondition(*this, typed[0], marks[0]);
+}
+
+int ElementaryMatrixQuestion::score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const
+{
+    return scoreElementaryMatrix(*this, typed, marks);
+}
+
 } // namespace exams::kinds
