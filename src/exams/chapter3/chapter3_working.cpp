@@ -39,7 +39,7 @@ QHash<QString, QString> chapter3WorkedFields(int q, const Chapter3Paper &p)
     switch (q) {
     case 1:
         f.insert(QStringLiteral("phrase"), p.LabT3102);
-        f.insert(QStringLiteral("verdict"), verdict(p.LabT3102 == QStringLiteral("包括初等行变换和初等列变换")));
+        f.insert(QStringLiteral("verdict"), verdict(p.LabT1Jd == QLatin1String("1")));
         break;
     case 2: {
         const bool right = p.LabT2Jd(3).toInt() == 1;
@@ -78,7 +78,7 @@ QHash<QString, QString> chapter3WorkedFields(int q, const Chapter3Paper &p)
         f.insert(QStringLiteral("verdict"), verdict(p.LabT5Jd == QLatin1String("1"), true));
         break;
     case 6:
-        f.insert(QStringLiteral("rank"), p.LabT3611.trimmed());
+        f.insert(QStringLiteral("rank"), p.LabT6Jd(0).trimmed());
         break;
     case 7:
         f.insert(QStringLiteral("system"), p.LabT3703);

@@ -316,6 +316,36 @@ TEST_P(Form30Test, WorkedAnswersShowTheirPaperAndCloseWithTheNextDraw)
     EXPECT_EQ(platform::peek<Frm3T2>(), nullptr);
 }
 
+TEST_P(Form30Test, AWorkedAnswerOpenedAgainAfterANewDrawShowsTheNewPaper)
+{
+    auto workedInverse = [&] {
+        QTest::mouseClick(form->CmdT2(13), Qt::LeftButton);
+        settle();
+        auto *w13 = platform::peek<Frm3T13>();
+        return w13 ? w13->Worked->toPlainText() : QString();
+    };
+    auto matrixOf = [](const Chapter3Paper &p) {
+        QStringList cells;
+        for (int i = 1; i <= 9; ++i)
+            cells << p.LabT21205(i);
+        return cells;
+    };
+    draw();
+    submit();
+    const QStringList firstMatrix = matrixOf(form->paper());
+    const QString firstText = workedInverse();
+    ASSERT_FALSE(firstText.isEmpty());
+    draw();
+    submit();
+    ASSERT_NE(matrixOf(form->paper()), firstMatrix); // a new paper, another A
+    const QString text = workedInverse();
+    EXPECT_NE(text, firstText);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(text.contains(QuestionDocument::mathHtml(form->paper().LabT13Jd(i))
+                                      .remove(QRegularExpression(QStringLiteral("<[^>]*>")))))
+            << i;
+}
+
 TEST_P(Form30Test, TheAnalysisNamesTheStudentAndBandsTheAreas)
 {
     draw();
