@@ -16,11 +16,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -131,6 +133,55 @@ TEST(Content, EveryFormulaIsRenderedFromItsCurrentTex)
                 lines << line;
         EXPECT_EQ(renderedFrom(svg), lines.join(QLatin1Char('\n')).trimmed())
             << qPrintable(rel) << " changed since its picture was rendered: run scripts/render-formulas.sh";
+    }
+}
+
+// Folders whose documents set every formula from TeX: no italic, sub- or superscript
+// markup and no mathematics in the text itself, only pictures of typeset formulas and the
+// fields the paper fills at run time. A field's text may stand as a subscript.
+const char *const TypesetFolders[] = {
+    "exams/chapter3/answers",         "exams/chapter3/form30",          "exams/proof/frmch3t18_1",
+    "exams/proof/frmch3t18_2",        "exams/proof/frmch3t18_3",
+};
+
+// The text a reader sees of a document, without tags, fields and the hints that show
+// how to type an answer (grey paragraphs).
+QString proseOf(QString html)
+{
+    html.remove(QRegularExpression(QStringLiteral("<p style=\"color:#505050\">.*?</p>"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    html.remove(QRegularExpression(QStringLiteral("\\{\\{.*?\\}\\}")));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.remove(QRegularExpression(QStringLiteral("&[a-z]+;")));
+    return html;
+}
+
+TEST(Content, FormulasAreTypesetInTheTypesetFolders)
+{
+    const QRegularExpression markup(QStringLiteral("<(i|sup|b><i)>|<sub>(?!\\{\\{[^}]*\\}\\}</sub>)"));
+    // Letters and operators of mathematics written as text.
+    const QRegularExpression mathText(QStringLiteral("[A-Za-z^*=+<>$\\\\＝＋－−≤≥＜＞≠～×·∈]"));
+    const QRegularExpression reference(QStringLiteral("<img\\s[^>]*src\\s*=\\s*\"([^\"]+\\.svg)\""));
+    for (const char *folder : TypesetFolders) {
+        const QDir dir(repository().filePath(QStringLiteral("content/") + QLatin1String(folder)));
+        ASSERT_TRUE(dir.exists()) << folder;
+        QSet<QString> referred;
+        for (const QString &name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            const QString html = readText(dir.filePath(name));
+            const QString where = QLatin1String(folder) + QLatin1Char('/') + name;
+            const auto m = markup.match(html);
+            EXPECT_FALSE(m.hasMatch()) << qPrintable(where) << ": " << qPrintable(html.mid(m.capturedStart(), 40));
+            const QString prose = proseOf(html);
+            const auto t = mathText.match(prose);
+            EXPECT_FALSE(t.hasMatch()) << qPrintable(where) << ": "
+                                       << qPrintable(prose.mid(std::max<qsizetype>(0, t.capturedStart() - 10), 30));
+            for (auto it = reference.globalMatch(html); it.hasNext();)
+                referred.insert(it.next().captured(1));
+        }
+        // Every formula written for these documents is shown by one of them.
+        for (const QString &tex : dir.entryList({QStringLiteral("*.tex")}, QDir::Files))
+            EXPECT_TRUE(referred.contains(tex.chopped(4) + QStringLiteral(".svg")))
+                << folder << '/' << qPrintable(tex) << " is shown by no document";
     }
 }
 

@@ -32,6 +32,12 @@ namespace {
 
 const QString contentDir = QStringLiteral(":/content/exams/chapter3/form30/");
 
+// A label's formula, typeset from TeX like the questions' formulas beside it.
+QString formula(const QString &name)
+{
+    return QStringLiteral("<img src=\"%1panel/%2.svg\" style=\"vertical-align: middle\">").arg(contentDir, name);
+}
+
 TestRecordTable chapter3Records()
 {
     std::vector<int> maxima;
@@ -250,7 +256,7 @@ QFrame *Form30::proofVariantPanel(int variant, QWidget *panel)
             TxtCh3T18_3.set(i, answerBox(frame, 1170));
         CmdCh3ZMT3 = button;
         QLabel *steps = label(QStringLiteral("（1）证明步骤："));
-        QLabel *matrix = label(QStringLiteral("（2）<i>A</i>＝"));
+        QLabel *matrix = label(QStringLiteral("（2）") + formula(QStringLiteral("a")));
         alignWidths({steps, matrix});
         const int y = placeRow({steps, TxtCh3T18_3(0), button}, 0) + lineGap();
         // The matrix boxes are numbered column by column: a11, a21, a12, a22.
@@ -291,24 +297,22 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         placeRow({label(QStringLiteral("答：")), boxes(7, 1, 2600)[0]}, 0);
         break;
     case 8:
-        placeRow({label(QStringLiteral("<i>P</i>＝")), grid(3, 3, boxes(8, 9))}, 0);
+        placeRow({label(formula(QStringLiteral("p"))), grid(3, 3, boxes(8, 9))}, 0);
         break;
     case 11:
         placeRow({grid(3, 4, boxes(19, 12))}, 0);
         break;
     case 13:
-        placeRow({label(QStringLiteral("<i>A</i><sup>−1</sup>＝")), grid(3, 3, boxes(32, 9))}, 0);
+        placeRow({label(formula(QStringLiteral("a_inverse"))), grid(3, 3, boxes(32, 9))}, 0);
         break;
     case 14:
-        placeRow({label(QStringLiteral("<i>X</i>＝")), grid(3, 2, boxes(41, 6))}, 0);
+        placeRow({label(formula(QStringLiteral("x"))), grid(3, 2, boxes(41, 6))}, 0);
         break;
     case 15: {
         // (x, y, z, w)ᵀ = C₁ξ₁ + C₂ξ₂ + η, the three vectors as columns.
-        QLabel *unknowns = label(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr><td><i>x</i></td></tr>"
-                                                "<tr><td><i>y</i></td></tr><tr><td><i>z</i></td></tr>"
-                                                "<tr><td><i>w</i></td></tr></table>"));
-        placeRow({unknowns, label(QStringLiteral("＝ <i>C</i><sub>1</sub>")), grid(4, 1, boxes(47, 4)),
-                  label(QStringLiteral("＋ <i>C</i><sub>2</sub>")), grid(4, 1, boxes(51, 4)), label(QStringLiteral("＋")),
+        QLabel *unknowns = label(formula(QStringLiteral("unknowns")));
+        placeRow({unknowns, label(formula(QStringLiteral("c1"))), grid(4, 1, boxes(47, 4)),
+                  label(formula(QStringLiteral("c2"))), grid(4, 1, boxes(51, 4)), label(formula(QStringLiteral("plus"))),
                   grid(4, 1, boxes(55, 4))},
                  0);
         break;
@@ -323,8 +327,8 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         }
         Txtch3T16.set(0, answerBox(panel));
         Txtch3T16.set(1, answerBox(panel));
-        placeRow({label(QStringLiteral("<i>R</i>(<i>A</i>)＝")), Txtch3T16(0),
-                  label(QStringLiteral("，<i>R</i>(<i>B</i>)＝")), Txtch3T16(1)},
+        placeRow({label(formula(QStringLiteral("rank_a"))), Txtch3T16(0),
+                  label(QStringLiteral("，") + formula(QStringLiteral("rank_b"))), Txtch3T16(1)},
                  twipsToPixels(4320));
         break;
     }
@@ -343,7 +347,7 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         for (int i = 0; i <= 3; ++i)
             Txtch3T17.set(i, answerBox(panel));
         // The boxes are numbered column by column: a11, a21, a12, a22.
-        placeRow({label(QStringLiteral("<i>A</i>＝")), grid(2, 2, {Txtch3T17(0), Txtch3T17(2), Txtch3T17(1), Txtch3T17(3)})},
+        placeRow({label(formula(QStringLiteral("a"))), grid(2, 2, {Txtch3T17(0), Txtch3T17(2), Txtch3T17(1), Txtch3T17(3)})},
                  twipsToPixels(6600));
         break;
     }

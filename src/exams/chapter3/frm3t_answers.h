@@ -22,6 +22,9 @@ public:
 
 protected:
     bool showChapterAnswer() override;
+
+private:
+    void keepOnScreen();
 };
 
 #define KESTRUM_CHAPTER3_ANSWER(Name, question, templ, width)                                                         \
