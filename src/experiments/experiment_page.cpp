@@ -48,6 +48,7 @@ namespace {
 constexpr int ScrollBarWidth = 300;
 constexpr int NotchDelta = 120;
 constexpr int StepsPerNotch = 3; // about three lines of text
+constexpr double ContentMargin = 240; // below the last control of a page
 
 QLabel *bannerLabel(const QString &text, QWidget *banner)
 {
@@ -138,9 +139,21 @@ void ExperimentPage::layOut()
     VScroll1->raise();
 }
 
+void ExperimentPage::fitScrollRangeToContent()
+{
+    // The frame's top stands at scrollOrigin − value; the bar ends where the last
+    // control of the page (and a margin below it) meets the window's bottom.
+    const double contentBottom =
+        std::min(platform::pixelsToTwips(Frame1->childrenRect().bottom() + 1) + ContentMargin, design_.frameHeight);
+    contentEndTop_ = platform::heightTwips(this) - contentBottom;
+    const int needed = static_cast<int>(std::ceil(design_.scrollOrigin - contentEndTop_));
+    VScroll1->setMaximum(std::clamp(needed, 0, design_.scrollMax));
+}
+
 void ExperimentPage::formLoad()
 {
     layOut();
+    fitScrollRangeToContent();
     {
         // The frame keeps its load position until the first change of the bar.
         const QSignalBlocker quiet(VScroll1);
@@ -167,6 +180,7 @@ void ExperimentPage::generate()
     for (QLineEdit *box : answerBoxes_)
         box->setReadOnly(false);
     generateTasks();
+    fitScrollRangeToContent();
     scoreLabel->clear();
     generateButton->setEnabled(false);
     submitButton->setEnabled(true);
@@ -230,20 +244,21 @@ QLabel *ExperimentPage::addLabel(const QString &text, double left, double top, d
 
 void ExperimentPage::scrollChanged(int value)
 {
+    const int end = VScroll1->maximum();
     double top = frameTopForValue(value);
     int *counter = design_.pageCounter;
-    if (counter && value > design_.scrollMax - 1) {
+    if (counter && value >= end && end >= 100) {
         // At the end of the bar: back by one step, and each arrival shows a further
-        // 100 twips of the page.
+        // 100 twips of the page, but never more than there is.
         {
             const QSignalBlocker quiet(VScroll1);
-            VScroll1->setValue(design_.scrollMax - 100);
+            VScroll1->setValue(end - 100);
         }
         if (*counter < MaxPageCounter)
             ++*counter;
-        top = frameTopForValue(design_.scrollMax - 100) - 100.0 * *counter;
+        top = frameTopForValue(end - 100) - 100.0 * *counter;
     }
-    placeFrame(top);
+    placeFrame(std::max(top, std::min(contentEndTop_, frameTopForValue(end))));
 }
 
 void ExperimentPage::placeFrame(double top)
@@ -265,7 +280,7 @@ void ExperimentPage::showFocused(QWidget *widget)
     const double wantedTop = platform::pixelsToTwips(visibleTop) + 600;
     const double shift = platform::pixelsToTwips(topLeft.y()) - wantedTop;
     const double frameTop = frameTop_ - shift;
-    const int value = std::clamp(static_cast<int>(design_.scrollOrigin - frameTop), 0, design_.scrollMax);
+    const int value = std::clamp(static_cast<int>(design_.scrollOrigin - frameTop), 0, VScroll1->maximum());
     VScroll1->setValue(value);
 }
 
@@ -282,7 +297,7 @@ bool ExperimentPage::eventFilter(QObject *watched, QEvent *event)
             pendingDelta_ -= notches * NotchDelta;
             if (notches != 0) {
                 const int target = std::clamp(VScroll1->value() - notches * StepsPerNotch * VScroll1->pageStep(), 0,
-                                              design_.scrollMax);
+                                              VScroll1->maximum());
                 if (target != VScroll1->value())
                     VScroll1->setValue(target);
             }

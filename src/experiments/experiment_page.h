@@ -18,12 +18,13 @@
 //                       the page frame at load (its width W − frameWidthLess)
 //   scrollOrigin (C), scrollMax, scrollValueAtLoad
 //                       every completed change of the bar puts the frame's top at
-//                       C − value; the bar runs from 0 to scrollMax in steps of 100
-//                       (arrows) and 300 (page)
-//   pageCounter         when set (the area page of experiment 1), arriving at the end
-//                       of the bar goes back 100 and shows 100 twips more of the page
-//                       each time, counted in *pageCounter, which outlives the window
-//                       and stops growing at MaxPageCounter
+//                       C − value; the bar runs from 0 in steps of 100 (arrows) and
+//                       300 (page) to scrollMax or, when the page is shorter, to the
+//                       value that shows the end of its content at the window's bottom
+//   pageCounter         when set (experiments 1 and 6), arriving at the end of the bar
+//                       goes back 100 and shows 100 twips more of the page each time,
+//                       as far as the page goes, counted in *pageCounter, which
+//                       outlives the window and stops growing at MaxPageCounter
 //   switchButtonsAfterScoring
 //                       the submit switches the buttons after scoring instead of first
 //
@@ -148,12 +149,14 @@ private:
     void scrollChanged(int value);
     void showFocused(QWidget *widget);
     void placeFrame(double top);
+    void fitScrollRangeToContent();
 
     ExperimentPageDesign design_;
     ExperimentState state_ = ExperimentState::Loaded;
     std::vector<QLineEdit *> answerBoxes_;
     int pendingDelta_ = 0;
     double frameTop_ = 0;
+    double contentEndTop_ = 0; // the frame's top that shows the end of its content
 };
 
 // Fonts of the experiment windows.

@@ -56,6 +56,9 @@ public:
         box = new QLineEdit(Frame1);
         platform::setGeometryTwips(box, 2000, 20000, 1500, 400);
         setAnswerBoxes({box});
+        // The page's last control reaches past the frame's bottom, so its content is
+        // the whole frame.
+        platform::setGeometryTwips(new QLabel(Frame1), 2000, 39500, 1500, 1000);
     }
     QLineEdit *box = nullptr;
     int total = 0;
@@ -291,7 +294,9 @@ TEST_P(ExperimentPageTest, TheEndOfTheBarShowsMoreOfThePageEachTime)
         page->VScroll1->setValue(22000);
     }
     EXPECT_EQ(pageCounterForTest, ExperimentPage::MaxPageCounter);
-    EXPECT_EQ(frameTop(), 120 - 21900 - 100 * ExperimentPage::MaxPageCounter);
+    // 100 × 327 twips further would leave the page: it stops with the frame's bottom
+    // at the window's bottom.
+    EXPECT_EQ(frameTop(), platform::heightTwips(page) - page->design().frameHeight);
 }
 
 TEST_P(ExperimentPageTest, TheWheelScrollsUnderThePointerAndStopsAtTheEnd)

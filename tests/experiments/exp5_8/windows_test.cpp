@@ -213,14 +213,29 @@ TEST_P(Exp58PageTest, DynamicsPageScoresOneHundred)
 TEST_P(Exp58PageTest, DynamicsPageGoesFurtherAtEachArrivalAtTheEndOfItsBar)
 {
     auto *page = platform::show<Frmtezhenzhi>();
-    const double expected[3] = {-31967, -32067, -32167};
-    for (double top : expected) {
+    click(page->generateButton);
+    // The bar ends where the page does, long before 32767: each arrival at its end is
+    // counted and leaves the frame where the page's end meets the window's bottom,
+    // task 6's last box in view and no empty band below it.
+    const int end = page->VScroll1->maximum();
+    EXPECT_LT(end, 20000);
+    double endTop = 0;
+    for (int arrival = 1; arrival <= 3; ++arrival) {
         page->VScroll1->setValue(1000);
+        EXPECT_EQ(page->frameTop(), 800 - 1000);
         page->VScroll1->setValue(32767);
         settle();
-        EXPECT_NEAR(page->frameTop(), top, 1);
+        EXPECT_EQ(page->PageEndCount, arrival);
+        EXPECT_EQ(page->VScroll1->value(), end - 100);
+        if (arrival == 1)
+            endTop = page->frameTop();
+        EXPECT_EQ(page->frameTop(), endTop);
+        const QLineEdit *last = page->Text1(53);
+        const int bottom = last->mapTo(page, QPoint(0, last->height())).y();
+        EXPECT_LE(bottom, page->height());
+        EXPECT_GE(bottom, page->height() - platform::twipsToPixels(1200));
     }
-    EXPECT_EQ(page->PageEndCount, 3);
+    EXPECT_NEAR(endTop, 800 - end, 1);
 }
 
 TEST_P(Exp58PageTest, PagesOfExperimentsSevenAndEight)
