@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/shared_state.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QFocusEvent>
-#include <QWheelEvent>
 
 #include <QTextDocument>
 
@@ -46,8 +46,6 @@ QFont kaiFont(double points, bool bold)
 
 namespace {
 constexpr int ScrollBarWidth = 300;
-constexpr int NotchDelta = 120;
-constexpr int StepsPerNotch = 3; // about three lines of text
 constexpr double ContentMargin = 240; // below the last control of a page
 
 QLabel *bannerLabel(const QString &text, QWidget *banner)
@@ -77,6 +75,11 @@ ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(des
     // Only completed changes move the frame: while the thumb is dragged nothing moves.
     VScroll1->setTracking(false);
     connect(VScroll1, &QScrollBar::valueChanged, this, &ExperimentPage::scrollChanged);
+    // The wheel over the page (its boxes included) moves the bar about three lines of
+    // the page's text a notch; the bar's ends stop it.
+    platform::WheelPager *pager = platform::WheelPager::install(VScroll1);
+    pager->setArea(Frame1);
+    pager->setNotchStep(platform::threeLinesInTwips(songFont(12)));
 
     Picture1 = new platform::Picture(QStringLiteral(":/content/experiments/banner.svg"), this);
     classCaption = bannerLabel(QStringLiteral("班级"), Picture1);
@@ -286,24 +289,6 @@ void ExperimentPage::showFocused(QWidget *widget)
 
 bool ExperimentPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this && !Picture2->isVisible()) {
-            auto *wheel = static_cast<QWheelEvent *>(event);
-            if (wheel->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) || wheel->buttons() != Qt::NoButton)
-                return true;
-            pendingDelta_ += wheel->angleDelta().y();
-            const int notches = pendingDelta_ / NotchDelta;
-            pendingDelta_ -= notches * NotchDelta;
-            if (notches != 0) {
-                const int target = std::clamp(VScroll1->value() - notches * StepsPerNotch * VScroll1->pageStep(), 0,
-                                              VScroll1->maximum());
-                if (target != VScroll1->value())
-                    VScroll1->setValue(target);
-            }
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn) {
         // Moving through the boxes by key brings the next box into view; a focus that
         // the window hands on by itself (activation, a disabled button) leaves the

@@ -43,8 +43,10 @@
 //              the total; the answer boxes are read-only until the next generate
 //
 // Closing a generated, unsubmitted page asks first; "否" keeps everything.
-// The wheel scrolls the page under the pointer (three large steps a notch, stopping at
-// the end of the bar); a box that gets the focus out of view is scrolled into view.
+// The wheel over the page frame (answer boxes included), or anywhere over the window
+// while the bar has the focus, scrolls about three lines of text a notch
+// (platform::WheelPager), stopping at the end of the bar; a box that gets the focus out
+// of view is scrolled into view.
 
 #include "platform/form.h"
 #include "widgets/style.h"
@@ -154,7 +156,6 @@ private:
     ExperimentPageDesign design_;
     ExperimentState state_ = ExperimentState::Loaded;
     std::vector<QLineEdit *> answerBoxes_;
-    int pendingDelta_ = 0;
     double frameTop_ = 0;
     double contentEndTop_ = 0; // the frame's top that shows the end of its content
 };

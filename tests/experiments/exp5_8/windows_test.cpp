@@ -15,15 +15,18 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/database.h"
 #include "shell/shared_state.h"
 #include "widgets/style.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -236,6 +239,35 @@ TEST_P(Exp58PageTest, DynamicsPageGoesFurtherAtEachArrivalAtTheEndOfItsBar)
         EXPECT_GE(bottom, page->height() - platform::twipsToPixels(1200));
     }
     EXPECT_NEAR(endTop, 800 - end, 1);
+}
+
+TEST_P(Exp58PageTest, TheWheelOverAnAnswerBoxScrollsThePageAndStopsAtItsEnd)
+{
+    auto *page = platform::show<Frmtezhenzhi>();
+    click(page->generateButton);
+    page->VScroll1->setValue(0);
+    settle();
+    auto wheelOver = [&](QWidget *target) {
+        QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+        settle();
+    };
+    // One notch over task 1's first box, the bar without the focus: about three lines.
+    page->Text1(0)->setFocus();
+    const int notch = platform::WheelPager::of(page->VScroll1)->notchStep();
+    wheelOver(page->Text1(0));
+    EXPECT_EQ(page->VScroll1->value(), notch);
+    EXPECT_EQ(page->frameTop(), 800 - notch);
+    // Notch after notch down to the end of the page, where it stays.
+    for (int k = 0; k < 60; ++k)
+        wheelOver(page->Text1(0));
+    const double endTop = page->frameTop();
+    EXPECT_NEAR(endTop, 800 - page->VScroll1->maximum(), 1);
+    wheelOver(page->Text1(53));
+    EXPECT_EQ(page->frameTop(), endTop);
+    const QLineEdit *last = page->Text1(53);
+    EXPECT_LE(last->mapTo(page, QPoint(0, last->height())).y(), page->height());
 }
 
 TEST_P(Exp58PageTest, PagesOfExperimentsSevenAndEight)
