@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/shared_state.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QFocusEvent>
-#include <QWheelEvent>
 
 #include <QTextDocument>
 
@@ -46,8 +46,7 @@ QFont kaiFont(double points, bool bold)
 
 namespace {
 constexpr int ScrollBarWidth = 300;
-constexpr int NotchDelta = 120;
-constexpr int StepsPerNotch = 3; // about three lines of text
+constexpr double ContentMargin = 240; // below the last control of a page
 
 QLabel *bannerLabel(const QString &text, QWidget *banner)
 {
@@ -76,6 +75,11 @@ ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(des
     // Only completed changes move the frame: while the thumb is dragged nothing moves.
     VScroll1->setTracking(false);
     connect(VScroll1, &QScrollBar::valueChanged, this, &ExperimentPage::scrollChanged);
+    // The wheel over the page (its boxes included) moves the bar about three lines of
+    // the page's text a notch; the bar's ends stop it.
+    platform::WheelPager *pager = platform::WheelPager::install(VScroll1);
+    pager->setArea(Frame1);
+    pager->setNotchStep(platform::threeLinesInTwips(songFont(12)));
 
     Picture1 = new platform::Picture(QStringLiteral(":/content/experiments/banner.svg"), this);
     classCaption = bannerLabel(QStringLiteral("班级"), Picture1);
@@ -138,9 +142,21 @@ void ExperimentPage::layOut()
     VScroll1->raise();
 }
 
+void ExperimentPage::fitScrollRangeToContent()
+{
+    // The frame's top stands at scrollOrigin − value; the bar ends where the last
+    // control of the page (and a margin below it) meets the window's bottom.
+    const double contentBottom =
+        std::min(platform::pixelsToTwips(Frame1->childrenRect().bottom() + 1) + ContentMargin, design_.frameHeight);
+    contentEndTop_ = platform::heightTwips(this) - contentBottom;
+    const int needed = static_cast<int>(std::ceil(design_.scrollOrigin - contentEndTop_));
+    VScroll1->setMaximum(std::clamp(needed, 0, design_.scrollMax));
+}
+
 void ExperimentPage::formLoad()
 {
     layOut();
+    fitScrollRangeToContent();
     {
         // The frame keeps its load position until the first change of the bar.
         const QSignalBlocker quiet(VScroll1);
@@ -167,6 +183,7 @@ void ExperimentPage::generate()
     for (QLineEdit *box : answerBoxes_)
         box->setReadOnly(false);
     generateTasks();
+    fitScrollRangeToContent();
     scoreLabel->clear();
     generateButton->setEnabled(false);
     submitButton->setEnabled(true);
@@ -230,20 +247,21 @@ QLabel *ExperimentPage::addLabel(const QString &text, double left, double top, d
 
 void ExperimentPage::scrollChanged(int value)
 {
+    const int end = VScroll1->maximum();
     double top = frameTopForValue(value);
     int *counter = design_.pageCounter;
-    if (counter && value > design_.scrollMax - 1) {
+    if (counter && value >= end && end >= 100) {
         // At the end of the bar: back by one step, and each arrival shows a further
-        // 100 twips of the page.
+        // 100 twips of the page, but never more than there is.
         {
             const QSignalBlocker quiet(VScroll1);
-            VScroll1->setValue(design_.scrollMax - 100);
+            VScroll1->setValue(end - 100);
         }
         if (*counter < MaxPageCounter)
             ++*counter;
-        top = frameTopForValue(design_.scrollMax - 100) - 100.0 * *counter;
+        top = frameTopForValue(end - 100) - 100.0 * *counter;
     }
-    placeFrame(top);
+    placeFrame(std::max(top, std::min(contentEndTop_, frameTopForValue(end))));
 }
 
 void ExperimentPage::placeFrame(double top)
@@ -265,30 +283,12 @@ void ExperimentPage::showFocused(QWidget *widget)
     const double wantedTop = platform::pixelsToTwips(visibleTop) + 600;
     const double shift = platform::pixelsToTwips(topLeft.y()) - wantedTop;
     const double frameTop = frameTop_ - shift;
-    const int value = std::clamp(static_cast<int>(design_.scrollOrigin - frameTop), 0, design_.scrollMax);
+    const int value = std::clamp(static_cast<int>(design_.scrollOrigin - frameTop), 0, VScroll1->maximum());
     VScroll1->setValue(value);
 }
 
 bool ExperimentPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this && !Picture2->isVisible()) {
-            auto *wheel = static_cast<QWheelEvent *>(event);
-            if (wheel->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) || wheel->buttons() != Qt::NoButton)
-                return true;
-            pendingDelta_ += wheel->angleDelta().y();
-            const int notches = pendingDelta_ / NotchDelta;
-            pendingDelta_ -= notches * NotchDelta;
-            if (notches != 0) {
-                const int target = std::clamp(VScroll1->value() - notches * StepsPerNotch * VScroll1->pageStep(), 0,
-                                              design_.scrollMax);
-                if (target != VScroll1->value())
-                    VScroll1->setValue(target);
-            }
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn) {
         // Moving through the boxes by key brings the next box into view; a focus that
         // the window hands on by itself (activation, a disabled button) leaves the

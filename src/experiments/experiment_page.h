@@ -18,12 +18,13 @@
 //                       the page frame at load (its width W − frameWidthLess)
 //   scrollOrigin (C), scrollMax, scrollValueAtLoad
 //                       every completed change of the bar puts the frame's top at
-//                       C − value; the bar runs from 0 to scrollMax in steps of 100
-//                       (arrows) and 300 (page)
-//   pageCounter         when set (the area page of experiment 1), arriving at the end
-//                       of the bar goes back 100 and shows 100 twips more of the page
-//                       each time, counted in *pageCounter, which outlives the window
-//                       and stops growing at MaxPageCounter
+//                       C − value; the bar runs from 0 in steps of 100 (arrows) and
+//                       300 (page) to scrollMax or, when the page is shorter, to the
+//                       value that shows the end of its content at the window's bottom
+//   pageCounter         when set (experiments 1 and 6), arriving at the end of the bar
+//                       goes back 100 and shows 100 twips more of the page each time,
+//                       as far as the page goes, counted in *pageCounter, which
+//                       outlives the window and stops growing at MaxPageCounter
 //   switchButtonsAfterScoring
 //                       the submit switches the buttons after scoring instead of first
 //
@@ -42,8 +43,10 @@
 //              the total; the answer boxes are read-only until the next generate
 //
 // Closing a generated, unsubmitted page asks first; "否" keeps everything.
-// The wheel scrolls the page under the pointer (three large steps a notch, stopping at
-// the end of the bar); a box that gets the focus out of view is scrolled into view.
+// The wheel over the page frame (answer boxes included), or anywhere over the window
+// while the bar has the focus, scrolls about three lines of text a notch
+// (platform::WheelPager), stopping at the end of the bar; a box that gets the focus out
+// of view is scrolled into view.
 
 #include "platform/form.h"
 #include "widgets/style.h"
@@ -148,12 +151,13 @@ private:
     void scrollChanged(int value);
     void showFocused(QWidget *widget);
     void placeFrame(double top);
+    void fitScrollRangeToContent();
 
     ExperimentPageDesign design_;
     ExperimentState state_ = ExperimentState::Loaded;
     std::vector<QLineEdit *> answerBoxes_;
-    int pendingDelta_ = 0;
     double frameTop_ = 0;
+    double contentEndTop_ = 0; // the frame's top that shows the end of its content
 };
 
 // Fonts of the experiment windows.

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/database.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
@@ -56,6 +57,9 @@ public:
         box = new QLineEdit(Frame1);
         platform::setGeometryTwips(box, 2000, 20000, 1500, 400);
         setAnswerBoxes({box});
+        // The page's last control reaches past the frame's bottom, so its content is
+        // the whole frame.
+        platform::setGeometryTwips(new QLabel(Frame1), 2000, 39500, 1500, 1000);
     }
     QLineEdit *box = nullptr;
     int total = 0;
@@ -291,7 +295,9 @@ TEST_P(ExperimentPageTest, TheEndOfTheBarShowsMoreOfThePageEachTime)
         page->VScroll1->setValue(22000);
     }
     EXPECT_EQ(pageCounterForTest, ExperimentPage::MaxPageCounter);
-    EXPECT_EQ(frameTop(), 120 - 21900 - 100 * ExperimentPage::MaxPageCounter);
+    // 100 × 327 twips further would leave the page: it stops with the frame's bottom
+    // at the window's bottom.
+    EXPECT_EQ(frameTop(), platform::heightTwips(page) - page->design().frameHeight);
 }
 
 TEST_P(ExperimentPageTest, TheWheelScrollsUnderThePointerAndStopsAtTheEnd)
@@ -303,17 +309,23 @@ TEST_P(ExperimentPageTest, TheWheelScrollsUnderThePointerAndStopsAtTheEnd)
                           modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
     };
+    // A notch is about three lines of the page's 12-point text, never less than a page
+    // step.
+    const int notch = platform::WheelPager::of(page->VScroll1)->notchStep();
+    EXPECT_EQ(notch, std::max(300, platform::threeLinesInTwips(songFont(12))));
+    EXPECT_GE(notch, 600);
+    EXPECT_LE(notch, 1200);
     wheel(page->box, -120); // one notch towards the user, over an answer box
-    EXPECT_EQ(page->VScroll1->value(), 900);
-    EXPECT_EQ(frameTop(), 120 - 900);
+    EXPECT_EQ(page->VScroll1->value(), notch);
+    EXPECT_EQ(frameTop(), 120 - notch);
     wheel(page->Frame1, 120);
     EXPECT_EQ(page->VScroll1->value(), 0);
     wheel(page->Frame1, -60);
     EXPECT_EQ(page->VScroll1->value(), 0);
     wheel(page->Frame1, -60); // two halves make a notch
-    EXPECT_EQ(page->VScroll1->value(), 900);
+    EXPECT_EQ(page->VScroll1->value(), notch);
     wheel(page->Frame1, -120, Qt::ControlModifier);
-    EXPECT_EQ(page->VScroll1->value(), 900);
+    EXPECT_EQ(page->VScroll1->value(), notch);
     wheel(page->Frame1, 1200);
     EXPECT_EQ(page->VScroll1->value(), 0); // stops at the top
 }

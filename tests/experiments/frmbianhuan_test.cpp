@@ -77,9 +77,14 @@ TEST_P(FrmbianhuanTest, GenerateShowsTheDataAndTheCountEnablesFactors)
     page->Text2(21)->setText(QStringLiteral("1"));
     QTest::keyClick(page->Text2(21), Qt::Key_Return);
     EXPECT_TRUE(page->Text2(22)->hasFocus());
-    // The bar ends at 16767: the frame stops at 800 - 16767.
+    // The bar ends where the page does (before 16767 on this screen): at its end the
+    // last control stands just above the window's bottom, with no empty band below.
     page->VScroll1->setValue(16767);
-    EXPECT_EQ(page->frameTop(), -15967);
+    EXPECT_LT(page->VScroll1->value(), 16767);
+    EXPECT_EQ(page->frameTop(), 800 - page->VScroll1->value());
+    const int contentBottom = page->Frame1->mapTo(page, page->Frame1->childrenRect().bottomLeft()).y();
+    EXPECT_LE(contentBottom, page->height());
+    EXPECT_GE(contentBottom, page->height() - platform::twipsToPixels(400));
 }
 
 TEST_P(FrmbianhuanTest, SubmissionMarksAndStores)

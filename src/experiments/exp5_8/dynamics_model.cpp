@@ -239,7 +239,9 @@ namespace {
 class BoxReader {
 public:
     explicit BoxReader(const DynamicsAnswers &typed) : typed_(typed) {}
-    bool filled(int box) const { return !typed_[box].isEmpty(); }
+    // Whether a box can be right against a numeric key at all: an empty box, a box of
+    // blanks or one beginning with a letter never is, not even where the key is 0.
+    bool numeric(int box) const { return beginsWithNumber(typed_[box]); }
     double value(int box) const { return numberValue(typed_[box]); }
     const QString &text(int box) const { return typed_[box]; }
 
@@ -266,17 +268,17 @@ int eigenItems(const BoxReader &r, int base, const SystemMatrix &m, double key1,
         ++accepted;
     };
     const double e1 = r.value(base), e2 = r.value(base + 1);
-    if (r.filled(base) && (e1 == key1 || e1 == key2))
+    if (r.numeric(base) && (e1 == key1 || e1 == key2))
         accept({base});
-    if (r.filled(base + 1) && (e2 == key1 || e2 == key2) && e2 != e1)
+    if (r.numeric(base + 1) && (e2 == key1 || e2 == key2) && e2 != e1)
         accept({base + 1});
-    if (r.filled(base + 2) && r.filled(base + 3) && isEigenvector(m, e1, r.value(base + 2), r.value(base + 3)))
+    if (r.numeric(base + 2) && r.numeric(base + 3) && isEigenvector(m, e1, r.value(base + 2), r.value(base + 3)))
         accept({base + 2, base + 3});
-    if (r.filled(base + 4) && r.filled(base + 5) && isEigenvector(m, e2, r.value(base + 4), r.value(base + 5)))
+    if (r.numeric(base + 4) && r.numeric(base + 5) && isEigenvector(m, e2, r.value(base + 4), r.value(base + 5)))
         accept({base + 4, base + 5});
-    if (r.filled(base + 6) && r.value(base + 6) != 0 && r.value(base + 6) == e1)
+    if (r.numeric(base + 6) && r.value(base + 6) != 0 && r.value(base + 6) == e1)
         accept({base + 6});
-    if (r.filled(base + 7) && r.value(base + 7) != 0 && r.value(base + 7) == e2)
+    if (r.numeric(base + 7) && r.value(base + 7) != 0 && r.value(base + 7) == e2)
         accept({base + 7});
     return accepted;
 }
@@ -298,7 +300,7 @@ int scoreDiagonalTask(const DynamicsTasks &t, const BoxReader &r, int task, Dyna
                     numberValue(t.Label1(first + 3))};
     int accepted = eigenItems(r, base, m, m.a, m.d, score);
     const int kind = t.kindOfTask(task);
-    if (r.filled(base + 8) && r.value(base + 8) == kind) {
+    if (r.numeric(base + 8) && r.value(base + 8) == kind) {
         score.right[base + 8] = true;
         ++accepted;
     }
@@ -323,12 +325,12 @@ int T4score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
     const SystemMatrix m{numberValue(t.Label1(12)), numberValue(t.Label1(13)), numberValue(t.Label1(14)), numberValue(t.Label1(15))};
     int accepted = eigenItems(r, 33, m, table->lambda1, table->lambda2, score);
     const SlopeKeys keys = slopeKeys(*table);
-    if (r.filled(41) && r.value(41) == keys.kind) {
+    if (r.numeric(41) && r.value(41) == keys.kind) {
         score.right[41] = true;
         ++accepted;
     }
     auto slopeItem = [&](int box, const std::optional<double> &key) {
-        if (!key || trimBlanks(r.text(box)).isEmpty())
+        if (!key || !r.numeric(box))
             return;
         if (std::abs(r.value(box) - *key) < 0.001) {
             score.right[box] = true;
@@ -371,22 +373,22 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
     };
     auto near = [](double v, double key, double t) { return std::abs(v - key) < t; };
     const double e47 = r.value(47), e48 = r.value(48);
-    if (r.filled(47) && (near(e47, l1, 0.001) || near(e47, l2, 0.001)))
+    if (r.numeric(47) && (near(e47, l1, 0.001) || near(e47, l2, 0.001)))
         give(47, 6);
-    if (r.filled(48) && (near(e48, l1, 0.0001) || near(e48, l2, 0.0001)) && e48 != e47)
+    if (r.numeric(48) && (near(e48, l1, 0.0001) || near(e48, l2, 0.0001)) && e48 != e47)
         give(48, 6);
     const double grows = p > K ? 0 : 1;
     for (int box : {49, 50})
-        if (r.filled(box) && r.value(box) == grows)
+        if (r.numeric(box) && r.value(box) == grows)
             give(box, 6);
     auto afterSign = [&](int box, QChar sign) {
         const QString text = trimBlanks(r.text(box));
-        return text.startsWith(sign) && near(numberValue(text.mid(1)), K, 0.001);
+        return text.startsWith(sign) && beginsWithNumber(text.mid(1)) && near(numberValue(text.mid(1)), K, 0.001);
     };
     if (afterSign(51, QLatin1Char('=')))
         give(51, 7);
     const double rho = (l1 - x) / y;
-    if (r.filled(52) && (near(r.value(52), round4(rho), 0.01) || near(r.value(52), round4(1 / rho), 0.01)))
+    if (r.numeric(52) && (near(r.value(52), round4(rho), 0.01) || near(r.value(52), round4(1 / rho), 0.01)))
         give(52, 7);
     if (afterSign(53, QLatin1Char('>')))
         give(53, 7);

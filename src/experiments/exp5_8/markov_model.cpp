@@ -288,8 +288,9 @@ AnswerForm markovAnswerForm(int box)
 
 namespace {
 
-// Scores one item of one or more boxes: every box filled and its check passed, or
-// nothing. Only a right item turns its boxes green.
+// Scores one item of one or more boxes: every box begins with a number and passes its
+// check, or nothing. An empty box, a box of blanks or one beginning with a letter is
+// never right, not even where the key is 0. Only a right item turns its boxes green.
 class ItemScorer {
 public:
     ItemScorer(const MarkovAnswers &typed, MarkovScore &score) : typed_(typed), score_(score) {}
@@ -299,7 +300,7 @@ public:
     template <class Check> int item(int first, int count, int points, Check check)
     {
         for (int b = first; b < first + count; ++b)
-            if (typed_[b].isEmpty() || !check(b, value(b)))
+            if (!beginsWithNumber(typed_[b]) || !check(b, value(b)))
                 return 0;
         for (int b = first; b < first + count; ++b)
             score_.right[b] = true;

@@ -227,15 +227,13 @@ TEST(DynamicsModel, TaskSixBoxRules)
     DynamicsAnswers a = rightAnswers();
     a[48] = a[47];
     EXPECT_FALSE(scoreDynamicsTasks(tasks(), a).right[48]);
-    // p above K: both populations die out, keyed 0; blanks read 0, an empty box fails.
+    // p above K: both populations die out, keyed 0 (the box rules are in the next test).
     DynamicsTasks high = tasks();
     high.Label1(23) = "0.2";
     a = rightAnswers();
-    a[49] = "0", a[50] = "   ";
+    a[49] = "0", a[50] = "0";
     DynamicsScore s = scoreDynamicsTasks(high, a);
     EXPECT_TRUE(s.right[49] && s.right[50]);
-    a[50] = "";
-    EXPECT_FALSE(scoreDynamicsTasks(high, a).right[50]);
     // p equal to K: the larger eigenvalue is exactly 1 and both stay, keyed 1.
     DynamicsTasks level = tasks();
     level.Label1(17) = "0.25";
@@ -243,6 +241,41 @@ TEST(DynamicsModel, TaskSixBoxRules)
     level.CriticalPredation = 0.2;
     a = rightAnswers();
     EXPECT_TRUE(scoreDynamicsTasks(level, a).right[49]);
+}
+
+TEST(DynamicsModel, ABoxMustBeginWithANumberEvenWhereTheKeyIsZero)
+{
+    // Keys of 0: the owls and rats die out when p is above K (boxes 49, 50), task 1's
+    // first eigenvector is (1, 0) (box 3), task 4's repulsion slope of the last matrix
+    // is 0 (box 43). The page reads leading numbers, so "0abc" reads 0.
+    DynamicsTasks high = tasks({-0.3, -0.9, 0.6, 1.2});
+    high.Label1(23) = "0.2";
+    DynamicsAnswers right = rightAnswers();
+    right[49] = right[50] = "0";
+    const char *task4[11] = {"0.6", "0.3", "1", "-1", "-0.6667", "1", "0.6", "0.3", "1", "-0.6667", "0"};
+    for (int j = 0; j < 11; ++j)
+        right[33 + j] = QString::fromLatin1(task4[j]);
+    const DynamicsScore base = scoreDynamicsTasks(high, right);
+    ASSERT_TRUE(base.right[3] && base.right[43] && base.right[49] && base.right[50]);
+    const int full = base.total;
+    struct Case {
+        const char *typed;
+        bool right;
+    };
+    const Case cases[] = {{"", false},   {"   ", false}, {"\u3000", false}, {"abc", false}, {"o", false},
+                          {"0", true},   {" 0 ", true},  {"0abc", true},     {"-0", true},   {"2", false}};
+    for (int box : {3, 43, 49, 50})
+        for (const Case &c : cases) {
+            DynamicsAnswers a = right;
+            a[box] = QString::fromUtf8(c.typed);
+            const DynamicsScore s = scoreDynamicsTasks(high, a);
+            EXPECT_EQ(s.right[box], c.right) << box << " '" << c.typed << "'";
+            EXPECT_EQ(s.total < full, !c.right) << box << " '" << c.typed << "'";
+        }
+    // The sign of task 6's K must be followed by a number.
+    DynamicsAnswers a = rightAnswers();
+    a[53] = ">";
+    EXPECT_FALSE(scoreDynamicsTasks(tasks(), a).right[53]);
 }
 
 TEST(DynamicsModel, TaskFiveAcceptsTheWrittenForms)

@@ -190,17 +190,8 @@ TEST(MarkovModel, EveryAnswerRightScoresNinety)
 TEST(MarkovModel, ItemsNeedEveryBoxFilledAndRight)
 {
     const MarkovTasks base = fixedTasks();
-    // Task 1 keyed "no": an empty box is wrong, a box of blanks reads 0 and is right.
-    MarkovTasks t = base;
-    t.LabJD(0) = "0";
-    MarkovAnswers a = rightAnswers(t);
-    a[0] = "";
-    EXPECT_FALSE(scoreMarkovTasks(t, a).right[0]);
-    a[0] = "   ";
-    EXPECT_TRUE(scoreMarkovTasks(t, a).right[0]);
-
     // Two of three steady-state components right score nothing for that item.
-    a = rightAnswers(base);
+    MarkovAnswers a = rightAnswers(base);
     a[4] = "0.9";
     MarkovScore s = scoreMarkovTasks(base, a);
     EXPECT_EQ(s.taskPoints[2], 10);
@@ -217,6 +208,28 @@ TEST(MarkovModel, ItemsNeedEveryBoxFilledAndRight)
     a = rightAnswers(base);
     a[22] = "1.0001";
     EXPECT_FALSE(scoreMarkovTasks(base, a).right[22]);
+}
+
+TEST(MarkovModel, ABoxMustBeginWithANumberEvenWhereTheKeyIsZero)
+{
+    // Task 1 keyed "no" (0) and task 5's second start component (exactly 0): only a box
+    // that begins with a number can be right; its leading number is what counts.
+    MarkovTasks t = fixedTasks();
+    t.LabJD(0) = "0";
+    struct Case {
+        const char *typed;
+        bool right;
+    };
+    const Case cases[] = {{"", false},   {"   ", false}, {"\u3000", false}, {"abc", false}, {"x0", false},
+                          {"0", true},   {" 0 ", true},  {"0abc", true},     {"0.0", true},  {"1", false}};
+    for (int box : {0, 23})
+        for (const Case &c : cases) {
+            MarkovAnswers a = rightAnswers(t);
+            a[box] = QString::fromUtf8(c.typed);
+            const MarkovScore s = scoreMarkovTasks(t, a);
+            EXPECT_EQ(s.right[box], c.right) << box << " '" << c.typed << "'";
+            EXPECT_EQ(s.total, c.right ? MarkovFullScore : MarkovFullScore - 5) << box << " '" << c.typed << "'";
+        }
 }
 
 TEST(MarkovModel, PercentAndProbabilityBoxesAllowHalfAUnitOfTheirForm)

@@ -15,15 +15,18 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "platform/wheel.h"
 #include "shell/database.h"
 #include "shell/shared_state.h"
 #include "widgets/style.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -213,14 +216,58 @@ TEST_P(Exp58PageTest, DynamicsPageScoresOneHundred)
 TEST_P(Exp58PageTest, DynamicsPageGoesFurtherAtEachArrivalAtTheEndOfItsBar)
 {
     auto *page = platform::show<Frmtezhenzhi>();
-    const double expected[3] = {-31967, -32067, -32167};
-    for (double top : expected) {
+    click(page->generateButton);
+    // The bar ends where the page does, long before 32767: each arrival at its end is
+    // counted and leaves the frame where the page's end meets the window's bottom,
+    // task 6's last box in view and no empty band below it.
+    const int end = page->VScroll1->maximum();
+    EXPECT_LT(end, 20000);
+    double endTop = 0;
+    for (int arrival = 1; arrival <= 3; ++arrival) {
         page->VScroll1->setValue(1000);
+        EXPECT_EQ(page->frameTop(), 800 - 1000);
         page->VScroll1->setValue(32767);
         settle();
-        EXPECT_NEAR(page->frameTop(), top, 1);
+        EXPECT_EQ(page->PageEndCount, arrival);
+        EXPECT_EQ(page->VScroll1->value(), end - 100);
+        if (arrival == 1)
+            endTop = page->frameTop();
+        EXPECT_EQ(page->frameTop(), endTop);
+        const QLineEdit *last = page->Text1(53);
+        const int bottom = last->mapTo(page, QPoint(0, last->height())).y();
+        EXPECT_LE(bottom, page->height());
+        EXPECT_GE(bottom, page->height() - platform::twipsToPixels(1200));
     }
-    EXPECT_EQ(page->PageEndCount, 3);
+    EXPECT_NEAR(endTop, 800 - end, 1);
+}
+
+TEST_P(Exp58PageTest, TheWheelOverAnAnswerBoxScrollsThePageAndStopsAtItsEnd)
+{
+    auto *page = platform::show<Frmtezhenzhi>();
+    click(page->generateButton);
+    page->VScroll1->setValue(0);
+    settle();
+    auto wheelOver = [&](QWidget *target) {
+        QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+        settle();
+    };
+    // One notch over task 1's first box, the bar without the focus: about three lines.
+    page->Text1(0)->setFocus();
+    const int notch = platform::WheelPager::of(page->VScroll1)->notchStep();
+    wheelOver(page->Text1(0));
+    EXPECT_EQ(page->VScroll1->value(), notch);
+    EXPECT_EQ(page->frameTop(), 800 - notch);
+    // Notch after notch down to the end of the page, where it stays.
+    for (int k = 0; k < 60; ++k)
+        wheelOver(page->Text1(0));
+    const double endTop = page->frameTop();
+    EXPECT_NEAR(endTop, 800 - page->VScroll1->maximum(), 1);
+    wheelOver(page->Text1(53));
+    EXPECT_EQ(page->frameTop(), endTop);
+    const QLineEdit *last = page->Text1(53);
+    EXPECT_LE(last->mapTo(page, QPoint(0, last->height())).y(), page->height());
 }
 
 TEST_P(Exp58PageTest, PagesOfExperimentsSevenAndEight)
