@@ -29,59 +29,6 @@ TestRecordTable chapter2Records()
     return TestRecordTable::forTest(2, maxima);
 }
 
-template <class Array> void addFields(QHash<QString, QString> &fields, const QString &name, const Array &array)
-{
-    for (int i = Array::lower; i <= Array::upper; ++i)
-        fields.insert(QStringLiteral("%1(%2)").arg(name).arg(i), array(i));
-}
-
-// The visible texts of the paper by their label names, for the question documents.
-QHash<QString, QString> visibleFields(const Chapter2Paper &p)
-{
-    QHash<QString, QString> f;
-    f.insert(QStringLiteral("LabT2102"), p.LabT2102);
-    f.insert(QStringLiteral("LabT2105"), p.LabT2105);
-    f.insert(QStringLiteral("LabT2107"), p.LabT2107);
-    f.insert(QStringLiteral("LabT2202"), p.LabT2202);
-    f.insert(QStringLiteral("LabT2203"), p.LabT2203);
-    f.insert(QStringLiteral("LabT2204"), p.LabT2204);
-    f.insert(QStringLiteral("LabT2205"), p.LabT2205);
-    f.insert(QStringLiteral("LabT2303"), p.LabT2303);
-    f.insert(QStringLiteral("LabT2305"), p.LabT2305);
-    f.insert(QStringLiteral("LabT2306"), p.LabT2306);
-    f.insert(QStringLiteral("LabT2307"), p.LabT2307);
-    f.insert(QStringLiteral("LabT2308"), p.LabT2308);
-    f.insert(QStringLiteral("LabT2402"), p.LabT2402);
-    f.insert(QStringLiteral("LabT2405"), p.LabT2405);
-    f.insert(QStringLiteral("LabT2502"), p.LabT2502);
-    addFields(f, QStringLiteral("LabT2602"), p.LabT2602);
-    f.insert(QStringLiteral("LabT2702"), p.LabT2702);
-    f.insert(QStringLiteral("LabT2704"), p.LabT2704);
-    f.insert(QStringLiteral("LabT2706"), p.LabT2706);
-    f.insert(QStringLiteral("LabT2708"), p.LabT2708);
-    addFields(f, QStringLiteral("LabT2802"), p.LabT2802);
-    f.insert(QStringLiteral("LabT2812"), p.LabT2812);
-    addFields(f, QStringLiteral("LabT2902"), p.LabT2902);
-    f.insert(QStringLiteral("LabT21002"), p.LabT21002);
-    f.insert(QStringLiteral("LabT21003"), p.LabT21003);
-    addFields(f, QStringLiteral("LabT21102"), p.LabT21102);
-    f.insert(QStringLiteral("LabT21129"), p.LabT21129);
-    f.insert(QStringLiteral("LabT21131"), p.LabT21131);
-    addFields(f, QStringLiteral("LabT21202"), p.LabT21202);
-    addFields(f, QStringLiteral("LabT21205"), p.LabT21205);
-    f.insert(QStringLiteral("LabT21403"), p.LabT21403);
-    f.insert(QStringLiteral("LabT21405"), p.LabT21405);
-    addFields(f, QStringLiteral("LabT21502"), p.LabT21502);
-    // The blocks' fixed zeros are part of the matrix as shown.
-    for (int i : {2, 3, 6, 7, 8, 9, 12, 13})
-        if (p.LabT21502(i).trimmed().isEmpty())
-            f.insert(QStringLiteral("LabT21502(%1)").arg(i), QStringLiteral("0"));
-    f.insert(QStringLiteral("LabT21504"), p.LabT21504);
-    addFields(f, QStringLiteral("LabCh2T17"), p.LabCh2T17);
-    addFields(f, QStringLiteral("LabCh2T18"), p.LabCh2T18);
-    return f;
-}
-
 PaperDesign chapter2Design()
 {
     const QString folder = QStringLiteral(":/content/exams/chapter2/form20/");
@@ -143,14 +90,8 @@ Form20::Form20() : PaperWindow(chapter2Design())
     // row by row, and from question 15 on into the geometry questions and question 18.
     Enter = new EnterNavigation(this);
     std::vector<QWidget *> boxes;
-    for (int i = 1; i <= 60; ++i)
-        boxes.push_back(TxtT2(i));
-    for (int i : {0, 2, 4, 6, 1, 3, 5, 7}) // x1 … x4, then y1 … y4
-        boxes.push_back(TxtCh2T16(i));
-    for (int i : {0, 2, 1, 3, 4}) // b11, b12, b21, b22, then the area
-        boxes.push_back(TxtCh2T17(i));
-    boxes.push_back(TxtCh2T18(0));
-    boxes.push_back(TxtCh2T18(1));
+    for (const kinds::BoxPlace &place : kinds::boxesInReadingOrder(paper_, kChapter2Boxes, Chapter2Parts()))
+        boxes.push_back(textBox(place.group, place.index));
     Enter->chain(boxes);
 
     // Question 18's proof box checks what is typed.
@@ -225,17 +166,12 @@ void Form20::buildAnswerPanel(int q, QWidget *panel)
         placeRow({label(QStringLiteral("答：")), boxes(60, 1, 2600)[0]}, 0);
         break;
     case 16: {
-        std::vector<QWidget *> cells;
-        for (int i = 0; i <= 7; ++i) {
+        for (int i = 0; i <= 7; ++i)
             TxtCh2T16.set(i, answerBox(panel));
-            cells.push_back(TxtCh2T16(i));
-        }
-        // Column k holds P_k: x_k above y_k; the boxes are numbered x1, y1, x2, y2, ...
-        std::vector<QWidget *> rowMajor(8);
-        for (int k = 0; k < 4; ++k) {
-            rowMajor[k] = cells[2 * k];
-            rowMajor[4 + k] = cells[2 * k + 1];
-        }
+        // Column k holds P_k: x_k above y_k; the grid takes the boxes as they are read.
+        std::vector<QWidget *> rowMajor;
+        for (int k = 0; k < 8; ++k)
+            rowMajor.push_back(TxtCh2T16(kinds::ParallelogramQuestion::readingOrder[k]));
         placeRow({label(QStringLiteral("<i>A</i>＝")), new widgets::BracketGrid(2, 4, rowMajor, panel)}, 0);
         break;
     }
@@ -243,7 +179,10 @@ void Form20::buildAnswerPanel(int q, QWidget *panel)
         for (int i = 0; i <= 4; ++i)
             TxtCh2T17.set(i, answerBox(panel, i == 4 ? 1410 : CellWidth));
         // The edge boxes are numbered column by column: b11, b21, b12, b22.
-        auto *grid = new widgets::BracketGrid(2, 2, {TxtCh2T17(0), TxtCh2T17(2), TxtCh2T17(1), TxtCh2T17(3)}, panel);
+        std::vector<QWidget *> rowMajor;
+        for (int k = 8; k < 12; ++k)
+            rowMajor.push_back(TxtCh2T17(kinds::ParallelogramQuestion::readingOrder[k] - 8));
+        auto *grid = new widgets::BracketGrid(2, 2, rowMajor, panel);
         y += placeRow({label(QStringLiteral("<i>B</i>＝")), grid}, 0) + lineGap();
         placeRow({label(QStringLiteral("平行四边形 <i>PB</i> 的面积＝")), TxtCh2T17(4)}, y);
         break;
@@ -271,10 +210,22 @@ void Form20::loaded()
         s.QuestionScores(i) = 0;
 }
 
+QLineEdit *Form20::textBox(int group, int index) const
+{
+    switch (group) {
+    case 0: return TxtT2(index);
+    case 1: return TxtCh2T16(index);
+    case 2: return TxtCh2T17(index);
+    default: return TxtCh2T18(index);
+    }
+}
+
 void Form20::SetNull()
 {
-    for (int i = 1; i <= 60; ++i)
-        blankBox(TxtT2(i));
+    kinds::forEachBox(kChapter2Boxes, [&](int group, int index) {
+        if (group == 0)
+            blankBox(TxtT2(index));
+    });
     Label34->clear();
 }
 
@@ -288,15 +239,22 @@ void Form20::generate()
 
 void Form20::afterGenerate()
 {
-    for (int i = 0; i <= 1; ++i)
-        blankBox(TxtCh2T18(i));
-    for (int i = 0; i <= 7; ++i)
-        blankBox(TxtCh2T16(i));
-    for (int i = 0; i <= 4; ++i)
-        blankBox(TxtCh2T17(i));
+    // The geometry questions' boxes (SetNull empties questions 1 to 15 before the draw).
+    kinds::forEachBox(kChapter2Boxes, [&](int group, int index) {
+        if (group != 0)
+            blankBox(textBox(group, index));
+    });
 }
 
-QHash<QString, QString> Form20::documentFields() const { return visibleFields(paper_); }
+QHash<QString, QString> Form20::documentFields() const
+{
+    QHash<QString, QString> fields = chapter2VisibleTexts(paper_);
+    // The blocks' fixed zeros are part of the matrix as shown.
+    for (int i : {2, 3, 6, 7, 8, 9, 12, 13})
+        if (paper_.LabT21502(i).trimmed().isEmpty())
+            fields.insert(QStringLiteral("LabT21502(%1)").arg(i), QStringLiteral("0"));
+    return fields;
+}
 
 void Form20::openWorkedAnswer(int q) { showChapter2WorkedAnswer(q); }
 
@@ -305,14 +263,8 @@ void Form20::openAnalysis() { showChapter2Analysis(); }
 Chapter2Answers Form20::typedAnswers() const
 {
     Chapter2Answers answers;
-    for (int i = 1; i <= 60; ++i)
-        answers.TxtT2(i) = TxtT2(i)->text();
-    for (int i = 0; i <= 7; ++i)
-        answers.TxtCh2T16(i) = TxtCh2T16(i)->text();
-    for (int i = 0; i <= 4; ++i)
-        answers.TxtCh2T17(i) = TxtCh2T17(i)->text();
-    for (int i = 0; i <= 1; ++i)
-        answers.TxtCh2T18(i) = TxtCh2T18(i)->text();
+    kinds::forEachBox(kChapter2Boxes,
+                      [&](int group, int index) { answers.box(group, index) = textBox(group, index)->text(); });
     return answers;
 }
 
@@ -320,14 +272,9 @@ PaperScore Form20::score()
 {
     const Chapter2Score score = scoreChapter2Paper(paper_, typedAnswers());
     PaperScore result;
-    for (int i = 1; i <= 60; ++i)
-        result.marks.emplace_back(TxtT2(i), score.marks.TxtT2(i));
-    for (int i = 0; i <= 7; ++i)
-        result.marks.emplace_back(TxtCh2T16(i), score.marks.TxtCh2T16(i));
-    for (int i = 0; i <= 4; ++i)
-        result.marks.emplace_back(TxtCh2T17(i), score.marks.TxtCh2T17(i));
-    for (int i = 0; i <= 1; ++i)
-        result.marks.emplace_back(TxtCh2T18(i), score.marks.TxtCh2T18(i));
+    kinds::forEachBox(kChapter2Boxes, [&](int group, int index) {
+        result.marks.emplace_back(textBox(group, index), score.marks.box(group, index));
+    });
     for (int q = 1; q <= 15; ++q)
         result.questionPoints.push_back(score.points(q));
     for (int area = 1; area <= kChapter2AreaCount; ++area)

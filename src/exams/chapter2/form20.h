@@ -84,6 +84,9 @@ protected:
     void afterGenerate() override;
 
 private:
+    // Box `index` of the box array `group`, numbered as Chapter2Boxes numbers them.
+    QLineEdit *textBox(int group, int index) const;
+
     Chapter2Paper paper_;
 };
 

@@ -14,6 +14,11 @@
 //   int score(std::span<const QString, N> typed, std::span<BoxMark, N> marks) const;
 //   void rightAnswer(std::span<QString, N> typed) const; // a sheet that scores full marks
 //
+// and, when a student reads its boxes in another order than they are numbered (a
+// matrix whose boxes are numbered column by column), that order:
+//
+//   static constexpr std::array<int, N> readingOrder{0, 2, 1, 3};
+//
 // A field is a QString or a platform::FixedArray of texts (or of numbers, for keys);
 // a key may also be a value worked out from the fields (v.key("line", ...)). A
 // visitor takes both forms: see FieldTexts below and tests/tools/paper_json.cpp.
@@ -170,6 +175,50 @@ void scoreParts(const Paper &paper, std::span<const BoxRun> table, ForEachPart f
                 [&](std::span<BoxMark, n> partMarks) { onPoints(question, kind.score(typed, partMarks)); });
         });
     });
+}
+
+// Calls f(group, index) for every box of the table, in table order.
+template <class F> void forEachBox(std::span<const BoxRun> table, F f)
+{
+    for (const BoxRun &run : table)
+        for (int i = run.first; i < run.first + run.count; ++i)
+            f(run.group, i);
+}
+
+// A box of a paper: its box array (group) and index.
+struct BoxPlace {
+    int group;
+    int index;
+};
+
+// The order in which a student reads the N boxes of a kind: its readingOrder when it
+// declares one, else as numbered.
+template <class Kind> constexpr std::array<int, Kind::boxCount> readingOrderOf()
+{
+    if constexpr (requires { Kind::readingOrder; }) {
+        return Kind::readingOrder;
+    } else {
+        std::array<int, Kind::boxCount> order{};
+        for (int k = 0; k < Kind::boxCount; ++k)
+            order[k] = k;
+        return order;
+    }
+}
+
+// Every box of the paper in the order a student reads them: part by part in table
+// order, each part's boxes in its reading order (what Enter walks).
+template <class Paper, class ForEachPart>
+std::vector<BoxPlace> boxesInReadingOrder(const Paper &paper, std::span<const BoxRun> table, ForEachPart forEachPart)
+{
+    std::vector<BoxPlace> inTable;
+    forEachBox(table, [&](int group, int index) { inTable.push_back({group, index}); });
+    std::vector<BoxPlace> read;
+    forEachPart(paper, [&](int, const auto &kind) {
+        const std::size_t first = read.size();
+        for (int k : readingOrderOf<std::remove_cvref_t<decltype(kind)>>())
+            read.push_back(inTable.at(first + static_cast<std::size_t>(k)));
+    });
+    return read;
 }
 
 // The runs of a table that belong to one question.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <span>
 
 namespace exams::kinds {
@@ -24,8 +25,10 @@ struct ParallelogramQuestion {
     // P: (0) p11, (1) p21, (2) p12, (3) p22, each with a leading blank when not negative.
     platform::FixedArray<QString, 0, 3> LabCh2T17;
 
-    // The vertices x1, y1 .. x4, y4, then b11, b21, b12, b22 and the area.
+    // The vertices x1, y1 .. x4, y4, then b11, b21, b12, b22 and the area; read as
+    // the matrices stand: x1 .. x4, y1 .. y4, then b11, b12, b21, b22, the area.
     static constexpr int boxCount = 13;
+    static constexpr std::array<int, 13> readingOrder{0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 9, 11, 12};
     template <class V> void fields(V &v) const
     {
         v.data("LabCh2T17", LabCh2T17);
