@@ -11,7 +11,26 @@
 
 namespace exams {
 
-// The fields of question q's worked answer (1..15), by the names its document uses.
+// The fields of a worked answer, by the names its document uses, from the question
+// kind alone, so that any paper holding the kind (the chapter paper, a comprehensive
+// paper) shows the same working.
+QHash<QString, QString> workedFields(const kinds::ElementaryOperationsQuestion &q);
+QHash<QString, QString> workedFields(const kinds::ReducibleFormQuestion &q);
+QHash<QString, QString> workedFields(const kinds::ElementaryProductQuestion &q);
+QHash<QString, QString> workedFields(const kinds::MinorRankQuestion &q);
+QHash<QString, QString> workedFields(const kinds::NonzeroSolutionQuestion &q);
+QHash<QString, QString> workedFields(const kinds::EquivalentRankQuestion &q);
+QHash<QString, QString> workedFields(const kinds::SolvabilityConditionQuestion &q);
+QHash<QString, QString> workedFields(const kinds::ElementaryMatrixQuestion &q);
+QHash<QString, QString> workedFields(const kinds::RankBoundQuestion &q);
+QHash<QString, QString> workedFields(const kinds::MinorCountQuestion &q);
+QHash<QString, QString> workedFields(const kinds::ReducedFormQuestion &q);
+QHash<QString, QString> workedFields(const kinds::EchelonRankQuestion &q);
+QHash<QString, QString> workedFields(const kinds::RowInverseQuestion &q);
+QHash<QString, QString> workedFields(const kinds::RowMatrixEquationQuestion &q);
+QHash<QString, QString> workedFields(const kinds::GeneralSolutionQuestion &q);
+
+// The fields of question q's worked answer (1..15) on the chapter paper.
 QHash<QString, QString> chapter3WorkedFields(int q, const Chapter3Paper &paper);
 
 // The step text of question 8: which rows or columns were exchanged or combined,
