@@ -10,7 +10,7 @@ packages=(
   libgl-dev libglu1-mesa-dev freeglut3-dev
   libsodium-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk qt6-translations-l10n
+  fonts-noto-cjk fonts-lmodern qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(postgresql clang libclang-rt-14-dev xvfb xauth x11-utils unzip)

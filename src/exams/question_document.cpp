@@ -33,6 +33,20 @@ bool QuestionDocument::setTemplatePath(const QString &path)
     return true;
 }
 
+namespace {
+
+// Mathematics filled in at run time is set in the face and size of the typeset formula
+// pictures (Latin Modern, the shapes of TeX, at their 18 pixels an em), so a number
+// beside a formula picture reads as part of it.
+const QString FormulaFaceStyle = QStringLiteral("font-family:'Latin Modern Roman'; font-size:18px");
+
+QString inFormulaFace(const QString &html)
+{
+    return html.isEmpty() ? html : QStringLiteral("<span style=\"%1\">%2</span>").arg(FormulaFaceStyle, html);
+}
+
+} // namespace
+
 QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
 {
     QString html;
@@ -80,8 +94,8 @@ QString QuestionDocument::matrixHtml(int rows, int cols, const QStringList &cell
             const int k = r * cols + c;
             const QString cell = k < cells.size() ? cells[k] : QString();
             html += QStringLiteral(
-                        "<td align=\"right\" style=\"white-space:nowrap; padding-left:6px; padding-right:6px\">%1</td>")
-                        .arg(cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
+                        "<td align=\"right\" style=\"white-space:nowrap; padding-left:6px; padding-right:6px; %1\">%2</td>")
+                        .arg(FormulaFaceStyle, cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
         }
         html += bracketCell(false, r) + QStringLiteral("</tr>");
     }
@@ -137,7 +151,7 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             QString lines;
             for (const QString &name : expandNames(words.mid(1)))
                 lines +=
-                    QStringLiteral("<tr><td style=\"white-space:pre\">%1</td></tr>").arg(mathHtml(fields.value(name)));
+                    QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>").arg(FormulaFaceStyle, mathHtml(fields.value(name)));
             html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr>"
                                    "<td valign=\"middle\"><span style=\"font-size:28pt; font-weight:200\">{</span></td>"
                                    "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"1\">%1</table></td>"
@@ -148,11 +162,13 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             const QString text = fields.value(parts[0]);
             const QString filter = parts.value(1);
             if (filter == QLatin1String("size"))
-                html += sizeHtml(text);
+                html += inFormulaFace(sizeHtml(text));
             else if (filter == QLatin1String("html"))
                 html += text;
+            else if (filter == QLatin1String("plain"))
+                html += mathHtml(platform::trimSpaces(text), false);
             else
-                html += mathHtml(platform::trimSpaces(text), filter != QLatin1String("plain"));
+                html += inFormulaFace(mathHtml(platform::trimSpaces(text)));
         }
     }
     html += source.mid(last);

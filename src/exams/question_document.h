@@ -4,7 +4,8 @@
 //
 // Fields in the template:
 //   {{Name}} {{Name(3)}}           a generated text, shown as mathematics (letters
-//                                  in italics, a true minus sign)
+//                                  in italics, a true minus sign) in the face and
+//                                  size of the typeset formula pictures
 //   {{Name|plain}}                 the same without italics (marks such as "T")
 //   {{Name|size}}                  a matrix size such as "5 * 3", shown as 5×3
 //   {{matrix R C Name(0..5)}}      an R×C matrix in brackets, cells row by row;

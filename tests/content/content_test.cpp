@@ -185,6 +185,40 @@ TEST(Content, FormulasAreTypesetInTheTypesetFolders)
     }
 }
 
+// A document's text with each formula picture replaced by the TeX it was rendered from.
+QString withFormulasAsTex(const QString &path)
+{
+    const QRegularExpression img(QStringLiteral("<img\\s[^>]*src\\s*=\\s*\"([^\"]+)\\.svg\"[^>]*>"));
+    const QString dir = QFileInfo(path).path();
+    QString html = readText(path);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = img.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out += html.mid(last, m.capturedStart() - last);
+        out += QLatin1Char('$') + renderedFrom(dir + QLatin1Char('/') + m.captured(1) + QStringLiteral(".svg")) +
+               QLatin1Char('$');
+        last = m.capturedEnd();
+    }
+    return out + html.mid(last);
+}
+
+// The proposition of each chapter-3 proof question on the paper is the one its work
+// area's heading states, word for word and formula for formula.
+TEST(Content, TheChapter3ProofQuestionsStateTheirWorkAreasHeading)
+{
+    const QString content = repository().filePath(QStringLiteral("content/exams/"));
+    const QRegularExpression firstParagraph(QStringLiteral("<p>(.*?)</p>"));
+    for (int variant = 1; variant <= 3; ++variant) {
+        const QString heading =
+            withFormulasAsTex(content + QStringLiteral("proof/frmch3t18_%1/heading.html").arg(variant));
+        const QString paper = withFormulasAsTex(content + QStringLiteral("chapter3/form30/q18_%1.html").arg(variant));
+        const QString proposition = firstParagraph.match(heading).captured(1);
+        ASSERT_FALSE(proposition.isEmpty()) << variant;
+        EXPECT_TRUE(paper.contains(proposition)) << variant << ": " << qPrintable(proposition);
+    }
+}
+
 // Every content path the program names in full exists. A window whose content
 // folder has not been started yet is listed, not failed: its documents are written
 // after its logic. Once the folder exists, every file named in it must be there.

@@ -11,6 +11,12 @@ namespace {
 
 const QString minus = QString(QChar(0x2212));
 
+// A field's mathematics in the face of the formula pictures.
+QString face(const QString &html)
+{
+    return "<span style=\"font-family:'Latin Modern Roman'; font-size:18px\">" + html + "</span>";
+}
+
 TEST(QuestionDocument, FieldLanguage)
 {
     const QHash<QString, QString> fields = {
@@ -26,12 +32,12 @@ TEST(QuestionDocument, FieldLanguage)
         QString expected; // the filled HTML
     } cases[] = {
         // A text as mathematics: outer blanks gone, letters in italics, a true minus.
-        {"[{{A}}]", "[" + minus + "2<i>x</i>]"},
+        {"[{{A}}]", "[" + face(minus + "2<i>x</i>") + "]"},
         {"{{T|plain}}", "AT"},
-        {"{{S|size}}", QStringLiteral("5×3")},
+        {"{{S|size}}", face(QStringLiteral("5×3"))},
         // A field the paper has not filled shows empty; the text around stays.
         {"a{{Missing}}b", "ab"},
-        {"{{L}}", "<i>a</i>&lt;<i>b</i>&amp;<i>c</i>&gt;<i>d</i>"},
+        {"{{L}}", face("<i>a</i>&lt;<i>b</i>&amp;<i>c</i>&gt;<i>d</i>")},
         {"no fields", "no fields"},
         {"{{}}x", "x"},
     };
@@ -46,6 +52,8 @@ TEST(QuestionDocument, FieldLanguage)
     EXPECT_EQ(ranged, listed);
     EXPECT_EQ(ranged, QuestionDocument::matrixHtml(2, 2, {"1", minus + "2", "3", "4"}));
     EXPECT_EQ(ranged.count(QStringLiteral("<tr>")), 2);
+    // The entries, like every field's mathematics, are in the face of the formula pictures.
+    EXPECT_EQ(ranged.count(QStringLiteral("font-family:'Latin Modern Roman'; font-size:18px")), 4);
     const qsizetype first = ranged.indexOf(QStringLiteral(">1<"));
     const qsizetype second = ranged.indexOf(minus + "2");
     const qsizetype fourth = ranged.indexOf(QStringLiteral(">4<"));
@@ -67,7 +75,7 @@ TEST(QuestionDocument, NumberedFieldsAndRanges)
     QHash<QString, QString> fields;
     for (int i = 2; i <= 4; ++i)
         fields.insert(QStringLiteral("V(%1)").arg(i), QString::number(10 * i));
-    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{V(3)}}"), fields), QStringLiteral("30"));
+    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{V(3)}}"), fields), face(QStringLiteral("30")));
     EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{matrix 1 3 V(2..4)}}"), fields),
               QuestionDocument::matrixHtml(1, 3, {"20", "30", "40"}));
     // A range may be mixed with single fields.
