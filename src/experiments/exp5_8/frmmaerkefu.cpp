@@ -173,7 +173,8 @@ double Frmmaerkefu::buildTasks()
     Labdata.set(53, numberLabel(Frame1, 1900, y, 800));
     caption(QStringLiteral("%，"), 2700, y + 30);
     Labdata.set(54, numberLabel(Frame1, 3100, y, 800));
-    caption(QStringLiteral("%，其余　　第二组：其余，"), 3900, y + 30);
+    caption(QStringLiteral("%，其余"), 3900, y + 30);
+    caption(QStringLiteral("第二组：其余，"), 5500, y + 30);
     Labdata.set(55, numberLabel(Frame1, 7700, y, 800));
     caption(QStringLiteral("%，"), 8500, y + 30);
     Labdata.set(56, numberLabel(Frame1, 8900, y, 800));

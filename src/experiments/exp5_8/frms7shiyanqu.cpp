@@ -22,7 +22,7 @@ Frms7shiyanqu::Frms7shiyanqu()
 {
     setWindowTitle(QStringLiteral("马尔可夫链实验区"));
     paintArea(this);
-    setFixedSizeTwips(11400, 6900);
+    setFixedSizeTwips(11400, 6240);
 
     captionLabel(this, QStringLiteral("转移矩阵 <i>P</i> ="), 240, 660);
     matrixBrackets(this, 1620, 180, 3 * Column + 240, 3 * Row + 60);

@@ -89,22 +89,35 @@ frmqxxz::frmqxxz() : ReadingPage(readingDesign(8, QStringLiteral("二次曲线�
     const double y = 1680 + platform::heightTwips(doc) + 240;
     const QFont font = widgets::songFont(12);
     auto line = [&](int index, const QString &text, double left, double top) {
-        Label8.set(index, widgets::makeLabel(Frame1, text, font, left, y + top));
+        QLabel *label = widgets::makeLabel(Frame1, text, font, left, y + top);
+        // Letters standing for numbers are set in italics.
+        if (text.contains(QLatin1String("<i>"))) {
+            label->setTextFormat(Qt::RichText);
+            label->adjustSize();
+        }
+        Label8.set(index, label);
     };
     const QString folder = QStringLiteral(":/content/experiments/frmqxxz/");
     line(1, QStringLiteral("请完成下列实验任务"), 600, 0);
     line(2, QStringLiteral("1. 证明坐标变换公式（2）为正交变换。"), 600, 600);
+    // A formula in a line of text stands centred on the line.
+    auto inLine = [&](const QString &name, double left, int index) {
+        platform::Picture *formula = formulaPicture(folder + name, Frame1, left, 0);
+        const QLabel *text = Label8(index);
+        formula->move(formula->x(), text->y() + (text->height() - formula->height()) / 2);
+        return formula;
+    };
     line(3, QStringLiteral("2. 设有两个二次方程："), 600, 1200);
-    formulaPicture(folder + QStringLiteral("f_two.svg"), Frame1, 3330, y + 1140);
+    inLine(QStringLiteral("f_two.svg"), 3330, 3);
     line(4, QStringLiteral("且"), 9240, 1200);
-    formulaPicture(folder + QStringLiteral("f_neq.svg"), Frame1, 9600, y + 1140);
+    inLine(QStringLiteral("f_neq.svg"), 9600, 4);
     line(5, QStringLiteral("问这两个方程表示的曲线的几何性质是否一定不同？请举例说明。"), 600, 1800);
-    line(6, QStringLiteral("3. 问 a，b，c 满足什么条件时曲线可求长？验证你的结论。"), 600, 2400);
-    line(7, QStringLiteral("4. 若 a = c,则坐标系旋转多少度时,方程(1)即可化为标准方程,证明你的结论。"), 600, 3000);
-    line(8, QStringLiteral("5. 当方程(1)表示长轴在x轴上的椭圆时,b 的取值范围是多少? 为什么?"), 600, 3600);
+    line(6, QStringLiteral("3. 问 <i>a</i>，<i>b</i>，<i>c</i> 满足什么条件时曲线可求长？验证你的结论。"), 600, 2400);
+    line(7, QStringLiteral("4. 若 <i>a</i> = <i>c</i>，则坐标系旋转多少度时，方程（1）即可化为标准方程，证明你的结论。"), 600, 3000);
+    line(8, QStringLiteral("5. 当方程（1）表示长轴在 <i>x</i> 轴上的椭圆时，<i>b</i> 的取值范围是多少？为什么？"), 600, 3600);
     line(10, QStringLiteral("6. 求曲线"), 600, 4260);
-    platform::Picture *area = formulaPicture(folder + QStringLiteral("f_area.svg"), Frame1, 1920, y + 4200);
-    line(9, QStringLiteral("所围成图形的面积."), 1920 + platform::widthTwips(area) + 120, 4260);
+    platform::Picture *area = inLine(QStringLiteral("f_area.svg"), 1920, 10);
+    line(9, QStringLiteral("所围成图形的面积。"), 1920 + platform::widthTwips(area) + 120, 4260);
     // "生成实验" stays available: each press stamps the start again.
     connect(generateButton, &QPushButton::clicked, this, [this] { generateButton->setEnabled(true); });
 }
