@@ -3,6 +3,7 @@
 // declare (exams/kinds/declarations.h): per question its data and its keys by label
 // name, a label array as a JSON array in its own index order.
 
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QJsonArray>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <map>
 
 namespace paperdump {
@@ -25,12 +28,32 @@ public:
 private:
     static QJsonValue json(const QString &text) { return text; }
     static QJsonValue json(int value) { return value; }
+    static QJsonValue json(long long value) { return static_cast<qint64>(value); }
     static QJsonValue json(const QStringList &texts) { return QJsonArray::fromStringList(texts); }
     template <class T, int Lo, int Hi> static QJsonValue json(const platform::FixedArray<T, Lo, Hi> &values)
     {
         QJsonArray out;
         for (int i = Lo; i <= Hi; ++i)
             out.append(values(i));
+        return out;
+    }
+    template <class T, std::size_t N> static QJsonValue json(const std::array<T, N> &values)
+    {
+        QJsonArray out;
+        for (const T &value : values)
+            out.append(json(value));
+        return out;
+    }
+    // A block of a 2-D array as an array of rows.
+    template <class T, int Cols> static QJsonValue json(const exams::kinds::MatrixBlock<T, Cols> &block)
+    {
+        QJsonArray out;
+        for (int i = block.firstRow; i <= block.lastRow; ++i) {
+            QJsonArray row;
+            for (int j = block.firstCol; j <= block.lastCol; ++j)
+                row.append(json(block.rows[i][j]));
+            out.append(row);
+        }
         return out;
     }
     QJsonObject data_;

@@ -18,10 +18,13 @@
 #include "exams/kinds/chapter1/fill_in.h"
 #include "exams/kinds/chapter1/geometry.h"
 #include "exams/kinds/chapter1/true_false.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
+#include <QHash>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace exams {
@@ -53,23 +56,76 @@ struct Chapter1Paper {
     long long Ch1Keys(int k) const;
 };
 
-// The typed answers, indexed as the answer boxes are named (Text1, Text5 .. Text23;
-// Text2 to Text4 do not exist and stay empty).
-struct Chapter1Answers {
-    platform::FixedArray<QString, 1, 23> Text;
-    platform::FixedArray<QString, 0, 1> Txtch1T16;
-    platform::FixedArray<QString, 0, 1> Txtch1T17;
-    QString Txtch1T18;
+// The paper's answer boxes, one value per box, as the window names its text boxes:
+// Chapter1Answers holds the typed texts (Text2 to Text4 do not exist and stay
+// empty), Chapter1Marks the marks.
+template <class T> struct Chapter1Boxes {
+    platform::FixedArray<T, 1, 23> Text; // questions 1 to 15
+    platform::FixedArray<T, 0, 1> Txtch1T16;
+    platform::FixedArray<T, 0, 1> Txtch1T17;
+    T Txtch1T18{};
+
+    // Box `index` of array `group` (0 Text, 1 Txtch1T16, 2 Txtch1T17, 3 Txtch1T18).
+    T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
+    const T &box(int group, int index) const
+    {
+        switch (group) {
+        case 0:
+            return Text(index);
+        case 1:
+            return Txtch1T16(index);
+        case 2:
+            return Txtch1T17(index);
+        default:
+            return Txtch1T18;
+        }
+    }
+};
+using Chapter1Answers = Chapter1Boxes<QString>;
+// Unmarked boxes are not coloured by the scoring.
+using Chapter1Marks = Chapter1Boxes<BoxMark>;
+
+// The box arrays by group number, named as the window's text boxes.
+inline constexpr const char *kChapter1BoxGroups[] = {"Text", "Txtch1T16", "Txtch1T17", "Txtch1T18"};
+
+// The paper's boxes: question, box array, first box, count, in question order.
+inline constexpr kinds::BoxRun kChapter1Boxes[] = {
+    {1, 0, 6, 1},   {2, 0, 7, 1},   {3, 0, 8, 1},   {4, 0, 9, 1},   {5, 0, 10, 1}, {6, 0, 5, 1},
+    {7, 0, 11, 1},  {8, 0, 12, 1},  {9, 0, 13, 1},  {10, 0, 19, 1}, {11, 0, 1, 1}, {12, 0, 14, 3},
+    {13, 0, 17, 2}, {14, 0, 20, 1}, {15, 0, 21, 3}, {16, 1, 0, 2},  {17, 2, 0, 2}, {18, 3, 0, 1},
 };
 
-struct Chapter1Marks {
-    platform::FixedArray<BoxMark, 1, 23> Text;
-    platform::FixedArray<BoxMark, 0, 1> Txtch1T16;
-    platform::FixedArray<BoxMark, 0, 1> Txtch1T17;
-    BoxMark Txtch1T18 = BoxMark::Unmarked;
+// The question kinds of the paper in box order: v(question, kind).
+template <class V> void forEachChapter1Part(const Chapter1Paper &p, V &&v)
+{
+    v(1, p.q1);
+    v(2, p.q2);
+    v(3, p.q3);
+    v(4, p.q4);
+    v(5, p.q5);
+    v(6, p.q6);
+    v(7, p.q7);
+    v(8, p.q8);
+    v(9, p.q9);
+    v(10, p.q10);
+    v(11, p.q11);
+    v(12, p.q12);
+    v(13, p.q13);
+    v(14, p.q14);
+    v(15, p.q15);
+    v(16, p.q16);
+    v(17, p.q17);
+    v(18, p.q18);
+}
+struct Chapter1Parts {
+    template <class V> void operator()(const Chapter1Paper &p, V &&v) const { forEachChapter1Part(p, v); }
 };
 
-// The answer boxes of question q (1..15) among Text1 .. Text23, in order.
+// The texts the paper's statements show, by label name ("Label16", "Label7(3)").
+QHash<QString, QString> chapter1VisibleTexts(const Chapter1Paper &paper);
+
+// The answer boxes of question q (1..15) among Text1 .. Text23, in order (from the
+// box table).
 std::vector<int> chapter1Boxes(int q);
 // The score slot of question q: slots 10 to 13 hold questions 11, 12, 13 and 10.
 int chapter1Slot(int q);
@@ -126,4 +182,3 @@ Chapter1Score scoreChapter1Paper(const Chapter1Paper &paper, const Chapter1Answe
 Chapter1Answers chapter1RightAnswers(const Chapter1Paper &paper);
 
 } // namespace exams
-

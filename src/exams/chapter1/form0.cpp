@@ -7,7 +7,6 @@
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 
-
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
@@ -37,58 +36,6 @@ TestRecordTable chapter1Records()
     for (int area = 1; area <= kChapter1AreaCount; ++area)
         maxima.push_back(kChapter1AreaMaxima[area]);
     return TestRecordTable::forTest(1, maxima);
-}
-
-template <class Array> void addFields(QHash<QString, QString> &fields, const QString &name, const Array &array)
-{
-    for (int i = Array::lower; i <= Array::upper; ++i)
-        fields.insert(QStringLiteral("%1(%2)").arg(name).arg(i), array(i));
-}
-
-// The visible texts of the paper by their label names, for the question documents.
-QHash<QString, QString> visibleFields(const Chapter1Paper &p)
-{
-    QHash<QString, QString> f;
-    f.insert(QStringLiteral("Label16"), p.q1.Label16);
-    f.insert(QStringLiteral("Label19"), p.q2.Label19);
-    f.insert(QStringLiteral("Label25"), p.q3.Label25);
-    f.insert(QStringLiteral("Label27"), p.q3.Label27);
-    f.insert(QStringLiteral("Label33"), p.q3.Label33);
-    f.insert(QStringLiteral("Label29"), p.q3.Label29);
-    f.insert(QStringLiteral("Label31"), p.q3.Label31);
-    f.insert(QStringLiteral("Label35"), p.q3.Label35);
-    f.insert(QStringLiteral("Label38"), p.q4.Label38);
-    f.insert(QStringLiteral("Label39"), p.q4.Label39);
-    f.insert(QStringLiteral("Label40"), p.q4.Label40);
-    f.insert(QStringLiteral("Label45"), p.q5.Label45);
-    f.insert(QStringLiteral("Label47"), p.q5.Label47);
-    f.insert(QStringLiteral("Label49"), p.q5.Label49);
-    f.insert(QStringLiteral("Label51"), p.q5.Label51);
-    f.insert(QStringLiteral("Label55"), p.q5.Label55);
-    f.insert(QStringLiteral("Label57"), p.q5.Label57);
-    f.insert(QStringLiteral("Label58"), p.q5.Label58);
-    f.insert(QStringLiteral("Label9"), p.q6.Label9);
-    f.insert(QStringLiteral("Label62"), p.q7.Label62);
-    f.insert(QStringLiteral("Label66"), p.q8.Label66);
-    f.insert(QStringLiteral("Label69"), p.q8.Label69);
-    f.insert(QStringLiteral("Label71"), p.q8.Label71);
-    addFields(f, QStringLiteral("Label78"), p.q9.Label78);
-    f.insert(QStringLiteral("Label80"), p.q9.Label80);
-    f.insert(QStringLiteral("Label83"), p.q9.Label83);
-    addFields(f, QStringLiteral("Label78"), p.q10.Label78);
-    addFields(f, QStringLiteral("Label7"), p.q11.Label7);
-    f.insert(QStringLiteral("Label91"), p.q12.Label91);
-    f.insert(QStringLiteral("Label90"), p.q12.Label90);
-    f.insert(QStringLiteral("Label89"), p.q12.Label89);
-    addFields(f, QStringLiteral("Label7"), p.q13.Label7);
-    addFields(f, QStringLiteral("Label7"), p.q14.Label7);
-    addFields(f, QStringLiteral("Label92"), p.q14.Label92);
-    addFields(f, QStringLiteral("Label94"), p.q15.Label94);
-    addFields(f, QStringLiteral("Label95"), p.q15.Label95);
-    addFields(f, QStringLiteral("Label96"), p.q15.Label96);
-    addFields(f, QStringLiteral("Labch1t16"), p.q16.Labch1t16);
-    addFields(f, QStringLiteral("Labch1t17"), p.q17.Labch1t17);
-    return f;
 }
 
 PaperDesign chapter1Design()
@@ -217,7 +164,8 @@ void Form0::buildAnswerPanel(int q, QWidget *panel)
         const int y = placeRow({label(answer), Txtch1T18}, 0) + lineGap();
         // The pictures of the three planes; the draw shows one of them.
         for (int k = 0; k <= 8; ++k) {
-            auto *picture = new platform::Picture(QStringLiteral(":/content/exams/chapter1/form0/planes%1.svg").arg(k), panel);
+            auto *picture =
+                new platform::Picture(QStringLiteral(":/content/exams/chapter1/form0/planes%1.svg").arg(k), panel);
             picture->resize(twipsToPixels(PictureWidth), twipsToPixels(PictureHeight));
             picture->move(0, y);
             picture->hide();
@@ -239,11 +187,26 @@ void Form0::loaded()
         PictureJHT(k)->hide();
 }
 
+QLineEdit *Form0::textBox(int group, int index) const
+{
+    switch (group) {
+    case 0:
+        return Text(index);
+    case 1:
+        return Txtch1T16(index);
+    case 2:
+        return Txtch1T17(index);
+    default:
+        return Txtch1T18;
+    }
+}
+
 void Form0::SetNull()
 {
-    for (int n = 1; n <= 23; ++n)
-        if (Text(n))
-            blankBox(Text(n));
+    kinds::forEachBox(kChapter1Boxes, [&](int group, int index) {
+        if (group == 0)
+            blankBox(Text(index));
+    });
     showAnswerButtons(false);
     enableAnswerButtons(false);
     analysisButton->setEnabled(false);
@@ -265,11 +228,11 @@ void Form0::generate()
 
 void Form0::afterGenerate()
 {
-    for (int i = 0; i <= 1; ++i) {
-        blankBox(Txtch1T16(i));
-        blankBox(Txtch1T17(i));
-    }
-    blankBox(Txtch1T18);
+    // The geometry questions' boxes (SetNull empties questions 1 to 15 before the draw).
+    kinds::forEachBox(kChapter1Boxes, [&](int group, int index) {
+        if (group != 0)
+            blankBox(textBox(group, index));
+    });
     for (int k = 0; k <= 8; ++k)
         PictureJHT(k)->setVisible(k == paper_.q18.PictureJHT);
 }
@@ -291,7 +254,7 @@ void Form0::publishSharedData()
         s.Ch1Q11Entries(k) = paper_.q11.Ch1Q11Entries(k);
 }
 
-QHash<QString, QString> Form0::documentFields() const { return visibleFields(paper_); }
+QHash<QString, QString> Form0::documentFields() const { return chapter1VisibleTexts(paper_); }
 
 void Form0::openWorkedAnswer(int q) { showChapter1WorkedAnswer(q); }
 
@@ -300,14 +263,8 @@ void Form0::openAnalysis() { showChapter1Analysis(); }
 Chapter1Answers Form0::typedAnswers() const
 {
     Chapter1Answers answers;
-    for (int n = 1; n <= 23; ++n)
-        if (Text(n))
-            answers.Text(n) = Text(n)->text();
-    for (int i = 0; i <= 1; ++i) {
-        answers.Txtch1T16(i) = Txtch1T16(i)->text();
-        answers.Txtch1T17(i) = Txtch1T17(i)->text();
-    }
-    answers.Txtch1T18 = Txtch1T18->text();
+    kinds::forEachBox(kChapter1Boxes,
+                      [&](int group, int index) { answers.box(group, index) = textBox(group, index)->text(); });
     return answers;
 }
 
@@ -315,14 +272,9 @@ PaperScore Form0::score()
 {
     const Chapter1Score score = scoreChapter1Paper(paper_, typedAnswers());
     PaperScore result;
-    for (int n = 1; n <= 23; ++n)
-        if (Text(n))
-            result.marks.emplace_back(Text(n), score.marks.Text(n));
-    for (int i = 0; i <= 1; ++i) {
-        result.marks.emplace_back(Txtch1T16(i), score.marks.Txtch1T16(i));
-        result.marks.emplace_back(Txtch1T17(i), score.marks.Txtch1T17(i));
-    }
-    result.marks.emplace_back(Txtch1T18, score.marks.Txtch1T18);
+    kinds::forEachBox(kChapter1Boxes, [&](int group, int index) {
+        result.marks.emplace_back(textBox(group, index), score.marks.box(group, index));
+    });
     for (int slot = 1; slot <= 18; ++slot)
         result.questionPoints.push_back(score.QuestionScores(slot));
     for (int area = 1; area <= kChapter1AreaCount; ++area)

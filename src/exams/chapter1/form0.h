@@ -96,6 +96,8 @@ protected:
 
 private:
     void publishSharedData();
+    // Box `index` of the box array `group`, numbered as Chapter1Boxes numbers them.
+    QLineEdit *textBox(int group, int index) const;
 
     Chapter1Paper paper_;
 };

@@ -19,9 +19,10 @@
 //
 //   static constexpr std::array<int, N> readingOrder{0, 2, 1, 3};
 //
-// A field is a QString or a platform::FixedArray of texts (or of numbers, for keys);
-// a key may also be a value worked out from the fields (v.key("line", ...)). A
-// visitor takes both forms: see FieldTexts below and tests/tools/paper_json.cpp.
+// A field is a QString or a platform::FixedArray of texts; data the statement does not
+// show as text and keys may also be numbers, arrays of numbers, a block of a 2-D
+// array (matrixBlock) or a value worked out from the fields (v.key("line", ...)). A
+// visitor takes every form: see FieldTexts below and tests/tools/paper_json.cpp.
 //
 // A paper (e.g. exams::Chapter2Paper) has:
 //   - one template for its boxes, PaperBoxes<T> (answers are PaperBoxes<QString>, marks
@@ -57,6 +58,24 @@
 #include <vector>
 
 namespace exams::kinds {
+
+// The rows firstRow..lastRow and columns firstCol..lastCol of a 2-D array, as one field.
+template <class T, int Cols> struct MatrixBlock {
+    const T (*rows)[Cols];
+    int firstRow, lastRow, firstCol, lastCol;
+};
+template <class T, int Rows, int Cols>
+MatrixBlock<T, Cols> matrixBlock(const T (&m)[Rows][Cols], int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    return {m, firstRow, lastRow, firstCol, lastCol};
+}
+
+// One box worth `points`: marks it and returns its points when right, else 0.
+inline int markedPoints(bool right, int points, BoxMark &mark)
+{
+    mark = markFor(right);
+    return right ? points : 0;
+}
 
 // A run of answer boxes: question `question` has boxes first .. first + count - 1 of
 // the paper's box array number `group` (in the order its PaperBoxes declares them).
@@ -243,6 +262,8 @@ public:
         for (int i = Lo; i <= Hi; ++i)
             texts_.insert(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), texts(i));
     }
+    // Numbers and blocks are data no statement shows as text.
+    template <class T> void data(const char *, const T &) {}
     template <class T> void key(const char *, const T &) {}
 
 private:

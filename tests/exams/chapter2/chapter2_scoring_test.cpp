@@ -1,5 +1,7 @@
 // Scoring a chapter-2 paper: the comparison ways, the cell rule, questions 14, 16,
-// 17 and 18, and the whole paper's points and areas.
+// 17 and 18, and the whole paper's points and areas (the image line, the proof box's
+// key checks and the accepted edge matrices are tested with their kinds, in
+// tests/exams/kinds/chapter2).
 
 #include "exams/chapter2/chapter2_paper.h"
 
@@ -487,69 +489,6 @@ TEST(Chapter2Scoring, ProofUsesThePapersOwnOrder)
     EXPECT_EQ(ch2T18score(p, a, marks), 5);
 }
 
-TEST(Chapter2Scoring, ImageLine)
-{
-    struct Case {
-        int a11, a12, a21, a22;
-        QString line;
-    };
-    const std::vector<Case> lines = {
-        {2, 4, 1, 2, "y=0.5x"},   {0, 0, 3, 5, "x=0"},   {3, 6, 0, 0, "y=0"},
-        {1, 2, 1, 2, "y=x"},      {-3, 6, 3, -6, "y=-x"}, {3, 6, -2, -4, "y=-0.667x"},
-        {7, 0, 9, 0, "y=1.286x"}, {2, 0, 0, 0, "y=0"},   {1, 2, 2, 4, "y=2x"},
-        {2, 4, -3, -6, "y=-1.5x"}, {0, -4, 0, 1, "y=-0.25x"}, {3, 0, 2, 0, "y=0.667x"},
-    };
-    for (const auto &c : lines) {
-        kinds::ImageLineQuestion q;
-        setKeys(q.LabCh2T18, {QString::number(c.a11), QString::number(c.a21), QString::number(c.a12),
-                              QString::number(c.a22)});
-        EXPECT_EQ(kinds::imageLineText(q), c.line) << c.a11 << " " << c.a12 << " " << c.a21 << " " << c.a22;
-    }
-
-    struct Typed {
-        QString text;
-        bool right;
-    };
-    const std::vector<Typed> typed = {{"y=0.5x", true},   {"y = 0.5 x", true}, {" y=0.5x ", true},
-                                      {"Y=0.5X", false},  {"y=.5x", false},    {"y=0.50x", false},
-                                      {"y=1/2x", false},  {"", false},         {"y\t=0.5x", false}};
-    const Chapter2Paper p = keyedPaper(); // rows (2, 4) and (1, 2)
-    for (const auto &t : typed) {
-        kinds::BoxMark mark = BoxMark::Unmarked;
-        EXPECT_EQ(kinds::scoreImageLine(p, t.text, mark), t.right ? 2 : 0) << t.text.toStdString();
-        EXPECT_EQ(mark, kinds::markFor(t.right));
-    }
-    kinds::ImageLineQuestion negative;
-    setKeys(negative.LabCh2T18, {" 3", "-2", " 6", "-4"});
-    kinds::BoxMark mark;
-    EXPECT_EQ(kinds::scoreImageLine(negative, "y=-0.667x", mark), 2);
-    EXPECT_EQ(kinds::scoreImageLine(negative, QString::fromUtf8("y=\u22120.667x"), mark), 0);
-    EXPECT_EQ(kinds::scoreImageLine(negative, QString::fromUtf8("y=\u20130.667x"), mark), 0);
-}
-
-TEST(Chapter2Scoring, ProofBoxWhileTyping)
-{
-    struct Case {
-        QString text;
-        bool message;
-    };
-    const std::vector<Case> cases = {
-        {"8,", true},  {"8,1,2,", true}, {"8,1,2", false}, {"1,2,", false}, {"1,", false}, {",", false},
-        {"1,,2,", true}, {"99999,", true}, {" 3, ", false}, {"7,0,", true}, {"", false},
-        {"1,2,3,4,5,6,7,1,2,3,4,5,6,7,1,2,3,4,5,6,7,1,", false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(proofTextOutOfRange(c.text), c.message) << c.text.toStdString();
-
-    for (const QString &key : QStringList{"0", "5", "9", ","})
-        EXPECT_TRUE(proofKeyAllowed(0, key)) << key.toStdString();
-    for (const QString &key : QStringList{"a", "-", " ", QString::fromUtf8("，"), QString::fromUtf8("５"), ""})
-        EXPECT_FALSE(proofKeyAllowed(0, key)) << key.toStdString();
-    EXPECT_TRUE(proofKeyAllowed(Qt::Key_Backspace, "\b"));
-    EXPECT_TRUE(proofKeyAllowed(Qt::Key_Return, "\r"));
-    EXPECT_TRUE(proofKeyAllowed(Qt::Key_Enter, "\r"));
-}
-
 TEST(Chapter2Scoring, Parallelogram)
 {
     struct Case {
@@ -617,13 +556,8 @@ TEST(Chapter2Scoring, Parallelogram)
     }
 }
 
-TEST(Chapter2Scoring, ParallelogramListAndLargeArea)
+TEST(Chapter2Scoring, ParallelogramLargeArea)
 {
-    const double x[4] = {1, 3, 4, 2}, y[4] = {1, 2, 5, 4};
-    EXPECT_EQ("#" + kinds::acceptedEdgeMatrices(std::span<const double, 4>(x), std::span<const double, 4>(y)).join('#')
-                  + "#",
-              "#2,1,1,3#1,2,3,1#-2,1,-1,3#1,-2,3,-1#-1,-2,-3,-1#-2,-1,-1,-3#-1,2,-3,1#2,-1,1,-3#");
-
     // Edges within 16 bits whose determinant is far beyond them: the area is exact.
     const Chapter2Paper p = keyedPaper();
     Chapter2Answers a;

@@ -598,4 +598,56 @@ int scoreEigenvalueSystem(const EigenvalueSystemQuestion &q, std::span<const QSt
     return points;
 }
 
+int DeterminantExpansionQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return markedPoints(valueEquals(typed[0], key), 9, marks[0]);
+}
+void DeterminantExpansionQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = integerText(key); }
+
+int CramerSystemQuestion::score(std::span<const QString, 3> typed, std::span<BoxMark, 3> marks) const
+{
+    int points = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QString reduced = reducedAnswer(trimBlanks(typed[k]));
+        points += markedPoints(!reduced.isEmpty() && reduced == Ch1Q12Solution(k + 1), 3, marks[k]);
+    }
+    return points;
+}
+void CramerSystemQuestion::rightAnswer(std::span<QString, 3> typed) const
+{
+    for (int k = 0; k < 3; ++k)
+        typed[k] = Ch1Q12Solution(k + 1);
+}
+
+int PolynomialDegreeQuestion::score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+{
+    const bool degree = valueEquals(typed[0], degreeKey);
+    const bool coefficient = valueEquals(typed[1], coefficientKey);
+    marks[0] = markFor(degree);
+    marks[1] = markFor(coefficient);
+    return (degree ? 4 : 0) + (coefficient ? 6 : 0) - (degree && coefficient ? 1 : 0);
+}
+void PolynomialDegreeQuestion::rightAnswer(std::span<QString, 2> typed) const
+{
+    typed[0] = integerText(degreeKey);
+    typed[1] = integerText(coefficientKey);
+}
+
+int MinorSumQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    const QString text = trimBlanks(typed[0]);
+    return markedPoints(!text.isEmpty() && text == Lab14Jd, 9, marks[0]);
+}
+void MinorSumQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = Lab14Jd; }
+
+int EigenvalueSystemQuestion::score(std::span<const QString, 3> typed, std::span<BoxMark, 3> marks) const
+{
+    return scoreEigenvalueSystem(*this, typed, marks);
+}
+void EigenvalueSystemQuestion::rightAnswer(std::span<QString, 3> typed) const
+{
+    for (int k = 0; k < 3; ++k)
+        typed[k] = Lab15Jd(9 + k);
+}
+
 } // namespace exams::kinds

@@ -7,6 +7,7 @@
 
 #include "arith/matrix.h"
 #include "exams/kinds/answer_check.h"
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -26,6 +27,15 @@ struct DeterminantExpansionQuestion {
     platform::FixedArray<int, 0, 15> Ch1Q11Entries; // row k / 4, column k % 4
     platform::FixedArray<QString, 0, 15> Label7;    // the entries as shown
     long long key = 0;                              // the value of the determinant
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label7", Label7);
+        v.key("Ch1Keys", key);
+    }
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const;
 };
 DeterminantExpansionQuestion drawDeterminantExpansion();
 
@@ -51,6 +61,19 @@ struct CramerSystemQuestion {
     long long Ch1Q12System[4][5] = {}; // rows 1..3: coefficients of x, y, z, then the right-hand side
     QString Label91, Label90, Label89; // equations 1, 2, 3
     platform::FixedArray<QString, 1, 3> Ch1Q12Solution; // x, y, z as fraction texts (the keys)
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label91", Label91);
+        v.data("Label90", Label90);
+        v.data("Label89", Label89);
+        v.data("Ch1Q12System", matrixBlock(Ch1Q12System, 1, 3, 1, 4));
+        v.key("Ch1Q12Solution", Ch1Q12Solution);
+    }
+    // x, y and z, each reduced.
+    static constexpr int boxCount = 3;
+    int score(std::span<const QString, 3> typed, std::span<BoxMark, 3> marks) const;
+    void rightAnswer(std::span<QString, 3> typed) const;
 };
 CramerSystemQuestion drawCramerSystem();
 // An equation line as the paper writes it, e.g. " x-2y+4z = 5".
@@ -75,6 +98,17 @@ struct PolynomialDegreeQuestion {
     arith::PermState perms;      // PermTable, PermMarks, PermCount
     long long degreeKey = 0;     // always 4
     long long coefficientKey = 0;
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label7", Label7);
+        v.data("Ch1Q13Values", matrixBlock(Ch1Q13Values, 1, 4, 1, 4));
+        v.key("Ch1Keys", std::array<long long, 2>{degreeKey, coefficientKey});
+    }
+    // The degree (4 points), the coefficient (6); both right 9.
+    static constexpr int boxCount = 2;
+    int score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const;
+    void rightAnswer(std::span<QString, 2> typed) const;
 };
 PolynomialDegreeQuestion drawPolynomialDegree();
 
@@ -95,6 +129,16 @@ struct MinorSumQuestion {
     platform::FixedArray<QString, 32, 47> Label7; // the entries, row by row
     platform::FixedArray<QString, 3, 3> Label92;  // (3): the row k
     QString Lab14Jd;                              // the sum (key)
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label7", Label7);
+        v.data("Label92", Label92);
+        v.key("Lab14Jd", Lab14Jd);
+    }
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const;
 };
 MinorSumQuestion drawMinorSum();
 
@@ -110,6 +154,18 @@ struct EigenvalueSystemQuestion {
     platform::FixedArray<QString, 1, 1> Label94, Label95, Label96; // the equations
     // 0..8 the entries of A row by row, 9..11 its eigenvalues, 12 "d1,d2,d3".
     platform::FixedArray<QString, 0, 12> Lab15Jd;
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label94", Label94(1));
+        v.data("Label95", Label95(1));
+        v.data("Label96", Label96(1));
+        v.key("Lab15Jd", Lab15Jd);
+    }
+    // The three eigenvalues in any order (scoreEigenvalueSystem).
+    static constexpr int boxCount = 3;
+    int score(std::span<const QString, 3> typed, std::span<BoxMark, 3> marks) const;
+    void rightAnswer(std::span<QString, 3> typed) const;
 };
 EigenvalueSystemQuestion drawEigenvalueSystem();
 // The distinct diagonal values after the sign draw, as the generator makes them

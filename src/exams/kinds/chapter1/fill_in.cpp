@@ -2,6 +2,7 @@
 
 #include "arith/matrix.h"
 #include "arith/numeric.h"
+#include "exams/kinds/chapter1/number_answers.h"
 #include "exams/kinds/chapter1/true_false.h"
 #include "exams/kinds/draw_helpers.h"
 #include "platform/text.h"
@@ -168,5 +169,40 @@ EqualEntriesWorking workEqualEntries(const QString &diagonal, const QString &off
 {
     return {platform::trimSpaces(diagonal), platform::trimSpaces(offDiagonal), platform::trimSpaces(value)};
 }
+
+int InversionCountQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return markedPoints(valueEquals(typed[0], key), 5, marks[0]);
+}
+void InversionCountQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = integerText(key); }
+
+int TermCountQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    const bool written = trimBlanks(typed[0]) == platform::trimSpaces(Label62) + QLatin1Char('!');
+    return markedPoints(valueEquals(typed[0], key) || written, 5, marks[0]);
+}
+void TermCountQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = integerText(key); }
+
+int TermSignQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return markedPoints(trimBlanks(typed[0]) == (key == 1 ? QLatin1String("+") : QLatin1String("-")), 5, marks[0]);
+}
+void TermSignQuestion::rightAnswer(std::span<QString, 1> typed) const
+{
+    typed[0] = key == 1 ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+int CofactorQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return markedPoints(valueEquals(typed[0], key), 5, marks[0]);
+}
+void CofactorQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = integerText(key); }
+
+int EqualEntriesQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    const QString text = trimBlanks(typed[0]);
+    return markedPoints(!text.isEmpty() && text == platform::trimSpaces(Lab10Jd), 5, marks[0]);
+}
+void EqualEntriesQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = Lab10Jd; }
 
 } // namespace exams::kinds

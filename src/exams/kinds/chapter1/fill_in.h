@@ -4,11 +4,13 @@
 // determinant with equal diagonal and equal off-diagonal entries. Each kind draws
 // its data, keeps its key and works out what its worked answer shows.
 
+#include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 namespace exams::kinds {
@@ -19,6 +21,17 @@ struct InversionCountQuestion {
     platform::FixedArray<int, 1, 9> Ch1Q6Perm; // 1..n the permutation, the rest 0
     QString Label9;                            // the values, each blank-led
     int key = 0;                               // the inversion number
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label9", Label9);
+        v.data("Ch1Q6Length", Ch1Q6Length);
+        v.data("Ch1Q6Perm", Ch1Q6Perm);
+        v.key("Ch1Keys", key);
+    }
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const;
 };
 InversionCountQuestion drawInversionCount();
 
@@ -36,6 +49,16 @@ InversionCountWorking workInversionCount(const platform::FixedArray<int, 1, 9> &
 struct TermCountQuestion {
     QString Label62; // n, blank-led
     long long key = 0; // n!
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label62", Label62);
+        v.key("Ch1Keys", key);
+    }
+    // The number, or n followed by "!".
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const;
 };
 TermCountQuestion drawTermCount();
 
@@ -50,6 +73,19 @@ struct TermSignQuestion {
     platform::FixedArray<int, 1, 3> Ch1Q8Indices; // p1 p2 p3
     QString Label66, Label69, Label71;            // "1p1", "2p2", "3p3"
     int key = 0;                                  // 1 for "+", 0 for "-"
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label66", Label66);
+        v.data("Label69", Label69);
+        v.data("Label71", Label71);
+        v.data("Ch1Q8Indices", Ch1Q8Indices);
+        v.key("Ch1Keys", key);
+    }
+    // "+" or "-".
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const;
 };
 TermSignQuestion drawTermSign();
 
@@ -67,6 +103,17 @@ struct CofactorQuestion {
     QString Label80;                              // R and C, e.g. "23"
     QString Label83;                              // the same
     long long key = 0;                            // the cofactor
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label78", Label78);
+        v.data("Label80", Label80);
+        v.data("Label83", Label83);
+        v.key("Ch1Keys", key);
+    }
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const;
 };
 CofactorQuestion drawCofactor();
 
@@ -82,6 +129,16 @@ CofactorWorking workCofactor(const CofactorQuestion &q);
 struct EqualEntriesQuestion {
     platform::FixedArray<QString, 9, 17> Label78; // the entries, row by row, blank-led
     QString Lab10Jd;                              // the value (key)
+
+    template <class V> void fields(V &v) const
+    {
+        v.data("Label78", Label78);
+        v.key("Lab10Jd", Lab10Jd);
+    }
+    // The value as the key writes it.
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const;
 };
 EqualEntriesQuestion drawEqualEntries();
 

@@ -96,4 +96,40 @@ int scorePlanesPicture(const PlanesPictureQuestion &q, const QString &typed, Box
     return right ? 5 : 0;
 }
 
+namespace {
+// Whether the vectors are dependent (1 when the determinant is 0), then its size.
+void determinantAnswer(long long d, std::span<QString, 2> typed)
+{
+    typed[0] = d == 0 ? QStringLiteral("1") : QStringLiteral("0");
+    typed[1] = integerText(d < 0 ? -d : d);
+}
+} // namespace
+
+int PlaneVectorsQuestion::score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+{
+    return scorePlaneVectors(*this, typed, marks);
+}
+void PlaneVectorsQuestion::rightAnswer(std::span<QString, 2> typed) const
+{
+    determinantAnswer(planeVectorsDeterminant(*this), typed);
+}
+
+int SpaceVectorsQuestion::score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+{
+    return scoreSpaceVectors(*this, typed, marks);
+}
+void SpaceVectorsQuestion::rightAnswer(std::span<QString, 2> typed) const
+{
+    determinantAnswer(spaceVectorsDeterminant(*this), typed);
+}
+
+int PlanesPictureQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scorePlanesPicture(*this, typed[0], marks[0]);
+}
+void PlanesPictureQuestion::rightAnswer(std::span<QString, 1> typed) const
+{
+    typed[0] = integerText(planesPictureAnswer(*this));
+}
+
 } // namespace exams::kinds

@@ -1,6 +1,7 @@
 #include "exams/kinds/chapter1/true_false.h"
 
 #include "arith/numeric.h"
+#include "exams/kinds/chapter1/number_answers.h"
 #include "exams/kinds/draw_helpers.h"
 #include "platform/text.h"
 
@@ -199,5 +200,12 @@ RowColumnOperationWorking workRowColumnOperation(const RowColumnOperationQuestio
     w.D2 = QStringLiteral("D2 = ") + negated;
     return w;
 }
+
+int TrueFalseAnswer::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return markedPoints(truthEquals(typed[0], key), 3, marks[0]);
+}
+
+void TrueFalseAnswer::rightAnswer(std::span<QString, 1> typed) const { typed[0] = integerText(key); }
 
 } // namespace exams::kinds
