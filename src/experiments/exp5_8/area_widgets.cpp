@@ -8,6 +8,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
+
+#include <algorithm>
 
 namespace experiments {
 
@@ -36,5 +39,17 @@ QWidget *matrixBrackets(QWidget *parent, double left, double top, double width, 
 }
 
 double boxNumber(const QLineEdit *box) { return numberValue(box->text()); }
+
+void placeAroundContent(QWidget *window, double margin)
+{
+    const QRect content = window->childrenRect();
+    const double width = std::min(platform::pixelsToTwips(content.right() + 1) + margin, platform::screenWidthTwips() - 80);
+    const double height =
+        std::min(platform::pixelsToTwips(content.bottom() + 1) + margin, platform::screenHeightTwips() - 80);
+    window->resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
+    // The frame (title bar included) goes to the corner, so the title bar stays on the
+    // screen with its close button.
+    window->move(platform::twipsToPixels(40), platform::twipsToPixels(40));
+}
 
 } // namespace experiments

@@ -19,5 +19,9 @@ QLabel *resultLabel(QWidget *parent, double left, double top, double width, doub
 QWidget *matrixBrackets(QWidget *parent, double left, double top, double width, double height);
 // A box's number (its leading numeric part; 0 when there is none).
 double boxNumber(const QLineEdit *box);
+// Places a work window's frame at (40, 40) twips, the window as large as its controls
+// and a margin of `margin` twips to the right and below them, never larger than the
+// screen.
+void placeAroundContent(QWidget *window, double margin = 480);
 
 } // namespace experiments

@@ -35,10 +35,8 @@ ExperimentPageDesign markovDesign()
 
 Frmmaerkefu::Frmmaerkefu() : ExperimentPage(markovDesign())
 {
-    const double bottom = buildTasks();
-    // The bar reaches just past the end of the tasks, and no further.
-    const double visible = platform::screenHeightTwips() - 450 - BannerHeight;
-    VScroll1->setMaximum(std::clamp(static_cast<int>(bottom - visible + 1200), 300, 32767));
+    // The page's bar ends with its content (the experiment page fits it).
+    buildTasks();
     std::vector<QLineEdit *> boxes(Text1.begin(), Text1.end());
     setAnswerBoxes(boxes);
     for (int index = 0; index <= 41; ++index)

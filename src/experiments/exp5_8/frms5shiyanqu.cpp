@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QScreen>
+
 namespace experiments {
 
 Frms5shiyanqu::Frms5shiyanqu()
@@ -62,7 +64,8 @@ Frms5shiyanqu::Frms5shiyanqu()
 
 void Frms5shiyanqu::formLoad()
 {
-    platform::setGeometryTwips(this, 40, 40, platform::screenWidthTwips(), platform::screenHeightTwips());
+    // The window is as large as its plane and controls, without an empty band.
+    placeAroundContent(this);
     Picture1->setScale(-4000, 4000, 4000, -4000);
     for (QLineEdit *box : Text1)
         box->clear();
@@ -129,6 +132,15 @@ void Frms5shiyanqu::Command4_Click()
     writeMatrix(g.matrix);
 }
 
-void Frms5shiyanqu::Command5_Click() { platform::show<Frms5jisuanqi>(); }
+void Frms5shiyanqu::Command5_Click()
+{
+    const bool opening = !platform::peek<Frms5jisuanqi>() || !platform::peek<Frms5jisuanqi>()->isVisible();
+    Frms5jisuanqi *calculator = platform::show<Frms5jisuanqi>();
+    // A calculator just opened stands beside the plane where the screen has room, so
+    // that it covers no trajectory.
+    const QPoint beside(frameGeometry().right() + platform::twipsToPixels(120), mapToGlobal(Picture1->pos()).y());
+    if (opening && beside.x() + calculator->frameGeometry().width() <= screen()->availableGeometry().right())
+        calculator->move(beside);
+}
 
 } // namespace experiments

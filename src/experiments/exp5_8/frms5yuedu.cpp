@@ -7,6 +7,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace experiments {
 
 Frms5yuedu::Frms5yuedu()
@@ -25,7 +27,11 @@ Frms5yuedu::Frms5yuedu()
 
 void Frms5yuedu::formLoad()
 {
-    platform::setGeometryTwips(this, 40, 40, platform::screenWidthTwips() - 80, platform::screenHeightTwips() - 80);
+    // Lines of reading length on a wide screen; the window's frame, title bar included,
+    // stays on the screen.
+    const double width = std::min(platform::screenWidthTwips() - 80, 16800.0);
+    resize(platform::twipsToPixels(width), platform::twipsToPixels(platform::screenHeightTwips() - 1200));
+    move(platform::twipsToPixels(40), platform::twipsToPixels(40));
 }
 
 } // namespace experiments

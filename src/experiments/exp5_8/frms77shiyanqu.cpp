@@ -56,7 +56,8 @@ Frms77shiyanqu::Frms77shiyanqu()
 
 void Frms77shiyanqu::formLoad()
 {
-    platform::setGeometryTwips(this, 40, 40, platform::screenWidthTwips() - 200, platform::screenHeightTwips() - 200);
+    // The window is as large as its plane and controls, without an empty band.
+    placeAroundContent(this);
     for (QLineEdit *box : Text1)
         box->clear();
     setN();

@@ -5,12 +5,14 @@
 #include "experiments/exp5_8/frmmaerkefu.h"
 #include "experiments/exp5_8/frms5jisuanqi.h"
 #include "experiments/exp5_8/frms5shiyanqu.h"
+#include "experiments/exp5_8/frms5yuedu.h"
 #include "experiments/exp5_8/frms77shiyanqu.h"
 #include "experiments/exp5_8/frms7shiyanqu.h"
 #include "experiments/exp5_8/frms88shiyanqu.h"
 #include "experiments/exp5_8/frmtezhenzhi.h"
 #include "experiments/exp5_8/numbers_model.h"
 #include "experiments/exp5_8/reading_pages.h"
+#include "platform/document_view.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/random.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -371,6 +374,30 @@ TEST_F(Exp58AreaTest, CalculatorAndTrajectories)
         area->Text1(k)->setText(k == 0 || k == 3 ? "1" : "0");
     click(area->Command1);
     EXPECT_EQ(boxes.lastText(), "两个特征值相等，矩阵不能对角化，请重新输入！！");
+}
+
+TEST_F(Exp58AreaTest, WorkAreasAreAsLargeAsTheirPlanesOnALargeScreen)
+{
+    // On a 1920 x 1080 screen the dynamical and homogeneous-coordinates areas hold
+    // their plane and controls with a margin, not a screen of empty background; the
+    // calculator opens beside the dynamical area's plane.
+    platform::setScreenSizeTwipsForTest(28800, 16200);
+    auto *dynamics = platform::show<Frms5shiyanqu>();
+    auto *homogeneous = platform::show<Frms77shiyanqu>();
+    for (QWidget *area : {static_cast<QWidget *>(dynamics), static_cast<QWidget *>(homogeneous)}) {
+        const QRect content = area->childrenRect();
+        EXPECT_TRUE(area->rect().contains(content)) << area->windowTitle().toStdString();
+        EXPECT_LE(area->width() - content.right(), platform::twipsToPixels(600));
+        EXPECT_LE(area->height() - content.bottom(), platform::twipsToPixels(600));
+        EXPECT_LT(area->width(), platform::twipsToPixels(20000));
+    }
+    EXPECT_EQ(dynamics->Picture1->width(), platform::twipsToPixels(12000));
+    // The owl reading keeps lines of reading length and scrolls what does not fit.
+    auto *reading = platform::show<Frms5yuedu>();
+    EXPECT_LE(reading->width(), platform::twipsToPixels(16800));
+    EXPECT_TRUE(reading->OLE3->toPlainText().contains(QStringLiteral("斑点猫头鹰")));
+    EXPECT_NE(reading->OLE3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    platform::setScreenSizeTwipsForTest(0, 0);
 }
 
 TEST_F(Exp58AreaTest, HomogeneousAreaDrawsAndTransformsTheLetterN)
