@@ -126,14 +126,9 @@ void generateChapter1Questions(Chapter1Paper &paper)
 
 namespace {
 
-// The points of question q's part, its boxes marked.
 int scoreQuestion(int question, const Chapter1Paper &paper, const Chapter1Answers &answers, Chapter1Marks &marks)
 {
-    int points = 0;
-    kinds::scoreParts(
-        paper, kChapter1Boxes, Chapter1Parts(), answers, marks, [&](int, int p) { points += p; },
-        [question](int q) { return q == question; });
-    return points;
+    return kinds::scoreQuestionParts(question, paper, kChapter1Boxes, Chapter1Parts(), answers, marks);
 }
 
 } // namespace

@@ -89,14 +89,9 @@ void clearQuestion16_17Answers(Chapter2Answers &answers)
 
 namespace {
 
-// The points of the parts of `question` (17 for the figure of questions 16 and 17).
 int scoreQuestion(int question, const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks)
 {
-    int points = 0;
-    kinds::scoreParts(
-        paper, kChapter2Boxes, Chapter2Parts(), answers, marks, [&](int, int p) { points += p; },
-        [question](int q) { return q == question; });
-    return points;
+    return kinds::scoreQuestionParts(question, paper, kChapter2Boxes, Chapter2Parts(), answers, marks);
 }
 
 } // namespace

@@ -196,6 +196,19 @@ void scoreParts(const Paper &paper, std::span<const BoxRun> table, ForEachPart f
     });
 }
 
+// The points of the parts of one question, their boxes marked (the other boxes keep
+// their marks).
+template <class Answers, class Marks, class Paper, class ForEachPart>
+int scoreQuestionParts(int question, const Paper &paper, std::span<const BoxRun> table, ForEachPart forEachPart,
+                       const Answers &answers, Marks &marks)
+{
+    int points = 0;
+    scoreParts(
+        paper, table, forEachPart, answers, marks, [&](int, int p) { points += p; },
+        [question](int q) { return q == question; });
+    return points;
+}
+
 // Calls f(group, index) for every box of the table, in table order.
 template <class F> void forEachBox(std::span<const BoxRun> table, F f)
 {
