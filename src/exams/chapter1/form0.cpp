@@ -2,6 +2,7 @@
 
 #include "exams/chapter1/chapter1_windows.h"
 #include "exams/marking.h"
+#include "exams/paper_boxes.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
@@ -262,19 +263,15 @@ void Form0::openAnalysis() { showChapter1Analysis(); }
 
 Chapter1Answers Form0::typedAnswers() const
 {
-    Chapter1Answers answers;
-    kinds::forEachBox(kChapter1Boxes,
-                      [&](int group, int index) { answers.box(group, index) = textBox(group, index)->text(); });
-    return answers;
+    return typedAnswersOf<Chapter1Answers>(kChapter1Boxes,
+                                           [this](int group, int index) { return textBox(group, index); });
 }
 
 PaperScore Form0::score()
 {
     const Chapter1Score score = scoreChapter1Paper(paper_, typedAnswers());
     PaperScore result;
-    kinds::forEachBox(kChapter1Boxes, [&](int group, int index) {
-        result.marks.emplace_back(textBox(group, index), score.marks.box(group, index));
-    });
+    addBoxMarks(result, kChapter1Boxes, score.marks, [this](int group, int index) { return textBox(group, index); });
     for (int slot = 1; slot <= 18; ++slot)
         result.questionPoints.push_back(score.QuestionScores(slot));
     for (int area = 1; area <= kChapter1AreaCount; ++area)

@@ -3,6 +3,7 @@
 #include "exams/chapter2/chapter2_windows.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
+#include "exams/paper_boxes.h"
 #include "exams/question_document.h"
 #include "exams/typed_characters.h"
 #include "platform/message_box.h"
@@ -213,10 +214,14 @@ void Form20::loaded()
 QLineEdit *Form20::textBox(int group, int index) const
 {
     switch (group) {
-    case 0: return TxtT2(index);
-    case 1: return TxtCh2T16(index);
-    case 2: return TxtCh2T17(index);
-    default: return TxtCh2T18(index);
+    case 0:
+        return TxtT2(index);
+    case 1:
+        return TxtCh2T16(index);
+    case 2:
+        return TxtCh2T17(index);
+    default:
+        return TxtCh2T18(index);
     }
 }
 
@@ -262,19 +267,15 @@ void Form20::openAnalysis() { showChapter2Analysis(); }
 
 Chapter2Answers Form20::typedAnswers() const
 {
-    Chapter2Answers answers;
-    kinds::forEachBox(kChapter2Boxes,
-                      [&](int group, int index) { answers.box(group, index) = textBox(group, index)->text(); });
-    return answers;
+    return typedAnswersOf<Chapter2Answers>(kChapter2Boxes,
+                                           [this](int group, int index) { return textBox(group, index); });
 }
 
 PaperScore Form20::score()
 {
     const Chapter2Score score = scoreChapter2Paper(paper_, typedAnswers());
     PaperScore result;
-    kinds::forEachBox(kChapter2Boxes, [&](int group, int index) {
-        result.marks.emplace_back(textBox(group, index), score.marks.box(group, index));
-    });
+    addBoxMarks(result, kChapter2Boxes, score.marks, [this](int group, int index) { return textBox(group, index); });
     for (int q = 1; q <= 15; ++q)
         result.questionPoints.push_back(score.points(q));
     for (int area = 1; area <= kChapter2AreaCount; ++area)
