@@ -123,6 +123,30 @@ QStringList expandNames(const QStringList &names)
     return out;
 }
 
+// One equation of a system. A text whose terms are separated by tabs is set one term a
+// cell, so that the unknowns of all equations stand in columns: terms to the right,
+// the right-hand side to the left, a sign alone in its cell with the spaces of TeX
+// around it (4 pixels around + and −, 5 around =).
+QString systemRowHtml(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\t')))
+        return QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>").arg(FormulaFaceStyle, QuestionDocument::mathHtml(text));
+    const QStringList cells = text.split(QLatin1Char('\t'));
+    QString row = QStringLiteral("<tr>");
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QString &cell = cells[i];
+        const bool last = i == cells.size() - 1;
+        QString padding;
+        if (cell == QLatin1String("+") || cell == QLatin1String("-"))
+            padding = QStringLiteral("; padding-left:4px; padding-right:4px");
+        else if (cell == QLatin1String("="))
+            padding = QStringLiteral("; padding-left:5px; padding-right:5px");
+        row += QStringLiteral("<td align=\"%1\" style=\"white-space:nowrap; %2%3\">%4</td>")
+                   .arg(last ? QStringLiteral("left") : QStringLiteral("right"), FormulaFaceStyle, padding, QuestionDocument::mathHtml(cell));
+    }
+    return row + QStringLiteral("</tr>");
+}
+
 } // namespace
 
 void QuestionDocument::fill(const QHash<QString, QString> &fields) { setHtml(filledHtml(template_, fields)); }
@@ -150,8 +174,7 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
         } else if (words[0] == QLatin1String("system")) {
             QString lines;
             for (const QString &name : expandNames(words.mid(1)))
-                lines +=
-                    QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>").arg(FormulaFaceStyle, mathHtml(fields.value(name)));
+                lines += systemRowHtml(fields.value(name));
             html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr>"
                                    "<td valign=\"middle\"><span style=\"font-size:28pt; font-weight:200\">{</span></td>"
                                    "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"1\">%1</table></td>"

@@ -68,6 +68,16 @@ TEST(QuestionDocument, FieldLanguage)
     const qsizetype e1 = system.indexOf(QStringLiteral("<i>x</i>+<i>y</i>=1"));
     const qsizetype e2 = system.indexOf(QStringLiteral("<i>x</i>") + minus + QStringLiteral("<i>y</i>=3"));
     EXPECT_TRUE(e1 >= 0 && e1 < e2) << qPrintable(system);
+    // Tab-separated terms stand one a cell, so the unknowns of the equations line up;
+    // the signs have their spaces, the right side is set to the left.
+    const QString aligned = QuestionDocument::filledHtml(
+        QStringLiteral("{{system T}}"), {{QStringLiteral("T"), QStringLiteral("2x\t-\ty\t=\t-5")}});
+    EXPECT_EQ(aligned.count(QStringLiteral("<td align=")), 5) << qPrintable(aligned);
+    EXPECT_TRUE(aligned.contains(QStringLiteral("padding-left:4px; padding-right:4px\">") + minus + "</td>"))
+        << qPrintable(aligned);
+    EXPECT_TRUE(aligned.contains(QStringLiteral("padding-left:5px; padding-right:5px\">=</td>")));
+    EXPECT_TRUE(aligned.contains(QStringLiteral("<td align=\"left\"")));
+    EXPECT_FALSE(aligned.contains(QLatin1Char('\t')));
 }
 
 TEST(QuestionDocument, NumberedFieldsAndRanges)

@@ -55,9 +55,10 @@ QHash<QString, QString> workedFields(const kinds::ReducibleFormQuestion &p)
                            "它已是行最简形矩阵；初等行变换保持它的第一列全为零，所以化不成左上角为 1 的标准形，"
                            "必须再用初等列变换交换两列。");
     else if (p.LabT2Jd(0) == QLatin1String("2"))
-        reason = QStringLiteral(
-            "满秩（可逆）方阵只用初等行变换就可化为单位矩阵 E，而 E 同时是它的行阶梯形、行最简形和标准形矩阵；"
-            "初等变换包括初等行变换，所以用初等变换当然也能做到。");
+        // E is the document's typeset formula of the identity matrix.
+        reason = QStringLiteral("满秩（可逆）方阵只用初等行变换就可化为单位矩阵 %1，而 %1 同时是它的行阶梯形、"
+                                "行最简形和标准形矩阵；初等变换包括初等行变换，所以用初等变换当然也能做到。")
+                     .arg(QStringLiteral("<img src=\"q02_f1.svg\" style=\"vertical-align: middle\">"));
     else if (p.LabT2Jd(1) == QLatin1String("1"))
         reason = QStringLiteral("对任意矩阵，只用初等行变换就可化为行阶梯形矩阵，再化为行最简形矩阵。");
     else

@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 using platform::twipsToPixels;
 
@@ -52,6 +53,19 @@ template <class Array> void addFields(QHash<QString, QString> &fields, const QSt
         fields.insert(QStringLiteral("%1(%2)").arg(name).arg(i), array(i));
 }
 
+// Which relation question 5 drew: 1 "=", 2 "<", 3 ">".
+int relationOf5(const Chapter3Paper &p)
+{
+    const QString relation = p.LabT3505.trimmed().left(1);
+    return relation == QLatin1String("<") ? 2 : relation == QLatin1String(">") ? 3 : 1;
+}
+
+// Which bound question 9 drew: 1 R(A, B), 2 R(A + B), 3 R(AB).
+int relationOf9(const Chapter3Paper &p)
+{
+    return p.LabT3906.contains(QLatin1Char(',')) ? 1 : p.LabT3906.contains(QLatin1Char('+')) ? 2 : 3;
+}
+
 // The visible texts of the paper by their label names, for the question documents.
 QHash<QString, QString> visibleFields(const Chapter3Paper &p)
 {
@@ -66,6 +80,8 @@ QHash<QString, QString> visibleFields(const Chapter3Paper &p)
     f.insert(QStringLiteral("LabT3407"), p.LabT3407);
     f.insert(QStringLiteral("LabT3502"), p.LabT3502);
     f.insert(QStringLiteral("LabT3505"), p.LabT3505);
+    // The number question 5 compares with; its relation is in the document's formula.
+    f.insert(QStringLiteral("rankBound5"), p.LabT3505.trimmed().mid(1).trimmed());
     f.insert(QStringLiteral("LabT3611"), p.LabT3611);
     f.insert(QStringLiteral("LabT3602"), p.LabT3602);
     f.insert(QStringLiteral("LabT3604"), p.LabT3604);
@@ -85,6 +101,13 @@ QHash<QString, QString> visibleFields(const Chapter3Paper &p)
     addFields(f, QStringLiteral("LabT21205"), p.LabT21205);
     addFields(f, QStringLiteral("LabT1401"), p.LabT1401);
     addFields(f, QStringLiteral("LabT21501"), p.LabT21501);
+    // Question 15's equations set term by term from the augmented matrix.
+    for (int i = 1; i <= 3; ++i) {
+        std::array<int, 5> row{};
+        for (int j = 1; j <= 5; ++j)
+            row[j - 1] = p.LabT21501((i - 1) * 5 + j + 15).toInt();
+        f.insert(QStringLiteral("equation(%1)").arg(i), kinds::equationCells(row));
+    }
     addFields(f, QStringLiteral("Labch3T18_3"), p.Labch3T18_3);
     return f;
 }
@@ -392,8 +415,11 @@ void Form30::afterGenerate()
     FrameCh3T18_1->setVisible(paper_.variant == 1);
     FrameCh3T18_2->setVisible(paper_.variant == 2);
     FrameCh3T18_3->setVisible(paper_.variant == 3);
-    // Question 18 states the drawn variant's proposition.
+    // Question 18 states the drawn variant's proposition; questions 5 and 9 show the
+    // drawn relation as a typeset formula.
     questionTexts(18)->setTemplatePath(contentDir + QStringLiteral("q18_%1.html").arg(paper_.variant));
+    questionTexts(5)->setTemplatePath(contentDir + QStringLiteral("q05_%1.html").arg(relationOf5(paper_)));
+    questionTexts(9)->setTemplatePath(contentDir + QStringLiteral("q09_%1.html").arg(relationOf9(paper_)));
     // The work areas read the drawn order from the shared state as well.
     auto &order = shell::shared().ProofStatementOrder;
     for (int d = 1; d <= kinds::proofStatementCount(paper_.variant); ++d)

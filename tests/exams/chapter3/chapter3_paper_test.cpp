@@ -109,6 +109,15 @@ TEST(Chapter3Generators, FillInQuestions)
         EXPECT_EQ(s.remaining(), 0u);
     }
     {
+        // A column multiplied by 1 is no operation: the factor is drawn anew.
+        platform::RandomScript s{r(9, 1, 2), r(9, 1, 9), r(9, 1, 7), r(9, 1, 5), r(9, 1, 1),
+                                 r(5, 2, 3), 0.4, 0.4, r(9, 1, 1), r(9, 1, 5)};
+        set3T6(p);
+        EXPECT_EQ(p.LabT3609, QStringLiteral("第5 列乘以5"));
+        EXPECT_EQ(p.LabT6Jd(0), QStringLiteral("3"));
+        EXPECT_EQ(s.remaining(), 0u);
+    }
+    {
         platform::RandomScript s{r(9, 1, 2), r(9, 1, 9), r(9, 1, 7), r(9, 1, 1), r(9, 1, 6), r(5, 2, 6), 0.4, 0.6};
         set3T6(p);
         EXPECT_EQ(p.LabT3604, QStringLiteral("9"));
@@ -223,6 +232,20 @@ TEST(Chapter3Generators, ComputationQuestions)
     }
 }
 
+TEST(Chapter3Generators, Question6NeverMultipliesAColumnByOne)
+{
+    Chapter3Paper p;
+    int multiplied = 0;
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
+        platform::seedRandom(seed);
+        set3T6(p);
+        ASSERT_FALSE(p.LabT3609.endsWith(QStringLiteral("乘以1"))) << seed;
+        multiplied += p.LabT3609.contains(QStringLiteral("乘以"));
+    }
+    EXPECT_GT(multiplied, 800);
+    EXPECT_LT(multiplied, 1200);
+}
+
 TEST(Chapter3Generators, Question15SystemAndKey)
 {
     // Rows (2, 1, 3, 4 | 5) and (4, 2, 1, 3 | 6). Signs: p = q = 5 in row 1 becomes
@@ -263,6 +286,13 @@ TEST(Chapter3Generators, EquationTexts)
     EXPECT_EQ(kinds::equationText(rows[0]), QStringLiteral("2x - y+ z-3w=5"));
     EXPECT_EQ(kinds::equationText(rows[1]), QStringLiteral("x+2y - z+4w=-6"));
     EXPECT_EQ(kinds::equationText(rows[2]), QStringLiteral("+3y  -2w=0"));
+    // As a question document sets them: a cell a term, coefficient 1 omitted, an
+    // absent term an empty cell, a leading minus a sign of the term itself.
+    EXPECT_EQ(kinds::equationCells(rows[0]), QStringLiteral("2x\t-\ty\t+\tz\t-\t3w\t=\t5"));
+    EXPECT_EQ(kinds::equationCells(rows[1]), QStringLiteral("x\t+\t2y\t-\tz\t+\t4w\t=\t-6"));
+    EXPECT_EQ(kinds::equationCells(rows[2]), QStringLiteral("\t\t3y\t\t\t-\t2w\t=\t0"));
+    const int leadingMinus[5] = {0, 0, -1, 1, -4};
+    EXPECT_EQ(kinds::equationCells(leadingMinus), QStringLiteral("\t\t\t\t-z\t+\tw\t=\t-4"));
 }
 
 TEST(Chapter3Generators, FiguresAndProofVariants)

@@ -7,7 +7,10 @@
 #include "exams/kinds/draw_helpers.h"
 #include "platform/random.h"
 
+#include <QStringList>
+
 #include <array>
+#include <cstdlib>
 
 namespace exams::kinds {
 
@@ -214,6 +217,31 @@ QString equationText(std::span<const int, 5> row)
         text += c + name;
     }
     return text.trimmed() + QLatin1Char('=') + integerText(row[4]);
+}
+
+QString equationCells(std::span<const int, 5> row)
+{
+    static const char *const names[] = {"x", "y", "z", "w"};
+    QStringList cells;
+    bool first = true;
+    for (int j = 0; j < 4; ++j) {
+        const int v = row[j];
+        const QString name = QString::fromLatin1(names[j]);
+        const QString magnitude = std::abs(v) == 1 ? name : integerText(std::abs(v)) + name;
+        QString sign, term;
+        if (v != 0 && first)
+            term = (v < 0 ? QStringLiteral("-") : QString()) + magnitude;
+        else if (v != 0) {
+            sign = v < 0 ? QStringLiteral("-") : QStringLiteral("+");
+            term = magnitude;
+        }
+        if (j > 0)
+            cells << sign;
+        cells << term;
+        first = first && v == 0;
+    }
+    cells << QStringLiteral("=") << integerText(row[4]);
+    return cells.join(QLatin1Char('\t'));
 }
 
 GeneralSolutionQuestion drawGeneralSolution()

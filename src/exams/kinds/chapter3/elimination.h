@@ -124,6 +124,10 @@ GeneralSolutionQuestion drawGeneralSolution();
 // The text of one equation from its five integer entries (coefficients of x, y, z,
 // w, then the right side), as the paper shows it: "2x - y+ z-3w=5".
 QString equationText(std::span<const int, 5> row);
+// The same equation as a question document sets it, one tab-separated cell a term so
+// that the unknowns stand in columns: "2x\t-\ty\t+\tz\t-\t3w\t=\t5" (a coefficient 1
+// is omitted, a term with coefficient 0 and its sign are empty cells).
+QString equationCells(std::span<const int, 5> row);
 // ξ1, ξ2 (4 points each when they solve the homogeneous system, are vectors of
 // fractions and not zero; ξ2 loses its 4 when proportional to ξ1) and η (2 when it
 // solves the system); 10 becomes 9. typed holds boxes 47..58 in order.

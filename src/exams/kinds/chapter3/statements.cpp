@@ -137,9 +137,12 @@ EquivalentRankQuestion drawEquivalentRank()
     q.LabT3602 = integerText(a2);
     q.LabT3604 = integerText(a3);
     q.LabT3606 = integerText(a4);
-    if (platform::Rnd() < 0.5)
+    if (platform::Rnd() < 0.5) {
+        // Multiplying a column by 1 changes nothing: the factor is drawn anew.
+        while (a6 == 1)
+            a6 = RndInt(9, 1);
         q.LabT3609 = QStringLiteral("第%1 列乘以%2").arg(a5).arg(a6);
-    else
+    } else
         q.LabT3609 = QStringLiteral("交换第%1 列和第%2 列").arg(a5).arg(a6);
     q.LabT6Jd(0) = integerText(a1);
     return q;
