@@ -108,6 +108,26 @@ void setText(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
+// The table of points: its rules (twips) and the labels of its two rows, by column.
+const double TableColumns[] = {360, 2280, 4080, 6480, 8640, 10680};
+const double TableRows[] = {3150, 3510, 3870};
+const int TableCells[2][5] = {{6, 7, 8, 9, 10}, {12, 13, 14, 15, 11}};
+
+// Sets each label of the table in the middle of its cell, clear of the rules, as the
+// cells of the table of full marks are.
+void centreInTable(const platform::ControlArray<QLabel> &labels)
+{
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column) {
+            QLabel *label = labels(TableCells[row][column]);
+            const int left = platform::twipsToPixels(TableColumns[column]);
+            const int right = platform::twipsToPixels(TableColumns[column + 1]);
+            const int top = platform::twipsToPixels(TableRows[row]);
+            const int bottom = platform::twipsToPixels(TableRows[row + 1]);
+            label->move((left + right - label->width()) / 2, (top + bottom - label->height() + 1) / 2);
+        }
+}
+
 } // namespace
 
 ch3report::ch3report()
@@ -156,10 +176,11 @@ ch3report::ch3report()
     maxima->setText(table + QStringLiteral("</tr></table>"));
     maxima->adjustSize();
     platform::moveTwips(maxima, 360, 1620);
-    for (double y : {3150, 3510, 3870})
-        rule(360, y, 10680, y);
-    for (double x : {360, 2280, 4080, 6480, 8640, 10680})
-        rule(x, 3150, x, 3870);
+    for (double y : TableRows)
+        rule(TableColumns[0], y, TableColumns[5], y);
+    for (double x : TableColumns)
+        rule(x, TableRows[0], x, TableRows[2]);
+    centreInTable(Label1);
 }
 
 void ch3report::formLoad()
@@ -182,6 +203,7 @@ void ch3report::formLoad()
     setText(Label1(14), QString::number(areas(3)));
     setText(Label1(15), QString::number(areas(4)));
     setText(Label1(11), QString::number(areas(5)));
+    centreInTable(Label1);
     setText(Label1(4), totalText);
     const int total = static_cast<int>(arith::NumericRounded(totalText.toStdString()));
 
