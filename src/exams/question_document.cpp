@@ -67,6 +67,8 @@ QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
     return html;
 }
 
+QString QuestionDocument::formulaHtml(const QString &text) { return inFormulaFace(mathHtml(text)); }
+
 QString QuestionDocument::sizeHtml(const QString &text)
 {
     QString compact = text;
@@ -191,7 +193,7 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             else if (filter == QLatin1String("plain"))
                 html += mathHtml(platform::trimSpaces(text), false);
             else
-                html += inFormulaFace(mathHtml(platform::trimSpaces(text)));
+                html += formulaHtml(platform::trimSpaces(text));
         }
     }
     html += source.mid(last);

@@ -40,6 +40,8 @@ public:
     // The HTML of a field's text as mathematics / as a matrix size (used by windows for
     // their own rich-text labels as well).
     static QString mathHtml(const QString &text, bool italicLetters = true);
+    // mathHtml() in the face and size of the formula pictures, as a {{Name}} field.
+    static QString formulaHtml(const QString &text);
     static QString sizeHtml(const QString &text);
     static QString matrixHtml(int rows, int cols, const QStringList &cells, bool bars = false);
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -87,6 +88,17 @@ QHash<QString, QString> visibleFields(const Chapter3Paper &p)
     f.insert(QStringLiteral("LabT3604"), p.LabT3604);
     f.insert(QStringLiteral("LabT3606"), p.LabT3606);
     f.insert(QStringLiteral("LabT3609"), p.LabT3609);
+    // The column operation of question 6 with its numbers set as mathematics.
+    static const QRegularExpression number(QStringLiteral("\\s*(\\d+)\\s*"));
+    QString operation;
+    qsizetype last = 0;
+    for (auto it = number.globalMatch(p.LabT3609); it.hasNext();) {
+        const auto m = it.next();
+        operation += p.LabT3609.mid(last, m.capturedStart() - last).toHtmlEscaped() + QLatin1Char(' ') +
+                     QuestionDocument::formulaHtml(m.captured(1)) + QLatin1Char(' ');
+        last = m.capturedEnd();
+    }
+    f.insert(QStringLiteral("columnOperation6"), (operation + p.LabT3609.mid(last).toHtmlEscaped()).trimmed());
     f.insert(QStringLiteral("LabT3703"), p.LabT3703);
     f.insert(QStringLiteral("LabT3704"), p.LabT3704);
     addFields(f, QStringLiteral("LabT2802"), p.LabT2802);

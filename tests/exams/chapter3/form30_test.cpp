@@ -126,6 +126,27 @@ TEST_P(Form30Test, LoadShowsTheCoveredPaperWithTheUser)
     EXPECT_LE(form->VScroll1->maximum(), 32767);
 }
 
+TEST_P(Form30Test, DrawnRelationsEquationsAndOperationsAreSetAsMathematics)
+{
+    draw();
+    const Chapter3Paper &p = form->paper();
+    // Questions 5 and 9 show the drawn relation as one typeset formula.
+    const int relation5 = p.LabT3505.contains(QLatin1Char('<')) ? 2 : p.LabT3505.contains(QLatin1Char('>')) ? 3 : 1;
+    EXPECT_TRUE(form->QuestionText(5)->toHtml().contains(QStringLiteral("q05_%1_f1.svg").arg(relation5)));
+    const int relation9 = p.LabT3906.contains(QLatin1Char(',')) ? 1 : p.LabT3906.contains(QLatin1Char('+')) ? 2 : 3;
+    EXPECT_TRUE(form->QuestionText(9)->toHtml().contains(QStringLiteral("q09_%1_f1.svg").arg(relation9)));
+    EXPECT_FALSE(form->QuestionText(9)->toPlainText().contains(QStringLiteral("R(")));
+    // Question 15's equations: terms in cells, a true minus, no tab left.
+    const QString q15 = form->QuestionText(15)->toPlainText().section(QStringLiteral("的通解"), 0, 0);
+    EXPECT_FALSE(q15.contains(QLatin1Char('\t')));
+    EXPECT_FALSE(q15.contains(QLatin1Char('-')));
+    EXPECT_EQ(q15.count(QLatin1Char('=')), 3) << qPrintable(q15);
+    // Question 6's column operation keeps its words, its numbers in the formula face.
+    const QString q6 = form->QuestionText(6)->toHtml();
+    EXPECT_TRUE(q6.contains(QStringLiteral("列")));
+    EXPECT_FALSE(form->QuestionText(6)->toPlainText().contains(QStringLiteral("乘以 1 ")));
+}
+
 TEST_P(Form30Test, EnterMovesThroughTheFiftyEightBoxes)
 {
     draw();
