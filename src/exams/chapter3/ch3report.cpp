@@ -205,6 +205,10 @@ void ch3report::formLoad()
     setText(Label1(11), QString::number(areas(5)));
     centreInTable(Label1);
     setText(Label1(4), totalText);
+    // The total stands in its sentence with a blank either side, whatever its width.
+    const int blank = platform::twipsToPixels(80);
+    Label1(4)->move(Label1(3)->x() + Label1(3)->width() + blank, Label1(4)->y());
+    Label1(5)->move(Label1(4)->x() + Label1(4)->width() + blank, Label1(5)->y());
     const int total = static_cast<int>(arith::NumericRounded(totalText.toStdString()));
 
     const Chapter3Analysis a = analyseChapter3(areas, total, name);
