@@ -505,6 +505,40 @@ TEST(Frm2T13Test, AIsEPlusTheInverseOfBMinusE)
     }
 }
 
+// The two inverse windows place the kind's working as it stands: the windows compute
+// nothing of their own, so what they show is what the key was taken from.
+TEST(InverseWorking, Frm2T12AndFrm2T13ShowTheKindsWorking)
+{
+    platform::seedRandom(20261217);
+    for (int draw = 0; draw < 60; ++draw) {
+        SCOPED_TRACE(draw);
+        const kinds::Inverse3Question q12 = kinds::drawInverse3();
+        const kinds::Inverse3Working w = kinds::workInverse3(q12);
+        Frm2T12 v12;
+        v12.fill(q12);
+        EXPECT_EQ(text(v12.Label1(16)), QStringLiteral(" = ") + QString::number(w.determinant));
+        for (int n = 0; n < 9; ++n) {
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(text(v12.Label1(18 + 4 * n + k)), QString::number(w.minors[n][k]));
+            EXPECT_EQ(text(v12.Label2(n)), QStringLiteral(" = ") + QString::number(w.cofactors[n]));
+            EXPECT_EQ(text(v12.Label1(57 + n)), QString::number(w.adjugate[n]));
+            EXPECT_EQ(text(v12.Label1(67 + n)), w.inverse[n]);
+            EXPECT_EQ(text(v12.Label1(67 + n)), q12.LabT12Jd(n));
+        }
+
+        const kinds::ShiftedInverseQuestion q13 = kinds::drawShiftedInverse();
+        const kinds::ShiftedInverseWorking s = kinds::workShiftedInverse(q13);
+        Frm2T13 v13;
+        v13.fill(q13);
+        for (int n = 0; n < 9; ++n) {
+            EXPECT_EQ(text(v13.Label1(21 + n)), QString::number(s.shifted.entries[n]));
+            EXPECT_EQ(text(v13.Label1(41 + n)), s.shifted.inverse[n]);
+            EXPECT_EQ(text(v13.Label1(52 + n)), s.answer[n]);
+            EXPECT_EQ(text(v13.Label1(52 + n)), q13.LabT13Jd(n));
+        }
+    }
+}
+
 TEST(ZeroDeterminant, NoWorkedAnswerShowsAnAllZeroInverse)
 {
     Frm2T12 w12;
