@@ -12,7 +12,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QTextDocument>
+
 #include <algorithm>
+#include <cmath>
 
 namespace exams {
 
@@ -81,9 +84,12 @@ namespace {
 // is converted once and a text set directly afterwards is converted again.
 constexpr const char *MathTextProperty = "kestrumMathText";
 
+// The formula face runs small beside Chinese text of the same size.
+constexpr double MathScale = 1.2;
+
 void setMathText(QLabel *label, const QString &text)
 {
-    const QString html = widgets::mathHtml(text);
+    const QString html = widgets::mathHtml(text, label->font().pointSizeF() * MathScale);
     label->setTextFormat(Qt::RichText);
     label->setText(html);
     label->setProperty(MathTextProperty, html);
@@ -100,6 +106,7 @@ void AnswerForm::setCaption(QLabel *label, const QString &text)
 
 void AnswerForm::fitMathematics()
 {
+    closeGapUnderExplanation();
     for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         if (label == LblNoPaper || label->text().isEmpty() || isMathText(label))
             continue;
@@ -143,6 +150,26 @@ void AnswerForm::fitMathematics()
 void AnswerForm::placeAfter(QWidget *label, const QWidget *previous, double gapTwips)
 {
     label->move(previous->x() + previous->width() + platform::twipsToPixels(gapTwips), label->y());
+}
+
+void AnswerForm::closeGapUnderExplanation()
+{
+    if (!Explanation)
+        return;
+    // The explanation keeps the height its text needs; the worked lines follow it
+    // rather than leave an empty band, and the window is as much shorter.
+    QTextDocument *document = Explanation->document();
+    document->setTextWidth(Explanation->viewport()->width());
+    const int needed = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth();
+    const int spare = Explanation->height() - needed - platform::twipsToPixels(120);
+    if (spare <= platform::twipsToPixels(120))
+        return;
+    const int bottom = Explanation->geometry().bottom();
+    Explanation->resize(Explanation->width(), Explanation->height() - spare);
+    for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (widget != Explanation && widget->y() >= bottom - platform::twipsToPixels(120))
+            widget->move(widget->x(), widget->y() - spare);
+    resize(width(), height() - spare);
 }
 
 QLabel *AnswerForm::makeLabel(const QString &text, double left, double top)
@@ -204,7 +231,8 @@ platform::DocumentView *AnswerForm::makeExplanation(const QString &path, double 
     view->setFont(widgets::mathFont(answerFont()));
     view->document()->setDocumentMargin(0);
     // Letters and signs of the text are set like the formula pictures: regular weight.
-    view->document()->setDefaultStyleSheet(QStringLiteral("i, sub, sup { font-weight: normal; }"));
+    view->document()->setDefaultStyleSheet(
+        QStringLiteral("i { font-weight: normal; font-size: %1pt; }").arg(answerFont().pointSizeF() * MathScale));
     platform::setGeometryTwips(view, left, top, width, height);
     view->setDocumentPath(path);
     Explanation = view;

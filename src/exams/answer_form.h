@@ -120,6 +120,7 @@ private:
         std::vector<QWidget *> delimiters; // opening, closing
     };
     std::vector<CellGrid> grids_;
+    void closeGapUnderExplanation();
     std::vector<QWidget *> pendingDelimiters_;
 
     int questionNumber_;

@@ -154,7 +154,7 @@ void PaperWindow::buildPaper()
         questionFrames.set(q, frame);
 
         auto *text = new QuestionDocument(frame);
-        text->setFont(paperFont());
+        text->setFont(widgets::mathFont(paperFont()));
         text->setTemplatePath(design_.documentFolder + QStringLiteral("q%1.html").arg(q, 2, 10, QLatin1Char('0')));
         focusScrollBarOnClick(text->viewport());
         questionTexts.set(q, text);
@@ -180,7 +180,7 @@ QLineEdit *PaperWindow::answerBox(QWidget *panel, int widthTwips)
 
 QLabel *PaperWindow::panelLabel(const QString &html, QWidget *panel)
 {
-    return widgets::makeRichLabel(panel, html, paperFont());
+    return widgets::makeRichLabel(panel, html, widgets::mathFont(paperFont()));
 }
 
 QPushButton *PaperWindow::panelButton(const QString &text, QWidget *panel, int widthTwips)

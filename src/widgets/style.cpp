@@ -73,9 +73,11 @@ QString escaped(QChar c)
 }
 } // namespace
 
-QString mathHtml(const QString &text)
+QString mathHtml(const QString &text, double points)
 {
-    const QString open = QStringLiteral("<span style=\"font-family:'%1'; font-weight:400\">").arg(mathFamily());
+    const QString size = points > 0 ? QStringLiteral("; font-size:%1pt").arg(points, 0, 'f', 1) : QString();
+    const QString open =
+        QStringLiteral("<span style=\"font-family:'%1'; font-weight:400%2\">").arg(mathFamily(), size);
     const QString close = QStringLiteral("</span>");
     QString html;
     bool inRun = false;

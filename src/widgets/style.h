@@ -27,7 +27,9 @@ QFont mathFont(QFont font);
 // times sign "×"; runs of letters, digits and signs are set in the formula face at
 // regular weight, letters italic (named functions such as det upright); Chinese
 // text keeps the label's own face. Markup in the text (<sub>, <sup>) is kept.
-QString mathHtml(const QString &text);
+// With points > 0 the mathematics is set at that size (the formula face runs small
+// beside Chinese text of the same size).
+QString mathHtml(const QString &text, double points = 0);
 
 // Marking.
 QColor rightColour(); // RGB(0,255,0): a right answer

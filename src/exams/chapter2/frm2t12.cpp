@@ -39,7 +39,7 @@ Frm2T12::Frm2T12() : Chapter2Answer(12, 31, 11130, 8880)
     // A^-1 = 1/|A| times the adjugate.
     auto *so = makeLabel(QStringLiteral("所以 A"), 1560, 7920);
     auto *mark = makeRaised(QStringLiteral("−1"), 1440, 7920);
-    placeAfter(mark, so, 10);
+    placeAfter(mark, so, -30); // the exponent sits on its letter
     auto *equals = makeLabel(QStringLiteral("＝"), 1800, 7920);
     placeAfter(equals, mark, 40);
     makeLabel(QStringLiteral("1"), 3060, 7620);
