@@ -218,8 +218,8 @@ void PaperWindow::layOutWindow()
     const double screenHeight = platform::screenHeightTwips();
     const double windowWidth = screenWidth;
     const double bannerHeight = design_.bannerHeight;
-    setGeometryTwips(this, 0, 0, windowWidth, screenHeight - 450);
-    setFixedSize(size());
+    // The window's outer height, title bar included.
+    setFrameGeometryTwips(0, 0, windowWidth, screenHeight - 450, true);
 
     setGeometryTwips(banner, 20, 0, windowWidth - 40, bannerHeight);
     // The title is centred on the screen, but on a screen wide enough for the centre to
@@ -283,6 +283,14 @@ void PaperWindow::layOutPaper()
     }
     contentHeightTwips_ = static_cast<int>(platform::pixelsToTwips(y + twipsToPixels(PaperTopGap)));
     fitScrollRangeToContent();
+}
+
+void PaperWindow::resizeEvent(QResizeEvent *event)
+{
+    platform::Form::resizeEvent(event);
+    // The client follows the frame once the window manager has told it.
+    if (contentHeightTwips_ > 0)
+        fitScrollRangeToContent();
 }
 
 void PaperWindow::fitScrollRangeToContent()

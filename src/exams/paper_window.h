@@ -212,6 +212,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing a drawn, unsubmitted paper asks first; "否" keeps it.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layOutWindow();
