@@ -225,7 +225,19 @@ void PaperWindow::layOutWindow()
     // The title is centred on the screen, but on a screen wide enough for the centre to
     // reach the clock it stops to the clock's left rather than run under it.
     const double clockLeft = 12930;
-    setGeometryTwips(title, std::min((screenWidth - 5175) / 2, clockLeft - 5175 - 120), 240, 5175, 495);
+    // The banner's controls are designed for a screen 15360 twips wide; on a wider
+    // screen they stand centred as one block instead of leaving an empty band at the right.
+    const double designWidth = std::min(screenWidth, 15360.0);
+    setGeometryTwips(title, std::min((designWidth - 5175) / 2, clockLeft - 5175 - 120), 240, 5175, 495);
+    const int blockShift = twipsToPixels((screenWidth - designWidth) / 2);
+    if (blockShift > 0 && !bannerCentred_) {
+        bannerCentred_ = true;
+        for (QWidget *control : banner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control != title)
+                control->move(control->x() + blockShift, control->y());
+    }
+    if (blockShift > 0)
+        title->move(title->x() + blockShift, title->y());
 
     const double paperTop = bannerHeight + 40;
     setGeometryTwips(paperFrame, 20, paperTop, windowWidth - 40, design_.paperHeight);

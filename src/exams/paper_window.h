@@ -235,6 +235,7 @@ private:
     PaperState state_ = PaperState::Loaded;
     int pageCounter_ = 0;
     int contentHeightTwips_ = 0;
+    bool bannerCentred_ = false; // the banner's controls moved to the middle of a wide screen
     QDateTime drawnAt_;
     QSet<QObject *> clickTargets_;
 };
