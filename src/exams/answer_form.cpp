@@ -124,6 +124,8 @@ void AnswerForm::fitMathematics()
         for (QWidget *delimiter : grid.delimiters)
             before |= delimiter->geometry();
         const int grown = widgets::fitCellColumns(grid.cells, grid.rows, grid.cols);
+        for (QLabel *cell : grid.cells)
+            cell->raise();
         if (grown == 0)
             continue;
         // The closing delimiter and everything right of the matrix on its lines move on.

@@ -113,7 +113,9 @@ int fitCellColumns(const std::vector<QLabel *> &cells, int rows, int cols)
             if (k >= cells.size() || !cells[k])
                 continue;
             QLabel *cell = cells[k];
-            cell->setGeometry(cell->x() + shift, cell->y(), cell->width() + grow, cell->height());
+            // A text taller than its cell grows the cell about its middle.
+            const int rise = std::max(0, cell->sizeHint().height() - cell->height());
+            cell->setGeometry(cell->x() + shift, cell->y() - rise / 2, cell->width() + grow, cell->height() + rise);
         }
         shift += grow;
     }
