@@ -93,7 +93,7 @@ ch2report::ch2report()
             cell->setAlignment(Qt::AlignCenter);
             areaCells.append(cell);
         }
-    for (double y : {0, 360, 719})
+    for (double y : {0, 360, 705})
         widgets::makeRule(OLE1, 0, y, 10080, y);
     for (double x : columns)
         widgets::makeRule(OLE1, std::min(x - 360, 10065.0), 0, std::min(x - 360, 10065.0), 720);
