@@ -12,6 +12,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
 namespace exams {
 
 namespace {
@@ -30,7 +35,8 @@ AnswerForm::AnswerForm(const QString &paperKey, int questionNumber, int comprehe
 {
     unloadOnNewDraw(this, paperKey);
     setWindowTitle(QStringLiteral("第%1题解答").arg(questionNumber));
-    setFixedSizeTwips(widthTwips, heightTwips);
+    // The designed client size; the border is sizable.
+    resize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -52,6 +58,7 @@ void AnswerForm::formLoad()
     const bool comprehensive =
         comprehensiveTemplate_ > 0 && shell::shared().ComprehensiveAnswerFlags(comprehensiveTemplate_) != 0;
     if (comprehensive && showComprehensiveAnswer()) {
+        fitMathematics();
         source_ = Source::Comprehensive;
         return;
     }
@@ -72,29 +79,122 @@ void AnswerForm::formLoad()
     }
 }
 
-void AnswerForm::setCaption(QLabel *label, const QString &text) { widgets::setCaption(label, text); }
+namespace {
+// The property that holds the rich text a label was given as mathematics, so a label
+// is converted once and a text set directly afterwards is converted again.
+constexpr const char *MathTextProperty = "kestrumMathText";
+
+// The formula face runs small beside Chinese text of the same size.
+constexpr double MathScale = 1.2;
+
+void setMathText(QLabel *label, const QString &text)
+{
+    const QString html = widgets::mathHtml(text, label->font().pointSizeF() * MathScale);
+    label->setTextFormat(Qt::RichText);
+    label->setText(html);
+    label->setProperty(MathTextProperty, html);
+}
+
+bool isMathText(const QLabel *label) { return label->property(MathTextProperty).toString() == label->text(); }
+} // namespace
+
+void AnswerForm::setCaption(QLabel *label, const QString &text)
+{
+    setMathText(label, text);
+    label->adjustSize();
+}
+
+void AnswerForm::fitMathematics()
+{
+    closeGapUnderExplanation();
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label == LblNoPaper || label->text().isEmpty() || isMathText(label))
+            continue;
+        const bool sized = label->property("kestrumCell").toBool();
+        setMathText(label, label->text());
+        if (!sized)
+            label->adjustSize();
+    }
+    for (CellGrid &grid : grids_) {
+        if (grid.cells.empty())
+            continue;
+        QRect before;
+        for (QLabel *cell : grid.cells)
+            before |= cell->geometry();
+        for (QWidget *delimiter : grid.delimiters)
+            before |= delimiter->geometry();
+        const int grown = widgets::fitCellColumns(grid.cells, grid.rows, grid.cols);
+        for (QLabel *cell : grid.cells)
+            cell->raise();
+        if (grown == 0)
+            continue;
+        // The closing delimiter and everything right of the matrix on its lines move on.
+        const int rightEdge = before.right();
+        for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (std::find(grid.cells.begin(), grid.cells.end(), widget) != grid.cells.end())
+                continue;
+            const QRect r = widget->geometry();
+            const bool closing = !grid.delimiters.empty() && widget == grid.delimiters.back();
+            if (closing || (r.left() >= rightEdge - 2 && r.top() < before.bottom() && r.bottom() > before.top()))
+                widget->move(r.x() + grown, r.y());
+        }
+    }
+    // A line that grew past the right edge widens the window.
+    int right = 0;
+    for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!widget->isHidden() && widget != Explanation)
+            right = std::max(right, widget->geometry().right());
+    const int margin = platform::twipsToPixels(240);
+    if (right + margin > width())
+        resize(right + margin, height());
+}
 
 void AnswerForm::placeAfter(QWidget *label, const QWidget *previous, double gapTwips)
 {
     label->move(previous->x() + previous->width() + platform::twipsToPixels(gapTwips), label->y());
 }
 
+void AnswerForm::closeGapUnderExplanation()
+{
+    if (!Explanation)
+        return;
+    // The explanation keeps the height its text needs; the worked lines follow it
+    // rather than leave an empty band, and the window is as much shorter.
+    QTextDocument *document = Explanation->document();
+    document->setTextWidth(Explanation->viewport()->width());
+    const int needed = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth();
+    const int spare = Explanation->height() - needed - platform::twipsToPixels(120);
+    if (spare <= platform::twipsToPixels(120))
+        return;
+    const int bottom = Explanation->geometry().bottom();
+    Explanation->resize(Explanation->width(), Explanation->height() - spare);
+    for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (widget != Explanation && widget->y() >= bottom - platform::twipsToPixels(120))
+            widget->move(widget->x(), widget->y() - spare);
+    resize(width(), height() - spare);
+}
+
 QLabel *AnswerForm::makeLabel(const QString &text, double left, double top)
 {
-    return made(widgets::makeLabel(this, text, answerFont(), left, top));
+    QLabel *label = widgets::makeLabel(this, QString(), answerFont(), left, top);
+    setCaption(label, text);
+    return made(label);
 }
 
 QLabel *AnswerForm::makeCell(double left, double top, double width)
 {
     QLabel *label = widgets::makeLabel(this, QString(), answerFont(), left, top, width, CellHeight);
-    label->setTextFormat(Qt::PlainText);
+    label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignCenter);
+    label->setProperty("kestrumCell", true);
     return made(label);
 }
 
 QLabel *AnswerForm::makeRaised(const QString &text, double left, double lineTop)
 {
-    return made(widgets::makeLabel(this, text, raisedFont(), left, lineTop - 120));
+    QLabel *label = widgets::makeLabel(this, QString(), raisedFont(), left, lineTop - 120);
+    setCaption(label, text);
+    return made(label);
 }
 
 void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
@@ -105,13 +205,16 @@ void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRow
     platform::setGeometryTwips(open, openLeft, top, 120, height);
     auto *close = made(new widgets::Bracket(widgets::Bracket::Close, this));
     platform::setGeometryTwips(close, closeLeft, top, 120, height);
+    pendingDelimiters_ = {open, close};
 }
 
 void AnswerForm::makeBars(double leftX, double rightX, double top, double bottom)
 {
+    pendingDelimiters_.clear();
     for (double x : {leftX, rightX}) {
         auto *bar = made(new widgets::Bracket(widgets::Bracket::Bar, this));
         platform::setGeometryTwips(bar, x - 45, top, 90, bottom - top);
+        pendingDelimiters_.push_back(bar);
     }
 }
 
@@ -127,8 +230,11 @@ platform::DocumentView *AnswerForm::makeExplanation(const QString &path, double 
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->viewport()->setAutoFillBackground(false);
-    view->setFont(answerFont());
+    view->setFont(widgets::mathFont(answerFont()));
     view->document()->setDocumentMargin(0);
+    // Letters and signs of the text are set like the formula pictures: regular weight.
+    view->document()->setDefaultStyleSheet(
+        QStringLiteral("i { font-weight: normal; font-size: %1pt; }").arg(answerFont().pointSizeF() * MathScale));
     platform::setGeometryTwips(view, left, top, width, height);
     view->setDocumentPath(path);
     Explanation = view;
@@ -138,9 +244,19 @@ platform::DocumentView *AnswerForm::makeExplanation(const QString &path, double 
 void AnswerForm::makeGrid(platform::ControlArray<QLabel> &array, int first, int rows, int cols, double left,
                           double top, double dx, double dy, double cellWidth)
 {
+    CellGrid grid;
+    grid.rows = rows;
+    grid.cols = cols;
     for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            array.set(first + i * cols + j, makeCell(left + j * dx, top + i * dy, cellWidth));
+        for (int j = 0; j < cols; ++j) {
+            QLabel *cell = makeCell(left + j * dx, top + i * dy, cellWidth);
+            array.set(first + i * cols + j, cell);
+            grid.cells.push_back(cell);
+        }
+    // The brackets or bars made just before the grid enclose it.
+    grid.delimiters = std::move(pendingDelimiters_);
+    pendingDelimiters_.clear();
+    grids_.push_back(std::move(grid));
 }
 
 } // namespace exams

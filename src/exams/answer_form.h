@@ -25,6 +25,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class QLabel;
 
 namespace platform {
@@ -60,9 +62,14 @@ public:
     // The fixed explanation of the rule, when the window has one.
     platform::DocumentView *Explanation = nullptr;
 
-    // Label texts: sets the text and lets the label size itself to it (the labels
-    // of a worked answer grow to the right from their Left).
+    // Label texts: sets the text as mathematics (widgets::mathHtml) and lets the label
+    // size itself to it (the labels of a worked answer grow to the right from their Left).
     static void setCaption(QLabel *label, const QString &text);
+    // After the window is filled: every label text not yet set through setCaption is
+    // set as mathematics, and the cells of each matrix widen to their texts, moving
+    // the closing bracket or bar and what stands to the right of the matrix on its
+    // lines, widening the window when the line no longer fits.
+    void fitMathematics();
     // Moves label to gapTwips after the right edge of previous, on its own Top.
     static void placeAfter(QWidget *label, const QWidget *previous, double gapTwips);
 
@@ -105,6 +112,17 @@ private:
         return widget;
     }
 
+    // A matrix of cells and the brackets or bars made just before it.
+    struct CellGrid {
+        std::vector<QLabel *> cells;
+        int rows = 0;
+        int cols = 0;
+        std::vector<QWidget *> delimiters; // opening, closing
+    };
+    std::vector<CellGrid> grids_;
+    void closeGapUnderExplanation();
+    std::vector<QWidget *> pendingDelimiters_;
+
     int questionNumber_;
     int comprehensiveTemplate_;
     Source source_ = Source::None;
@@ -129,6 +147,7 @@ protected:
         if (!paper)
             return false;
         fill(*paper);
+        fitMathematics();
         return true;
     }
 };

@@ -154,7 +154,7 @@ void PaperWindow::buildPaper()
         questionFrames.set(q, frame);
 
         auto *text = new QuestionDocument(frame);
-        text->setFont(paperFont());
+        text->setFont(widgets::mathFont(paperFont()));
         text->setTemplatePath(design_.documentFolder + QStringLiteral("q%1.html").arg(q, 2, 10, QLatin1Char('0')));
         focusScrollBarOnClick(text->viewport());
         questionTexts.set(q, text);
@@ -180,7 +180,7 @@ QLineEdit *PaperWindow::answerBox(QWidget *panel, int widthTwips)
 
 QLabel *PaperWindow::panelLabel(const QString &html, QWidget *panel)
 {
-    return widgets::makeRichLabel(panel, html, paperFont());
+    return widgets::makeRichLabel(panel, html, widgets::mathFont(paperFont()));
 }
 
 QPushButton *PaperWindow::panelButton(const QString &text, QWidget *panel, int widthTwips)
@@ -218,14 +218,26 @@ void PaperWindow::layOutWindow()
     const double screenHeight = platform::screenHeightTwips();
     const double windowWidth = screenWidth;
     const double bannerHeight = design_.bannerHeight;
-    setGeometryTwips(this, 0, 0, windowWidth, screenHeight - 450);
-    setFixedSize(size());
+    // The window's outer height, title bar included.
+    setFrameGeometryTwips(0, 0, windowWidth, screenHeight - 450, true);
 
     setGeometryTwips(banner, 20, 0, windowWidth - 40, bannerHeight);
     // The title is centred on the screen, but on a screen wide enough for the centre to
     // reach the clock it stops to the clock's left rather than run under it.
     const double clockLeft = 12930;
-    setGeometryTwips(title, std::min((screenWidth - 5175) / 2, clockLeft - 5175 - 120), 240, 5175, 495);
+    // The banner's controls are designed for a screen 15360 twips wide; on a wider
+    // screen they stand centred as one block instead of leaving an empty band at the right.
+    const double designWidth = std::min(screenWidth, 15360.0);
+    setGeometryTwips(title, std::min((designWidth - 5175) / 2, clockLeft - 5175 - 120), 240, 5175, 495);
+    const int blockShift = twipsToPixels((screenWidth - designWidth) / 2);
+    if (blockShift > 0 && !bannerCentred_) {
+        bannerCentred_ = true;
+        for (QWidget *control : banner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control != title)
+                control->move(control->x() + blockShift, control->y());
+    }
+    if (blockShift > 0)
+        title->move(title->x() + blockShift, title->y());
 
     const double paperTop = bannerHeight + 40;
     setGeometryTwips(paperFrame, 20, paperTop, windowWidth - 40, design_.paperHeight);
@@ -283,6 +295,14 @@ void PaperWindow::layOutPaper()
     }
     contentHeightTwips_ = static_cast<int>(platform::pixelsToTwips(y + twipsToPixels(PaperTopGap)));
     fitScrollRangeToContent();
+}
+
+void PaperWindow::resizeEvent(QResizeEvent *event)
+{
+    platform::Form::resizeEvent(event);
+    // The client follows the frame once the window manager has told it.
+    if (contentHeightTwips_ > 0)
+        fitScrollRangeToContent();
 }
 
 void PaperWindow::fitScrollRangeToContent()

@@ -212,6 +212,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing a drawn, unsubmitted paper asks first; "否" keeps it.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layOutWindow();
@@ -234,6 +235,7 @@ private:
     PaperState state_ = PaperState::Loaded;
     int pageCounter_ = 0;
     int contentHeightTwips_ = 0;
+    bool bannerCentred_ = false; // the banner's controls moved to the middle of a wide screen
     QDateTime drawnAt_;
     QSet<QObject *> clickTargets_;
 };

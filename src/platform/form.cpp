@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -56,6 +57,63 @@ Form::~Form()
 void Form::setFixedSizeTwips(int widthTwips, int heightTwips)
 {
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+}
+
+namespace {
+QMargins &lastFrameMargins()
+{
+    static QMargins margins;
+    return margins;
+}
+
+// The frame's margins of a shown window, once the window manager has framed it.
+QMargins frameMarginsOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+} // namespace
+
+QMargins Form::knownFrameMargins() { return lastFrameMargins(); }
+
+void Form::setFrameGeometryTwips(double left, double top, double width, double height, bool fixed)
+{
+    designedFrame_ = QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    fixedFrame_ = fixed;
+    appliedMargins_ = isVisible() ? frameMarginsOf(this) : lastFrameMargins();
+    fitClientToFrame();
+}
+
+void Form::fitClientToFrame()
+{
+    const QMargins m = appliedMargins_;
+    const QSize client(std::max(1, designedFrame_.width() - m.left() - m.right()),
+                       std::max(1, designedFrame_.height() - m.top() - m.bottom()));
+    if (fixedFrame_)
+        setFixedSize(client);
+    else
+        resize(client);
+    // A window's position is its frame's.
+    move(designedFrame_.topLeft());
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if (isWindow() && isVisible() && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        const QMargins margins = frameMarginsOf(this);
+        if (!margins.isNull())
+            lastFrameMargins() = margins;
+        // The window manager has told the frame: the client is fitted to it once.
+        if (!designedFrame_.isEmpty() && !margins.isNull() && margins != appliedMargins_) {
+            appliedMargins_ = margins;
+            fitClientToFrame();
+        }
+    }
+    return handled;
 }
 
 void Form::closeEvent(QCloseEvent *event)

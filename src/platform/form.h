@@ -11,7 +11,9 @@
 //   platform::peek<Form20>()    the loaded instance or nullptr; never creates one
 //   platform::unload<Form20>()  closes and destroys it; nothing when not loaded
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -37,13 +39,28 @@ public:
 
     // Sets the client area's size in twips, keeping it fixed (the designed size).
     void setFixedSizeTwips(int widthTwips, int heightTwips);
+    // Places the window so that its outer frame, title bar and borders included, covers
+    // the rectangle given in twips (a design's Left, Top, Width and Height of a window
+    // are its outer ones). The client area is what the frame leaves; while the window
+    // manager has not yet told this window's frame, the frame last seen on any window
+    // is assumed, and the client is fitted again once it is known. With `fixed` the
+    // client keeps that size.
+    void setFrameGeometryTwips(double left, double top, double width, double height, bool fixed = false);
+    // The frame's margins as last seen on any window (zero before any was shown).
+    static QMargins knownFrameMargins();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void fitClientToFrame();
+
     friend class FormRegistry;
     bool unloading_ = false;
+    QRect designedFrame_; // pixels; empty when the window is sized by its client area
+    bool fixedFrame_ = false;
+    QMargins appliedMargins_;
 };
 
 // Bookkeeping behind load/peek/unload: one entry per window type.

@@ -120,7 +120,7 @@ void mainForm::formLoad()
 {
     layout_ = testMenuLayout(platform::screenWidthTwips(), platform::screenHeightTwips());
     const QRectF &win = layout_.window;
-    setGeometryTwips(this, win.left(), win.top(), win.width(), win.height());
+    setFrameGeometryTwips(win.left(), win.top(), win.width(), win.height()); // outer size, title bar included
     for (int i = 0; i <= 5; ++i) {
         const QRectF &r = layout_.buttons[i];
         setGeometryTwips(Command1(i), r.left(), r.top(), r.width(), r.height());

@@ -97,6 +97,31 @@ void BracketGrid::paintEvent(QPaintEvent *)
     painter.drawLine(w - inset, h, w - inset - stub, h);
 }
 
+int fitCellColumns(const std::vector<QLabel *> &cells, int rows, int cols)
+{
+    const int pad = platform::twipsToPixels(60); // room either side of a text
+    int shift = 0;
+    for (int c = 0; c < cols; ++c) {
+        int grow = 0;
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t k = static_cast<std::size_t>(r * cols + c);
+            if (k < cells.size() && cells[k] && !cells[k]->text().isEmpty())
+                grow = std::max(grow, cells[k]->sizeHint().width() + 2 * pad - cells[k]->width());
+        }
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t k = static_cast<std::size_t>(r * cols + c);
+            if (k >= cells.size() || !cells[k])
+                continue;
+            QLabel *cell = cells[k];
+            // A text taller than its cell grows the cell about its middle.
+            const int rise = std::max(0, cell->sizeHint().height() - cell->height());
+            cell->setGeometry(cell->x() + shift, cell->y() - rise / 2, cell->width() + grow, cell->height() + rise);
+        }
+        shift += grow;
+    }
+    return shift;
+}
+
 void layOutFraction(QLabel *numerator, QLabel *denominator, QWidget *bar, int left)
 {
     const int pad = platform::twipsToPixels(60);

@@ -48,6 +48,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// Widens the columns of a grid of cells (row by row, rows×cols, null cells skipped)
+// whose texts do not fit, each by what its widest text needs, and moves the later
+// columns right so the gaps between columns stay. Returns how many pixels the grid
+// grew in width (0 when every text fits). A cell lower than its text grows about its
+// middle.
+int fitCellColumns(const std::vector<QLabel *> &cells, int rows, int cols);
+
 // A built-up fraction: the bar starts at `left` (pixels) and is as wide as the wider
 // of numerator and denominator (a hidden denominator does not count) plus a little;
 // both are centred over it. Each keeps its own height.

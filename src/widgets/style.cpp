@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 namespace widgets {
@@ -23,6 +24,108 @@ QFont plainFont(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QString mathFamily() { return QStringLiteral("Latin Modern Roman"); }
+
+QFont mathFont(QFont font)
+{
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    families.removeAll(mathFamily());
+    families.prepend(mathFamily());
+    font.setFamilies(families);
+    return font;
+}
+
+namespace {
+bool isMathSign(QChar c)
+{
+    static const QString signs = QStringLiteral("+-*/=()[]|<>.,:;'!^_ \u2212\u00d7\u00b7\u2260\u2264\u2265");
+    return signs.contains(c);
+}
+
+bool isLetter(QChar c) { return c.unicode() < 128 && c.isLetter(); }
+bool isMathChar(QChar c) { return c.unicode() < 128 ? (c.isLetterOrNumber() || isMathSign(c)) : isMathSign(c); }
+
+// Named functions stay upright.
+bool isFunctionName(const QString &word)
+{
+    static const QStringList names = {QStringLiteral("det"), QStringLiteral("rank"), QStringLiteral("tr"),
+                                      QStringLiteral("max"), QStringLiteral("min"), QStringLiteral("diag")};
+    return names.contains(word);
+}
+
+QString escaped(QChar c)
+{
+    if (c == QLatin1Char('-'))
+        return QStringLiteral("\u2212");
+    if (c == QLatin1Char('*'))
+        return QStringLiteral("\u00d7");
+    if (c == QLatin1Char('<'))
+        return QStringLiteral("&lt;");
+    if (c == QLatin1Char('>'))
+        return QStringLiteral("&gt;");
+    if (c == QLatin1Char('&'))
+        return QStringLiteral("&amp;");
+    return QString(c);
+}
+} // namespace
+
+QString mathHtml(const QString &text, double points)
+{
+    const QString size = points > 0 ? QStringLiteral("; font-size:%1pt").arg(points, 0, 'f', 1) : QString();
+    const QString open =
+        QStringLiteral("<span style=\"font-family:'%1'; font-weight:400%2\">").arg(mathFamily(), size);
+    const QString close = QStringLiteral("</span>");
+    QString html;
+    bool inRun = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text.at(i);
+        // Markup stays as it is; a run of mathematics ends before it.
+        const bool tag = c == QLatin1Char('<') && i + 1 < n &&
+                         (text.at(i + 1).isLetter() || text.at(i + 1) == QLatin1Char('/'));
+        const bool entity = c == QLatin1Char('&') && text.indexOf(QLatin1Char(';'), i) > i;
+        if (tag || entity) {
+            if (inRun) {
+                html += close;
+                inRun = false;
+            }
+            const qsizetype end = text.indexOf(tag ? QLatin1Char('>') : QLatin1Char(';'), i);
+            html += text.mid(i, end - i + 1);
+            i = end + 1;
+            continue;
+        }
+        if (!isMathChar(c)) {
+            if (inRun) {
+                html += close;
+                inRun = false;
+            }
+            html += c;
+            ++i;
+            continue;
+        }
+        if (!inRun && c != QLatin1Char(' ')) {
+            html += open;
+            inRun = true;
+        }
+        if (isLetter(c)) {
+            qsizetype end = i;
+            while (end < n && isLetter(text.at(end)))
+                ++end;
+            const QString word = text.mid(i, end - i);
+            html += isFunctionName(word) ? word : QStringLiteral("<i>") + word + QStringLiteral("</i>");
+            i = end;
+            continue;
+        }
+        html += c == QLatin1Char(' ') && !inRun ? QStringLiteral(" ") : escaped(c);
+        ++i;
+    }
+    if (inRun)
+        html += close;
+    return html;
 }
 
 QColor rightColour() { return QColor(0, 255, 0); }

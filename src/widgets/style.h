@@ -17,6 +17,20 @@ QFont songFont(double points, bool bold = true);
 // The system face at the given size (the paper's texts and answer boxes).
 QFont plainFont(double points, bool bold = false);
 
+// The face of mathematics: that of the typeset formulas (Latin Modern, the shapes of
+// TeX), so letters and numbers drawn as text match the formula pictures beside them.
+QString mathFamily();
+// `font` with the formula face first: Latin letters, digits and signs come from the
+// formula face, Chinese characters from the font's own faces.
+QFont mathFont(QFont font);
+// A line of mathematics as rich text: "-" becomes the minus sign "−" and "*" the
+// times sign "×"; runs of letters, digits and signs are set in the formula face at
+// regular weight, letters italic (named functions such as det upright); Chinese
+// text keeps the label's own face. Markup in the text (<sub>, <sup>) is kept.
+// With points > 0 the mathematics is set at that size (the formula face runs small
+// beside Chinese text of the same size).
+QString mathHtml(const QString &text, double points = 0);
+
 // Marking.
 QColor rightColour(); // RGB(0,255,0): a right answer
 QColor wrongColour(); // RGB(255,0,0): a wrong answer

@@ -354,8 +354,8 @@ TEST_P(PaperWindowTest, TheTimerRewritesTheClockUntilSubmission)
 
 TEST_P(PaperWindowTest, TheWindowFillsTheScreenAndTheScrollBarMovesThePaper)
 {
-    EXPECT_NEAR(platform::widthTwips(form), 15360, 15);
-    EXPECT_NEAR(platform::heightTwips(form), 11520 - 450, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().width()), 15360, 15); // the outer width
+    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().height()), 11520 - 450, 15); // title bar included
     EXPECT_NEAR(platform::topTwips(form->paperFrame), 1575 + 40, 15);
     EXPECT_NEAR(platform::heightTwips(form->paperFrame), 100000, 15);
     EXPECT_NEAR(platform::widthTwips(form->scrollBar), 300, 15);

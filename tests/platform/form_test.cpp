@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/twips.h"
 
 #include "support/window_helpers.h"
 
@@ -93,3 +94,33 @@ TEST_F(FormRegistryTest, ReplacingOneWindowByAnotherInOneHandlerKeepsTheProgram)
 }
 
 } // namespace
+
+// A design's window height is its outer height: the frame, title bar included, is the
+// designed rectangle and the client area is what the frame leaves, both before the
+// window manager has framed the window (the last frame seen is assumed) and after.
+TEST_F(FormRegistryTest, TheFrameIsTheDesignedOuterRectangle)
+{
+    Sample *framed = platform::show<Sample>();
+    testsupport::settle();
+    const QMargins margins = framed->frameGeometry().size() == framed->geometry().size()
+                                 ? QMargins()
+                                 : QMargins(framed->geometry().left() - framed->frameGeometry().left(),
+                                            framed->geometry().top() - framed->frameGeometry().top(),
+                                            framed->frameGeometry().right() - framed->geometry().right(),
+                                            framed->frameGeometry().bottom() - framed->geometry().bottom());
+    EXPECT_EQ(platform::Form::knownFrameMargins(), margins);
+
+    Other *other = platform::load<Other>();
+    other->setFrameGeometryTwips(0, 0, 9000, 6000, true);
+    const int width = platform::twipsToPixels(9000);
+    const int height = platform::twipsToPixels(6000);
+    // Not yet shown: the frame last seen is taken off the client.
+    EXPECT_EQ(other->height(), height - margins.top() - margins.bottom());
+    EXPECT_EQ(other->width(), width - margins.left() - margins.right());
+    platform::show<Other>();
+    testsupport::settle();
+    EXPECT_EQ(other->frameGeometry().height(), height);
+    EXPECT_EQ(other->frameGeometry().width(), width);
+    EXPECT_EQ(other->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(other->minimumSize(), other->maximumSize()); // fixed
+}

@@ -87,8 +87,8 @@ TEST_F(MenuTest, TheTestMenuPlacesItselfAndItsPictureButtons)
     EXPECT_FALSE(menu->windowFlags() & Qt::WindowMinimizeButtonHint);
     const TestMenuLayout &layout = menu->layoutTwips();
     EXPECT_DOUBLE_EQ(layout.gap, 1202.5);
-    EXPECT_NEAR(platform::widthTwips(menu), 15360, pixelTwips());
-    EXPECT_NEAR(platform::heightTwips(menu), 12000, pixelTwips());
+    EXPECT_NEAR(platform::pixelsToTwips(menu->frameGeometry().width()), 15360, pixelTwips());
+    EXPECT_NEAR(platform::pixelsToTwips(menu->frameGeometry().height()), 12000, pixelTwips()); // outer size
     for (int i = 0; i <= 5; ++i) {
         expectPlacedAt(menu->Command1(i), layout.buttons[i]);
         EXPECT_TRUE(menu->Command1(i)->hasPicture()) << i;

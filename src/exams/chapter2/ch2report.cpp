@@ -4,13 +4,14 @@
 #include "exams/chapter2/chapter2_windows.h"
 #include "exams/paper_window.h"
 #include "exams/score_analysis.h"
-#include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
+
+#include <algorithm>
 
 namespace exams {
 
@@ -75,19 +76,27 @@ ch2report::ch2report()
     setFixedSizeTwips(11430, 8925);
     for (const Item &item : Items)
         Label1.set(item.index, widgets::makeLabel(this, QString::fromUtf8(item.text), reportFont(), item.left, item.top));
-    // The points table keeps its texts inside its rows.
-    QFont tableFont = reportFont();
-    tableFont.setPointSizeF(10.5);
-    for (int index : {6, 7, 8, 9, 10, 11, 35, 12, 13, 14, 15, 16, 17, 36}) {
-        Label1(index)->setFont(tableFont);
-        Label1(index)->adjustSize();
-    }
     centreInRow();
     // The judgements are blue.
     for (int index : {20, 23, 26, 29, 31, 33})
         widgets::setTextColour(Label1(index), widgets::valueColour());
-    OLE1 = new platform::Picture(QStringLiteral(":/content/exams/chapter2/ch2report/areas.svg"), this);
-    platform::setGeometryTwips(OLE1, 360, 2340, 10185, 615);
+    // The table of the areas and their full marks: the columns of the points table.
+    const double columns[] = {360, 2280, 3960, 5400, 6720, 8040, 9360, 10440};
+    const char *names[] = {"矩阵的基本运算", "矩阵的行列式", "逆矩阵", "线性变换", "矩阵方程", "分块矩阵", "应 用"};
+    const char *marks[] = {"25", "6", "26", "5", "14", "9", "15"};
+    OLE1 = new QWidget(this);
+    platform::setGeometryTwips(OLE1, 360, 2340, 10080, 720);
+    for (int row = 0; row < 2; ++row)
+        for (int c = 0; c < 7; ++c) {
+            auto *cell = widgets::makeLabel(OLE1, QString::fromUtf8(row == 0 ? names[c] : marks[c]), reportFont(),
+                                            columns[c] - 360, row * 360, columns[c + 1] - columns[c], 360);
+            cell->setAlignment(Qt::AlignCenter);
+            areaCells.append(cell);
+        }
+    for (double y : {0, 360, 705})
+        widgets::makeRule(OLE1, 0, y, 10080, y);
+    for (double x : columns)
+        widgets::makeRule(OLE1, std::min(x - 360, 10065.0), 0, std::min(x - 360, 10065.0), 720);
 
     // The points table: a grid of two rows and seven columns.
     for (double y : {3720, 4080, 4440})

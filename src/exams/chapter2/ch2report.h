@@ -12,10 +12,8 @@
 #include "platform/form.h"
 
 #include <QLabel>
+#include <QList>
 
-namespace platform {
-class Picture;
-}
 
 namespace exams {
 
@@ -26,8 +24,10 @@ public:
     void formLoad() override;
 
     platform::ControlArray<QLabel> Label1{0, 36};
-    // The fixed table of the seven areas and their full marks.
-    platform::Picture *OLE1 = nullptr;
+    // The fixed table of the seven areas and their full marks, in the columns of the
+    // points table and its font: names in row 0, full marks in row 1.
+    QWidget *OLE1 = nullptr;
+    QList<QLabel *> areaCells;
 
 private:
     void centreInRow();

@@ -1,19 +1,12 @@
 #include "exams/chapter2/frm2t12.h"
 
-#include "arith/fraction.h"
-#include "arith/matrix.h"
 #include "exams/chapter2/frm2t_paper.h"
+#include "exams/kinds/number_text.h"
 
 namespace exams {
 
 namespace {
 constexpr double Row = 360;
-
-// "1/" |det| for a positive determinant, "-1/" |det| otherwise.
-std::string multiplierText(long long det)
-{
-    return (det > 0 ? "1/" : "-1/") + std::to_string(det < 0 ? -det : det);
-}
 } // namespace
 
 Frm2T12::Frm2T12() : Chapter2Answer(12, 31, 11130, 8880)
@@ -46,7 +39,7 @@ Frm2T12::Frm2T12() : Chapter2Answer(12, 31, 11130, 8880)
     // A^-1 = 1/|A| times the adjugate.
     auto *so = makeLabel(QStringLiteral("所以 A"), 1560, 7920);
     auto *mark = makeRaised(QStringLiteral("−1"), 1440, 7920);
-    placeAfter(mark, so, 10);
+    placeAfter(mark, so, -30); // the exponent sits on its letter
     auto *equals = makeLabel(QStringLiteral("＝"), 1800, 7920);
     placeAfter(equals, mark, 40);
     makeLabel(QStringLiteral("1"), 3060, 7620);
@@ -62,54 +55,29 @@ Frm2T12::Frm2T12() : Chapter2Answer(12, 31, 11130, 8880)
 
 void Frm2T12::fill(const kinds::Inverse3Question &question)
 {
-    arith::FracMatrix S = arith::FracMatrix::oneBased(3, 3);
-    long long a[4][4] = {};
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            const QString caption = question.LabT21202((i - 1) * 3 + j - 1);
-            a[i][j] = numberOf(caption);
-            S(i, j) = kinds::integerText(a[i][j]).toStdString();
-            Label1(7 + (i - 1) * 3 + j - 1)->setText(caption);
-        }
-    }
-    const long long det = a[1][1] * a[2][2] * a[3][3] + a[1][2] * a[2][3] * a[3][1] + a[1][3] * a[2][1] * a[3][2] -
-                          a[1][3] * a[2][2] * a[3][1] - a[1][2] * a[2][1] * a[3][3] - a[1][1] * a[2][3] * a[3][2];
-    setCaption(Label1(16), QStringLiteral(" = ") + kinds::integerText(det));
+    const kinds::Inverse3Working working = kinds::workInverse3(question);
+    for (int k = 0; k < 9; ++k)
+        Label1(7 + k)->setText(question.LabT21202(k));
+    setCaption(Label1(16), QStringLiteral(" = ") + kinds::integerText(working.determinant));
     placeAfter(determinantNote_, Label1(16), 60);
-    if (det == 0) {
+    if (working.determinant == 0) {
         // A singular matrix has no inverse: no cofactors, no matrix of zeros.
         setCaption(determinantNote_, QStringLiteral("，所以 A 不可逆，没有逆矩阵。"));
         for (QWidget *widget : solution_)
             widget->hide();
         return;
     }
-
-    int k = 18;
-    long long cofactor[4][4] = {};
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            arith::IntMatrix m = arith::IntMatrix::oneBased(2, 2);
-            arith::Minor3x3(S, i, j, m);
-            Label1(k)->setText(kinds::integerText(m(1, 1)));
-            Label1(k + 1)->setText(kinds::integerText(m(1, 2)));
-            Label1(k + 2)->setText(kinds::integerText(m(2, 1)));
-            Label1(k + 3)->setText(kinds::integerText(m(2, 2)));
-            cofactor[i][j] = ((i + j) % 2 == 0 ? 1 : -1) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1));
-            setCaption(Label2((i - 1) * 3 + j - 1), QStringLiteral(" = ") + kinds::integerText(cofactor[i][j]));
-            k += 4;
-        }
+    for (int n = 0; n < 9; ++n) {
+        for (int k = 0; k < 4; ++k)
+            Label1(18 + 4 * n + k)->setText(kinds::integerText(working.minors[n][k]));
+        setCaption(Label2(n), QStringLiteral(" = ") + kinds::integerText(working.cofactors[n]));
     }
-    setCaption(Label1(56), kinds::integerText(det));
+    setCaption(Label1(56), kinds::integerText(working.determinant));
     // Centre |A| under the "1" of the fraction.
     Label1(56)->move(oneOverLine_->x() + (oneOverLine_->width() - Label1(56)->width()) / 2, Label1(56)->y());
-    const std::string multiplier = multiplierText(det);
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            const long long adj = cofactor[j][i];
-            Label1(57 + (i - 1) * 3 + j - 1)->setText(kinds::integerText(adj));
-            const std::string inverse = arith::FracReduce(arith::FracMul(std::to_string(adj), multiplier));
-            Label1(67 + (i - 1) * 3 + j - 1)->setText(QString::fromStdString(inverse));
-        }
+    for (int k = 0; k < 9; ++k) {
+        Label1(57 + k)->setText(kinds::integerText(working.adjugate[k]));
+        Label1(67 + k)->setText(working.inverse[k]);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "exams/chapter2/frm2t13.h"
 
-#include "arith/fraction.h"
-#include "arith/matrix.h"
 #include "exams/chapter2/frm2t_paper.h"
 
 namespace exams {
@@ -34,22 +32,10 @@ Frm2T13::Frm2T13() : Chapter2Answer(13, 32, 11145, 7845)
 
 void Frm2T13::fill(const kinds::ShiftedInverseQuestion &question)
 {
-    // D = B - E, as texts (the form the minor routine reads) and as integers.
-    arith::FracMatrix D = arith::FracMatrix::oneBased(3, 3);
-    long long d[4][4] = {};
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            std::string entry = question.LabT21205((i - 1) * 3 + j).trimmed().toStdString();
-            if (i == j)
-                entry = arith::FracAddMul(entry, "1", "-1");
-            D(i, j) = entry;
-            d[i][j] = numberOf(QString::fromStdString(entry));
-            Label1(21 + (i - 1) * 3 + j - 1)->setText(QString::fromStdString(entry));
-        }
-    }
-    const long long det = d[1][1] * d[2][2] * d[3][3] + d[1][2] * d[2][3] * d[3][1] + d[1][3] * d[2][1] * d[3][2] -
-                          d[1][3] * d[2][2] * d[3][1] - d[1][2] * d[2][1] * d[3][3] - d[1][1] * d[2][3] * d[3][2];
-    if (det == 0) {
+    const kinds::ShiftedInverseWorking working = kinds::workShiftedInverse(question);
+    for (int k = 0; k < 9; ++k)
+        Label1(21 + k)->setText(QString::number(working.shifted.entries[k]));
+    if (working.shifted.determinant == 0) {
         // B - E has no inverse: say so rather than show a matrix of zeros.
         setCaption(Note, QStringLiteral("因为 |B－E|＝0，B－E 不可逆，不能用上面的公式求 A。"));
         Note->show();
@@ -57,18 +43,9 @@ void Frm2T13::fill(const kinds::ShiftedInverseQuestion &question)
             widget->hide();
         return;
     }
-    const std::string multiplier = (det > 0 ? "1/" : "-1/") + std::to_string(det < 0 ? -det : det);
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            // Entry (i, j) of the adjugate is the cofactor of (j, i).
-            arith::IntMatrix m = arith::IntMatrix::oneBased(2, 2);
-            arith::Minor3x3(D, j, i, m);
-            const long long cofactor = ((i + j) % 2 == 0 ? 1 : -1) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1));
-            const std::string inverse = arith::FracReduce(arith::FracMul(std::to_string(cofactor), multiplier));
-            Label1(41 + (i - 1) * 3 + j - 1)->setText(QString::fromStdString(inverse));
-            const std::string a = i == j ? arith::FracAddMul(inverse, "1", "1") : inverse;
-            Label1(52 + (i - 1) * 3 + j - 1)->setText(QString::fromStdString(a));
-        }
+    for (int k = 0; k < 9; ++k) {
+        Label1(41 + k)->setText(working.shifted.inverse[k]);
+        Label1(52 + k)->setText(working.answer[k]);
     }
 }
 

@@ -35,22 +35,23 @@ void Frm2T7::fill(const kinds::ScaledDeterminantQuestion &question)
 {
     setCaption(Label1(13), question.LabT2706);
     setCaption(Label2(4), question.LabT2708);
-    setCaption(Label1(16), question.LabT2706);
-    setCaption(Label2(5), question.LabT2702);
     const long long d = numberOf(question.LabT2704);
 
     // The left side keeps the coefficient form (|A^-1|, |-A^-1|); the power shows k.
-    if (Label1(16)->text().isEmpty())
-        setCaption(Label1(16), QStringLiteral("1"));
-    else if (Label1(16)->text() == QLatin1String("-"))
-        setCaption(Label1(16), QStringLiteral("-1"));
-    const long long k = numberOf(Label1(16)->text());
-    const long long n = numberOf(Label2(5)->text());
+    QString coefficient = question.LabT2706;
+    if (coefficient.isEmpty())
+        coefficient = QStringLiteral("1");
+    else if (coefficient == QLatin1String("-"))
+        coefficient = QStringLiteral("-1");
+    setCaption(Label1(16), coefficient);
+    setCaption(Label2(5), question.LabT2702);
+    const long long k = numberOf(coefficient);
+    const long long n = numberOf(question.LabT2702);
     long long kPower = 1;
     for (long long i = 0; i < n; ++i)
         kPower *= k;
 
-    if (Label2(4)->text() != QLatin1String("-1")) {
+    if (question.LabT2708 != QLatin1String("-1")) {
         // The adjugate: |kA*| = k^n |A|^(n-1).
         long long v = kPower;
         for (long long i = 0; i < n - 1; ++i)
@@ -61,7 +62,7 @@ void Frm2T7::fill(const kinds::ScaledDeterminantQuestion &question)
         Label1(20)->hide();
         Label1(21)->hide();
         Line2->hide();
-        layOutLine();
+        layOutLine(question.LabT2706.isEmpty());
         return;
     }
     // The inverse: |kA^-1| = k^n / |A|.
@@ -73,16 +74,16 @@ void Frm2T7::fill(const kinds::ScaledDeterminantQuestion &question)
     Label2(6)->hide();
     Label1(23)->hide();
     setCaption(Label1(21), QStringLiteral(" = ") + sign + f);
-    layOutLine();
+    layOutLine(question.LabT2706.isEmpty());
 }
 
-void Frm2T7::layOutLine()
+void Frm2T7::layOutLine(bool noCoefficient)
 {
     // The coefficient and the exponents vary in width, so every piece follows the
     // one before it instead of keeping a designed Left.
     placeAfter(Label1(13), barOpen_, 20);
     // k = 1 shows no coefficient: the letter follows the bar.
-    placeAfter(letterA_, Label1(13)->text().isEmpty() ? static_cast<QWidget *>(barOpen_) : Label1(13), 20);
+    placeAfter(letterA_, noCoefficient ? static_cast<QWidget *>(barOpen_) : Label1(13), 20);
     placeAfter(Label2(4), letterA_, 10);
     placeAfter(barClose_, Label2(4), 10);
     placeAfter(Label1(16), barClose_, 20);

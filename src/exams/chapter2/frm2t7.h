@@ -21,7 +21,7 @@ public:
 
 private:
     // Lays the worked line out from left to right, each piece after the one before.
-    void layOutLine();
+    void layOutLine(bool noCoefficient);
     QLabel *barOpen_ = nullptr, *letterA_ = nullptr, *barClose_ = nullptr, *parenClose_ = nullptr;
 };
 

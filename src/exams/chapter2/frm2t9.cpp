@@ -72,7 +72,7 @@ void Frm2T9::fill(const kinds::MatrixEquation2Question &question)
 
     if (d == 0) {
         // A singular A has no inverse: say so rather than show a matrix of zeros.
-        setCaption(Label1(21), QStringLiteral("，A 不可逆，不能用 X＝A⁻¹B 求解."));
+        setCaption(Label1(21), QStringLiteral("，A 不可逆，不能用 X＝A<sup>−1</sup>B 求解."));
         for (QWidget *widget : solution_)
             widget->hide();
         return;

@@ -11,7 +11,9 @@ ProofMember chapter2Proof()
     ProofMember member;
     member.statementCount = 7;
     member.mirroredCopies = true;
-    member.previewTop = 1800;
+    // The heading as designed, 1935 high; the preview starts under it.
+    member.headingHeight = 1935;
+    member.previewTop = 2160;
     member.areaHeight = 11000;
     member.contentFolder = QStringLiteral(":/content/exams/proof/frmch2t18");
     member.paperKey = chapter2PaperKey();

@@ -126,7 +126,8 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     }
 
     OLE2 = makeStatementView(Frame1(1));
-    platform::setGeometryTwips(OLE2, 120, 120, 6015, member_.previewTop - 180);
+    platform::setGeometryTwips(OLE2, 120, 120, 6015,
+                               member_.headingHeight > 0 ? member_.headingHeight : member_.previewTop - 180);
     OLE2->setDocumentPath(member_.contentFolder + QStringLiteral("/heading.html"));
 
     // Statement k and its preview copy show the same document; the frame's height is

@@ -68,6 +68,7 @@ struct ProofMember {
     int statementCount = 0;     // n, at most 25
     bool mirroredCopies = true; // copy of k is 2n - 1 - k (mirrored) or n + k (shifted)
     int previewTop = 1800;      // twips: where the preview stack starts, under the heading
+    int headingHeight = 0;      // twips: the heading's height (0: down to the preview top)
     int areaHeight = 11000;     // twips: height of the selection and the preview areas
     // Resource folder with heading.html (the proposition) and s1.html .. sn.html.
     QString contentFolder;

@@ -62,7 +62,16 @@ TEST_F(ReportTest, FixedTextsTablesAndTheGreeting)
     EXPECT_EQ(text(0), QStringLiteral("亲爱的张三同学："));
     EXPECT_EQ(text(6), Names[0]);
     EXPECT_EQ(text(35), Names[6]);
-    EXPECT_TRUE(report->OLE1->isValid());
+    // Both tables in one font and size: bold 12 pt.
+    ASSERT_EQ(report->areaCells.size(), 14);
+    EXPECT_EQ(report->areaCells[6]->text(), QStringLiteral("应 用"));
+    EXPECT_EQ(report->areaCells[9]->text(), QStringLiteral("26"));
+    for (QLabel *cell : report->areaCells)
+        EXPECT_EQ(cell->font(), report->Label1(6)->font());
+    for (int index : {6, 11, 35, 12, 17, 36}) {
+        EXPECT_DOUBLE_EQ(report->Label1(index)->font().pointSizeF(), 12);
+        EXPECT_TRUE(report->Label1(index)->font().bold());
+    }
     EXPECT_EQ(text(4), QStringLiteral("86"));
     const char *points[] = {"20", "6", "17", "5", "14", "0"};
     for (int k = 0; k < 6; ++k)

@@ -169,8 +169,8 @@ TEST_P(Form20Test, LoadShowsTheCoveredPaperAndOnlyDrawCanBePressed)
 
 TEST_P(Form20Test, TheWindowFillsTheScreenAndThePaperSitsUnderTheBanner)
 {
-    EXPECT_NEAR(platform::widthTwips(form), 15360, 15);
-    EXPECT_NEAR(platform::heightTwips(form), 11520 - 450, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().width()), 15360, 15); // the outer width
+    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().height()), 11520 - 450, 15); // title bar included
     EXPECT_NEAR(platform::heightTwips(form->Picture1), 1575, 15);
     EXPECT_NEAR(platform::topTwips(form->Frame1), 1615, 15);
     EXPECT_NEAR(platform::heightTwips(form->Frame1), 100000, 15);
@@ -199,7 +199,7 @@ TEST_P(Form20Test, OnAWideScreenTheTitleStaysClearOfTheClock)
     settle();
     platform::setScreenSizeTwipsForTest(28800, 16200); // 1920 x 1080
     form = platform::show<Form20>();
-    EXPECT_NEAR(platform::widthTwips(form), 28800, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().width()), 28800, 15); // the outer width
     EXPECT_LE(platform::leftTwips(form->Label35) + platform::widthTwips(form->Label35),
               platform::leftTwips(form->Label98));
 }

@@ -4,6 +4,7 @@
 #include "exams/proof/frmch2t18.h"
 #include "platform/form.h"
 #include "platform/random.h"
+#include "platform/document_view.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 
@@ -51,6 +52,24 @@ protected:
 
     Form20 *form = nullptr;
 };
+
+// The heading stands at its designed 1935 twips, and the preview stacks below it: the
+// first copy never covers the heading, and the last of all seven stays in its area.
+TEST_F(Chapter2ProofArea, ThePreviewStacksBelowTheHeading)
+{
+    draw({0.1, 0.2, 0.3});
+    Frmch2t18 *area = openArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_NEAR(platform::heightTwips(area->OLE2), 1935, 15);
+    compose(area, {1, 2, 3, 4, 5, 6, 7});
+    const double headingBottom = platform::topTwips(area->OLE2) + platform::heightTwips(area->OLE2);
+    const QFrame *first = area->Frame2(area->copyOf(area->PreviewList(1)));
+    EXPECT_GE(platform::topTwips(first), headingBottom);
+    // The buttons and scroll bars stay inside the window.
+    for (QWidget *control : std::initializer_list<QWidget *>{area->Command1, area->Command5, area->VScroll1,
+                                                             area->VScroll2})
+        EXPECT_LE(control->geometry().bottom(), area->height());
+}
 
 TEST_F(Chapter2ProofArea, ShowsThePapersOwnOrderAndSubmitsIntoItsProofBox)
 {
