@@ -1,6 +1,7 @@
 #include "exams/question_document.h"
 
 #include "platform/text.h"
+#include "widgets/style.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -38,7 +39,7 @@ namespace {
 // Mathematics filled in at run time is set in the face and size of the typeset formula
 // pictures (Latin Modern, the shapes of TeX, at their 18 pixels an em), so a number
 // beside a formula picture reads as part of it.
-const QString FormulaFaceStyle = QStringLiteral("font-family:'Latin Modern Roman'; font-size:18px");
+const QString FormulaFaceStyle = QStringLiteral("font-family:'%1'; font-size:18px").arg(widgets::mathFamily());
 
 QString inFormulaFace(const QString &html)
 {

@@ -294,6 +294,7 @@ void ProofWorkArea::formLoad()
     for (int index = n; index < 2 * n; ++index)
         Frame2(index)->hide();
     setplay();
+    fitScrollRange(1, PreviewTop);
     showNumbers();
 }
 
@@ -323,6 +324,7 @@ void ProofWorkArea::setplay()
         Label1(k)->adjustSize();
         top += heights_[static_cast<std::size_t>(k)];
     }
+    fitScrollRange(0, top);
 }
 
 int ProofWorkArea::inPreview(int k) const
@@ -428,6 +430,22 @@ void ProofWorkArea::relayOutPreview()
         Label1(copyOf(k))->adjustSize();
         PreviewTop += heights_[static_cast<std::size_t>(k)];
     }
+    fitScrollRange(1, PreviewTop);
+}
+
+void ProofWorkArea::fitScrollRange(int area, double contentBottom)
+{
+    // An area scrolls until its last statement stands just above the bottom strip and
+    // no further: at value v (> 0) the area's top is 100 - v, so the end is where
+    // 100 - v + contentBottom meets the strip. An area whose statements fit does not
+    // scroll at all.
+    QScrollBar *bar = area == 0 ? VScroll1 : VScroll2;
+    if (!bar || !Picture1)
+        return; // still being built; the load fits both bars
+    const double shown = std::min(contentBottom, platform::heightTwips(Frame1(area)));
+    const double visibleBottom = bannerBottom() + 9490 - 1400 - 240;
+    const double end = std::ceil(100 + shown - visibleBottom);
+    bar->setMaximum(static_cast<int>(std::clamp(end, 0.0, double(ScrollMax))));
 }
 
 void ProofWorkArea::VScroll1_Change()

@@ -145,6 +145,7 @@ protected:
 private:
     void setplay();
     void relayOutPreview();
+    void fitScrollRange(int area, double contentBottom);
     void setColour(int index, const QColor &colour);
     int inPreview(int k) const; // position 1..m, or 0
     double bannerBottom() const;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace exams;
 
 namespace {
@@ -270,7 +272,57 @@ TEST_F(ProofAreaTest, ParityNeverOverflows)
     EXPECT_TRUE(area->isSelected(Order[5]));
 }
 
-TEST_F(ProofAreaTest, ScrollingMovesTheAreaFromUnderTheBanner)
+// A member as long as the chapter-3 proofs: nineteen statements, more than an area shows.
+ProofMember nineteenStatements()
+{
+    ProofMember member;
+    member.statementCount = 19;
+    member.previewTop = 1800;
+    member.areaHeight = 20855;
+    member.contentFolder = QStringLiteral(":/content/exams/proof/frmch3t18_1");
+    return member;
+}
+
+class LongArea : public ProofWorkArea {
+public:
+    LongArea() : ProofWorkArea(nineteenStatements()) {}
+
+protected:
+    void writeAnswer(const QString &) override {}
+};
+
+class LongAreaTest : public testsupport::WindowTest {
+protected:
+    void SetUp() override
+    {
+        testsupport::WindowTest::SetUp();
+        for (int d = 1; d <= 19; ++d)
+            shell::shared().ProofStatementOrder(d) = d - 1;
+        area = platform::show<LongArea>();
+        testsupport::settle();
+    }
+    void addAll()
+    {
+        for (int k = 0; k < 19; ++k)
+            area->Frame2_Click(k);
+        area->Command1_Click();
+    }
+    // Where the last statement of an area ends, in the window's twips.
+    double lastBottom(int areaIndex) const
+    {
+        double bottom = 0;
+        for (int k = 0; k < 19; ++k) {
+            QFrame *frame = area->Frame2(areaIndex == 0 ? k : area->copyOf(k));
+            if (frame->isVisibleTo(area))
+                bottom = std::max(bottom, platform::topTwips(area->Frame1(areaIndex)) + platform::topTwips(frame) +
+                                              platform::heightTwips(frame));
+        }
+        return bottom;
+    }
+    LongArea *area = nullptr;
+};
+
+TEST_F(LongAreaTest, ScrollingMovesTheAreaFromUnderTheBanner)
 {
     const double home = platform::topTwips(area->Frame1(0));
     EXPECT_NEAR(home, platform::topTwips(area->Picture1) + platform::heightTwips(area->Picture1), 15);
@@ -280,13 +332,31 @@ TEST_F(ProofAreaTest, ScrollingMovesTheAreaFromUnderTheBanner)
     EXPECT_NEAR(platform::topTwips(area->Frame1(0)), -300, 15);
     area->VScroll1->setValue(0);
     EXPECT_NEAR(platform::topTwips(area->Frame1(0)), home, 15);
+    addAll();
     area->VScroll2->setValue(100);
     EXPECT_NEAR(platform::topTwips(area->Frame1(1)), 0, 15);
     EXPECT_NEAR(platform::topTwips(area->Frame1(0)), home, 15);
 }
 
-TEST_F(ProofAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
+TEST_F(LongAreaTest, ScrollingStopsWhenTheLastStatementIsInView)
 {
+    const double stripTop = platform::topTwips(area->Picture3);
+    // The preview is empty: it has nothing to scroll.
+    EXPECT_EQ(area->VScroll2->maximum(), 0);
+    area->VScroll1->setValue(area->VScroll1->maximum());
+    EXPECT_LE(lastBottom(0), stripTop);
+    EXPECT_GT(lastBottom(0), stripTop - 400);
+    // Filling the preview gives its bar the length of the filled list.
+    addAll();
+    ASSERT_GT(area->VScroll2->maximum(), 0);
+    area->VScroll2->setValue(area->VScroll2->maximum());
+    EXPECT_LE(lastBottom(1), stripTop);
+    EXPECT_GT(lastBottom(1), stripTop - 400);
+}
+
+TEST_F(LongAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
+{
+    addAll();
     area->activateWindow();
     QApplication::setActiveWindow(area);
     auto wheel = [&](int delta) {
@@ -297,7 +367,7 @@ TEST_F(ProofAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
     };
     const int step = platform::WheelPager::of(area->VScroll1)->notchStep();
     EXPECT_GE(step, 300);
-    clickShown(1); // gives the selection area's scroll bar the focus
+    area->Frame1_Click(0); // gives the selection area's scroll bar the focus
     testsupport::settle();
     ASSERT_TRUE(area->VScroll1->hasFocus());
     wheel(-120);
@@ -314,8 +384,9 @@ TEST_F(ProofAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
     EXPECT_EQ(area->VScroll2->value(), step);
 }
 
-TEST_F(ProofAreaTest, TheWheelPagesTheAreaUnderThePointer)
+TEST_F(LongAreaTest, TheWheelPagesTheAreaUnderThePointer)
 {
+    addAll();
     const int step = platform::WheelPager::of(area->VScroll1)->notchStep();
     auto wheelOver = [&](QWidget *over, int delta) {
         QPointF pos(5, 5);
@@ -323,7 +394,7 @@ TEST_F(ProofAreaTest, TheWheelPagesTheAreaUnderThePointer)
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &event);
     };
-    clickShown(1); // the selection area's scroll bar has the focus
+    area->Frame1_Click(0); // the selection area's scroll bar has the focus
     testsupport::settle();
     wheelOver(area->Frame1(1), -120); // over the preview area
     EXPECT_EQ(area->VScroll2->value(), step);
