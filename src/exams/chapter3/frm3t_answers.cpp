@@ -5,8 +5,6 @@
 #include "exams/question_document.h"
 #include "platform/twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -29,21 +27,6 @@ Chapter3Answer::Chapter3Answer(int question, int comprehensiveTemplate, int widt
     platform::setGeometryTwips(Worked, Margin, Margin, widthTwips - 2 * Margin, 3000 - 2 * Margin);
 }
 
-// The window grows with its worked answer, so the place the window manager chose for
-// the smaller window may leave its bottom below the screen: centre it on the screen.
-void Chapter3Answer::keepOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int titleBar = isVisible() ? frame.height() - height() : 30;
-    const int x = available.left() + std::max(0, (available.width() - width()) / 2);
-    const int y = available.top() + std::max(0, (available.height() - height() - titleBar) / 2);
-    move(x, y);
-}
-
 bool Chapter3Answer::showChapterAnswer()
 {
     const Chapter3Paper *paper = loadedChapter3Paper();
@@ -56,7 +39,6 @@ bool Chapter3Answer::showChapterAnswer()
     const double height = std::min(docHeight + 2 * Margin, platform::screenHeightTwips() - 1200);
     setFixedSizeTwips(static_cast<int>(width), static_cast<int>(height));
     platform::setGeometryTwips(Worked, Margin, Margin, width - 2 * Margin, height - 2 * Margin);
-    keepOnScreen();
     return true;
 }
 

@@ -23,8 +23,6 @@ public:
 protected:
     bool showChapterAnswer() override;
 
-private:
-    void keepOnScreen();
 };
 
 #define KESTRUM_CHAPTER3_ANSWER(Name, question, templ, width)                                                         \
