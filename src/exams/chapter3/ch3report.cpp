@@ -111,6 +111,8 @@ void setText(QLabel *label, const QString &text)
 // The table of points: its rules (twips) and the labels of its two rows, by column.
 const double TableColumns[] = {360, 2280, 4080, 6480, 8640, 10680};
 const double TableRows[] = {3150, 3510, 3870};
+// The table of full marks above it, in the same columns.
+const double MaximaRows[] = {1680, 2040, 2400};
 const int TableCells[2][5] = {{6, 7, 8, 9, 10}, {12, 13, 14, 15, 11}};
 
 // Sets each label of the table in the middle of its cell, clear of the rules, as the
@@ -158,24 +160,21 @@ ch3report::ch3report()
         const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
         line->setGeometry(px1, py1, std::max(1, px2 - px1 + 1), std::max(1, py2 - py1 + 1));
     };
-    QFont tableFont = reportFont();
-    tableFont.setPointSizeF(10.5);
-    for (int index : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
-        Label1(index)->setFont(tableFont);
+    // Both tables in the report's one font, the full marks in the columns of the points.
+    for (int index : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
         Label1(index)->adjustSize();
-    }
-    auto *maxima = new QLabel(this);
-    maxima->setFont(tableFont);
-    maxima->setTextFormat(Qt::RichText);
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
-    for (int k = 1; k <= kChapter3AreaCount; ++k)
-        table += QStringLiteral("<td align=\"center\">%1</td>").arg(chapter3AreaName(k));
-    table += QStringLiteral("</tr><tr>");
-    for (int k = 1; k <= kChapter3AreaCount; ++k)
-        table += QStringLiteral("<td align=\"center\">%1</td>").arg(kChapter3AreaMaxima[k]);
-    maxima->setText(table + QStringLiteral("</tr></table>"));
-    maxima->adjustSize();
-    platform::moveTwips(maxima, 360, 1620);
+    for (int row = 0; row < 2; ++row)
+        for (int k = 1; k <= kChapter3AreaCount; ++k) {
+            auto *cell = new QLabel(row == 0 ? chapter3AreaName(k) : QString::number(kChapter3AreaMaxima[k]), this);
+            cell->setFont(reportFont());
+            cell->setAlignment(Qt::AlignCenter);
+            platform::setGeometryTwips(cell, TableColumns[k - 1], MaximaRows[row], TableColumns[k] - TableColumns[k - 1],
+                                       MaximaRows[row + 1] - MaximaRows[row]);
+        }
+    for (double y : MaximaRows)
+        rule(TableColumns[0], y, TableColumns[5], y);
+    for (double x : TableColumns)
+        rule(x, MaximaRows[0], x, MaximaRows[2]);
     for (double y : TableRows)
         rule(TableColumns[0], y, TableColumns[5], y);
     for (double x : TableColumns)

@@ -98,7 +98,15 @@ QHash<QString, QString> visibleFields(const Chapter3Paper &p)
                      QuestionDocument::formulaHtml(m.captured(1)) + QLatin1Char(' ');
         last = m.capturedEnd();
     }
-    f.insert(QStringLiteral("columnOperation6"), (operation + p.LabT3609.mid(last).toHtmlEscaped()).trimmed());
+    operation = (operation + p.LabT3609.mid(last).toHtmlEscaped()).trimmed();
+    // "再将 B 的第 4 列乘以 5", or for an exchange "再交换 B 的第 6 列和第 8 列" (the label's
+    // "将 B 的交换第 6 列和第 8 列" is not Chinese).
+    const QString matrixB = QStringLiteral("<img src=\"q06_f3.svg\" style=\"vertical-align: middle\">");
+    const QString exchange = QStringLiteral("交换");
+    f.insert(QStringLiteral("columnOperation6"),
+             operation.startsWith(exchange)
+                 ? QStringLiteral("再交换 %1 的%2").arg(matrixB, operation.mid(exchange.size()))
+                 : QStringLiteral("再将 %1 的%2").arg(matrixB, operation));
     f.insert(QStringLiteral("LabT3703"), p.LabT3703);
     f.insert(QStringLiteral("LabT3704"), p.LabT3704);
     addFields(f, QStringLiteral("LabT2802"), p.LabT2802);

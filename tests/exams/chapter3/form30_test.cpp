@@ -145,6 +145,18 @@ TEST_P(Form30Test, DrawnRelationsEquationsAndOperationsAreSetAsMathematics)
     const QString q6 = form->QuestionText(6)->toHtml();
     EXPECT_TRUE(q6.contains(QStringLiteral("列")));
     EXPECT_FALSE(form->QuestionText(6)->toPlainText().contains(QStringLiteral("乘以 1 ")));
+    // An exchange reads "再交换 B 的第 i 列和第 j 列", never "B 的交换".
+    bool exchanged = false, scaled = false;
+    for (int tries = 0; tries < 60 && !(exchanged && scaled); ++tries) {
+        submit();
+        draw();
+        const QString text = form->QuestionText(6)->toPlainText();
+        EXPECT_FALSE(text.contains(QStringLiteral("的交换"))) << qPrintable(text);
+        const bool exchange = form->paper().LabT3609.startsWith(QStringLiteral("交换"));
+        EXPECT_TRUE(text.contains(exchange ? QStringLiteral("再交换") : QStringLiteral("再将"))) << qPrintable(text);
+        (exchange ? exchanged : scaled) = true;
+    }
+    EXPECT_TRUE(exchanged && scaled);
 }
 
 TEST_P(Form30Test, EnterMovesThroughTheFiftyEightBoxes)
