@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 using platform::setGeometryTwips;
 
 namespace shell {
@@ -28,8 +30,13 @@ ExperimentMenuLayout experimentMenuLayout(double screenWidth, double screenHeigh
     layout.window = QRectF(10, 10, screenWidth, screenHeight);
     const double leftColumn = (screenWidth - 2 * ButtonWidth - 1000) / 2;
     const double rightColumn = leftColumn + ButtonWidth + 1000;
+    // The buttons stand where they are designed on a screen up to 12000 twips high (800
+    // pixels); a taller screen moves them down by half its extra height, so the block
+    // stays in the middle of the page instead of leaving its lower half empty.
+    const double drop = std::max(0.0, (screenHeight - 12000) / 2);
     for (int i = 0; i <= 9; ++i)
-        layout.buttons[i] = QRectF(i < 5 ? leftColumn : rightColumn, ButtonTops[i % 5], ButtonWidth, ButtonHeight);
+        layout.buttons[i] =
+            QRectF(i < 5 ? leftColumn : rightColumn, ButtonTops[i % 5] + drop, ButtonWidth, ButtonHeight);
     return layout;
 }
 

@@ -156,6 +156,9 @@ TEST_F(MenuTest, ExperimentMenuLayout)
         EXPECT_DOUBLE_EQ(layout.buttons[i].height(), 735);
     }
     EXPECT_DOUBLE_EQ(experimentMenuLayout(28800, 16200).buttons[0].left(), 8025);
+    // A taller screen moves the block down by half its extra height.
+    EXPECT_DOUBLE_EQ(experimentMenuLayout(28800, 16200).buttons[0].top(), 3240 + 2100);
+    EXPECT_DOUBLE_EQ(experimentMenuLayout(28800, 16200).buttons[9].top(), 8520 + 2100);
 }
 
 TEST_F(MenuTest, TheExperimentMenuSeedsTheGeneratorAndStampsTheStart)
