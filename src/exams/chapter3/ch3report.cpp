@@ -5,8 +5,10 @@
 #include "exams/score_analysis.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
+#include "widgets/controls.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 
-#include <QPalette>
 
 namespace exams {
 
@@ -102,12 +104,6 @@ const Item Items[] = {
     {33, 5400, 6600, ""},
 };
 
-void setText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
 // The table of points: its rules (twips) and the labels of its two rows, by column.
 const double TableColumns[] = {360, 2280, 4080, 6480, 8640, 10680};
 const double TableRows[] = {3150, 3510, 3870};
@@ -136,49 +132,29 @@ ch3report::ch3report()
 {
     setWindowTitle(QStringLiteral("成绩分析报告"));
     setFixedSizeTwips(11115, 8475);
-    for (const Item &item : Items) {
-        auto *label = new QLabel(this);
-        label->setFont(reportFont());
-        label->setTextFormat(Qt::PlainText);
-        platform::moveTwips(label, item.left, item.top);
-        setText(label, QString::fromUtf8(item.text));
-        Label1.set(item.index, label);
-    }
-    for (int index : {20, 23, 26, 29, 31, 33}) {
-        QPalette pal = Label1(index)->palette();
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        Label1(index)->setPalette(pal);
-    }
-    // The full marks of the areas, under their names, and the table of points.
-    auto rule = [this](double x1, double y1, double x2, double y2) {
-        auto *line = new QWidget(this);
-        line->setAutoFillBackground(true);
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        line->setPalette(pal);
-        const int px1 = platform::twipsToPixels(x1), py1 = platform::twipsToPixels(y1);
-        const int px2 = platform::twipsToPixels(x2), py2 = platform::twipsToPixels(y2);
-        line->setGeometry(px1, py1, std::max(1, px2 - px1 + 1), std::max(1, py2 - py1 + 1));
-    };
+    for (const Item &item : Items)
+        Label1.set(item.index, widgets::makeLabel(this, QString::fromUtf8(item.text), reportFont(), item.left, item.top));
+    // The judgements are blue.
+    for (int index : {20, 23, 26, 29, 31, 33})
+        widgets::setTextColour(Label1(index), widgets::valueColour());
     // Both tables in the report's one font, the full marks in the columns of the points.
     for (int index : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
         Label1(index)->adjustSize();
     for (int row = 0; row < 2; ++row)
         for (int k = 1; k <= kChapter3AreaCount; ++k) {
-            auto *cell = new QLabel(row == 0 ? chapter3AreaName(k) : QString::number(kChapter3AreaMaxima[k]), this);
-            cell->setFont(reportFont());
+            QLabel *cell = widgets::makeLabel(
+                this, row == 0 ? chapter3AreaName(k) : QString::number(kChapter3AreaMaxima[k]), reportFont(),
+                TableColumns[k - 1], MaximaRows[row], TableColumns[k] - TableColumns[k - 1],
+                MaximaRows[row + 1] - MaximaRows[row]);
             cell->setAlignment(Qt::AlignCenter);
-            platform::setGeometryTwips(cell, TableColumns[k - 1], MaximaRows[row], TableColumns[k] - TableColumns[k - 1],
-                                       MaximaRows[row + 1] - MaximaRows[row]);
         }
-    for (double y : MaximaRows)
-        rule(TableColumns[0], y, TableColumns[5], y);
-    for (double x : TableColumns)
-        rule(x, MaximaRows[0], x, MaximaRows[2]);
-    for (double y : TableRows)
-        rule(TableColumns[0], y, TableColumns[5], y);
-    for (double x : TableColumns)
-        rule(x, TableRows[0], x, TableRows[2]);
+    // The rules of both tables.
+    for (const double *rows : {MaximaRows, TableRows}) {
+        for (int row = 0; row < 3; ++row)
+            widgets::makeRule(this, TableColumns[0], rows[row], TableColumns[5], rows[row]);
+        for (double x : TableColumns)
+            widgets::makeRule(this, x, rows[0], x, rows[2]);
+    }
     centreInTable(Label1);
 }
 
@@ -192,18 +168,18 @@ void ch3report::formLoad()
     const Form30 *paper = platform::peek<Form30>();
     const QString name = (paper ? paper->LblName->text() : s.CurrentUserName).trimmed();
     const QString totalText = (paper ? paper->Label34->text() : QString::number(s.TestTotalScore)).trimmed();
-    setText(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
+    widgets::setCaption(Label1(0), Label1(0)->text() + name + QStringLiteral("同学："));
 
     platform::FixedArray<int, 1, 5> areas;
     for (int k = 1; k <= kChapter3AreaCount; ++k)
         areas(k) = s.AreaScores(k);
-    setText(Label1(12), QString::number(areas(1)));
-    setText(Label1(13), QString::number(areas(2)));
-    setText(Label1(14), QString::number(areas(3)));
-    setText(Label1(15), QString::number(areas(4)));
-    setText(Label1(11), QString::number(areas(5)));
+    widgets::setCaption(Label1(12), QString::number(areas(1)));
+    widgets::setCaption(Label1(13), QString::number(areas(2)));
+    widgets::setCaption(Label1(14), QString::number(areas(3)));
+    widgets::setCaption(Label1(15), QString::number(areas(4)));
+    widgets::setCaption(Label1(11), QString::number(areas(5)));
     centreInTable(Label1);
-    setText(Label1(4), totalText);
+    widgets::setCaption(Label1(4), totalText);
     // The total stands in its sentence with a blank either side, whatever its width.
     const int blank = platform::twipsToPixels(80);
     Label1(4)->move(Label1(3)->x() + Label1(3)->width() + blank, Label1(4)->y());
@@ -212,7 +188,7 @@ void ch3report::formLoad()
 
     const Chapter3Analysis a = analyseChapter3(areas, total, name);
     if (!a.message.isEmpty()) {
-        setText(Label1(18), a.message);
+        widgets::setCaption(Label1(18), a.message);
         for (int i = 19; i <= 33; ++i)
             Label1(i)->hide();
         return;
@@ -222,22 +198,22 @@ void ch3report::formLoad()
         const int list = 20 + 3 * j;
         if (!lists[j]->isEmpty()) {
             QLabel *names = Label1(list);
-            setText(names, lists[j]->join(QStringLiteral("、")));
+            widgets::setCaption(names, lists[j]->join(QStringLiteral("、")));
             const int right = width() - platform::twipsToPixels(360);
             Label1(list + 1)->move(names->x() + names->width() + platform::twipsToPixels(40), Label1(list + 1)->y());
             if (Label1(list + 1)->x() + Label1(list + 1)->width() > right)
                 Label1(list + 1)->move(names->x(), names->y() + names->height());
         } else {
-            setText(Label1(list), QString());
+            widgets::setCaption(Label1(list), QString());
             for (int i = list - 1; i <= list + 1; ++i)
                 Label1(i)->hide();
             for (int i = list + 2; i <= 33; ++i)
                 Label1(i)->move(Label1(i)->x(), Label1(i)->y() - platform::twipsToPixels(480));
         }
     }
-    setText(Label1(29), a.computation);
-    setText(Label1(31), a.rating);
-    setText(Label1(33), a.wish);
+    widgets::setCaption(Label1(29), a.computation);
+    widgets::setCaption(Label1(31), a.rating);
+    widgets::setCaption(Label1(33), a.wish);
     const int gap = platform::twipsToPixels(40);
     Label1(32)->move(Label1(31)->x() + Label1(31)->width() + gap, Label1(32)->y());
     Label1(33)->move(Label1(32)->x() + Label1(32)->width() + gap, Label1(33)->y());
