@@ -8,11 +8,9 @@
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 #include <QTextDocument>
 
@@ -62,12 +60,12 @@ void AnswerForm::formLoad()
     if (comprehensive && showComprehensiveAnswer()) {
         fitMathematics();
         source_ = Source::Comprehensive;
-        keepOnScreen();
+        centreOnScreen(); // grown to its answer
         return;
     }
     if (showChapterAnswer()) {
         source_ = Source::Chapter;
-        keepOnScreen();
+        centreOnScreen(); // grown to its answer
         return;
     }
     source_ = Source::None;
@@ -81,21 +79,6 @@ void AnswerForm::formLoad()
         if (auto *widget = qobject_cast<QWidget *>(child); widget && widget != LblNoPaper)
             widget->hide();
     }
-}
-
-// A worked answer grows with what it shows, so the place the window manager chose for
-// the smaller window may leave its bottom below the screen: centre it on the screen.
-void AnswerForm::keepOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int titleBar = isVisible() ? frame.height() - height() : 30;
-    const int x = available.left() + std::max(0, (available.width() - width()) / 2);
-    const int y = available.top() + std::max(0, (available.height() - height() - titleBar) / 2);
-    move(x, y);
 }
 
 namespace {

@@ -72,8 +72,6 @@ public:
     void fitMathematics();
     // Moves label to gapTwips after the right edge of previous, on its own Top.
     static void placeAfter(QWidget *label, const QWidget *previous, double gapTwips);
-    // Centres the window on its screen, so a window grown to its answer stays on it.
-    void keepOnScreen();
 
 protected:
     // Fills the window from its chapter paper; false when that paper is not loaded.

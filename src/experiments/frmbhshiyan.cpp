@@ -5,7 +5,6 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,8 +76,7 @@ void Frmbhshiyan::formLoad()
     P0 = initialFace();
     P0ToP1();
     SetPicture1();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen();
 }
 
 void Frmbhshiyan::draw(DrawingBox *box, const Face &f)

@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,6 +79,18 @@ QMargins frameMarginsOf(const QWidget *window)
 } // namespace
 
 QMargins Form::knownFrameMargins() { return lastFrameMargins(); }
+
+void Form::centreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const int titleBar = isVisible() ? frameGeometry().height() - height() : 30;
+    const int x = available.left() + std::max(0, (available.width() - width()) / 2);
+    const int y = available.top() + std::max(0, (available.height() - height() - titleBar) / 2);
+    move(x, y);
+}
 
 void Form::setFrameGeometryTwips(double left, double top, double width, double height, bool fixed)
 {

@@ -48,6 +48,10 @@ public:
     void setFrameGeometryTwips(double left, double top, double width, double height, bool fixed = false);
     // The frame's margins as last seen on any window (zero before any was shown).
     static QMargins knownFrameMargins();
+    // Centres the window, title bar included, on its screen's free area (never above
+    // or left of it), so a window that grew after the window manager placed it keeps
+    // its bottom on the screen.
+    void centreOnScreen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
