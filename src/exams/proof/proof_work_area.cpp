@@ -440,10 +440,10 @@ void ProofWorkArea::fitScrollRange(int area, double contentBottom)
     // 100 - v + contentBottom meets the strip. An area whose statements fit does not
     // scroll at all.
     QScrollBar *bar = area == 0 ? VScroll1 : VScroll2;
-    if (!bar || !Picture1)
+    if (!bar || !Picture3)
         return; // still being built; the load fits both bars
     const double shown = std::min(contentBottom, platform::heightTwips(Frame1(area)));
-    const double visibleBottom = bannerBottom() + 9490 - 1400 - 240;
+    const double visibleBottom = platform::topTwips(Picture3) - 240;
     const double end = std::ceil(100 + shown - visibleBottom);
     bar->setMaximum(static_cast<int>(std::clamp(end, 0.0, double(ScrollMax))));
 }
