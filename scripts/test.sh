@@ -37,7 +37,7 @@ export KESTRUM_TEST_PG_HOST=127.0.0.1 KESTRUM_TEST_PG_PORT=$port KESTRUM_TEST_PG
 status=0
 log="$pgdir/ctest.log"
 ctest_rc=0
-(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" --output-on-failure --timeout 600) \
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" -LE gl3d --output-on-failure --timeout 600) \
   >"$log" 2>&1 || ctest_rc=$?
 cat "$log"
 [ "$ctest_rc" -eq 0 ] || status=1
@@ -49,6 +49,23 @@ else
   failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed.*/\1/')
 fi
 [ "$failed" -eq 0 ] || status=1
+
+# --- the 3-D views (label gl3d): OpenGL on the xcb platform of an Xvfb server, drawn by
+# Mesa's software renderer so that their pixels are the same on every machine ---
+gl_log="$pgdir/ctest-gl3d.log"
+gl_rc=0
+(cd "$build" && xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+  ctest -j 2 -L gl3d --output-on-failure --timeout 600) >"$gl_log" 2>&1 || gl_rc=$?
+cat "$gl_log"
+gl_summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$gl_log" | tail -n 1)
+if [ -n "$gl_summary" ]; then
+  total=$((total + $(echo "$gl_summary" | sed -E 's/.* out of ([0-9]+).*/\1/')))
+  gl_failed=$(echo "$gl_summary" | sed -E 's/.* ([0-9]+) tests failed.*/\1/')
+  failed=$((failed + gl_failed))
+  [ "$gl_failed" -eq 0 ] || status=1
+elif [ "$gl_rc" -ne 0 ]; then
+  failed=$((failed + 1)); status=1
+fi
 
 # --- fuzzing of the arithmetic, bounded in time ---
 fuzz_passed=0; fuzz_failed=0

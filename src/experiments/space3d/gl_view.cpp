@@ -1,0 +1,182 @@
+#include "experiments/space3d/gl_view.h"
+
+#include "platform/form.h"
+#include "platform/message_box.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions_2_0>
+#include <QOpenGLWidget>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace experiments::space3d {
+
+void GlCanvas::drawSegments(const std::vector<QVector3D> &segments)
+{
+    begin(Primitive::Lines);
+    for (const QVector3D &p : segments)
+        vertex(p);
+    end();
+}
+
+// The OpenGL surface inside a SceneView: it makes the context, loads the view's matrices
+// and lets the view draw. It takes no mouse events; the view gets them.
+class GlSurface : public QOpenGLWidget, public GlCanvas, protected QOpenGLFunctions_2_0 {
+public:
+    explicit GlSurface(SceneView *view) : QOpenGLWidget(view), view_(view)
+    {
+        setFormat(SceneView::compatibilityFormat());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    bool ready = false;
+    int frames = 0;
+
+    void loadModelView(const QMatrix4x4 &modelView) override
+    {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixf(modelView.constData());
+    }
+    void setColour(float r, float g, float b) override { glColor3f(r, g, b); }
+    void setLineWidth(float width) override { glLineWidth(width); }
+    void setDepthTest(bool on) override { on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST); }
+    void begin(Primitive primitive) override
+    {
+        static const GLenum modes[] = {GL_LINES, GL_LINE_LOOP, GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_QUADS};
+        glBegin(modes[static_cast<int>(primitive)]);
+    }
+    void vertex(double x, double y, double z) override
+    {
+        glVertex3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    }
+    void end() override { glEnd(); }
+
+protected:
+    void initializeGL() override
+    {
+        QOpenGLContext *ctx = context();
+        // Without the fixed-function pipeline the views cannot draw what they show.
+        if (!ctx || !ctx->isValid() || ctx->isOpenGLES() || !initializeOpenGLFunctions()) {
+            view_->reportFailure();
+            return;
+        }
+        ready = true;
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QOpenGLWidget::showEvent(event);
+        // A context that could not be made never reaches initializeGL: look once the
+        // surface had its chance to make one.
+        QTimer::singleShot(0, this, [this] {
+            if (!ready && isVisible() && !isValid())
+                view_->reportFailure();
+        });
+    }
+    void paintGL() override
+    {
+        if (!ready)
+            return;
+        const QSize size = view_->surfaceSize();
+        if (size.isEmpty())
+            return;
+        const ViewMatrices m = view_->cameraMatrices(size);
+        const QColor clear = view_->clearColour();
+        glClearColor(float(clear.redF()), float(clear.greenF()), float(clear.blueF()), float(clear.alphaF()));
+        glShadeModel(GL_FLAT);
+        glClearDepth(1.0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glLineWidth(1.0f);
+        glViewport(m.viewport.x(), m.viewport.y(), m.viewport.width(), m.viewport.height());
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixf(m.projection.constData());
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixf(m.modelView.constData());
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        view_->paintScene(*this);
+        ++frames;
+    }
+
+private:
+    SceneView *view_;
+};
+
+SceneView::SceneView(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    if (platformDrawsOpenGl())
+        surface_ = new GlSurface(this);
+}
+
+QSurfaceFormat SceneView::compatibilityFormat()
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setDepthBufferSize(24);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    return format;
+}
+
+bool SceneView::platformDrawsOpenGl()
+{
+    // The offscreen platform cannot show an OpenGL widget at all; there the views keep
+    // their state and events but draw nothing.
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+bool SceneView::hasContext() const { return surface_ && surface_->ready; }
+
+int SceneView::frameCount() const { return surface_ ? surface_->frames : 0; }
+
+QImage SceneView::grabFrame() { return hasContext() ? surface_->grabFramebuffer() : QImage(); }
+
+void SceneView::repaintScene()
+{
+    ++repaintRequests_;
+    if (surface_)
+        surface_->update();
+}
+
+QSize SceneView::surfaceSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+void SceneView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (surface_)
+        surface_->setGeometry(rect());
+}
+
+void SceneView::reportFailure()
+{
+    if (surface_)
+        surface_->ready = false;
+    failed_ = true;
+    if (reported_)
+        return;
+    reported_ = true;
+    QTimer::singleShot(0, this, [this] { emit contextUnavailable(); });
+}
+
+QString noContextMessage() { return QStringLiteral("无法建立三维绘图环境，本窗口将关闭。"); }
+
+void closeWhenNoContext(platform::Form *window, SceneView *view)
+{
+    QObject::connect(view, &SceneView::contextUnavailable, window, [window] {
+        // Several views of one window may fail together: one message, one close.
+        if (window->property("kestrumNoContextTold").toBool())
+            return;
+        window->setProperty("kestrumNoContextTold", true);
+        platform::msgBox(noContextMessage(), platform::MsgInformation, QStringLiteral("提示"));
+        window->close();
+    });
+}
+
+} // namespace experiments::space3d
