@@ -10,6 +10,7 @@
 #include "experiments/frmfangchengzu.h"
 #include "experiments/frmmj.h"
 #include "experiments/frmxier.h"
+#include "experiments/volumes/frmtj.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void registerLaunchers()
     registerWindow<experiments::Frmtezhenzhi>(QStringLiteral("Frmtezhenzhi"));
     registerWindow<experiments::Frmshiyan77>(QStringLiteral("Frmshiyan77"));
     registerWindow<experiments::frmqxxz>(QStringLiteral("frmqxxz"));
+    registerWindow<experiments::volumes::Frmtj>(QStringLiteral("Frmtj"));
     // The administrator home's reports.
 }
 

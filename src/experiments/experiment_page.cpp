@@ -197,7 +197,7 @@ void ExperimentPage::generate()
 
 void ExperimentPage::submit()
 {
-    if (state_ != ExperimentState::Generated)
+    if (state_ != ExperimentState::Generated || !acceptSubmission())
         return;
     auto switchButtons = [this] {
         generateButton->setEnabled(true);

@@ -34,6 +34,9 @@
 //   scoreTasks()        scores the answers, marks boxes where the page does; returns
 //                       the total 0 to 100
 //   openWorkWindow()    the third button: shows the work window modeless
+//   acceptSubmission()  optional: false refuses the submission before anything is
+//                       scored (the page has told the student why); the page stays
+//                       generated with its answers
 //
 // States:
 //   loaded     cover shown; "生成实验" on, "提交实验" and the third button off;
@@ -142,6 +145,7 @@ protected:
     virtual void generateTasks() = 0;
     virtual int scoreTasks() = 0;
     virtual void openWorkWindow() = 0;
+    virtual bool acceptSubmission() { return true; }
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
