@@ -49,14 +49,30 @@ HelpBox::HelpBox(QWidget *parent) : QWidget(parent)
 
 QString HelpBox::Title() const { return lblTitle->text(); }
 void HelpBox::setTitle(const QString &title) { lblTitle->setText(title); }
-QString HelpBox::Text() const { return lblText->text(); }
+QString HelpBox::Text() const { return text_; }
 
 void HelpBox::setText(const QString &text)
 {
-    // Lines joined by CR LF show as separate lines.
+    // Lines joined by CR LF show as separate lines; an empty line between two shows as
+    // a small gap, so that the lines of a panel fit in it in the program's face, whose
+    // lines run taller than those of the classic 宋体.
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lblText->setText(lines);
+    text_ = lines;
+    QString html;
+    bool gap = false;
+    for (const QString &line : lines.split(QLatin1Char('\n'))) {
+        if (line.isEmpty()) {
+            gap = true;
+            continue;
+        }
+        html += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2</p>")
+                    .arg(gap && !html.isEmpty() ? 5 : 0)
+                    .arg(line.toHtmlEscaped());
+        gap = false;
+    }
+    lblText->setTextFormat(Qt::RichText);
+    lblText->setText(html);
 }
 
 void HelpBox::layOut()

@@ -50,6 +50,7 @@ protected:
 private:
     void layOut();
 
+    QString text_;
     int style_ = 1;
     int expandedWidth_ = 0;
     int expandedHeight_ = 0;
