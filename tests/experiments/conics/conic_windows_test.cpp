@@ -1,8 +1,8 @@
 #include "experiments/experiment_page_fixture.h"
 
+#include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
 #include "experiments/drawing_box.h"
-#include "experiments/reading_pages.h"
 
 #include <QLabel>
 #include <QLineEdit>

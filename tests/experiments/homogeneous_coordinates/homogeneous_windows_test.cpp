@@ -2,7 +2,7 @@
 
 #include "experiments/drawing_box.h"
 #include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
-#include "experiments/reading_pages.h"
+#include "experiments/homogeneous_coordinates/frmshiyan77.h"
 
 #include <QLineEdit>
 #include <QRect>

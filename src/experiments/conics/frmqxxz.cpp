@@ -1,8 +1,7 @@
-#include "experiments/reading_pages.h"
+#include "experiments/conics/frmqxxz.h"
 
 #include "experiments/conics/frms88shiyanqu.h"
 #include "experiments/experiment_area.h"
-#include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
 #include "platform/picture.h"
@@ -12,7 +11,6 @@
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -20,35 +18,7 @@
 namespace experiments {
 
 namespace {
-constexpr double DocumentLeft = 120, DocumentWidth = 13215;
-
-ExperimentPageDesign readingDesign(int experiment, const QString &caption, int scrollMax, int valueAtLoad)
-{
-    ExperimentPageDesign d;
-    d.experiment = experiment;
-    d.caption = caption;
-    d.thirdCaption = QStringLiteral("实验区");
-    d.frameTopAtLoad = ExperimentPage::BannerHeight;
-    d.frameLeft = 20;
-    d.frameHeight = 30000;
-    d.scrollOrigin = 820;
-    d.scrollMax = scrollMax;
-    d.scrollValueAtLoad = valueAtLoad;
-    return d;
-}
-
-QLabel *title(QWidget *frame, const QString &text)
-{
-    QFont font = widgets::songFont(26.25);
-    font.setFamilies(QStringList{QStringLiteral("LiSu"), QStringLiteral("隶书"), QStringLiteral("STLiti")}
-                     + font.families());
-    QLabel *label = widgets::makeLabel(frame, text, font, 0, 600);
-    widgets::setTextColour(label, QColor(0, 0, 255));
-    // Centred over the first document.
-    platform::moveTwips(label, DocumentLeft + (DocumentWidth - platform::widthTwips(label)) / 2, 600);
-    return label;
-}
-
+// Opening the work area starts the time an administrator reads with the score.
 void stamp()
 {
     platform::Randomize();
@@ -56,32 +26,9 @@ void stamp()
 }
 } // namespace
 
-ReadingPage::ReadingPage(const ExperimentPageDesign &design) : ExperimentPage(design)
-{
-    submitButton->hide();
-    scoreCaption->hide();
-    scoreLabel->hide();
-    platform::setGeometryTwips(generateButton, 8280, 180, 1575, 615);
-    platform::setGeometryTwips(thirdButton, 9840, 180, 1575, 615);
-    widgets::setBackColour(Frame1, QColor(192, 192, 255));
-}
-
-void ReadingPage::closeEvent(QCloseEvent *event) { platform::Form::closeEvent(event); }
-
-Frmshiyan77::Frmshiyan77() : ReadingPage(readingDesign(7, QStringLiteral("矩阵在计算机图形学中的应用"), 20000, 200))
-{
-    Label19 = title(Frame1, QStringLiteral("实验七   矩阵在计算机图形学中的应用"));
-    platform::DocumentView *first =
-        addDocument(QStringLiteral(":/content/experiments/frmshiyan77/doc1.html"), DocumentLeft, 1680, DocumentWidth);
-    addDocument(QStringLiteral(":/content/experiments/frmshiyan77/doc2.html"), DocumentLeft,
-                1680 + platform::heightTwips(first) + 240, DocumentWidth);
-}
-
-void Frmshiyan77::openWorkWindow() { platform::show<Frms77shiyanqu>(); }
-
 frmqxxz::frmqxxz() : ReadingPage(readingDesign(8, QStringLiteral("二次曲线几何性质的研究"), 14000, 0))
 {
-    Label19 = title(Frame1, QStringLiteral("实验八   二次曲线几何性质的研究"));
+    addTitle(QStringLiteral("实验八   二次曲线几何性质的研究"));
     platform::DocumentView *doc =
         addDocument(QStringLiteral(":/content/experiments/frmqxxz/doc.html"), DocumentLeft, 1680, DocumentWidth);
     // The task list follows the document.
