@@ -11,7 +11,7 @@
 #include "experiments/markov_chains/frmmaerkefu.h"
 #include "experiments/plane_areas/frmmj.h"
 #include "experiments/transformations/frmbianhuan.h"
-#include "experiments/volumes/frmtj.h"
+#include "experiments/solid_volumes/frmtj.h"
 #include "shell/launchers.h"
 
 namespace app {

@@ -7,8 +7,8 @@
 // part of the points) and stores the result. Its work area is frmS9shiyanqu.
 
 #include "experiments/experiment_page.h"
-#include "experiments/volumes/question_view.h"
-#include "experiments/volumes/volumes_model.h"
+#include "experiments/solid_volumes/question_view.h"
+#include "experiments/solid_volumes/volumes_model.h"
 #include "platform/control_array.h"
 
 class QLabel;

@@ -1,9 +1,9 @@
-#include "experiments/volumes/frms9input.h"
+#include "experiments/solid_volumes/frms9input.h"
 
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
-#include "experiments/volumes/frms9shiyanqu.h"
-#include "experiments/volumes/modshiyan9.h"
+#include "experiments/solid_volumes/frms9shiyanqu.h"
+#include "experiments/solid_volumes/modshiyan9.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 

@@ -1,8 +1,8 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "experiments/volumes/frms9shiyanqu.h"
-#include "experiments/volumes/frmtj.h"
+#include "experiments/solid_volumes/frms9shiyanqu.h"
+#include "experiments/solid_volumes/frmtj.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"

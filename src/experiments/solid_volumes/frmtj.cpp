@@ -1,6 +1,6 @@
-#include "experiments/volumes/frmtj.h"
+#include "experiments/solid_volumes/frmtj.h"
 
-#include "experiments/volumes/frms9shiyanqu.h"
+#include "experiments/solid_volumes/frms9shiyanqu.h"
 #include "platform/document_view.h"
 #include "platform/form.h"
 #include "platform/message_box.h"

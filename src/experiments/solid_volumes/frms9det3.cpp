@@ -1,9 +1,9 @@
-#include "experiments/volumes/frms9det3.h"
+#include "experiments/solid_volumes/frms9det3.h"
 
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
-#include "experiments/volumes/frms9input.h"
-#include "experiments/volumes/volumes_model.h"
+#include "experiments/solid_volumes/frms9input.h"
+#include "experiments/solid_volumes/volumes_model.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 

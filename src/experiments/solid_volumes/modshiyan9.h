@@ -5,7 +5,7 @@
 // order the drawing applies them, so that what is drawn and what is picked agree.
 
 #include "experiments/space3d/gl_view.h"
-#include "experiments/volumes/volumes_model.h"
+#include "experiments/solid_volumes/volumes_model.h"
 
 namespace experiments::volumes {
 

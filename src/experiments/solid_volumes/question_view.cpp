@@ -1,4 +1,4 @@
-#include "experiments/volumes/question_view.h"
+#include "experiments/solid_volumes/question_view.h"
 
 #include "experiments/space3d/cursors.h"
 

@@ -5,7 +5,7 @@
 // then the first tested vertex less than 2 units from it.
 
 #include "experiments/space3d/gl_view.h"
-#include "experiments/volumes/modshiyan9.h"
+#include "experiments/solid_volumes/modshiyan9.h"
 
 #include <optional>
 

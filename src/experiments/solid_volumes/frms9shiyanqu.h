@@ -6,7 +6,7 @@
 // frmS9Det3. It scores and stores nothing.
 
 #include "experiments/space3d/gl_view.h"
-#include "experiments/volumes/modshiyan9.h"
+#include "experiments/solid_volumes/modshiyan9.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 

@@ -1,4 +1,4 @@
-#include "experiments/volumes/modshiyan9.h"
+#include "experiments/solid_volumes/modshiyan9.h"
 
 namespace experiments::volumes {
 

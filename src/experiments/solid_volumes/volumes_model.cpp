@@ -1,4 +1,4 @@
-#include "experiments/volumes/volumes_model.h"
+#include "experiments/solid_volumes/volumes_model.h"
 
 #include "arith/numeric.h"
 #include "platform/text.h"

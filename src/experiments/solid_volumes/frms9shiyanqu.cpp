@@ -1,10 +1,10 @@
-#include "experiments/volumes/frms9shiyanqu.h"
+#include "experiments/solid_volumes/frms9shiyanqu.h"
 
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
 #include "experiments/space3d/cursors.h"
-#include "experiments/volumes/frms9det3.h"
-#include "experiments/volumes/frms9input.h"
+#include "experiments/solid_volumes/frms9det3.h"
+#include "experiments/solid_volumes/frms9input.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "widgets/style.h"
