@@ -58,7 +58,9 @@ protected:
     // Generates from a fixed seed and scrolls view k into sight.
     QuestionView *generateAndShow(int k)
     {
-        platform::seedRandom(9);
+        // The same solids every run: the page's own seeding leaves a script alone.
+        platform::RandomScript script;
+        script.setFallback(true);
         QTest::mouseClick(page->generateButton, Qt::LeftButton);
         QuestionView *view = page->Pictimu(k);
         const int top = view->mapTo(page->Frame1, QPoint(0, 0)).y();
@@ -138,10 +140,11 @@ TEST_F(VolumesViewsTest, PointingBesideAVertexBlinksItsLabelRedThenBlueAndTheBac
     EXPECT_EQ(page->PickedView, 0);
     EXPECT_EQ(page->PickedVertex, nearest);
     QLabel *label = page->lblT2(nearest);
-    QTest::qWait(650);
+    // The first tick (500 ms) shows red, the next blue.
+    QTest::qWaitFor([&] { return label->autoFillBackground(); }, 3000);
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(widgets::backColour(label), QColor(255, 0, 0));
-    QTest::qWait(500);
+    QTest::qWaitFor([&] { return widgets::backColour(label) != QColor(255, 0, 0); }, 3000);
     EXPECT_EQ(widgets::backColour(label), QColor(0, 0, 255));
 
     QTest::mouseMove(view, QPoint(3, 3));
