@@ -17,7 +17,7 @@ using platform::setGeometryTwips;
 
 void placeDialog(platform::Form *dialog, double left, double top, double width, double height)
 {
-    dialog->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
     paintArea(dialog);
     dialog->setFixedSizeTwips(static_cast<int>(width), static_cast<int>(height));

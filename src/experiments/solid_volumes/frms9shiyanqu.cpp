@@ -2,9 +2,9 @@
 
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
-#include "experiments/space3d/cursors.h"
 #include "experiments/solid_volumes/frms9det3.h"
 #include "experiments/solid_volumes/frms9input.h"
+#include "experiments/space3d/cursors.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "widgets/style.h"

@@ -1,6 +1,7 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "experiments/solid_volumes/frms9det3.h"
 #include "experiments/solid_volumes/frms9shiyanqu.h"
 #include "experiments/solid_volumes/frmtj.h"
 #include "platform/form.h"
@@ -298,3 +299,26 @@ TEST_P(FrmtjTest, TheWorkAreaOpensFromThePage)
 } // namespace
 
 KESTRUM_CATALOG_TESTS(FrmtjTest);
+
+namespace {
+
+using NoContextTest = testsupport::WindowTest;
+
+TEST_F(NoContextTest, APageWhoseViewGetsNoContextSaysSoOnceAndCloses)
+{
+    platform::setScreenSizeTwipsForTest(20490, 11520);
+    // Another window stays open, as the experiment menu does in the program.
+    platform::show<frmS9Det3>();
+    Frmtj *page = platform::show<Frmtj>();
+    platform::MsgBoxScript messages;
+    emit page->Pictimu(0)->contextUnavailable();
+    emit page->Pictimu(2)->contextUnavailable();
+    settle();
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.lastText(), space3d::noContextMessage());
+    EXPECT_EQ(platform::peek<Frmtj>(), nullptr);
+    EXPECT_EQ(testsupport::programEnds(), 0);
+    platform::setScreenSizeTwipsForTest(0, 0);
+}
+
+} // namespace
