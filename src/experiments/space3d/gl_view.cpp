@@ -21,6 +21,17 @@ void GlCanvas::drawSegments(const std::vector<QVector3D> &segments)
     end();
 }
 
+void GlCanvas::drawTriangleMesh(const TriangleMesh &mesh)
+{
+    begin(Primitive::Triangles);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (i < mesh.normals.size())
+            normal(mesh.normals[i].x(), mesh.normals[i].y(), mesh.normals[i].z());
+        vertex(mesh.vertices[i]);
+    }
+    end();
+}
+
 // The OpenGL surface inside a SceneView: it makes the context, loads the view's matrices
 // and lets the view draw. It takes no mouse events; the view gets them.
 class GlSurface : public QOpenGLWidget, public GlCanvas, protected QOpenGLFunctions_2_0 {
@@ -52,6 +63,35 @@ public:
         glVertex3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
     }
     void end() override { glEnd(); }
+    void normal(double x, double y, double z) override
+    {
+        glNormal3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    }
+    void setSmoothShading(bool on) override { glShadeModel(on ? GL_SMOOTH : GL_FLAT); }
+    void setLighting(bool on) override
+    {
+        if (!on) {
+            glDisable(GL_LIGHTING);
+            glDisable(GL_COLOR_MATERIAL);
+            return;
+        }
+        // The light stands with the viewer: its position is given in eye coordinates.
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        const GLfloat position[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+        const GLfloat diffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+        const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+        glLightfv(GL_LIGHT0, GL_POSITION, position);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+        glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+        glPopMatrix();
+        glEnable(GL_LIGHT0);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_NORMALIZE);
+        glEnable(GL_LIGHTING);
+    }
 
 protected:
     void initializeGL() override
@@ -85,6 +125,8 @@ protected:
         const QColor clear = view_->clearColour();
         glClearColor(float(clear.redF()), float(clear.greenF()), float(clear.blueF()), float(clear.alphaF()));
         glShadeModel(GL_FLAT);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_COLOR_MATERIAL);
         glClearDepth(1.0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

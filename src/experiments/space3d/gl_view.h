@@ -41,12 +41,21 @@ public:
     virtual void begin(Primitive primitive) = 0;
     virtual void vertex(double x, double y, double z) = 0;
     virtual void end() = 0;
+    // The normal of the vertices that follow (for lit scenes).
+    virtual void normal(double x, double y, double z) = 0;
+    // Smooth (true) or flat (false, the frame's start) shading.
+    virtual void setSmoothShading(bool on) = 0;
+    // One white light from the viewer's side, colours taken as the material; off at the
+    // frame's start.
+    virtual void setLighting(bool on) = 0;
 
     void setColour(const QColor &c) { setColour(float(c.redF()), float(c.greenF()), float(c.blueF())); }
     void vertex(const QVector3D &p) { vertex(p.x(), p.y(), p.z()); }
     // Pairs of points as separate segments.
     void drawSegments(const std::vector<QVector3D> &segments);
     void drawLineMesh(const LineMesh &mesh) { drawSegments(mesh.segments); }
+    // The triangles of a mesh with their normals.
+    void drawTriangleMesh(const TriangleMesh &mesh);
 };
 
 class GlSurface;

@@ -39,6 +39,19 @@ public:
     }
 };
 
+// A lit red sphere of radius 4 at the origin, smoothly shaded.
+class SphereView : public TestView {
+public:
+    void paintScene(GlCanvas &canvas) override
+    {
+        canvas.setSmoothShading(true);
+        canvas.setLighting(true);
+        canvas.setColour(1, 0, 0);
+        canvas.drawTriangleMesh(solidSphere(4, 24, 12));
+        canvas.setLighting(false);
+    }
+};
+
 bool waitForFrame(SceneView &view)
 {
     for (int i = 0; i < 100 && view.frameCount() == 0; ++i)
@@ -81,4 +94,25 @@ TEST(SceneView, RepaintingDrawsAnotherFrame)
         QTest::qWait(20);
     EXPECT_GT(view.frameCount(), frames);
     EXPECT_EQ(view.repaintRequests(), 1);
+}
+
+TEST(SceneView, ALitSphereIsShadedFromItsMiddleToItsRim)
+{
+    SphereView view;
+    view.resize(200, 200);
+    view.show();
+    ASSERT_TRUE(waitForFrame(view));
+    const QImage frame = view.grabFrame();
+    const ViewMatrices m = view.cameraMatrices(QSize(200, 200));
+    const QVector3D centre = project(m, {0, 0, 0});
+    const QColor middle = frame.pixelColor(qRound(centre.x()), qRound(centre.y()));
+    // Red only, brightest where the sphere faces the light, darker towards the rim.
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.green(), 30);
+    EXPECT_LT(middle.blue(), 30);
+    const QVector3D rim = project(m, QVector3D(1, 0, -1).normalized() * 3.9f);
+    const QColor edge = frame.pixelColor(qRound(rim.x()), qRound(rim.y()));
+    EXPECT_GT(edge.red(), 40);
+    EXPECT_LT(edge.red(), middle.red());
+    EXPECT_TRUE(QColor(frame.pixel(2, 2)).red() == 230 || QColor(frame.pixel(2, 2)).red() == 229);
 }
