@@ -112,7 +112,7 @@ Frmtj::Frmtj() : ExperimentPage(frmtjDesign())
     addDocument(Folder + QStringLiteral("task1.html"), 720, 1900, 13900);
 
     // One view per task, beside its text.
-    const double viewTops[4] = {8700, 16700, 23400, 36000};
+    const double viewTops[4] = {8700, 16700, 23200, 35400};
     const double viewLefts[4] = {7320, 7320, 7320, 3600};
     for (int k = 0; k <= 3; ++k) {
         auto *view = new QuestionView(k, ViewDesigns[k], Frame1);
@@ -136,10 +136,10 @@ Frmtj::Frmtj() : ExperimentPage(frmtjDesign())
     addLabel(QStringLiteral("体积 V ="), 1440, 22460, 12, true);
     txtAnswer3 = answerBox(Frame1, 2880, 22400, 1455);
 
-    addDocument(Folder + QStringLiteral("task4.html"), 720, 23400, 6400);
+    addDocument(Folder + QStringLiteral("task4.html"), 720, 23200, 6400);
     for (int j = 0; j <= 5; ++j)
         lblT4.set(j, vertexLabel(Frame1));
-    platform::moveTwips(lblT4(0), 720, 28700);
+    platform::moveTwips(lblT4(0), 720, 29000);
     addLabel(QStringLiteral("P ="), 720, 30660, 12, true);
     txtT4 = answerBox(Frame1, 1320, 30600, 2175);
     addLabel(QStringLiteral("体积 V ="), 5520, 30660, 12, true);
@@ -148,11 +148,11 @@ Frmtj::Frmtj() : ExperimentPage(frmtjDesign())
     addDocument(Folder + QStringLiteral("task5.html"), 720, 31560, 13900);
     for (int j = 0; j <= 7; ++j)
         lblT5.set(j, vertexLabel(Frame1));
-    platform::moveTwips(lblT5(0), 720, 41300);
-    addLabel(QStringLiteral("棱锥的顶点为"), 720, 42700, 12);
+    platform::moveTwips(lblT5(0), 720, 40800);
+    addLabel(QStringLiteral("棱锥的顶点 P ="), 720, 42300, 12);
     lblT5Vtx = new QLabel(Frame1);
     lblT5Vtx->setFont(songFont(12));
-    platform::moveTwips(lblT5Vtx, 2300, 42700);
+    platform::moveTwips(lblT5Vtx, 2640, 42300);
     addLabel(QStringLiteral("四棱台的体积 V ="), 7200, 44580, 12, true);
     txtAnswer5 = answerBox(Frame1, 9600, 44520, 1455);
 

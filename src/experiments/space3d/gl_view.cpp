@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_0>
 #include <QOpenGLWidget>
@@ -104,16 +105,6 @@ protected:
         }
         ready = true;
     }
-    void showEvent(QShowEvent *event) override
-    {
-        QOpenGLWidget::showEvent(event);
-        // A context that could not be made never reaches initializeGL: look once the
-        // surface had its chance to make one.
-        QTimer::singleShot(0, this, [this] {
-            if (!ready && isVisible() && !isValid())
-                view_->reportFailure();
-        });
-    }
     void paintGL() override
     {
         if (!ready)
@@ -145,11 +136,42 @@ private:
     SceneView *view_;
 };
 
+namespace {
+
+// Whether a context of the views' format, with the fixed-function pipeline, can be made
+// at all. Asked once per run: a surface whose context cannot be made never reaches
+// initializeGL and would otherwise fail without a word.
+bool compatibilityContextAvailable()
+{
+    static const bool available = [] {
+        QOpenGLContext context;
+        context.setFormat(SceneView::compatibilityFormat());
+        if (!context.create() || context.isOpenGLES())
+            return false;
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        if (!surface.isValid() || !context.makeCurrent(&surface))
+            return false;
+        QOpenGLFunctions_2_0 functions;
+        const bool fixedFunction = functions.initializeOpenGLFunctions();
+        context.doneCurrent();
+        return fixedFunction;
+    }();
+    return available;
+}
+
+} // namespace
+
 SceneView::SceneView(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    if (platformDrawsOpenGl())
+    if (!platformDrawsOpenGl())
+        return;
+    if (compatibilityContextAvailable())
         surface_ = new GlSurface(this);
+    else
+        reportFailure();
 }
 
 QSurfaceFormat SceneView::compatibilityFormat()
