@@ -683,9 +683,9 @@ TEST_P(ManageTest, HandEntryChecksItsBoxesFirst)
 TEST_P(ManageTest, ReenteringAWrittenExaminationScoreReplacesIt)
 {
     logInAs(QStringLiteral("2024t1"));
+    // The first score over the account's zero row is an addition.
     enterScore(QStringLiteral("卷面成绩"), QStringLiteral("20240101"), QStringLiteral("88"));
-    EXPECT_EQ(messages.texts(),
-              (QStringList{QStringLiteral("该用户卷面成绩已经存在！"), QStringLiteral("该用户卷面成绩已经修改！")}));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加卷面成绩成功！")});
     for (const auto &call : messages.calls()) {
         EXPECT_EQ(call.title, QStringLiteral("提示"));
         EXPECT_EQ(call.style, platform::MsgInformation);
@@ -724,6 +724,26 @@ TEST_P(ManageTest, AMissingExperimentRowIsAdded)
                      {QStringLiteral("20250101")})
                   .toInt(),
               18);
+}
+
+TEST_P(ManageTest, TheFirstScoreOverTheZeroRowIsAnAddition)
+{
+    logInAs(QStringLiteral("admin"));
+    for (const QString &part : {QStringLiteral("试验七"), QStringLiteral("试验八")}) {
+        const QString table = part == QStringLiteral("试验七") ? QStringLiteral("exam_experiment_07")
+                                                               : QStringLiteral("exam_experiment_08");
+        const QString number = part == QStringLiteral("试验七") ? QStringLiteral("七") : QStringLiteral("八");
+        messages.clear();
+        enterScore(part, QStringLiteral("20250101"), QStringLiteral("64"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加实验%1成绩成功！").arg(number)});
+        EXPECT_EQ(scoreOf(table, QStringLiteral("20250101")), 64);
+        EXPECT_EQ(count(table, QStringLiteral("20250101")), 1);
+        messages.clear();
+        enterScore(part, QStringLiteral("20250101"), QStringLiteral("70"));
+        EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("该用户实验%1成绩已经存在！").arg(number),
+                                                 QStringLiteral("该用户实验%1成绩已经修改！").arg(number)}));
+        EXPECT_EQ(scoreOf(table, QStringLiteral("20250101")), 70);
+    }
 }
 
 TEST_P(ManageTest, OnlyWholeScoresFrom0To100AreStored)
