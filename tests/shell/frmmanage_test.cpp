@@ -392,6 +392,58 @@ TEST_P(ManageTest, CreationWritesTheAccountAnd17ZeroRowsButNoScoreRow)
     EXPECT_EQ(form->TxtName->text(), QStringLiteral(" 赵六 "));
 }
 
+// The account form stores ids and passwords by the login's rule: blanks around them
+// dropped, no control or format character inside.
+TEST_P(ManageTest, IdsAndPasswordsTheLoginWouldRefuseAreNotStored)
+{
+    logInAs(QStringLiteral("admin"));
+    const QChar zeroWidth(0x200B);
+    struct Case {
+        QString id, password, message;
+    } cases[] = {
+        {QStringLiteral("2024") + zeroWidth + QStringLiteral("0199"), QStringLiteral("secret"),
+         QStringLiteral("学号中不能含有控制字符或不可见字符！")},
+        {QStringLiteral("20240199\t"), QStringLiteral("secret"),
+         QStringLiteral("学号中不能含有控制字符或不可见字符！")},
+        {QStringLiteral("20240199"), QStringLiteral("sec") + QChar(0x200D) + QStringLiteral("ret"),
+         QStringLiteral("密码中不能含有控制字符或不可见字符！")},
+        {QStringLiteral("20240199"), QStringLiteral("secret") + QChar(0x7F),
+         QStringLiteral("密码中不能含有控制字符或不可见字符！")},
+    };
+    for (const Case &c : cases) {
+        fillNewAccount(c.id);
+        form->TxtPWD->setText(c.password);
+        messages.clear();
+        form->CmdOKAdd->click();
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << qPrintable(c.id);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID LIKE '2024%0199%'")).toInt(), 0);
+    }
+    // Blanks around both are dropped as the login drops them.
+    fillNewAccount(QStringLiteral("  20240199 "));
+    messages.clear();
+    form->CmdOKAdd->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
+    EXPECT_EQ(VerifyPassword(
+                  scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240199")})
+                      .toString(),
+                  QStringLiteral("secret")),
+              PasswordCheck::Match);
+
+    // The password change likewise.
+    messages.clear();
+    const QString newPassword = QStringLiteral("new") + QChar(0xFEFF) + QStringLiteral("pw");
+    form->TxtOldPWD->setText(QStringLiteral("rootpw"));
+    form->TxtNewPWD->setText(newPassword);
+    form->TxtNewPWD2->setText(newPassword);
+    form->cmdOK->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("新口令中不能含有控制字符或不可见字符！")});
+    EXPECT_EQ(
+        VerifyPassword(
+            scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("admin")}).toString(),
+            QStringLiteral("rootpw")),
+        PasswordCheck::Match);
+}
+
 TEST_P(ManageTest, TheLevelBoxGivesTheLevel)
 {
     logInAs(QStringLiteral("admin"));
