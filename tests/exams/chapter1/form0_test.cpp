@@ -457,6 +457,17 @@ TEST_P(Form0Test, TheScoreAnalysisReadsTheLastSubmission)
     EXPECT_EQ(report->Label1(33)->text(), QStringLiteral("再接再厉。"));
     // The rows below the empty average row moved up a line.
     EXPECT_EQ(report->Label1(25)->y(), platform::twipsToPixels(5520));
+    // Both tables name each area as the judgements do, in one font.
+    const QList<QLabel *> maxima = report->OLE1->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(maxima.size(), 14);
+    for (int k = 0; k < 7; ++k) {
+        const QLabel *head = report->Label1(k < 6 ? 6 + k : 34);
+        EXPECT_EQ(head->text(), chapter1AreaName(k + 1));
+        EXPECT_EQ(maxima[2 * k]->text(), head->text());
+        EXPECT_EQ(maxima[2 * k]->font(), head->font());
+        EXPECT_EQ(maxima[2 * k + 1]->font(), head->font());
+    }
+    EXPECT_EQ(maxima[10]->text(), QStringLiteral("克拉默法则"));
 }
 
 KESTRUM_CATALOG_TESTS(Form0Test);
