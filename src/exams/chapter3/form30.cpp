@@ -323,8 +323,8 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         return cells;
     };
     auto label = [&](const QString &html) { return panelLabel(html, panel); };
-    auto grid = [&](int rows, int cols, std::vector<QWidget *> cells) {
-        return new widgets::BracketGrid(rows, cols, cells, panel);
+    auto grid = [&](int rows, int cols, std::vector<QWidget *> cells, int cellWidth = CellWidth) {
+        return new widgets::BracketGrid(rows, cols, cells, panel, cellWidth);
     };
     auto focusOnClick = [this](QWidget *w) { focusScrollBarOnClick(w); };
     switch (q) {
@@ -341,10 +341,13 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         placeRow({grid(3, 4, boxes(19, 12))}, 0);
         break;
     case 13:
-        placeRow({label(formula(QStringLiteral("a_inverse"))), grid(3, 3, boxes(32, 9))}, 0);
+        placeRow({label(formula(QStringLiteral("a_inverse"))),
+                  grid(3, 3, boxes(32, 9, FractionCellWidth), FractionCellWidth)},
+                 0);
         break;
     case 14:
-        placeRow({label(formula(QStringLiteral("x"))), grid(3, 2, boxes(41, 6))}, 0);
+        placeRow({label(formula(QStringLiteral("x"))), grid(3, 2, boxes(41, 6, FractionCellWidth), FractionCellWidth)},
+                 0);
         break;
     case 15: {
         // (x, y, z, w)ᵀ = C₁ξ₁ + C₂ξ₂ + η, the three vectors as columns.
