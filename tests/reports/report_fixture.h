@@ -24,6 +24,24 @@ protected:
         addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw2"));
         addAccount(QStringLiteral("20250101"), QStringLiteral("赵六"), QStringLiteral("pw4"), 0,
                    QStringLiteral("物理系"), QStringLiteral("2501"));
+        saved_ = shell::settings();
+    }
+
+    void TearDown() override
+    {
+        // The PostgreSQL catalog outlives a test: a replaced table goes, and the next
+        // test's schema creation makes it anew.
+        if (legacyTables_.isEmpty()) {
+            testsupport::CatalogTest::TearDown();
+            return;
+        }
+        shell::ResetConnection();
+        shell::settings() = saved_;
+        shell::OpenConnection();
+        for (const QString &table : legacyTables_)
+            EXPECT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)))
+                << qPrintable(table) << qPrintable(shell::LastDatabaseError());
+        testsupport::CatalogTest::TearDown();
     }
 
     // Stores a score (and optionally one value for every area column) of a student.
@@ -53,6 +71,7 @@ protected:
     // missing (NULL) or fractional. Every account keeps its row, with score 0.
     void makeLegacyTable(const QString &table, const QStringList &areas = {})
     {
+        legacyTables_ << table;
         ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)));
         QString columns = QStringLiteral("Userid VARCHAR(20) NOT NULL, Testid INTEGER, Score NUMERIC(8,2)");
         for (const QString &area : areas)
@@ -79,6 +98,10 @@ protected:
     }
 
     static QVariant null() { return QVariant(QMetaType::fromType<int>()); }
+
+private:
+    QStringList legacyTables_;
+    shell::Settings saved_;
 };
 
 } // namespace reporttest
