@@ -51,7 +51,7 @@ FinalGradeWindow::FinalGradeWindow(const GradeScheme &scheme) : Label1(0, scheme
 {
     setWindowTitle(scheme.caption);
     GrdTBL = new platform::ReportGrid(this);
-    GrdTBL->horizontalHeader()->setMinimumSectionSize(1);
+    styleReportGrid(GrdTBL);
     auto button = [this](const QString &caption) {
         auto *b = new QPushButton(caption, this);
         b->setAutoDefault(false);

@@ -6,8 +6,12 @@
 #include "reports/score_report.h"
 #include "shell/grid_export.h"
 #include "shell/shared_state.h"
+#include "widgets/style.h"
 
 #include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
 #include <QPushButton>
 
 namespace reports {
@@ -16,6 +20,16 @@ namespace {
 constexpr int ButtonWidth = 1215;
 constexpr int ButtonHeight = 375;
 } // namespace
+
+void styleReportGrid(platform::ReportGrid *grid)
+{
+    // The reports' widths are those of 宋体 9 pt; captions are shown whole, never elided.
+    grid->setFont(widgets::songFont(9, false));
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+}
 
 void fillReportGrid(platform::ReportGrid *grid, const ReportResult &result)
 {
@@ -43,6 +57,17 @@ void fillReportGrid(platform::ReportGrid *grid, const ReportResult &result)
             write(record);
         if (!result.averageRow.isEmpty())
             write(result.averageRow);
+        // A column keeps its designed width unless a text of it would not fit there
+        // in this system's face: then it grows until the text is shown whole.
+        const QFontMetrics metrics(grid->font());
+        const int margin = 2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 4;
+        for (int c = 0; c < cols; ++c) {
+            int widest = metrics.horizontalAdvance(result.captions[c]);
+            for (int r = 2; r < grid->gridRows(); ++r)
+                widest = std::max(widest, metrics.horizontalAdvance(grid->cellText(r, c)));
+            if (widest + margin > grid->columnWidth(c))
+                grid->setColumnWidth(c, widest + margin);
+        }
     }
     grid->setUpdatesEnabled(true);
 }
@@ -51,7 +76,7 @@ FrmScoreList::FrmScoreList()
 {
     setWindowTitle(QStringLiteral("学生成绩报表"));
     GrdTBL = new platform::ReportGrid(this);
-    GrdTBL->horizontalHeader()->setMinimumSectionSize(1);
+    styleReportGrid(GrdTBL);
     auto button = [this](const QString &caption) {
         auto *b = new QPushButton(caption, this);
         b->setAutoDefault(false);

@@ -33,6 +33,8 @@ private:
     void layOut();
 };
 
+// The report grids' font: that of the widths the designs give.
+void styleReportGrid(platform::ReportGrid *grid);
 // Writes a report into a grid as the window shows it: the captions and widths in row
 // 0, the empty row 1, the records and the average row, every written cell centred.
 // A failed report leaves the grid as designed.

@@ -106,7 +106,12 @@ TEST_P(ScoreListTest, ShowsTheReportAskedForWithEveryCellCentred)
     for (int r : {0, 2, 5})
         for (int c = 0; c < form->GrdTBL->gridCols(); ++c)
             EXPECT_EQ(form->GrdTBL->cellAlignment(r, c), Qt::AlignCenter) << r << "," << c;
-    EXPECT_EQ(form->GrdTBL->columnWidth(5), platform::twipsToPixels(1300));
+    // The designed widths, grown only where a text would not fit in them.
+    EXPECT_GE(form->GrdTBL->columnWidth(5), platform::twipsToPixels(1300));
+    EXPECT_EQ(form->GrdTBL->columnWidth(3), platform::twipsToPixels(1000));
+    const QFontMetrics metrics(form->GrdTBL->font());
+    for (int c = 0; c < form->GrdTBL->gridCols(); ++c)
+        EXPECT_GT(form->GrdTBL->columnWidth(c), metrics.horizontalAdvance(form->GrdTBL->cellText(0, c))) << c;
     EXPECT_TRUE(messages.calls().empty());
 }
 
