@@ -266,7 +266,7 @@ void Form0::publishSharedData()
 
 QHash<QString, QString> Form0::documentFields() const { return chapter1VisibleTexts(paper_); }
 
-void Form0::openWorkedAnswer(int q) { showChapter1WorkedAnswer(q); }
+void Form0::openWorkedAnswer(int q) { showChapter1WorkedAnswer(paper(), q); }
 
 void Form0::openAnalysis() { showChapter1Analysis(); }
 

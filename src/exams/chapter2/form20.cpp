@@ -261,7 +261,7 @@ QHash<QString, QString> Form20::documentFields() const
     return fields;
 }
 
-void Form20::openWorkedAnswer(int q) { showChapter2WorkedAnswer(q); }
+void Form20::openWorkedAnswer(int q) { showChapter2WorkedAnswer(paper_, q); }
 
 void Form20::openAnalysis() { showChapter2Analysis(); }
 

@@ -447,7 +447,7 @@ void Form30::afterGenerate()
 
 QHash<QString, QString> Form30::documentFields() const { return visibleFields(paper_); }
 
-void Form30::openWorkedAnswer(int q) { showChapter3WorkedAnswer(q); }
+void Form30::openWorkedAnswer(int q) { showChapter3WorkedAnswer(paper(), q); }
 
 void Form30::openAnalysis() { showChapter3Analysis(); }
 

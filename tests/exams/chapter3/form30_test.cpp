@@ -6,6 +6,7 @@
 #include "support/window_helpers.h"
 
 #include "exams/chapter3/ch3report.h"
+#include "exams/chapter3/chapter3_windows.h"
 #include "exams/chapter3/form30.h"
 #include "exams/chapter3/frm3t_answers.h"
 #include "exams/marking.h"
@@ -398,16 +399,16 @@ TEST_P(Form30Test, WorkedAnswersShowTheirPaperAndCloseWithTheNextDraw)
     auto *w13 = platform::peek<Frm3T13>();
     ASSERT_NE(w13, nullptr);
     EXPECT_EQ(w13->windowTitle(), QStringLiteral("第13题解答"));
-    EXPECT_EQ(w13->source(), AnswerForm::Source::Chapter);
-    const QString text = w13->Worked->toPlainText();
+    EXPECT_EQ(w13->opener(), AnswerOpener::chapter(chapter3PaperKey(), 13));
+    const QString text = w13->Working->toPlainText();
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(text.contains(QuestionDocument::mathHtml(form->paper().LabT13Jd(i))
                                       .remove(QRegularExpression(QStringLiteral("<[^>]*>")))))
             << i;
     auto *w2 = platform::peek<Frm3T2>();
     ASSERT_NE(w2, nullptr);
-    EXPECT_TRUE(w2->Worked->toPlainText().contains(
-        form->paper().LabT2Jd(3) == QLatin1String("1") ? QStringLiteral("正确的。") : QStringLiteral("错误的。")));
+    EXPECT_TRUE(w2->Working->toPlainText().contains(form->paper().LabT2Jd(3) == QLatin1String("1") ? QStringLiteral("正确的。")
+                                                                                                   : QStringLiteral("错误的。")));
     draw();
     EXPECT_EQ(platform::peek<Frm3T13>(), nullptr);
     EXPECT_EQ(platform::peek<Frm3T2>(), nullptr);
@@ -419,7 +420,7 @@ TEST_P(Form30Test, AWorkedAnswerOpenedAgainAfterANewDrawShowsTheNewPaper)
         QTest::mouseClick(form->CmdT2(13), Qt::LeftButton);
         settle();
         auto *w13 = platform::peek<Frm3T13>();
-        return w13 ? w13->Worked->toPlainText() : QString();
+        return w13 ? w13->Working->toPlainText() : QString();
     };
     auto matrixOf = [](const Chapter3Paper &p) {
         QStringList cells;
