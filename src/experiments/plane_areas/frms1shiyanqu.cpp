@@ -127,7 +127,8 @@ Frms1shiyanqu::Frms1shiyanqu()
 
 void Frms1shiyanqu::formLoad()
 {
-    setGeometryTwips(this, 0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - 600);
+    // The outer frame, title bar included, from the screen's corner.
+    setFrameGeometryTwips(0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - 600);
     for (int n = 0; n <= 10; ++n)
         Text1(n)->clear();
     for (int n = 0; n <= 3; ++n)
