@@ -144,7 +144,12 @@ double setT6(DynamicsTasks &t)
         p = drawIn(0.3, 0.1);
         delta = (x + z) * (x + z) - 4 * (z * x + p * y);
     }
-    K = trunc(10000 * K) / 10000;
+    // K cut to four decimals, from the hundredths x, y and z exactly: floating point
+    // would put a K of exactly 0.25 at 0.2499 now and then, and with p = 0.25 key a
+    // population that stays (the larger eigenvalue exactly 1) as dying out.
+    const long long X = std::llround(100 * x), Y = std::llround(100 * y), Z = std::llround(100 * z);
+    const long long numerator = 100 * Z + 100 * X - X * Z - 10000; // K = numerator / (100 Y)
+    K = static_cast<double>(100 * numerator / Y) / 10000;
     t.Label1(16) = t.Label1(19) = numberText(x);
     t.Label1(17) = t.Label1(22) = numberText(y);
     t.Label1(18) = t.Label1(20) = numberText(z);
