@@ -207,8 +207,12 @@ TEST_F(ProofAreaTest, UpDownAndDelete)
     // With nothing selected, Up, Down and Delete change nothing.
     clickCopyOfShown(1);
     clickCopyOfShown(1);
-    for (auto command : {&ProofWorkArea::Command2_Click, &ProofWorkArea::Command3_Click,
-                         &ProofWorkArea::Command4_Click}) {
+    // A named array: the address sanitizer (GCC 12) reads the elements of a braced list
+    // of member-function pointers in a range-for after their scope.
+    using Command = void (ProofWorkArea::*)();
+    const Command commands[] = {&ProofWorkArea::Command2_Click, &ProofWorkArea::Command3_Click,
+                                &ProofWorkArea::Command4_Click};
+    for (const Command command : commands) {
         (area->*command)();
         EXPECT_EQ(preview(), (QStringList{"1", "3", "4", "2"}));
     }
