@@ -9,10 +9,10 @@
 #include "widgets/style.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QStyle>
 
 #include <algorithm>
-#include <QPushButton>
 
 namespace reports {
 
