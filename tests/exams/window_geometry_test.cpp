@@ -88,11 +88,13 @@ protected:
     platform::MsgBoxScript messages;
 };
 
-std::vector<std::function<void()>> openers(void (*answer)(int), void (*analysis)(), std::function<void()> more = {})
+// A worked answer explains the question its paper hands it: the open paper's own.
+template <class PaperForm, class Model> std::vector<std::function<void()>>
+openers(void (*answer)(const Model &, int), void (*analysis)(), std::function<void()> more = {})
 {
     std::vector<std::function<void()>> list;
     for (int q = 1; q <= 15; ++q)
-        list.push_back([answer, q] { answer(q); });
+        list.push_back([answer, q] { answer(platform::peek<PaperForm>()->paper(), q); });
     list.push_back(analysis);
     if (more)
         list.push_back(std::move(more));
@@ -105,9 +107,9 @@ TEST_P(ExamWindowGeometryTest, EveryExamWindowStandsWithItsTitleBarOnTheScreen)
 {
     for (const Screen screen : {Screen{1366, 768}, Screen{1920, 1080}}) {
         platform::setScreenSizeTwipsForTest(screen.width * 15.0, screen.height * 15.0);
-        walk<Form0>(screen, openers(showChapter1WorkedAnswer, showChapter1Analysis));
-        walk<Form20>(screen, openers(showChapter2WorkedAnswer, showChapter2Analysis, showChapter2Proof));
-        walk<Form30>(screen, openers(showChapter3WorkedAnswer, showChapter3Analysis, [] {
+        walk<Form0>(screen, openers<Form0>(showChapter1WorkedAnswer, showChapter1Analysis));
+        walk<Form20>(screen, openers<Form20>(showChapter2WorkedAnswer, showChapter2Analysis, showChapter2Proof));
+        walk<Form30>(screen, openers<Form30>(showChapter3WorkedAnswer, showChapter3Analysis, [] {
                          for (int variant = 1; variant <= 3; ++variant)
                              showChapter3Proof(variant);
                      }));
