@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 
 #include <algorithm>
@@ -61,10 +62,33 @@ void fillReportGrid(platform::ReportGrid *grid, const ReportResult &result)
         // in this system's face: then it grows until the text is shown whole.
         const QFontMetrics metrics(grid->font());
         const int margin = 2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 4;
+        // Measuring every cell costs more than the whole query; the widest text of a
+        // column is among its longest ones, so only those are measured.
+        auto span = [](const QString &text) {
+            qsizetype n = 0;
+            for (const QChar ch : text)
+                n += ch.unicode() < 0x80 ? 1 : 2; // a Chinese character is about two letters wide
+            return n;
+        };
+        auto longest = [&](int c) {
+            QStringList texts{result.captions[c], result.averageRow.value(c)};
+            qsizetype most = 0;
+            for (const QStringList &record : result.records)
+                most = std::max(most, span(record.value(c)));
+            QSet<QString> seen;
+            for (const QStringList &record : result.records) {
+                const QString &text = record.value(c);
+                if (span(text) + 1 >= most && !seen.contains(text) && seen.size() < 8) {
+                    seen.insert(text);
+                    texts << text;
+                }
+            }
+            return texts;
+        };
         for (int c = 0; c < cols; ++c) {
-            int widest = metrics.horizontalAdvance(result.captions[c]);
-            for (int r = 2; r < grid->gridRows(); ++r)
-                widest = std::max(widest, metrics.horizontalAdvance(grid->cellText(r, c)));
+            int widest = 0;
+            for (const QString &text : longest(c))
+                widest = std::max(widest, metrics.horizontalAdvance(text));
             if (widest + margin > grid->columnWidth(c))
                 grid->setColumnWidth(c, widest + margin);
         }
