@@ -5,8 +5,8 @@
 // wire frame over it, turns and zooms the view, and opens the determinant calculator
 // frmS9Det3. It scores and stores nothing.
 
-#include "experiments/space3d/gl_view.h"
 #include "experiments/solid_volumes/modshiyan9.h"
+#include "experiments/space3d/gl_view.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 

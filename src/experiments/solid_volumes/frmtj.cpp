@@ -190,7 +190,6 @@ void Frmtj::loadPage()
     // frame from the window's top (its top strip under the banner), the bar on the right.
     const double w = platform::widthTwips(this);
     const double screenHeight = platform::screenHeightTwips();
-    setGeometryTwips(Picture1, 0, 0, w, BannerTwips);
     setGeometryTwips(classCaption, 720, 275, 735, 375);
     setGeometryTwips(LblClass, 1440, 270, 1935, 375);
     setGeometryTwips(nameCaption, 3840, 270, 735, 375);
@@ -202,8 +201,6 @@ void Frmtj::loadPage()
     setGeometryTwips(scoreLabel, 13920, 320, 735, 375);
     setGeometryTwips(Picture2, 0, BannerTwips, platform::screenWidthTwips(), screenHeight - BannerTwips);
     setGeometryTwips(Frame1, 0, 0, w, 4 * screenHeight + 7000);
-    VScroll1->setGeometry(width() - twipsToPixels(ScrollBarTwips), twipsToPixels(BannerTwips),
-                          twipsToPixels(ScrollBarTwips), height() - twipsToPixels(BannerTwips) - 4);
     VScroll1->setSingleStep(static_cast<int>(platform::pixelsToTwips(35)));
     VScroll1->setPageStep(static_cast<int>(platform::pixelsToTwips(40)));
     Title->move((Frame1->width() - Title->width()) / 2, twipsToPixels(1250));
@@ -214,7 +211,8 @@ void Frmtj::loadPage()
         Pictimu(k)->rotX = Pictimu(k)->rotY = 0;
     HelpBox1->setText(helpText());
     setGeometryTwips(HelpBox1, 0, 0, 4695, 3495);
-    placeHelpBox();
+    loaded_ = true;
+    placeEdges();
     Timer1->stop();
 
     // Front to back: the cover, the help panel, the banner, the bar, the page.
@@ -222,6 +220,22 @@ void Frmtj::loadPage()
     Picture1->raise();
     HelpBox1->raise();
     Picture2->raise();
+}
+
+void Frmtj::resizeEvent(QResizeEvent *event)
+{
+    ExperimentPage::resizeEvent(event);
+    if (loaded_)
+        placeEdges();
+}
+
+void Frmtj::placeEdges()
+{
+    Picture1->setGeometry(0, 0, width(), twipsToPixels(BannerTwips));
+    Frame1->resize(width(), Frame1->height());
+    VScroll1->setGeometry(width() - twipsToPixels(ScrollBarTwips), twipsToPixels(BannerTwips),
+                          twipsToPixels(ScrollBarTwips), height() - twipsToPixels(BannerTwips) - 4);
+    placeHelpBox();
 }
 
 void Frmtj::placeHelpBox()

@@ -65,10 +65,16 @@ protected:
     int scoreTasks() override;
     void openWorkWindow() override;
     bool acceptSubmission() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The parts that follow the client's edges: the banner's and the page's width, the
+    // bar along the right edge from the banner down, and the help panel in the corner.
+    void placeEdges();
     void layOutLabels(const platform::ControlArray<QLabel> &labels, int firstRowCount, const VertexSet &shown);
     void resetLabel(int view, int vertex);
+
+    bool loaded_ = false;
 };
 
 } // namespace experiments::volumes

@@ -4,8 +4,8 @@
 // faces picking casts the pointer's ray against. The matrices are built here in the
 // order the drawing applies them, so that what is drawn and what is picked agree.
 
-#include "experiments/space3d/gl_view.h"
 #include "experiments/solid_volumes/volumes_model.h"
+#include "experiments/space3d/gl_view.h"
 
 namespace experiments::volumes {
 

@@ -4,8 +4,8 @@
 // and picked by pointing: the pointer's ray against the solid's faces, the nearest hit,
 // then the first tested vertex less than 2 units from it.
 
-#include "experiments/space3d/gl_view.h"
 #include "experiments/solid_volumes/modshiyan9.h"
+#include "experiments/space3d/gl_view.h"
 
 #include <optional>
 

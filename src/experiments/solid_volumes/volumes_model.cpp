@@ -296,7 +296,7 @@ BoxMark scoreVolume(const QString &typed, double key, double fullTolerance, int 
 {
     if (!beginsWithNumber(typed))
         return {};
-    const double value = numberValue(typed);
+    const double value = numberValue(trimBlanks(typed));
     if (!std::isfinite(value))
         return {};
     const double d = std::abs(value - key);
@@ -309,7 +309,7 @@ BoxMark scoreVolume(const QString &typed, double key, double fullTolerance, int 
 
 BoxMark scorePoint(const QString &typed, const Point3 &key)
 {
-    QString text = typed;
+    QString text = trimBlanks(typed);
     text.remove(QLatin1Char(' '));
     if (text.isEmpty())
         return {};

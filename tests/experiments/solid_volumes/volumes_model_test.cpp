@@ -104,6 +104,7 @@ TEST(VolumesModel, VolumesScoreWithinTheirTolerances)
         {"1e999", 100, 0.0001, 15, 8, VolumeMark::Wrong, 0},
         {" 389.55 ", 389.55, 0.0001, 15, 8, VolumeMark::Right, 15},
         {"389.55立方", 389.55, 0.0001, 15, 8, VolumeMark::Right, 15},
+        {"\u3000389.55\u3000", 389.55, 0.0001, 15, 8, VolumeMark::Right, 15},
     };
     for (const auto &c : cases) {
         const BoxMark m = scoreVolume(QString::fromUtf8(c.typed), c.key, c.tolerance, c.full, c.partial);
@@ -125,6 +126,8 @@ TEST(VolumesModel, TheApexScoresOnlyWhenEveryCoordinateIsClose)
     EXPECT_EQ(scorePoint(QStringLiteral("0,33.5,0"), key).points, 20);
     EXPECT_EQ(scorePoint(QStringLiteral("5,33.5,05"), key).points, 20);
     EXPECT_EQ(scorePoint(QString(), {0, 0, 0}).points, 0); // an empty box is never right
+    // Full-width blanks at the ends go before the point is read.
+    EXPECT_EQ(scorePoint(QStringLiteral("\u3000(0,33.5,0)\u3000"), key).points, 20);
     EXPECT_EQ(scorePoint(QStringLiteral("(0,1e999,0)"), key).points, 0);
 }
 
