@@ -196,8 +196,8 @@ void AnswerForm::fitExplanation()
     // an empty band nor a scroll box inside the window, which grows or shrinks as much.
     QTextDocument *document = Explanation->document();
     document->setTextWidth(Explanation->width() - 2 * Explanation->frameWidth());
-    const int wanted = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth() +
-                       platform::twipsToPixels(120);
+    const int wanted = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth()
+                       + platform::twipsToPixels(120);
     const int change = wanted - Explanation->height();
     if (change <= 0 && -change <= platform::twipsToPixels(120))
         return;
