@@ -444,8 +444,7 @@ void ProofWorkArea::fitScrollRange(int area, double contentBottom)
         return; // still being built; the load fits both bars
     const double shown = std::min(contentBottom, platform::heightTwips(Frame1(area)));
     const double visibleBottom = platform::topTwips(Picture3) - 240;
-    const double end = std::ceil(100 + shown - visibleBottom);
-    bar->setMaximum(static_cast<int>(std::clamp(end, 0.0, double(ScrollMax))));
+    bar->setMaximum(widgets::scrollEnd(100, shown, visibleBottom, 0, ScrollMax));
 }
 
 void ProofWorkArea::VScroll1_Change()
