@@ -140,7 +140,7 @@ void AnswerForm::setCaption(QLabel *label, const QString &text)
 
 void AnswerForm::fitMathematics()
 {
-    closeGapUnderExplanation();
+    fitExplanation();
     for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         if (label->text().isEmpty() || isMathText(label))
             continue;
@@ -188,24 +188,26 @@ void AnswerForm::placeAfter(QWidget *label, const QWidget *previous, double gapT
     label->move(previous->x() + previous->width() + platform::twipsToPixels(gapTwips), label->y());
 }
 
-void AnswerForm::closeGapUnderExplanation()
+void AnswerForm::fitExplanation()
 {
     if (!Explanation)
         return;
-    // The explanation keeps the height its text needs; the worked lines follow it
-    // rather than leave an empty band, and the window is as much shorter.
+    // The explanation is as tall as its text: the worked lines follow it with neither
+    // an empty band nor a scroll box inside the window, which grows or shrinks as much.
     QTextDocument *document = Explanation->document();
-    document->setTextWidth(Explanation->viewport()->width());
-    const int needed = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth();
-    const int spare = Explanation->height() - needed - platform::twipsToPixels(120);
-    if (spare <= platform::twipsToPixels(120))
+    document->setTextWidth(Explanation->width() - 2 * Explanation->frameWidth());
+    const int wanted = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth()
+                       + platform::twipsToPixels(120);
+    const int change = wanted - Explanation->height();
+    if (change <= 0 && -change <= platform::twipsToPixels(120))
         return;
     const int bottom = Explanation->geometry().bottom();
-    Explanation->resize(Explanation->width(), Explanation->height() - spare);
+    Explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Explanation->resize(Explanation->width(), wanted);
     for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (widget != Explanation && widget->y() >= bottom - platform::twipsToPixels(120))
-            widget->move(widget->x(), widget->y() - spare);
-    resize(width(), height() - spare);
+            widget->move(widget->x(), widget->y() + change);
+    resize(width(), height() + change);
 }
 
 QLabel *AnswerForm::makeLabel(const QString &text, double left, double top)
@@ -231,7 +233,18 @@ QLabel *AnswerForm::makeRaised(const QString &text, double left, double lineTop)
     return made(label);
 }
 
-void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
+QLabel *AnswerForm::makeExponent(const QString &text, const QWidget *base)
+{
+    // Raised above a text line as makeRaised raises it; at the top of a bracket.
+    const bool bracket = qobject_cast<const widgets::Bracket *>(base) != nullptr;
+    const double top = platform::pixelsToTwips(base->y()) - (bracket ? 60 : 120);
+    QLabel *label = widgets::makeLabel(this, QString(), raisedFont(), 0, top);
+    setCaption(label, text);
+    label->move(base->x() + base->width(), label->y());
+    return made(label);
+}
+
+widgets::Bracket *AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
 {
     const double top = firstRowTop - 60;
     const double height = lastRowTop + CellHeight + 60 - top;
@@ -240,6 +253,7 @@ void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRow
     auto *close = made(new widgets::Bracket(widgets::Bracket::Close, this));
     platform::setGeometryTwips(close, closeLeft, top, 120, height);
     pendingDelimiters_ = {open, close};
+    return close;
 }
 
 void AnswerForm::makeBars(double leftX, double rightX, double top, double bottom)

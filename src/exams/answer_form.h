@@ -101,8 +101,12 @@ protected:
     QLabel *makeCell(double left, double top, double width = 375);
     // A small raised text (an exponent) 120 twips above the line at lineTop.
     QLabel *makeRaised(const QString &text, double left, double lineTop);
-    // A pair of parentheses around cells whose rows run from firstRowTop to lastRowTop.
-    void makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop);
+    // An exponent attached to the top right of its base: a label on the line, or the
+    // closing bracket of a matrix (it moves with the bracket when the cells widen).
+    QLabel *makeExponent(const QString &text, const QWidget *base);
+    // A pair of parentheses around cells whose rows run from firstRowTop to lastRowTop;
+    // returns the closing one.
+    widgets::Bracket *makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop);
     // Determinant bars at x = leftX and x = rightX from y = top to y = bottom.
     void makeBars(double leftX, double rightX, double top, double bottom);
     widgets::Rule *makeLine(double x1, double y1, double x2, double y2);
@@ -132,7 +136,7 @@ private:
         std::vector<QWidget *> delimiters; // opening, closing
     };
     std::vector<CellGrid> grids_;
-    void closeGapUnderExplanation();
+    void fitExplanation();
     void fitToWorking();
     std::vector<QWidget *> pendingDelimiters_;
 

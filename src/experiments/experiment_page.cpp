@@ -2,6 +2,7 @@
 
 #include "exams/records.h"
 #include "widgets/math_widgets.h"
+#include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
@@ -170,8 +171,8 @@ void ExperimentPage::fitScrollRangeToContent()
     const double contentBottom =
         std::min(platform::pixelsToTwips(Frame1->childrenRect().bottom() + 1) + ContentMargin, design_.frameHeight);
     contentEndTop_ = platform::heightTwips(this) - contentBottom;
-    const int needed = static_cast<int>(std::ceil(design_.scrollOrigin - contentEndTop_));
-    VScroll1->setMaximum(std::clamp(needed, 0, design_.scrollMax));
+    VScroll1->setMaximum(
+        widgets::scrollEnd(design_.scrollOrigin, contentBottom, platform::heightTwips(this), 0, design_.scrollMax));
 }
 
 void ExperimentPage::formLoad()

@@ -488,12 +488,12 @@ void ProofWorkArea::fitScrollRange(int area, double contentBottom)
         return; // still being built; the load fits both bars
     const double shown = std::min(contentBottom, platform::heightTwips(Frame1(area)));
     const double visibleBottom = platform::topTwips(Picture3) - 240;
-    double end = std::ceil(100 + shown - visibleBottom);
+    int end = widgets::scrollEnd(100, shown, visibleBottom, 0, ScrollMax);
     // At value 0 the area stands lower, under the banner: statements that fit from 100
     // but not from there need a value of at least 1.
     if (bannerBottom() + shown > visibleBottom)
-        end = std::max(end, 1.0);
-    bar->setMaximum(static_cast<int>(std::clamp(end, 0.0, double(ScrollMax))));
+        end = std::max(end, 1);
+    bar->setMaximum(end);
 }
 
 void ProofWorkArea::VScroll1_Change()
