@@ -20,6 +20,7 @@
 #include "shell/shared_state.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -63,6 +64,7 @@ protected:
     void TearDown() override
     {
         setCommitFault(CommitFault::Normal);
+        setReconnectWaitForTests(50, 500);
         testsupport::CatalogTest::TearDown();
     }
     static void setCommitFault(CommitFault fault) { setCommitFaultForTests(fault); }
@@ -382,6 +384,25 @@ TEST_P(SecurityTest, ADroppedConnectionIsRetriedOnAFreshOne)
     settle();
     EXPECT_EQ(platform::peek<FrmUserLogin1>(), nullptr);
     EXPECT_EQ(scalar(QStringLiteral("SELECT State FROM user_info WHERE UserID = ?"), {user}).toInt(), 1);
+}
+
+// Many lab machines lose their connections at once when the server restarts; each
+// waits a little before it connects again.
+TEST_P(SecurityTest, AFreshConnectionAfterADropWaitsFirst)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "an embedded catalog has no server connection to lose";
+    setReconnectWaitForTests(400, 400);
+    dropServerConnection();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_EQ(DbRecordset().field(0).toInt(), 3);
+    // A connection that was not lost is used at once.
+    clock.restart();
+    ASSERT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+    EXPECT_LT(clock.elapsed(), 400);
 }
 
 // --- Catalogs made elsewhere -------------------------------------------------------------
