@@ -450,6 +450,11 @@ TEST_P(SecurityTest, AccountCreationWritesEveryColumnOnACatalogWithoutDefaults)
 
 TEST_P(SecurityTest, TheCatalogCheckSaysWhatIsWrong)
 {
+    // The catalog as the program makes it, whatever a test before this one in the same
+    // process (and database) did to its tables.
+    for (const QString &table : allTableNames())
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table))) << qPrintable(LastDatabaseError());
+    ASSERT_TRUE(CreateSchema()) << qPrintable(LastDatabaseError());
     CatalogCheck fresh = CheckCatalog();
     EXPECT_TRUE(fresh.errors.isEmpty()) << qPrintable(fresh.errors.join(QLatin1Char('\n')));
     EXPECT_TRUE(fresh.warnings.isEmpty()) << qPrintable(fresh.warnings.join(QLatin1Char('\n')));
