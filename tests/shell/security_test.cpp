@@ -20,6 +20,7 @@
 #include "shell/shared_state.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -63,6 +64,7 @@ protected:
     void TearDown() override
     {
         setCommitFault(CommitFault::Normal);
+        setReconnectWaitForTests(50, 500);
         testsupport::CatalogTest::TearDown();
     }
     static void setCommitFault(CommitFault fault) { setCommitFaultForTests(fault); }
@@ -384,6 +386,25 @@ TEST_P(SecurityTest, ADroppedConnectionIsRetriedOnAFreshOne)
     EXPECT_EQ(scalar(QStringLiteral("SELECT State FROM user_info WHERE UserID = ?"), {user}).toInt(), 1);
 }
 
+// Many lab machines lose their connections at once when the server restarts; each
+// waits a little before it connects again.
+TEST_P(SecurityTest, AFreshConnectionAfterADropWaitsFirst)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "an embedded catalog has no server connection to lose";
+    setReconnectWaitForTests(400, 400);
+    dropServerConnection();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_EQ(DbRecordset().field(0).toInt(), 3);
+    // A connection that was not lost is used at once.
+    clock.restart();
+    ASSERT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+    EXPECT_LT(clock.elapsed(), 400);
+}
+
 // --- Catalogs made elsewhere -------------------------------------------------------------
 
 // Rebuilds the catalog as an older installation may have made it: no column defaults.
@@ -429,6 +450,11 @@ TEST_P(SecurityTest, AccountCreationWritesEveryColumnOnACatalogWithoutDefaults)
 
 TEST_P(SecurityTest, TheCatalogCheckSaysWhatIsWrong)
 {
+    // The catalog as the program makes it, whatever a test before this one in the same
+    // process (and database) did to its tables.
+    for (const QString &table : allTableNames())
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table))) << qPrintable(LastDatabaseError());
+    ASSERT_TRUE(CreateSchema()) << qPrintable(LastDatabaseError());
     CatalogCheck fresh = CheckCatalog();
     EXPECT_TRUE(fresh.errors.isEmpty()) << qPrintable(fresh.errors.join(QLatin1Char('\n')));
     EXPECT_TRUE(fresh.warnings.isEmpty()) << qPrintable(fresh.warnings.join(QLatin1Char('\n')));
