@@ -1,0 +1,231 @@
+#include "exams/kinds/chapter5/proof.h"
+
+#include "exams/kinds/chapter3/figures.h"
+#include "exams/kinds/chapter5/computation.h"
+#include "exams/kinds/number_text.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace exams::kinds {
+
+using platform::RndInt;
+
+bool wholeOrderAccepted(const QString &typed, int n, const platform::FixedArray<int, 1, 25> &order,
+                        const QString &orders)
+{
+    if (platform::trimBlanks(typed).isEmpty())
+        return false;
+    const std::vector<long long> items = proofItems(typed);
+    if (items.empty() || items.size() > 25)
+        return false;
+    QStringList statements;
+    for (long long d : items) {
+        if (d < 1 || d > n)
+            return false;
+        statements << QString::number(order(static_cast<int>(d)) + 1);
+    }
+    const QString joined = statements.join(QLatin1Char(','));
+    const QStringList accepted = orders.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    return accepted.contains(joined);
+}
+
+QString displayNumbersOf(const QString &statements, int n, const platform::FixedArray<int, 1, 25> &order)
+{
+    QStringList display;
+    for (const QString &s : statements.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        int found = 0;
+        for (int p = 1; p <= n && !found; ++p)
+            if (order(p) + 1 == s.toInt())
+                found = p;
+        if (!found)
+            return QString();
+        display << QString::number(found);
+    }
+    return display.join(QLatin1Char(','));
+}
+
+void shuffleStatements(int n, platform::FixedArray<int, 1, 25> &order)
+{
+    std::vector<int> left(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        left[static_cast<std::size_t>(i)] = i;
+    int next = 1;
+    for (int i = n; i >= 1; --i) {
+        const int j = RndInt(i, 1);
+        order(next++) = left[static_cast<std::size_t>(j - 1)];
+        left.erase(left.begin() + (j - 1));
+    }
+}
+
+int eigenProofStatementCount(int variant)
+{
+    static constexpr int counts[] = {0, 12, 15, 20, 9, 12};
+    return variant >= 1 && variant <= 5 ? counts[variant] : 0;
+}
+
+EigenProofQuestion::EigenProofQuestion()
+{
+    ch5T18_1JD(0) = QStringLiteral("#1,2,3,4#");
+    ch5T18_1JD(1) = QStringLiteral("#1,2,3,5,6,7,8,9#");
+}
+
+int EigenProofQuestion::statementCount() const { return eigenProofStatementCount(variant); }
+
+QString EigenProofQuestion::acceptedOrders() const
+{
+    switch (variant) {
+    case 1:
+        return repeatedEigenvalue() ? ch5T18_1JD(1) : ch5T18_1JD(0);
+    case 2:
+        return ch5T18_2JD;
+    case 3: {
+        // Each of the three propositions has its own proof.
+        const QStringList orders = ch5T18_3JD.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+        return QLatin1Char('#') + orders.value(OLECh5T18_3) + QLatin1Char('#');
+    }
+    case 4:
+        return ch5T18_4JD;
+    case 5: {
+        const QStringList orders = ch5T18_5JD.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+        if (OLECh5T18_5 == 0)
+            return QLatin1Char('#') + orders.value(0) + QLatin1Char('#') + orders.value(2) + QLatin1Char('#');
+        return QLatin1Char('#') + orders.value(1) + QLatin1Char('#');
+    }
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+QString signedText(long long v) { return v > 0 ? QLatin1Char('+') + integerText(v) : integerText(v); }
+
+void drawVariant1(EigenProofQuestion &q)
+{
+    shuffleStatements(12, q.ProofStatementOrder);
+    std::array<int, 3> d = drawSignedDiagonal();
+    if (platform::Rnd() < 0.5)
+        d[1] = d[0];
+    IntMatrix3 a{};
+    int nonzero = 0;
+    do {
+        a = conjugatedDiagonal(drawUnimodular(), d);
+        nonzero = static_cast<int>(std::count_if(a.begin(), a.end(), [](long long v) { return v != 0; }));
+    } while (nonzero <= 4);
+    for (int i = 0; i < 9; ++i)
+        q.Lab5T18_1(i) = integerText(a[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 3; ++i)
+        q.Lab5T18_1(9 + i) = integerText(d[static_cast<std::size_t>(i)]);
+}
+
+void drawVariant2(EigenProofQuestion &q)
+{
+    shuffleStatements(15, q.ProofStatementOrder);
+    int d[3];
+    for (int &v : d)
+        v = RndInt(3, 1);
+    if (d[0] == d[1] && d[1] == d[2])
+        do {
+            d[2] = RndInt(3, 1);
+        } while (d[2] == d[1]);
+    std::sort(d, d + 3);
+    static constexpr long long Q[9] = {1, 2, 2, 2, 1, -2, 2, -2, 1};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            long long sum = 0;
+            for (int k = 0; k < 3; ++k)
+                sum += Q[3 * i + k] * d[k] * Q[3 * k + j];
+            q.Lab5T18_2(3 * i + j) = integerText(sum);
+        }
+    for (int i = 0; i < 3; ++i)
+        q.Lab5T18_2(9 + i) = integerText(9 * d[i]);
+}
+
+void drawVariant3(EigenProofQuestion &q)
+{
+    q.OLECh5T18_3 = RndInt(3, 1) - 1;
+    shuffleStatements(20, q.ProofStatementOrder);
+}
+
+void drawVariant4(EigenProofQuestion &q)
+{
+    shuffleStatements(9, q.ProofStatementOrder);
+    long long a = RndInt(9, 2);
+    long long b = RndInt(9, 2);
+    while (b == a)
+        b = RndInt(9, 1);
+    const double r = platform::Rnd();
+    if (r < 0.33) {
+        a = -a;
+        b = -b;
+    } else if (r > 0.67) {
+        a = -a;
+    }
+    q.Lab5T18_4(0) = signedText(-(a + b));
+    q.Lab5T18_4(1) = signedText(a * b);
+    q.Lab5T18_4(2) = integerText(a);
+    q.Lab5T18_4(3) = integerText(b);
+}
+
+void drawVariant5(EigenProofQuestion &q)
+{
+    q.OLECh5T18_5 = platform::Rnd() < 0.5 ? 0 : 1;
+    long long k = 0;
+    do {
+        k = RndInt(19, -9);
+    } while (k >= -1 && k <= 1);
+    q.Lab5T18_5(0) = signedText(2 * k);
+    q.Lab5T18_5(1) = QLatin1Char('+') + integerText(k * k - 1);
+    q.Lab5T18_5(2) = signedText(k);
+    shuffleStatements(12, q.ProofStatementOrder);
+}
+
+} // namespace
+
+EigenProofQuestion drawEigenProof()
+{
+    EigenProofQuestion q;
+    q.variant = RndInt(5, 1);
+    switch (q.variant) {
+    case 1:
+        drawVariant1(q);
+        break;
+    case 2:
+        drawVariant2(q);
+        break;
+    case 3:
+        drawVariant3(q);
+        break;
+    case 4:
+        drawVariant4(q);
+        break;
+    default:
+        drawVariant5(q);
+        break;
+    }
+    return q;
+}
+
+int EigenProofQuestion::score(std::span<const QString, 5> typed, std::span<BoxMark, 5> marks) const
+{
+    if (variant < 1 || variant > 5)
+        return 0;
+    const std::size_t box = static_cast<std::size_t>(variant - 1);
+    const bool right = wholeOrderAccepted(typed[box], statementCount(), ProofStatementOrder, acceptedOrders());
+    return markedPoints(right, 5, marks[box]);
+}
+
+void EigenProofQuestion::rightAnswer(std::span<QString, 5> typed) const
+{
+    if (variant < 1 || variant > 5)
+        return;
+    const QString first = acceptedOrders().split(QLatin1Char('#'), Qt::SkipEmptyParts).value(0);
+    typed[static_cast<std::size_t>(variant - 1)] = displayNumbersOf(first, statementCount(), ProofStatementOrder);
+}
+
+} // namespace exams::kinds
