@@ -17,6 +17,12 @@ QString chapter5PaperKey();
 // Opens (or brings forward) the score analysis ("成绩分析报告").
 void showChapter5Analysis();
 
+// Opens the proof work area of proof variant 1 to 5.
+void showChapter5Proof(int variant);
+// Writes a proof work area's answer into the order box of its variant on the loaded
+// paper; nothing when the paper is closed.
+void writeChapter5ProofAnswer(int variant, const QString &text);
+
 // The paper of the loaded chapter-5 window once a paper is drawn, or nullptr. Never
 // loads the window: a freshly loaded paper window holds no questions.
 const Chapter5Paper *loadedChapter5Paper();

@@ -139,11 +139,6 @@ QHash<QString, QString> visibleFields(const Chapter5Paper &p)
                                                 + QStringLiteral("<sup>*</sup> 为 ") + math(QStringLiteral("A"))
                                                 + QStringLiteral(" 的伴随矩阵）")
                                           : QString());
-    f.insert(QStringLiteral("equation18_4l"), math(QStringLiteral("λ")) + QStringLiteral("<sup>")
-                                                  + math(QStringLiteral("2")) + QStringLiteral("</sup>")
-                                                  + termHtml(p.Lab5T18_4(0), QStringLiteral("λ"), false, false)
-                                                  + termHtml(p.Lab5T18_4(1), QString(), false, false)
-                                                  + QStringLiteral(" = ") + math(QStringLiteral("0")));
     const kinds::QuadraticMatrixQuestion &q9 = p;
     const kinds::RankTwoFormQuestion &q10 = p;
     const kinds::PositiveDefiniteQuestion &q15 = p;
@@ -348,11 +343,14 @@ QFrame *Form50::proofVariantPanel(int variant, QWidget *panel)
     focusScrollBarOnClick(frame);
     QLineEdit *box = answerBox(frame, 6330);
     TxtCh5T18.set(variant, box);
-    placeRow({panelLabel(QStringLiteral("证明步骤："), frame), box}, 0);
-    QLabel *hint =
-        panelLabel(QStringLiteral("<span style=\"color:#505050\">（按证明的顺序写出所选语句的序号，用英文逗号隔开，如 "
-                                  "3,1,5,2）</span>"),
-                   frame);
+    QPushButton *button = panelButton(QStringLiteral("证明题操作区"), frame, 1800);
+    CmdCh5ZMT.set(variant, button);
+    connect(button, &QPushButton::clicked, this, [variant] { showChapter5Proof(variant); });
+    placeRow({panelLabel(QStringLiteral("证明步骤："), frame), box, button}, 0);
+    QLabel *hint = panelLabel(
+        QStringLiteral("<span style=\"color:#505050\">（在“证明题操作区”中选出证明所需的语句，排好顺序后提交；"
+                       "也可直接写出语句的序号，用英文逗号隔开，如 3,1,5,2）</span>"),
+        frame);
     hint->move(0, box->y() + box->height() + lineGap());
     const QRect r = frame->childrenRect();
     frame->resize(r.right() + 1, r.bottom() + 1);

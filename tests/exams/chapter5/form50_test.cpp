@@ -7,11 +7,13 @@
 
 #include "exams/chapter5/ch5report.h"
 #include "exams/chapter5/form50.h"
+#include "exams/proof/frmch5t18.h"
 #include "exams/question_document.h"
 #include "experiments/drawing_box.h"
 #include "shell/launchers.h"
 #include "widgets/style.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,47 @@ protected:
             form->Txtch5T17(i)->setText(a.Txtch5T17(i));
         for (int v = 1; v <= 5; ++v)
             form->TxtCh5T18(v)->setText(a.TxtCh5T18(v));
+    }
+    // Draws until the paper has the proof variant (and sub-variant: variant 1's
+    // repeated eigenvalue, the proposition of variants 3 and 5) asked for.
+    bool drawProof(int variant, int sub)
+    {
+        for (int tries = 0; tries < 400; ++tries) {
+            draw();
+            const Chapter5Paper &p = form->paper();
+            const int drawnSub = p.variant == 1   ? (p.repeatedEigenvalue() ? 1 : 0)
+                                 : p.variant == 3 ? p.OLECh5T18_3
+                                 : p.variant == 5 ? p.OLECh5T18_5
+                                                  : 0;
+            if (p.variant == variant && drawnSub == sub)
+                return true;
+            submit();
+        }
+        return false;
+    }
+    // The statements given by their statement numbers, put together in the work area
+    // of the drawn variant and submitted; the points question 18 then earns.
+    int proveWith(const std::vector<int> &statements)
+    {
+        const int variant = form->paper().variant;
+        QTest::mouseClick(form->CmdCh5ZMT(variant), Qt::LeftButton);
+        settle();
+        auto *area = dynamic_cast<Chapter5ProofArea *>(QApplication::activeWindow());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *a = dynamic_cast<Chapter5ProofArea *>(w); a && a->variant() == variant && a->isVisible())
+                area = a;
+        if (!area)
+            return -1;
+        for (int s : statements) {
+            area->Frame2_Click(s - 1);
+            area->Command1_Click();
+        }
+        area->Command5_Click();
+        settle();
+        platform::FormRegistry::unloadForm(area);
+        settle();
+        Chapter5Marks marks;
+        return scoreChapter5Question(18, form->paper(), form->typedAnswers(), marks);
     }
     int stored(const char *sql) { return scalar(QString::fromLatin1(sql), {paperStudent}).toInt(); }
 };
@@ -135,6 +178,39 @@ TEST_P(Form50Test, ThePicturesAndTheProofVariantFollowTheDraw)
         EXPECT_EQ(shell::shared().ProofStatementOrder(1), p.ProofStatementOrder(1));
         const QString html = form->questionTexts(18)->templateText();
         EXPECT_TRUE(html.contains(QStringLiteral("18. "))) << p.variant;
+        submit();
+    }
+}
+
+TEST_P(Form50Test, EachProofScoresItsKeyedOrdersThroughItsWorkAreaAndNoOther)
+{
+    struct Case {
+        int variant, sub;
+        std::vector<std::vector<int>> keyed, other;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, {{1, 2, 3, 4}}, {{1, 2, 3, 5, 6, 7, 8, 9}, {1, 10, 11, 4}, {2, 3, 4}}},
+        {1, 1, {{1, 2, 3, 5, 6, 7, 8, 9}}, {{1, 2, 3, 4}, {1, 2, 3, 5, 6, 12, 8, 9}}},
+        {2, 0, {{1, 2, 3, 4}, {5, 6, 7, 8, 9}}, {{6, 7, 8, 9}, {1, 10, 11, 4}, {5, 6, 13, 14, 15}}},
+        {3, 0, {{1, 2, 3, 4}}, {{7, 8, 9, 10, 11, 12, 13, 14, 15}, {5}, {1, 2, 3}}},
+        {3, 1, {{7, 8, 9, 10, 11, 12, 13, 14, 15}}, {{1, 2, 3, 4}, {7, 8, 9, 10, 11, 12, 13, 14}}},
+        {3,
+         2,
+         {{16, 17, 18, 19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20}},
+         {{7, 8, 9, 10, 11, 12, 13, 14, 15}, {16, 17, 18, 20}}},
+        {4,
+         0,
+         {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 5, 4, 6, 8, 7, 9}},
+         {{1, 2, 3, 4, 5, 6, 7, 8}, {2, 1, 3, 4, 5, 6, 7, 8, 9}}},
+        {5, 0, {{1, 2, 3, 4, 5}, {2, 3, 1, 4, 5}}, {{2, 1, 3, 4, 5}, {6, 7, 8, 9, 10, 11, 12}}},
+        {5, 1, {{6, 7, 8, 9, 10, 11, 12}}, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(drawProof(c.variant, c.sub)) << c.variant << "/" << c.sub;
+        for (const auto &order : c.keyed)
+            EXPECT_EQ(proveWith(order), 5) << c.variant << "/" << c.sub << " keyed " << order.front();
+        for (const auto &order : c.other)
+            EXPECT_EQ(proveWith(order), 0) << c.variant << "/" << c.sub << " other " << order.size();
         submit();
     }
 }

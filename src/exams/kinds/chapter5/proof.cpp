@@ -228,4 +228,35 @@ void EigenProofQuestion::rightAnswer(std::span<QString, 5> typed) const
     typed[static_cast<std::size_t>(variant - 1)] = displayNumbersOf(first, statementCount(), ProofStatementOrder);
 }
 
+bool sameMultiset(std::array<int, 3> a, std::array<int, 3> b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+std::array<int, 3> drawDecoyEigenvalues1(const std::array<int, 3> &eigenvalues)
+{
+    std::array<int, 3> mu{};
+    do {
+        for (int &m : mu)
+            do {
+                m = RndInt(8, -4);
+            } while (m == 0);
+        if (eigenvalues[0] == eigenvalues[1])
+            mu[1] = mu[0];
+    } while (sameMultiset(mu, eigenvalues));
+    return mu;
+}
+
+std::array<int, 3> drawDecoyEigenvalues2(const std::array<int, 3> &eigenvalues)
+{
+    std::array<int, 3> r{};
+    do {
+        for (int &v : r)
+            v = 9 * RndInt(3, 1);
+    } while (sameMultiset(r, eigenvalues));
+    return r;
+}
+
 } // namespace exams::kinds

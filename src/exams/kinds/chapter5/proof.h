@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <span>
 
 namespace exams::kinds {
@@ -94,6 +95,16 @@ struct EigenProofQuestion {
     bool repeatedEigenvalue() const { return Lab5T18_1(9) == Lab5T18_1(10); }
 };
 EigenProofQuestion drawEigenProof();
+
+// The three eigenvalues of the decoy statements of variant 1's work area: each
+// trunc(8 r - 4), drawn again while 0; when the paper's first two eigenvalues are
+// equal the decoy's are too. Drawn anew until they differ from the true ones as a
+// multiset, so that a decoy statement is never true.
+std::array<int, 3> drawDecoyEigenvalues1(const std::array<int, 3> &eigenvalues);
+// The same for variant 2: each 9 trunc(3 r + 1) (9, 18 or 27).
+std::array<int, 3> drawDecoyEigenvalues2(const std::array<int, 3> &eigenvalues);
+// Whether two triples are the same multiset.
+bool sameMultiset(std::array<int, 3> a, std::array<int, 3> b);
 // The number of statements of variant v.
 int eigenProofStatementCount(int variant);
 

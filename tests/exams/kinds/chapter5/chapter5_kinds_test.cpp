@@ -455,4 +455,24 @@ TEST(Chapter5Proof, ShuffleIsAPermutationAndDrawnPapersKeepTheirVariantData)
     }
 }
 
+TEST(Chapter5Proof, DecoyEigenvaluesNeverMatchTheTrueOnes)
+{
+    // Drawn (3, -2, 1) in that order would be the true triple; so would any order of it.
+    {
+        platform::RandomScript s{r(8, -4, 3),  r(8, -4, -2), r(8, -4, 1), r(8, -4, 1), r(8, -4, 3),
+                                 r(8, -4, -2), r(8, -4, 0),  r(8, -4, 2), r(8, -4, 3), r(8, -4, -2)};
+        EXPECT_EQ(drawDecoyEigenvalues1({3, -2, 1}), (std::array<int, 3>{2, 3, -2}));
+        EXPECT_EQ(s.remaining(), 0u);
+    }
+    for (int n = 0; n < 300; ++n) {
+        platform::seedRandom(4400 + n);
+        const std::array<int, 3> repeated{2, 2, -1};
+        const std::array<int, 3> mu = drawDecoyEigenvalues1(repeated);
+        EXPECT_EQ(mu[0], mu[1]);
+        EXPECT_FALSE(sameMultiset(mu, repeated));
+        const std::array<int, 3> nine{9, 9, 18};
+        EXPECT_FALSE(sameMultiset(drawDecoyEigenvalues2(nine), nine));
+    }
+}
+
 } // namespace
