@@ -61,7 +61,11 @@ PaperDesign chapter5Design()
     return design;
 }
 
-QString math(const QString &text) { return QuestionDocument::formulaHtml(text); }
+// Mathematics in the face of the formula pictures; λ slanted as the pictures set it.
+QString math(const QString &text)
+{
+    return QuestionDocument::formulaHtml(text).replace(QStringLiteral("λ"), QStringLiteral("<i>λ</i>"));
+}
 
 // One term of a form: its shown coefficient ("+3", "-", "", " + c") and its variable
 // with an exponent. The first term keeps only a minus; later ones stand behind a

@@ -10,7 +10,11 @@ namespace exams {
 
 namespace {
 
-QString math(const QString &text) { return QuestionDocument::formulaHtml(text); }
+// Mathematics in the face of the formula pictures; λ slanted as the pictures set it.
+QString math(const QString &text)
+{
+    return QuestionDocument::formulaHtml(text).replace(QStringLiteral("λ"), QStringLiteral("<i>λ</i>"));
+}
 QString sub(const QString &letter, int k)
 {
     return math(letter) + QStringLiteral("<sub>") + math(QString::number(k)) + QStringLiteral("</sub>");
@@ -25,7 +29,7 @@ QString number(long long v) { return QString::number(v); }
 QString signedTerm(long long c, const QString &variable)
 {
     const QString magnitude = (c == 1 || c == -1) && !variable.isEmpty() ? QString() : number(c < 0 ? -c : c);
-    return (c < 0 ? QStringLiteral("-") : QStringLiteral("+")) + magnitude + variable;
+    return (c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + magnitude + variable;
 }
 // (λ - x) as a factor: "(λ-3)", "(λ+2)".
 QString factor(const QString &letter, long long root)
@@ -103,7 +107,7 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
         f.insert(QStringLiteral("equation"),
                  sup(QStringLiteral("A"), QStringLiteral("2"))
                      + math(signedTerm(-(a + b), QStringLiteral("A")) + signedTerm(a * b, QStringLiteral("E"))
-                            + QStringLiteral("=O")));
+                            + QStringLiteral(" = O")));
         f.insert(QStringLiteral("product"),
                  math(QStringLiteral("(") + Aa + QStringLiteral(")(") + Ab + QStringLiteral(")")));
         f.insert(QStringLiteral("lambdaProduct"),
@@ -112,6 +116,8 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
         f.insert(QStringLiteral("b"), math(number(b)));
         f.insert(QStringLiteral("Aa"), math(Aa));
         f.insert(QStringLiteral("Ab"), math(Ab));
+        f.insert(QStringLiteral("RAa"), math(QStringLiteral("R(") + Aa + QStringLiteral(")")));
+        f.insert(QStringLiteral("RAb"), math(QStringLiteral("R(") + Ab + QStringLiteral(")")));
         const long long difference = a - b;
         f.insert(QStringLiteral("differenceE"), math(difference == 1    ? QStringLiteral("E")
                                                      : difference == -1 ? QStringLiteral("-E")
@@ -124,12 +130,12 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
             sup(QStringLiteral("A"), QStringLiteral("2")) + math(twoKA + signedTerm(k * k, QStringLiteral("E")));
         f.insert(QStringLiteral("equation"),
                  sup(QStringLiteral("A"), QStringLiteral("2"))
-                     + math(twoKA + signedTerm(k * k - 1, QStringLiteral("E")) + QStringLiteral("=O")));
+                     + math(twoKA + signedTerm(k * k - 1, QStringLiteral("E")) + QStringLiteral(" = O")));
         f.insert(QStringLiteral("shifted"), math(shifted));
-        f.insert(QStringLiteral("moved"), squareSide + math(QStringLiteral("=E")));
+        f.insert(QStringLiteral("moved"), squareSide + math(QStringLiteral(" = E")));
         f.insert(QStringLiteral("square"), math(QStringLiteral("(") + shifted + QStringLiteral(")"))
                                                + QStringLiteral("<sup>") + math(QStringLiteral("2"))
-                                               + QStringLiteral("</sup>") + math(QStringLiteral("=")) + squareSide);
+                                               + QStringLiteral("</sup>") + math(QStringLiteral(" = ")) + squareSide);
     }
     return f;
 }
