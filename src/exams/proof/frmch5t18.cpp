@@ -119,9 +119,11 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
         f.insert(QStringLiteral("RAa"), math(QStringLiteral("R(") + Aa + QStringLiteral(")")));
         f.insert(QStringLiteral("RAb"), math(QStringLiteral("R(") + Ab + QStringLiteral(")")));
         const long long difference = a - b;
-        f.insert(QStringLiteral("differenceE"), math(difference == 1    ? QStringLiteral("E")
-                                                     : difference == -1 ? QStringLiteral("-E")
-                                                                        : number(difference) + QStringLiteral("E")));
+        const QString differenceE = difference == 1    ? QStringLiteral("E")
+                                    : difference == -1 ? QStringLiteral("-E")
+                                                       : number(difference) + QStringLiteral("E");
+        f.insert(QStringLiteral("differenceE"), math(differenceE));
+        f.insert(QStringLiteral("RdE"), math(QStringLiteral("R(") + differenceE + QStringLiteral(")")));
     } else if (variant == 5) {
         const long long k = value(p.Lab5T18_5(2));
         const QString shifted = QStringLiteral("A") + signedTerm(k, QStringLiteral("E"));

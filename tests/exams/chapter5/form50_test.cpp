@@ -14,10 +14,14 @@
 #include "widgets/style.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <set>
 
 using namespace exams;
 using testsupport::paperStudent;
@@ -213,6 +217,46 @@ TEST_P(Form50Test, EachProofScoresItsKeyedOrdersThroughItsWorkAreaAndNoOther)
             EXPECT_EQ(proveWith(order), 0) << c.variant << "/" << c.sub << " other " << order.size();
         submit();
     }
+}
+
+TEST_P(Form50Test, EveryFieldOfTheWorkAreasDocumentsIsFilled)
+{
+    static const QRegularExpression field(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
+    static const QRegularExpression range(QStringLiteral("^(\\w+)\\((\\d+)\\.\\.(\\d+)\\)$"));
+    std::set<int> seen;
+    for (int tries = 0; tries < 200 && seen.size() < 5; ++tries) {
+        draw();
+        const Chapter5Paper &p = form->paper();
+        seen.insert(p.variant);
+        const ProofMember member = chapter5ProofMember(p.variant, &p);
+        const QHash<QString, QString> fields = member.fields();
+        QStringList files{member.headingFile};
+        for (int s = 1; s <= member.statementCount; ++s)
+            files << QStringLiteral("s%1.html").arg(s);
+        for (const QString &file : files) {
+            QFile f(member.contentFolder + QLatin1Char('/') + file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto it = field.globalMatch(text); it.hasNext();) {
+                QStringList words = it.next().captured(1).section(QLatin1Char('|'), 0, 0).split(QLatin1Char(' '));
+                if (words.size() > 3)
+                    words = words.mid(3); // a matrix or determinant: its cells
+                for (const QString &word : words) {
+                    const auto m = range.match(word);
+                    if (!m.hasMatch()) {
+                        EXPECT_TRUE(fields.contains(word))
+                            << p.variant << " " << file.toStdString() << " " << word.toStdString();
+                        continue;
+                    }
+                    for (int i = m.captured(2).toInt(); i <= m.captured(3).toInt(); ++i)
+                        EXPECT_TRUE(fields.contains(QStringLiteral("%1(%2)").arg(m.captured(1)).arg(i)))
+                            << p.variant << " " << file.toStdString() << " " << word.toStdString();
+                }
+            }
+        }
+        submit();
+    }
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST_P(Form50Test, TheAnalysisNamesTheStudentAndBandsTheAreas)
