@@ -1,8 +1,8 @@
 #include "exams/kinds/chapter5/proof.h"
 
-#include "exams/kinds/chapter3/figures.h"
 #include "exams/kinds/chapter5/computation.h"
 #include "exams/kinds/number_text.h"
+#include "exams/kinds/proof_order.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -18,35 +18,14 @@ using platform::RndInt;
 bool wholeOrderAccepted(const QString &typed, int n, const platform::FixedArray<int, 1, 25> &order,
                         const QString &orders)
 {
-    if (platform::trimBlanks(typed).isEmpty())
-        return false;
-    const std::vector<long long> items = proofItems(typed);
-    if (items.empty() || items.size() > 25)
-        return false;
-    QStringList statements;
-    for (long long d : items) {
-        if (d < 1 || d > n)
-            return false;
-        statements << QString::number(order(static_cast<int>(d)) + 1);
-    }
-    const QString joined = statements.join(QLatin1Char(','));
-    const QStringList accepted = orders.split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    return accepted.contains(joined);
+    const std::vector<int> shown = shownStatements(order, n);
+    return judgeProofOrder(typed, shown, orders) == ProofOrderOutcome::Accepted;
 }
 
 QString displayNumbersOf(const QString &statements, int n, const platform::FixedArray<int, 1, 25> &order)
 {
-    QStringList display;
-    for (const QString &s : statements.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        int found = 0;
-        for (int p = 1; p <= n && !found; ++p)
-            if (order(p) + 1 == s.toInt())
-                found = p;
-        if (!found)
-            return QString();
-        display << QString::number(found);
-    }
-    return display.join(QLatin1Char(','));
+    const std::vector<int> shown = shownStatements(order, n);
+    return shownProofOrder(shown, statements);
 }
 
 void shuffleStatements(int n, platform::FixedArray<int, 1, 25> &order)

@@ -16,10 +16,9 @@
 
 namespace exams::kinds {
 
-// The whole-order rule of proof answers: the typed display numbers (items at ",",
-// a trailing comma adding none), each 1..n and at most 25 of them, translated
-// through the paper's order (display p shows statement order(p) + 1), must equal
-// one whole order of `orders` ("#1,2,3#4,5#"): never part of one, never across "#".
+// The whole-order rule of proof answers (kinds/proof_order.h) on the paper's order of
+// n statements: the typed display numbers, translated through the order (display p
+// shows statement order(p) + 1), must equal one whole order of `orders` ("#1,2,3#4,5#").
 bool wholeOrderAccepted(const QString &typed, int n, const platform::FixedArray<int, 1, 25> &order,
                         const QString &orders);
 // The display numbers that type the statement numbers of `statements` ("1,2,3") in
