@@ -119,7 +119,9 @@ template <class Array> QStringList items(const Array &a, int first, int last)
     return out;
 }
 
-QHash<QString, QString> visibleFields(const Chapter5Paper &p)
+} // namespace
+
+QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
 {
     QHash<QString, QString> f = kinds::visibleTexts(p, Chapter5Parts());
     // The letters the documents set as mathematics.
@@ -195,6 +197,8 @@ QHash<QString, QString> visibleFields(const Chapter5Paper &p)
              math(QStringLiteral("A")) + termHtml(p.Lab5T18_5(2), QStringLiteral("E"), false, false));
     return f;
 }
+
+namespace {
 
 // A line of the given width in pixels: parallel strokes one pixel apart.
 void wideLine(experiments::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour,
@@ -522,7 +526,7 @@ void Form50::afterGenerate()
     shell::shared().Chapter5TestActive = -1;
 }
 
-QHash<QString, QString> Form50::documentFields() const { return visibleFields(paper_); }
+QHash<QString, QString> Form50::documentFields() const { return chapter5DocumentFields(paper_); }
 
 void Form50::openWorkedAnswer(int) {}
 

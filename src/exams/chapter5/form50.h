@@ -42,6 +42,9 @@ void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::Drawin
 // Draws question 17's sketch: the axes, the two eigenvector diagonals in blue and the
 // curve k u² + m v² = 1 to its true size (semi-axes 1/√k and 1/√|m|).
 void drawConicSketch(const kinds::ConicQuestion &q, experiments::DrawingBox *box);
+// The texts of the question documents' fields for the paper (its labels by name, the
+// forms and polynomials composed as mathematics).
+QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &paper);
 // The scale of question 17's sketch: user units per unit of length.
 inline constexpr double ConicScale = 1500;
 

@@ -14,6 +14,7 @@
 #include "widgets/style.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -290,6 +291,47 @@ TEST_P(Form50Test, TheTestMenuOpensTheChapter5Paper)
 }
 
 KESTRUM_CATALOG_TESTS(Form50Test);
+
+// Every field of every question document is filled on drawn papers (the one left
+// blank on purpose is the off-diagonal of question 12's B).
+TEST(Form50Documents, EveryFieldIsFilled)
+{
+    static const QRegularExpression field(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
+    static const QRegularExpression range(QStringLiteral("^(\\w+)\\((\\d+)\\.\\.(\\d+)\\)$"));
+    const QDir folder(QStringLiteral(":/content/exams/chapter5/form50"));
+    for (int n = 0; n < 50; ++n) {
+        platform::seedRandom(800 + n);
+        Chapter5Paper paper;
+        generateChapter5Questions(paper);
+        const QHash<QString, QString> fields = chapter5DocumentFields(paper);
+        // Question 18 shows the drawn variant's proposition only.
+        QString proposition = QStringLiteral("q18_%1").arg(paper.variant);
+        if (paper.variant == 3 || paper.variant == 5)
+            proposition += QStringLiteral("_%1").arg((paper.variant == 3 ? paper.OLECh5T18_3 : paper.OLECh5T18_5) + 1);
+        for (const QString &file : folder.entryList({QStringLiteral("*.html")})) {
+            if (file.startsWith(QStringLiteral("q18_")) && file != proposition + QStringLiteral(".html"))
+                continue;
+            QFile f(folder.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto it = field.globalMatch(text); it.hasNext();) {
+                QStringList words = it.next().captured(1).section(QLatin1Char('|'), 0, 0).split(QLatin1Char(' '));
+                if (words.size() > 3)
+                    words = words.mid(3);
+                for (const QString &word : words) {
+                    const auto m = range.match(word);
+                    if (!m.hasMatch()) {
+                        EXPECT_TRUE(fields.contains(word)) << file.toStdString() << " " << word.toStdString();
+                        continue;
+                    }
+                    for (int i = m.captured(2).toInt(); i <= m.captured(3).toInt(); ++i)
+                        EXPECT_FALSE(fields.value(QStringLiteral("%1(%2)").arg(m.captured(1)).arg(i)).isEmpty())
+                            << file.toStdString() << " " << word.toStdString() << " " << i;
+                }
+            }
+        }
+    }
+}
 
 // --- The analysis rules, without a window.
 
