@@ -7,8 +7,6 @@
 #include "exams/kinds/number_text.h"
 #include "platform/random.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -91,17 +89,60 @@ bool isEigenvector(const IntMatrix3 &a, const std::string &lambda, const std::st
     return true;
 }
 
+// The integer a text writes ("-12", "7"), when it writes one of at most 9 digits.
+std::optional<long long> integerOf(const QString &text)
+{
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.at(0) == QLatin1Char('-');
+    if (negative)
+        i = 1;
+    if (i >= text.size() || text.size() - i > 9)
+        return std::nullopt;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = 10 * v + (c.unicode() - '0');
+    }
+    return negative ? -v : v;
+}
+
 // The integers of nine texts, when every text is one.
 std::optional<IntMatrix3> integers(std::span<const QString> texts)
 {
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,9}$"));
     IntMatrix3 m{};
     for (std::size_t i = 0; i < 9; ++i) {
-        if (!whole.match(texts[i]).hasMatch())
+        const std::optional<long long> v = integerOf(texts[i]);
+        if (!v)
             return std::nullopt;
-        m[i] = texts[i].toLongLong();
+        m[i] = *v;
     }
     return m;
+}
+
+// A typed entry as an exact fraction in normal form, or empty when the trimmed text is
+// not a whole number or a fraction of whole numbers (what exactFraction accepts,
+// read without a regular expression, since the scorers read many boxes).
+QString typedFraction(const QString &typed)
+{
+    const QString t = trimBlanks(typed);
+    const qsizetype slash = t.indexOf(QLatin1Char('/'));
+    auto whole = [](QStringView part) {
+        qsizetype i = !part.isEmpty() && (part.at(0) == QLatin1Char('+') || part.at(0) == QLatin1Char('-')) ? 1 : 0;
+        if (i >= part.size())
+            return false;
+        for (; i < part.size(); ++i)
+            if (part.at(i) < QLatin1Char('0') || part.at(i) > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    const QStringView view(t);
+    if (!whole(slash < 0 ? view : view.left(slash)) || (slash >= 0 && !whole(view.mid(slash + 1))))
+        return QString();
+    if (reducedAnswer(t).isEmpty())
+        return QString();
+    return QString::fromStdString(arith::FracMul(t.toStdString(), "1"));
 }
 
 } // namespace
@@ -214,7 +255,7 @@ int EigenvectorQuestion::score(std::span<const QString, 12> typed, std::span<Box
             std::string v[3];
             bool numbers = true;
             for (std::size_t r = 0; r < 3; ++r) {
-                const QString f = exactFraction(typed[4 * c + 1 + r]);
+                const QString f = typedFraction(typed[4 * c + 1 + r]);
                 numbers = numbers && !f.isEmpty();
                 v[r] = utf8(f);
             }
@@ -337,7 +378,7 @@ int DiagonaliseQuestion::score(std::span<const QString, 12> typed, std::span<Box
         arith::FracMatrix p = arith::FracMatrix::oneBased(3, 3);
         bool numbers = true;
         for (int i = 0; i < 9; ++i) {
-            const QString f = exactFraction(typed[static_cast<std::size_t>(i)]);
+            const QString f = typedFraction(typed[static_cast<std::size_t>(i)]);
             numbers = numbers && !f.isEmpty();
             p(i / 3 + 1, i % 3 + 1) = utf8(f);
         }

@@ -2,7 +2,6 @@
 
 #include "arith/fraction.h"
 #include "arith/numeric.h"
-#include "arith/polynomial.h"
 #include "exams/kinds/chapter3/statements.h"
 #include "exams/kinds/number_text.h"
 #include "platform/random.h"
@@ -35,21 +34,22 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 
 QString orthogonalityKey(const platform::FixedArray<QString, 0, 5> &entries)
 {
-    arith::Polynomial product = arith::PolyParse("0");
-    for (int i = 0; i < 3; ++i)
-        product = arith::PolyAdd(product, arith::PolyMul(arith::PolyParse(utf8(entries(i).trimmed())),
-                                                         arith::PolyParse(utf8(entries(i + 3).trimmed()))));
-    // The t term comes first; its coefficient is the partner entry, never 0.
-    std::string c = product.Coef[1];
-    if (c == "+")
-        c = "1";
-    else if (c == "-")
-        c = "-1";
-    if (arith::FracReduce(c) != "1")
-        product = arith::PolyDiv(product, arith::PolyParse(c));
-    const std::string monic = arith::PolyToText(product);
-    const std::string rest = monic.substr(1);
-    return rest.empty() ? QStringLiteral("0") : text(arith::FracReduce(arith::FracMul(rest, "-1")));
+    // α·β = c t + d: c is t's partner entry (never 0), d the other two products; the
+    // entries are integers.
+    long long c = 0, d = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString a = entries(i).trimmed(), b = entries(i + 3).trimmed();
+        if (a == QLatin1String("t"))
+            c = b.toLongLong();
+        else if (b == QLatin1String("t"))
+            c = a.toLongLong();
+        else
+            d += a.toLongLong() * b.toLongLong();
+    }
+    if (c == 0)
+        return QString();
+    // t = -d / c, reduced with the sign on the numerator.
+    return text(arith::FracReduce(std::to_string(c < 0 ? d : -d) + "/" + std::to_string(c < 0 ? -c : c)));
 }
 
 OrthogonalityQuestion drawOrthogonality()

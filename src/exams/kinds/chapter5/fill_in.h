@@ -31,8 +31,8 @@ struct OrthogonalityQuestion {
     void rightAnswer(std::span<QString, 1> typed) const { typed[0] = t; }
 };
 OrthogonalityQuestion drawOrthogonality();
-// t from the six shown entries: α·β = c t + d as a polynomial in t, divided by c,
-// gives t + d/c, so t = -d/c (reduced).
+// t from the six shown entries: α·β = c t + d, so t = -d/c (reduced); empty when no t
+// makes them orthogonal (c = 0, which the draw never leaves).
 QString orthogonalityKey(const platform::FixedArray<QString, 0, 5> &entries);
 
 // Question 7: "the eigenvalues of A are e1, e2, e3: |A| = ?"

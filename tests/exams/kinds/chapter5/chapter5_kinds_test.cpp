@@ -9,6 +9,9 @@
 #include "exams/kinds/chapter5/true_false.h"
 #include "platform/random.h"
 
+#include "arith/fraction.h"
+#include "arith/polynomial.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -97,6 +100,25 @@ TEST(Chapter5FillIn, OrthogonalityTakesThePartnerAsSixAndReducesTheAnswer)
     for (int i = 0; i < 6; ++i)
         e(i) = q(entries[i]);
     EXPECT_EQ(orthogonalityKey(e), q("1/4")); // 3 + 4t - 4 = 0
+}
+
+TEST(Chapter5FillIn, OrthogonalityKeyAgreesWithThePolynomialRoute)
+{
+    // The key agrees with the polynomial route of the worked answer: α·β as a
+    // polynomial in t, divided by its t coefficient, is t - key.
+    for (int n = 0; n < 300; ++n) {
+        platform::seedRandom(300 + n);
+        const OrthogonalityQuestion d = drawOrthogonality();
+        arith::Polynomial product = arith::PolyParse("0");
+        for (int i = 0; i < 3; ++i)
+            product = arith::PolyAdd(product, arith::PolyMul(arith::PolyParse(d.LabT2602(i).toStdString()),
+                                                             arith::PolyParse(d.LabT2602(i + 3).toStdString())));
+        std::string c = product.Coef[1];
+        c = c == "+" ? "1" : c == "-" ? "-1" : c;
+        const arith::Polynomial monic = arith::PolyDiv(product, arith::PolyParse(c));
+        const std::string rest = arith::PolyToText(monic).substr(1);
+        EXPECT_EQ(d.t.toStdString(), rest.empty() ? "0" : arith::FracMul(rest, "-1")) << n;
+    }
 }
 
 TEST(Chapter5FillIn, EigenProductAndMatrixPolynomialExamples)
