@@ -97,6 +97,9 @@ struct PaperScore {
     std::vector<std::pair<QLineEdit *, kinds::BoxMark>> marks; // every box with its mark
     std::vector<int> questionPoints;                           // QuestionScores(1), (2), ... in slot order
     std::vector<int> areaPoints;                               // AreaScores(1), (2), ... in area order
+    // The points stored per column of the record table, when the table joins areas
+    // (chapter 5 stores its geometry and proof areas in one column); empty: areaPoints.
+    std::vector<int> recordPoints;
     int total = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "exams/proof/proof_work_area.h"
 
 #include "exams/paper_satellites.h"
+#include "exams/question_document.h"
 #include "platform/document_view.h"
 #include "platform/picture.h"
 #include "platform/text.h"
@@ -10,6 +11,7 @@
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -162,7 +164,17 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     OLE2 = makeStatementView(Frame1(1));
     platform::setGeometryTwips(OLE2, 120, 120, 6015,
                                member_.headingHeight > 0 ? member_.headingHeight : member_.previewTop - 180);
-    OLE2->setDocumentPath(member_.contentFolder + QStringLiteral("/heading.html"));
+    const QHash<QString, QString> fields = member_.fields ? member_.fields() : QHash<QString, QString>();
+    // A document with fields is its template filled with the texts.
+    auto showDocument = [&](platform::DocumentView *view, const QString &path) {
+        view->setDocumentPath(path);
+        if (!member_.fields)
+            return;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            view->setHtml(QuestionDocument::filledHtml(QString::fromUtf8(file.readAll()), fields));
+    };
+    showDocument(OLE2, member_.contentFolder + QLatin1Char('/') + member_.headingFile);
     keepPunctuationWithFormulas(OLE2->document(), OLE2->width());
 
     // Statement k and its preview copy show the same document; the frame's height is
@@ -191,7 +203,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
 
         auto *view = makeStatementView(frame);
         view->setGeometry(platform::twipsToPixels(DocumentLeft), platform::twipsToPixels(120), documentWidthPx, 2000);
-        view->setDocumentPath(member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1));
+        showDocument(view, member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1));
         // Measured polished and at its width, as it will be shown.
         view->ensurePolished();
         keepPunctuationWithFormulas(view->document(), documentWidthPx);

@@ -22,8 +22,10 @@
 #include "platform/form.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -78,6 +80,13 @@ struct ProofMember {
     // The key of the paper the proof belongs to: the work area unloads itself when
     // that paper is drawn anew (empty: it stays).
     QString paperKey;
+    // The heading's file in the content folder (a member with several propositions
+    // names the drawn one's).
+    QString headingFile = QStringLiteral("heading.html");
+    // The texts of the documents' {{…}} fields (exams/question_document.h), read once
+    // when the window is made: members whose statements carry the paper's numbers
+    // fill them here, so each statement is measured with its numbers in place.
+    std::function<QHash<QString, QString>()> fields;
 };
 
 class ProofWorkArea : public platform::Form {

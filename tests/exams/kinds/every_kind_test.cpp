@@ -5,6 +5,7 @@
 
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
+#include "exams/chapter5/chapter5_paper.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,14 @@ const Chapter2Paper &chapter2Paper(int n)
     return paper;
 }
 
+const Chapter5Paper &chapter5Paper(int n)
+{
+    static Chapter5Paper paper;
+    platform::seedRandom(15001 + n);
+    generateChapter5Questions(paper);
+    return paper;
+}
+
 // One kind: how to take it from a drawn paper, and its full points on the paper.
 template <auto Member, int Points> struct Chapter1Kind {
     static auto of(int n) { return chapter1Paper(n).*Member; }
@@ -38,6 +47,10 @@ template <auto Member, int Points> struct Chapter1Kind {
 };
 template <class Kind, int Points> struct Chapter2Kind {
     static Kind of(int n) { return static_cast<const Kind &>(chapter2Paper(n)); }
+    static constexpr int points = Points;
+};
+template <class Kind, int Points> struct Chapter5Kind {
+    static Kind of(int n) { return static_cast<const Kind &>(chapter5Paper(n)); }
     static constexpr int points = Points;
 };
 struct ProofAndLine {
@@ -65,7 +78,17 @@ using Kinds = ::testing::Types<
     Chapter2Kind<kinds::MatrixEquation2Question, 5>, Chapter2Kind<kinds::TransformationMatrixQuestion, 5>,
     Chapter2Kind<kinds::ProductTransposeQuestion, 9>, Chapter2Kind<kinds::Inverse3Question, 9>,
     Chapter2Kind<kinds::ShiftedInverseQuestion, 9>, Chapter2Kind<kinds::PolynomialInverseQuestion, 9>,
-    Chapter2Kind<kinds::BlockPowerQuestion, 9>, Chapter2Kind<kinds::ParallelogramQuestion, 10>, ProofAndLine>;
+    Chapter2Kind<kinds::BlockPowerQuestion, 9>, Chapter2Kind<kinds::ParallelogramQuestion, 10>, ProofAndLine,
+    // Chapter 5.
+    Chapter5Kind<kinds::Chapter5Statement<1>, 3>, Chapter5Kind<kinds::Chapter5Statement<2>, 3>,
+    Chapter5Kind<kinds::Chapter5Statement<3>, 3>, Chapter5Kind<kinds::Chapter5Statement<4>, 3>,
+    Chapter5Kind<kinds::Chapter5Statement<5>, 3>, Chapter5Kind<kinds::OrthogonalityQuestion, 5>,
+    Chapter5Kind<kinds::EigenProductQuestion, 5>, Chapter5Kind<kinds::MatrixPolynomialQuestion, 5>,
+    Chapter5Kind<kinds::QuadraticMatrixQuestion, 5>, Chapter5Kind<kinds::RankTwoFormQuestion, 5>,
+    Chapter5Kind<kinds::EigenvectorQuestion, 9>, Chapter5Kind<kinds::SimilarityQuestion, 9>,
+    Chapter5Kind<kinds::DiagonaliseQuestion, 9>, Chapter5Kind<kinds::SymmetricMatrixQuestion, 9>,
+    Chapter5Kind<kinds::PositiveDefiniteQuestion, 9>, Chapter5Kind<kinds::EigenPictureQuestion, 5>,
+    Chapter5Kind<kinds::ConicQuestion, 5>, Chapter5Kind<kinds::EigenProofQuestion, 5>>;
 TYPED_TEST_SUITE(EveryKind, Kinds);
 
 constexpr int Papers = 300;

@@ -1,0 +1,38 @@
+#pragma once
+// The score analysis of a submitted chapter-5 paper ("成绩分析报告").
+//
+// Built once, when the window loads, from memory: the student's name and the total
+// on the chapter-5 paper, the seven knowledge-area points of the last submission
+// (AreaScores 1..7) and the points of the computation questions 11 to 15. Every area
+// lands in exactly one band: mastered well (ratio 0.8 or more), fair (0.5 to below
+// 0.8) or poor (below 0.5); then a verdict on computing skill and an overall verdict
+// on the total. A total of 0 or 100 gives one message instead. It never reads the
+// database.
+
+#include "exams/chapter5/chapter5_paper.h"
+#include "exams/score_analysis.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
+
+#include <QLabel>
+#include <QStringList>
+
+namespace exams {
+
+// Chapter 5's areas, bands and verdicts for analyseScores.
+AnalysisRules chapter5AnalysisRules();
+// The analysis from the seven area points, the points of questions 11 to 15, the
+// total and the student's name.
+ScoreAnalysis analyseChapter5(const platform::FixedArray<int, 1, 7> &areas, int computation, int total,
+                              const QString &name);
+
+class ch5report : public platform::Form {
+    Q_OBJECT
+public:
+    ch5report();
+    void formLoad() override;
+
+    platform::ControlArray<QLabel> Label1{0, 35};
+};
+
+} // namespace exams

@@ -1,0 +1,52 @@
+#include "exams/chapter5/chapter5_windows.h"
+
+#include "exams/chapter5/ch5report.h"
+#include "exams/chapter5/form50.h"
+#include "exams/proof/frmch5t18.h"
+#include "platform/form.h"
+
+#include <QLineEdit>
+
+namespace exams {
+
+QString chapter5PaperKey() { return QStringLiteral("chapter5"); }
+
+void showChapter5Analysis() { platform::show<ch5report>(); }
+
+void showChapter5Proof(int variant)
+{
+    switch (variant) {
+    case 1:
+        platform::show<Frmch5T18_1>();
+        break;
+    case 2:
+        platform::show<Frmch5T18_2>();
+        break;
+    case 3:
+        platform::show<Frmch5T18_3>();
+        break;
+    case 4:
+        platform::show<Frmch5T18_4>();
+        break;
+    case 5:
+        platform::show<Frmch5T18_5>();
+        break;
+    default:
+        break;
+    }
+}
+
+void writeChapter5ProofAnswer(int variant, const QString &text)
+{
+    Form50 *paper = platform::peek<Form50>();
+    if (paper && variant >= 1 && variant <= 5)
+        paper->TxtCh5T18(variant)->setText(text);
+}
+
+const Chapter5Paper *loadedChapter5Paper()
+{
+    const Form50 *window = platform::peek<Form50>();
+    return window && window->paperDrawn() ? &window->paper() : nullptr;
+}
+
+} // namespace exams

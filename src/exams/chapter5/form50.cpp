@@ -1,0 +1,576 @@
+#include "exams/chapter5/form50.h"
+
+#include "exams/chapter5/chapter5_windows.h"
+#include "exams/enter_navigation.h"
+#include "exams/marking.h"
+#include "exams/question_document.h"
+#include "experiments/drawing_box.h"
+#include "platform/picture.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+#include "shell/shared_state.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
+
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+using platform::twipsToPixels;
+
+namespace exams {
+
+namespace {
+
+const QString contentDir = QStringLiteral(":/content/exams/chapter5/form50/");
+
+TestRecordTable chapter5Records()
+{
+    // exam_analyse_05 keeps areas 1 to 5 in T5_1..T5_5 and the geometry and proof
+    // questions together in T5_0 (15 points).
+    return TestRecordTable::forTest(5, {kChapter5AreaMaxima[1], kChapter5AreaMaxima[2], kChapter5AreaMaxima[3],
+                                        kChapter5AreaMaxima[4], kChapter5AreaMaxima[5],
+                                        kChapter5AreaMaxima[6] + kChapter5AreaMaxima[7]});
+}
+
+PaperDesign chapter5Design()
+{
+    PaperDesign design;
+    design.paperKey = chapter5PaperKey();
+    design.caption = QStringLiteral("线性代数第五章测试题");
+    design.title = QStringLiteral("线性代数第五章测试题");
+    design.bannerPath = contentDir + QStringLiteral("banner.svg");
+    design.coverPath = contentDir + QStringLiteral("cover.svg");
+    design.documentFolder = contentDir;
+    design.confirmTitle = QStringLiteral("线性代数第5章自测题");
+    design.questionCount = 18;
+    // The worked answers come with the one worked-answer window; until then the
+    // paper offers no "解　答" button that would open nothing.
+    design.answeredQuestions = 0;
+    design.sections = {{1, QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）")},
+                       {6, QStringLiteral("二、填空题（每小题5分，共25分）")},
+                       {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
+                       {16, QStringLiteral("四、几何题（每小题5分，共10分）")},
+                       {18, QStringLiteral("五、证明题（5分）")}};
+    design.records = chapter5Records();
+    design.scrollRange = widgets::PagedRange{100, 32767, 100, 300, 100};
+    return design;
+}
+
+// Mathematics in the face of the formula pictures; λ slanted as the pictures set it.
+QString math(const QString &text)
+{
+    return QuestionDocument::formulaHtml(text).replace(QStringLiteral("λ"), QStringLiteral("<i>λ</i>"));
+}
+
+// One term of a form: its shown coefficient ("+3", "-", "", " + c") and its variable
+// with an exponent. The first term keeps only a minus; later ones stand behind a
+// spaced sign.
+QString termHtml(QString coefficient, const QString &variable, bool squared, bool first)
+{
+    coefficient = coefficient.trimmed();
+    QChar sign = QLatin1Char('+');
+    if (coefficient.startsWith(QLatin1Char('+')) || coefficient.startsWith(QLatin1Char('-'))) {
+        sign = coefficient.at(0);
+        coefficient = coefficient.mid(1).trimmed();
+    }
+    QString html;
+    if (first)
+        html = sign == QLatin1Char('-') ? QString(QChar(0x2212)) : QString();
+    else
+        html = sign == QLatin1Char('-') ? QStringLiteral(" %1 ").arg(QChar(0x2212)) : QStringLiteral(" + ");
+    html += math(coefficient + variable);
+    if (squared)
+        html += QStringLiteral("<sup>") + math(QStringLiteral("2")) + QStringLiteral("</sup>");
+    return html;
+}
+
+struct Term {
+    QString coefficient;
+    const char *variable;
+    bool squared;
+};
+
+QString formHtml(const std::vector<Term> &terms)
+{
+    QString html;
+    bool first = true;
+    for (const Term &t : terms) {
+        html += termHtml(t.coefficient, QString::fromLatin1(t.variable), t.squared, first);
+        first = false;
+    }
+    return html;
+}
+
+QString vectorHtml(const QStringList &components)
+{
+    return QStringLiteral("(") + math(components.join(QStringLiteral(", "))) + QStringLiteral(")<sup>T</sup>");
+}
+
+template <class Array> QStringList items(const Array &a, int first, int last)
+{
+    QStringList out;
+    for (int i = first; i <= last; ++i)
+        out << a(i);
+    return out;
+}
+
+} // namespace
+
+QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
+{
+    QHash<QString, QString> f = kinds::visibleTexts(p, Chapter5Parts());
+    // The letters the documents set as mathematics.
+    for (const char *letter : {"A", "B", "E", "P", "x", "y", "t", "c", "a", "f", "n"})
+        f.insert(QString::fromLatin1(letter), QString::fromLatin1(letter));
+    f.insert(QStringLiteral("alpha"), QStringLiteral("α"));
+    f.insert(QStringLiteral("beta"), QStringLiteral("β"));
+    f.insert(QStringLiteral("blank"), QString());
+    f.insert(QStringLiteral("Ax"), math(QStringLiteral("Ax")));
+    f.insert(QStringLiteral("AB"), math(QStringLiteral("AB")));
+    f.insert(QStringLiteral("BA"), math(QStringLiteral("BA")));
+    f.insert(QStringLiteral("Astar"), math(QStringLiteral("A")) + QStringLiteral("<sup>*</sup>"));
+    for (int k = 1; k <= 2; ++k) {
+        f.insert(QStringLiteral("lambda%1").arg(k), math(QStringLiteral("λ")) + QStringLiteral("<sub>")
+                                                        + math(QString::number(k)) + QStringLiteral("</sub>"));
+        f.insert(QStringLiteral("p%1").arg(k), math(QStringLiteral("p")) + QStringLiteral("<sub>")
+                                                   + math(QString::number(k)) + QStringLiteral("</sub>"));
+    }
+    f.insert(QStringLiteral("note8"), p.LabT2802(1) == QLatin1String("*")
+                                          ? QStringLiteral("（其中 ") + math(QStringLiteral("A"))
+                                                + QStringLiteral("<sup>*</sup> 为 ") + math(QStringLiteral("A"))
+                                                + QStringLiteral(" 的伴随矩阵）")
+                                          : QString());
+    const kinds::QuadraticMatrixQuestion &q9 = p;
+    const kinds::RankTwoFormQuestion &q10 = p;
+    const kinds::PositiveDefiniteQuestion &q15 = p;
+    f.insert(QStringLiteral("eigenvalues7"), math(QString(p.LabT2702).replace(QLatin1Char(','), QStringLiteral(", "))));
+    f.insert(QStringLiteral("eigenvalues8"),
+             math(QString(p.LabT2802(0)).replace(QLatin1Char(','), QStringLiteral(", "))));
+    // |A³ − 7A + 5E|, |A⁻¹ + 2A + 5E|, |A* − A − E|.
+    const QString mark = p.LabT2802(1) == QLatin1String("-1") ? QStringLiteral("−1") : p.LabT2802(1);
+    f.insert(QStringLiteral("polynomial8"),
+             QStringLiteral("|") + math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(mark)
+                 + QStringLiteral("</sup>") + termHtml(p.LabT2802(2), QStringLiteral("A"), false, false)
+                 + termHtml(p.LabT2802(4), QStringLiteral("E"), false, false) + QStringLiteral("|"));
+    f.insert(QStringLiteral("form9"), formHtml({{q9.LabT2902(0), "x", true},
+                                                {q9.LabT2902(3), "y", true},
+                                                {q9.LabT2902(6), "z", true},
+                                                {q9.LabT2902(9), "xy", false},
+                                                {q9.LabT2902(11), "xz", false},
+                                                {q9.LabT2902(13), "yz", false}}));
+    f.insert(QStringLiteral("form10"), formHtml({{q10.LabT2902(31), "x", true},
+                                                 {q10.LabT2902(27), "y", true},
+                                                 {q10.LabT2902(24), "z", true},
+                                                 {q10.LabT2902(21), "xy", false},
+                                                 {q10.LabT2902(19), "xz", false},
+                                                 {q10.LabT2902(17), "yz", false}}));
+    f.insert(QStringLiteral("form15"), formHtml({{q15.LabT2902(32), "x", true},
+                                                 {q15.LabT2902(36), "y", true},
+                                                 {q15.LabT2902(39), "z", true},
+                                                 {QStringLiteral("+2a"), "xy", false},
+                                                 {q15.LabT2902(44), "xz", false},
+                                                 {q15.LabT2902(46), "yz", false}}));
+    f.insert(QStringLiteral("eigenvalues14"),
+             math(QStringLiteral("λ") + QChar(0x2081)) + QStringLiteral(" = ") + math(p.LabT21401(1))
+                 + QStringLiteral("，") + math(QStringLiteral("λ") + QChar(0x2082)) + QStringLiteral(" = ")
+                 + math(p.LabT21401(3)) + QStringLiteral("，") + math(QStringLiteral("λ") + QChar(0x2083))
+                 + QStringLiteral(" = ") + math(p.LabT21401(4)));
+    f.insert(QStringLiteral("vector14a"), vectorHtml(items(p.LabT21401, 10, 12)));
+    f.insert(QStringLiteral("vector14b"), vectorHtml(items(p.LabT21401, 13, 15)));
+    // Question 18, variants 4 and 5: A² + cA + dE = O and A² + 2kA + (k² − 1)E = O.
+    f.insert(QStringLiteral("equation18_4"), math(QStringLiteral("A")) + QStringLiteral("<sup>")
+                                                 + math(QStringLiteral("2")) + QStringLiteral("</sup>")
+                                                 + termHtml(p.Lab5T18_4(0), QStringLiteral("A"), false, false)
+                                                 + termHtml(p.Lab5T18_4(1), QStringLiteral("E"), false, false)
+                                                 + QStringLiteral(" = ") + math(QStringLiteral("O")));
+    f.insert(QStringLiteral("equation18_5"), math(QStringLiteral("A")) + QStringLiteral("<sup>")
+                                                 + math(QStringLiteral("2")) + QStringLiteral("</sup>")
+                                                 + termHtml(p.Lab5T18_5(0), QStringLiteral("A"), false, false)
+                                                 + termHtml(p.Lab5T18_5(1), QStringLiteral("E"), false, false)
+                                                 + QStringLiteral(" = ") + math(QStringLiteral("O")));
+    f.insert(QStringLiteral("shift18_5"),
+             math(QStringLiteral("A")) + termHtml(p.Lab5T18_5(2), QStringLiteral("E"), false, false));
+    return f;
+}
+
+namespace {
+
+// A line of the given width in pixels: parallel strokes one pixel apart.
+void wideLine(experiments::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour,
+              int pixels)
+{
+    const QPointF a = box->toPixels(0, 0), b = box->toPixels(1000, 1000);
+    const double ux = 1000.0 / std::max(1.0, std::abs(b.x() - a.x())); // user units per pixel
+    const double uy = 1000.0 / std::max(1.0, std::abs(b.y() - a.y()));
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length = std::hypot(dx / ux, dy / uy);
+    const double nx = length > 0 ? -dy / uy / length : 0, ny = length > 0 ? dx / ux / length : 0;
+    for (int k = 0; k < pixels; ++k) {
+        const double off = k - (pixels - 1) / 2.0;
+        box->line(x1 + off * nx * ux, y1 + off * ny * uy, x2 + off * nx * ux, y2 + off * ny * uy, colour);
+    }
+}
+
+int roundEven(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
+
+QColor angleColour(int theta)
+{
+    if (theta <= 40)
+        return QColor(roundEven(255 - 5.0 * theta), 0, 0);
+    if (theta <= 80)
+        return QColor(50, roundEven(255 - 2.0 * theta), 0);
+    if (theta <= 120)
+        return QColor(50, 50, roundEven(255 - theta / 2.0));
+    if (theta <= 160)
+        return QColor(roundEven(50 + theta / 4.0), 50, roundEven(255 - theta / 2.0));
+    if (theta <= 200)
+        return QColor(255 - theta, 255 - theta, 255 - theta);
+    return QColor(100, 100, 100);
+}
+
+} // namespace
+
+void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::DrawingBox *left,
+                       experiments::DrawingBox *right)
+{
+    constexpr double R = 1000, Pi = 3.141592;
+    const double a00 = q.Ch5Q16Matrix(0), a01 = q.Ch5Q16Matrix(1), a10 = q.Ch5Q16Matrix(2), a11 = q.Ch5Q16Matrix(3);
+    for (experiments::DrawingBox *box : {left, right}) {
+        box->setScale(-2000, 2000, 2000, -2000);
+        box->clear();
+        box->line(-2000, 0, 2000, 0, Qt::black);
+        box->line(0, -2000, 0, 2000, Qt::black);
+        box->circle(0, 0, R, Qt::black);
+    }
+    auto pair = [&](int theta, const QColor &colour) {
+        const double c = std::cos(theta * Pi / 180), s = std::sin(theta * Pi / 180);
+        left->line(0, 0, R * c, R * s, colour);
+        right->line(0, 0, R * (a00 * c + a01 * s), R * (a10 * c + a11 * s), colour);
+    };
+    for (int theta = 0; theta <= 360; theta += 10) {
+        pair(theta, angleColour(theta));
+        if (theta == 0)
+            pair(theta, QColor(255, 0, 0));
+        else if (theta == 90)
+            pair(theta, QColor(0, 255, 0));
+        else if (theta == 180)
+            pair(theta, QColor(0, 0, 255));
+        else if (theta == 270)
+            pair(theta, QColor(0, 0, 0));
+    }
+    const kinds::EigenDirections e = kinds::eigenDirections(q);
+    wideLine(left, 0, 0, R * e.e1[0], R * e.e1[1], QColor(0, 0, 255), 3);
+    wideLine(left, 0, 0, R * e.e2[0], R * e.e2[1], QColor(255, 0, 0), 3);
+    wideLine(right, 0, 0, R * e.larger * e.e1[0], R * e.larger * e.e1[1], QColor(0, 0, 255), 3);
+    wideLine(right, 0, 0, R * e.smaller * e.e2[0], R * e.smaller * e.e2[1], QColor(255, 0, 0), 3);
+}
+
+void drawConicSketch(const kinds::ConicQuestion &q, experiments::DrawingBox *box)
+{
+    box->setScale(-2400, 2000, 2400, -2000);
+    box->clear();
+    box->line(0, -1800, 0, 1800, Qt::black);
+    box->line(-1800, 0, 1800, 0, Qt::black);
+    box->line(-1800, -1800, 1800, 1800, QColor(0, 0, 255));
+    box->line(-1800, 1800, 1800, -1800, QColor(0, 0, 255));
+    // u along y = x (eigenvalue k), v along y = -x (eigenvalue m): k u² + m v² = 1.
+    const double k = q.Ch5Q17Lambda1, m = q.Ch5Q17Lambda2;
+    const double su = 1 / std::sqrt(k), sv = 1 / std::sqrt(std::abs(m));
+    auto at = [&](double u, double v) {
+        return QPointF((u - v) * M_SQRT1_2 * ConicScale, (u + v) * M_SQRT1_2 * ConicScale);
+    };
+    const QColor blue(0, 0, 255);
+    auto stroke = [&](QPointF a, QPointF b) { wideLine(box, a.x(), a.y(), b.x(), b.y(), blue, 2); };
+    if (m > 0) {
+        QPointF previous = at(su, 0);
+        for (int step = 1; step <= 360; ++step) {
+            const double t = step * M_PI / 180;
+            const QPointF p = at(su * std::cos(t), sv * std::sin(t));
+            stroke(previous, p);
+            previous = p;
+        }
+        return;
+    }
+    // A hyperbola: both branches u = ±su cosh s, v = sv sinh s, far enough to leave the picture.
+    for (int branch : {1, -1}) {
+        QPointF previous = at(branch * su * std::cosh(-3.0), sv * std::sinh(-3.0));
+        for (int step = -299; step <= 300; ++step) {
+            const double s = step / 100.0;
+            const QPointF p = at(branch * su * std::cosh(s), sv * std::sinh(s));
+            stroke(previous, p);
+            previous = p;
+        }
+    }
+}
+
+Form50::Form50() : PaperWindow(chapter5Design())
+{
+    buildPaper();
+
+    Picture1 = banner;
+    Label35 = title;
+    Command1 = drawButton;
+    Command2 = submitButton;
+    Command15 = analysisButton;
+    LblClass = classLabel;
+    LblID = idLabel;
+    LblName = nameLabel;
+    Label98 = clockLabel;
+    Label34 = scoreLabel;
+    Frame1 = paperFrame;
+    Picture2 = cover;
+    VScroll2 = scrollBar;
+    Timer1 = clockTimer;
+    Label36 = sectionCaptions[0];
+    Label37 = sectionCaptions[1];
+    Label14 = sectionCaptions[2];
+    Label7 = sectionCaptions[3];
+    Label13 = sectionCaptions[4];
+    for (int q = 1; q <= 15; ++q)
+        FrameT.set(q, questionFrames(q));
+    FrameCh5T16 = questionFrames(16);
+    FrameCh5T17 = questionFrames(17);
+
+    // Enter goes from box to box through questions 1 to 15, in the order the boxes
+    // are numbered, and stops at the last one.
+    Enter = new EnterNavigation(this);
+    std::vector<QWidget *> boxes;
+    for (int i = 1; i <= 54; ++i)
+        boxes.push_back(TxtT2(i));
+    Enter->chain(boxes);
+}
+
+QFrame *Form50::proofVariantPanel(int variant, QWidget *panel)
+{
+    auto *frame = new QFrame(panel);
+    focusScrollBarOnClick(frame);
+    QLineEdit *box = answerBox(frame, 6330);
+    TxtCh5T18.set(variant, box);
+    QPushButton *button = panelButton(QStringLiteral("证明题操作区"), frame, 1800);
+    CmdCh5ZMT.set(variant, button);
+    connect(button, &QPushButton::clicked, this, [variant] { showChapter5Proof(variant); });
+    placeRow({panelLabel(QStringLiteral("证明步骤："), frame), box, button}, 0);
+    QLabel *hint = panelLabel(
+        QStringLiteral("<span style=\"color:#505050\">（在“证明题操作区”中选出证明所需的语句，排好顺序后提交；"
+                       "也可直接写出语句的序号，用英文逗号隔开，如 3,1,5,2）</span>"),
+        frame);
+    hint->move(0, box->y() + box->height() + lineGap());
+    const QRect r = frame->childrenRect();
+    frame->resize(r.right() + 1, r.bottom() + 1);
+    frame->setVisible(variant == 1);
+    FrameCh5T18.set(variant, frame);
+    return frame;
+}
+
+void Form50::buildAnswerPanel(int q, QWidget *panel)
+{
+    auto boxes = [&](int first, int count, int width = CellWidth) {
+        std::vector<QWidget *> cells;
+        for (int i = first; i < first + count; ++i) {
+            QLineEdit *box = answerBox(panel, width);
+            TxtT2.set(i, box);
+            cells.push_back(box);
+        }
+        return cells;
+    };
+    auto label = [&](const QString &html) { return panelLabel(html, panel); };
+    auto grid = [&](int rows, int cols, std::vector<QWidget *> cells) {
+        return new widgets::BracketGrid(rows, cols, cells, panel);
+    };
+    auto subscript = [](const char *letter, int k) {
+        return math(QString::fromUtf8(letter)) + QStringLiteral("<sub>") + math(QString::number(k))
+               + QStringLiteral("</sub>");
+    };
+    switch (q) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+        placeRow({label(QStringLiteral("答：")), boxes(q == 10 ? 18 : q, 1, q == 8 ? 1600 : CellWidth)[0]}, 0);
+        break;
+    case 9:
+        placeRow({label(math(QStringLiteral("A")) + QStringLiteral(" =")), grid(3, 3, boxes(9, 9))}, 0);
+        break;
+    case 11: {
+        int y = 0;
+        for (int c = 1; c <= 3; ++c) {
+            std::vector<QWidget *> value = boxes(19 + 4 * (c - 1), 1);
+            std::vector<QWidget *> vector = boxes(20 + 4 * (c - 1), 3);
+            y += placeRow({label(QStringLiteral("（%1）特征值 ").arg(c) + subscript("λ", c) + QStringLiteral(" =")),
+                           value[0],
+                           label(QStringLiteral("，对应的特征向量 ") + subscript("p", c) + QStringLiteral(" =")),
+                           grid(3, 1, vector)},
+                          y)
+                 + lineGap();
+        }
+        break;
+    }
+    case 12: {
+        std::vector<QWidget *> xy = boxes(31, 2);
+        placeRow({label(math(QStringLiteral("x")) + QStringLiteral(" =")), xy[0],
+                  label(QStringLiteral("，") + math(QStringLiteral("y")) + QStringLiteral(" =")), xy[1]},
+                 0);
+        break;
+    }
+    case 13: {
+        std::vector<QWidget *> p = boxes(33, 9);
+        std::vector<QWidget *> b = boxes(42, 3);
+        placeRow(
+            {label(math(QStringLiteral("P")) + QStringLiteral(" =")), grid(3, 3, p),
+             label(QStringLiteral("，对角矩阵 ") + math(QStringLiteral("B")) + QStringLiteral(" 的主对角元依次为")),
+             b[0], b[1], b[2]},
+            0);
+        break;
+    }
+    case 14:
+        placeRow({label(math(QStringLiteral("A")) + QStringLiteral(" =")), grid(3, 3, boxes(45, 9))}, 0);
+        break;
+    case 15:
+        placeRow({label(QStringLiteral("答：")), boxes(54, 1, 3600)[0]}, 0);
+        break;
+    case 16: {
+        PictureCh5T161 = new experiments::DrawingBox(panel);
+        PictureCh5T162 = new experiments::DrawingBox(panel);
+        for (experiments::DrawingBox *box : {PictureCh5T161, PictureCh5T162}) {
+            platform::setGeometryTwips(box, box == PictureCh5T161 ? 0 : 5400, 0, 5000, 5000);
+            focusScrollBarOnClick(box);
+        }
+        QLabel *before = label(QStringLiteral("单位向量 ") + math(QStringLiteral("x")));
+        QLabel *after = label(QStringLiteral("它们的像 ") + math(QStringLiteral("Ax")));
+        before->move(twipsToPixels(2500) - before->width() / 2, twipsToPixels(5060));
+        after->move(twipsToPixels(7900) - after->width() / 2, twipsToPixels(5060));
+        static const char *const asked[4] = {"矩阵 A 的一个特征值", "矩阵 A 的两个特征值之和",
+                                             "矩阵 A 的两个特征值之积", "矩阵 A 的主对角线上的元素之和"};
+        for (int k = 0; k < 4; ++k) {
+            Labch5T16.set(k, label(QString::fromUtf8(asked[k]) + QStringLiteral("为")));
+            Labch5T16(k)->setVisible(k == 0);
+        }
+        Labch5T16.set(4, label(QStringLiteral("<span style=\"color:#505050\">（-1 表示小于零，0 表示等于零，1 "
+                                              "表示大于零）</span>")));
+        Txtch5T16 = answerBox(panel);
+        const int y = twipsToPixels(5520);
+        for (int k = 0; k < 4; ++k)
+            Labch5T16(k)->move(0, y);
+        Txtch5T16->move(Labch5T16(0)->width() + lineGap(), y);
+        Labch5T16(4)->move(0, y + Txtch5T16->height() + lineGap());
+        break;
+    }
+    case 17: {
+        PictureCh5T17 = new experiments::DrawingBox(panel);
+        platform::setGeometryTwips(PictureCh5T17, 0, 0, 6000, 5000);
+        focusScrollBarOnClick(PictureCh5T17);
+        for (int i = 0; i <= 2; ++i)
+            Txtch5T17.set(i, answerBox(panel));
+        placeRow({label(QStringLiteral("曲线类型代号")), Txtch5T17(0), label(QStringLiteral("，两个半轴长")),
+                  Txtch5T17(1), Txtch5T17(2)},
+                 twipsToPixels(5200));
+        break;
+    }
+    case 18:
+        for (int variant = 1; variant <= 5; ++variant)
+            proofVariantPanel(variant, panel);
+        break;
+    default:
+        break;
+    }
+}
+
+void Form50::beforeGenerate()
+{
+    for (int i = 1; i <= 54; ++i)
+        blankBox(TxtT2(i));
+    setfalse();
+}
+
+void Form50::generate() { generateChapter5Questions(paper_); }
+
+void Form50::afterGenerate()
+{
+    // The boxes of questions 16 to 18 are emptied by their questions' draws.
+    blankBox(Txtch5T16);
+    for (int i = 0; i <= 2; ++i)
+        blankBox(Txtch5T17(i));
+    blankBox(TxtCh5T18(paper_.variant));
+    // Question 16: the pictures, and the one sub-question asked (the hint with the signs).
+    drawEigenPictures(paper_, PictureCh5T161, PictureCh5T162);
+    for (int k = 0; k < 4; ++k)
+        Labch5T16(k)->setVisible(k == paper_.subQuestion - 1);
+    Labch5T16(4)->setVisible(paper_.subQuestion > 1);
+    QLabel *asked = Labch5T16(paper_.subQuestion - 1);
+    Txtch5T16->move(asked->x() + asked->width() + lineGap(), Txtch5T16->y());
+    drawConicSketch(paper_, PictureCh5T17);
+    for (int v = 1; v <= 5; ++v)
+        FrameCh5T18(v)->setVisible(v == paper_.variant);
+    // Question 18 states the drawn variant's proposition.
+    QString proposition = QStringLiteral("q18_%1").arg(paper_.variant);
+    if (paper_.variant == 3)
+        proposition += QStringLiteral("_%1").arg(paper_.OLECh5T18_3 + 1);
+    else if (paper_.variant == 5)
+        proposition += QStringLiteral("_%1").arg(paper_.OLECh5T18_5 + 1);
+    questionTexts(18)->setTemplatePath(contentDir + proposition + QStringLiteral(".html"));
+    questionTexts(16)->setTemplatePath(contentDir + QStringLiteral("q16.html"));
+    // The work areas read the drawn order from the shared state as well.
+    auto &order = shell::shared().ProofStatementOrder;
+    for (int d = 1; d <= paper_.statementCount(); ++d)
+        order(d) = paper_.ProofStatementOrder(d);
+    shell::shared().Chapter5TestActive = -1;
+}
+
+QHash<QString, QString> Form50::documentFields() const { return chapter5DocumentFields(paper_); }
+
+void Form50::openWorkedAnswer(int) {}
+
+void Form50::openAnalysis() { showChapter5Analysis(); }
+
+QLineEdit *Form50::textBox(int group, int index) const
+{
+    switch (group) {
+    case 0:
+        return TxtT2(index);
+    case 1:
+        return Txtch5T16;
+    case 2:
+        return Txtch5T17(index);
+    default:
+        return TxtCh5T18(index);
+    }
+}
+
+Chapter5Answers Form50::typedAnswers() const
+{
+    Chapter5Answers answers;
+    kinds::forEachBox(kChapter5Boxes, [&](int group, int i) { answers.box(group, i) = textBox(group, i)->text(); });
+    return answers;
+}
+
+PaperScore Form50::score()
+{
+    const Chapter5Score score = scoreChapter5Paper(paper_, typedAnswers());
+    PaperScore result;
+    kinds::forEachBox(kChapter5Boxes, [&](int group, int i) {
+        // Only the drawn proof variant's box is on the paper.
+        if (group == 3 && i != paper_.variant)
+            return;
+        result.marks.emplace_back(textBox(group, i), score.marks.box(group, i));
+    });
+    for (int q = 1; q <= 18; ++q)
+        result.questionPoints.push_back(score.points(q));
+    for (int area = 1; area <= kChapter5AreaCount; ++area)
+        result.areaPoints.push_back(score.areas(area));
+    result.recordPoints.assign(result.areaPoints.begin(), result.areaPoints.begin() + 5);
+    result.recordPoints.push_back(score.areas(6) + score.areas(7));
+    result.total = score.total;
+    return result;
+}
+
+} // namespace exams

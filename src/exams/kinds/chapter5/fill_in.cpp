@@ -1,0 +1,251 @@
+#include "exams/kinds/chapter5/fill_in.h"
+
+#include "arith/fraction.h"
+#include "arith/numeric.h"
+#include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/number_text.h"
+#include "platform/random.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace exams::kinds {
+
+using platform::RndInt;
+
+namespace {
+
+// trunc(n r + c), drawn again while 0.
+int nonzero(int n, int c)
+{
+    int v = 0;
+    do {
+        v = RndInt(n, c);
+    } while (v == 0);
+    return v;
+}
+
+std::string utf8(const QString &s) { return s.toStdString(); }
+QString text(const std::string &s) { return QString::fromStdString(s); }
+
+} // namespace
+
+// --- Question 6.
+
+QString orthogonalityKey(const platform::FixedArray<QString, 0, 5> &entries)
+{
+    // α·β = c t + d: c is t's partner entry (never 0), d the other two products; the
+    // entries are integers.
+    long long c = 0, d = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString a = entries(i).trimmed(), b = entries(i + 3).trimmed();
+        if (a == QLatin1String("t"))
+            c = b.toLongLong();
+        else if (b == QLatin1String("t"))
+            c = a.toLongLong();
+        else
+            d += a.toLongLong() * b.toLongLong();
+    }
+    if (c == 0)
+        return QString();
+    // t = -d / c, reduced with the sign on the numerator.
+    return text(arith::FracReduce(std::to_string(c < 0 ? d : -d) + "/" + std::to_string(c < 0 ? -c : c)));
+}
+
+OrthogonalityQuestion drawOrthogonality()
+{
+    OrthogonalityQuestion q;
+    int a[7] = {};
+    for (int i = 1; i <= 6; ++i) {
+        a[i] = RndInt(11, -5);
+        q.LabT2602(i - 1) = integerText(a[i]);
+    }
+    const int k = RndInt(6, 1);
+    q.LabT2602(k - 1) = QStringLiteral("t");
+    // t's partner (the same coordinate of the other vector) must not be 0, or no t
+    // would make the vectors orthogonal.
+    const int p = (k + 2) % 6 + 1;
+    if (a[p] == 0)
+        q.LabT2602(p - 1) = QStringLiteral("6");
+    q.t = orthogonalityKey(q.LabT2602);
+    return q;
+}
+
+int OrthogonalityQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return markedPoints(answerMatches(Comparison::Reduced, typed[0], t), 5, marks[0]);
+}
+
+// --- Question 7.
+
+EigenProductQuestion drawEigenProduct()
+{
+    EigenProductQuestion q;
+    const int e1 = nonzero(14, -7), e2 = nonzero(14, -7), e3 = nonzero(14, -7);
+    q.LabT2702 = integerText(e1) + QLatin1Char(',') + integerText(e2) + QLatin1Char(',') + integerText(e3);
+    q.LabT7Jd = integerText(static_cast<long long>(e1) * e2 * e3);
+    return q;
+}
+
+int EigenProductQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreSameText(LabT7Jd, typed[0], 5, marks[0]);
+}
+
+// --- Question 8.
+
+QString shownCoefficient(int c)
+{
+    if (c == 1)
+        return QStringLiteral("+");
+    if (c == -1)
+        return QStringLiteral("-");
+    return c > 0 ? QLatin1Char('+') + integerText(c) : integerText(c);
+}
+
+int MatrixPolynomialQuestion::powerVariant() const
+{
+    const QString &mark = LabT2802(1);
+    return mark == QLatin1String("3") ? 1 : mark == QLatin1String("-1") ? 2 : mark == QLatin1String("*") ? 3 : 0;
+}
+
+MatrixPolynomialQuestion drawMatrixPolynomial()
+{
+    MatrixPolynomialQuestion q;
+    int lambda[3];
+    for (int &l : lambda)
+        l = nonzero(9, -4);
+    int c1 = nonzero(19, -9);
+    const int c2 = nonzero(19, -9);
+    q.LabT2802(0) =
+        integerText(lambda[0]) + QLatin1Char(',') + integerText(lambda[1]) + QLatin1Char(',') + integerText(lambda[2]);
+    q.LabT2802(3) = QStringLiteral("A");
+    q.LabT2802(4) = shownCoefficient(c2);
+    q.LabT2802(5) = QStringLiteral("E");
+    q.LabT2802(6) = QStringLiteral("| =");
+    const int v = RndInt(3, 1);
+    if (v == 1) {
+        q.LabT2802(1) = QStringLiteral("3");
+        q.LabT2802(2) = shownCoefficient(c1);
+        long long key = 1;
+        for (int i = 0; i < 3; ++i) {
+            const long long l = lambda[i];
+            const long long g = l * l * l + c1 * l + c2;
+            q.LabT8Jd(i + 1) = integerText(g);
+            key *= g;
+        }
+        q.LabT8Jd(0) = integerText(key);
+        return q;
+    }
+    long long d = 1;
+    if (v == 2) {
+        q.LabT2802(1) = QStringLiteral("-1");
+        c1 = RndInt(5, 1);
+        q.LabT2802(2) = QLatin1Char('+') + integerText(c1);
+    } else {
+        q.LabT2802(1) = QStringLiteral("*");
+        q.LabT2802(2) = shownCoefficient(c1);
+        d = static_cast<long long>(lambda[0]) * lambda[1] * lambda[2];
+    }
+    // g(λ) = d/λ + c1 λ + c2 with d = 1 for A⁻¹ and d = |A| for A*.
+    std::string key = "1";
+    for (int i = 0; i < 3; ++i) {
+        const long long l = lambda[i];
+        const std::string first = std::to_string(l < 0 ? -d : d) + "/" + std::to_string(std::llabs(l));
+        const std::string g = arith::FracAddMul(first, std::to_string(c1 * l + c2), "1");
+        q.LabT8Jd(i + 1) = text(g);
+        key = arith::FracMul(key, g);
+    }
+    q.LabT8Jd(0) = text(key);
+    return q;
+}
+
+int MatrixPolynomialQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreSameText(LabT8Jd(0), typed[0], 5, marks[0]);
+}
+
+// --- Question 9.
+
+QString termCoefficient(int c, bool first)
+{
+    QString t = c == 1    ? QStringLiteral("+")
+                : c == -1 ? QStringLiteral("-")
+                : c > 0   ? QLatin1Char('+') + integerText(c)
+                          : integerText(c);
+    if (first && t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    return t;
+}
+
+QuadraticMatrixQuestion drawQuadraticMatrix()
+{
+    QuadraticMatrixQuestion q;
+    int c[6];
+    for (int &v : c)
+        v = nonzero(9, -4);
+    static constexpr int places[6] = {0, 3, 6, 9, 11, 13};
+    for (int i = 0; i < 6; ++i)
+        q.LabT2902(places[i]) = termCoefficient(c[i], i == 0);
+    auto half = [](int v) { return text(arith::FracMul(std::to_string(v), "1/2")); };
+    q.LabT9Jd(10) = integerText(c[0]);
+    q.LabT9Jd(11) = half(c[3]);
+    q.LabT9Jd(12) = half(c[4]);
+    q.LabT9Jd(13) = half(c[3]);
+    q.LabT9Jd(14) = integerText(c[1]);
+    q.LabT9Jd(15) = half(c[5]);
+    q.LabT9Jd(16) = half(c[4]);
+    q.LabT9Jd(17) = half(c[5]);
+    q.LabT9Jd(18) = integerText(c[2]);
+    return q;
+}
+
+int QuadraticMatrixQuestion::score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const
+{
+    int right = 0;
+    for (int i = 0; i < 9; ++i) {
+        const bool ok = sameText(typed[static_cast<std::size_t>(i)], LabT9Jd(10 + i));
+        marks[static_cast<std::size_t>(i)] = markFor(ok);
+        right += ok ? 1 : 0;
+    }
+    return right == 9 ? 5 : right >= 6 ? 4 : right >= 2 ? 2 : 0;
+}
+
+// --- Question 10.
+
+RankTwoFormQuestion drawRankTwoForm()
+{
+    // A = 9 Q diag(d1, d2, 0) Q with Q the symmetric orthogonal matrix of thirds, so
+    // A has eigenvalues 9 d1, 9 d2 and 0; drawn again while an entry is 0.
+    long long a11, a22, a33, a12, a13, a23;
+    do {
+        const long long d1 = nonzero(13, -6);
+        const long long d2 = nonzero(13, -6);
+        a11 = d1 + 4 * d2;
+        a22 = 4 * d1 + d2;
+        a33 = 4 * d1 + 4 * d2;
+        a12 = 2 * d1 + 2 * d2;
+        a13 = 2 * d1 - 4 * d2;
+        a23 = 4 * d1 - 2 * d2;
+    } while (a11 == 0 || a22 == 0 || a33 == 0 || a12 == 0 || a13 == 0 || a23 == 0);
+    RankTwoFormQuestion q;
+    auto plus = [](long long v) { return v > 0 ? QLatin1Char('+') + integerText(v) : integerText(v); };
+    q.LabT2902(31) = integerText(a11);
+    q.LabT2902(27) = plus(a22);
+    q.LabT2902(24) = QStringLiteral(" + c");
+    q.LabT2902(21) = plus(2 * a12);
+    q.LabT2902(19) = plus(2 * a13);
+    q.LabT2902(17) = plus(2 * a23);
+    const long long A[9] = {a11, a12, a13, a12, a22, a23, a13, a23, a33};
+    q.LabT10Jd(0) = integerText(a33);
+    for (int i = 0; i < 9; ++i)
+        q.LabT10Jd(i + 1) = integerText(A[i]);
+    return q;
+}
+
+int RankTwoFormQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+{
+    return scoreSameText(LabT10Jd(0), typed[0], 5, marks[0]);
+}
+
+} // namespace exams::kinds
