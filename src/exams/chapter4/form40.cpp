@@ -4,7 +4,7 @@
 #include "exams/chapter4/chapter4_windows.h"
 #include "exams/enter_navigation.h"
 #include "exams/kinds/chapter3/elimination.h"
-#include "exams/kinds/chapter3/figures.h"
+#include "exams/kinds/proof_order.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
 #include "exams/typed_characters.h"
@@ -84,27 +84,10 @@ QHash<QString, QString> visibleFields(const Chapter4Paper &p)
             row[static_cast<std::size_t>(j - 1)] = p.LabT11Jd((i - 1) * 5 + j).toInt();
         f.insert(QStringLiteral("equation(%1)").arg(i), kinds::equationCells(row));
     }
-    // Proof variants 5 to 7: A² + (b − a)A − abE = O and R(A − aE) + R(A + bE) = n, each
-    // coefficient with its own sign and a coefficient 1 left out.
-    const auto &proof = p.as<kinds::Chapter4ProofQuestion>();
-    if (proof.variant >= 5) {
-        auto term = [](const QString &coefficient, const QString &letter) {
-            const long long v = coefficient.toLongLong();
-            const QString size = v == 1 || v == -1 ? QString() : QString::number(v < 0 ? -v : v);
-            return QStringLiteral(" %1 %2%3").arg(v < 0 ? QStringLiteral("-") : QStringLiteral("+"), size, letter);
-        };
-        f.insert(QStringLiteral("equation5"),
-                 QuestionDocument::formulaHtml(QStringLiteral("A")) + QStringLiteral("<sup>2</sup>")
-                     + QuestionDocument::formulaHtml(term(proof.Labch4T18_5(0), QStringLiteral("A"))
-                                                     + term(proof.Labch4T18_5(1), QStringLiteral("E"))
-                                                     + QStringLiteral(" = O")));
-        const long long a = proof.Labch4T18_5(2).toLongLong(), b = proof.Labch4T18_5(3).toLongLong();
-        f.insert(QStringLiteral("rankEquation5"),
-                 QuestionDocument::formulaHtml(QStringLiteral("R(A - %1E) + R(A %2 %3E) = n")
-                                                   .arg(a)
-                                                   .arg(b < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-                                                   .arg(b < 0 ? -b : b)));
-    }
+    // Proof variants 5 to 7: the equation and the rank equation with the drawn numbers.
+    const QHash<QString, QString> proof = chapter4ProofFields(p);
+    f.insert(QStringLiteral("equation5"), proof.value(QStringLiteral("equation")));
+    f.insert(QStringLiteral("rankEquation5"), proof.value(QStringLiteral("rankEquation")));
     return f;
 }
 
@@ -220,9 +203,9 @@ QFrame *Form40::proofVariantPanel(int variant, QWidget *panel)
     TxtCh4T18.set(variant, box);
     QPushButton *button = panelButton(QStringLiteral("证明题操作区"), frame, 1800);
     CmdCh4ZMT.set(variant, button);
-    // The work areas are not built yet.
-    button->hide();
-    placeRow({panelLabel(QStringLiteral("证明步骤："), frame), box}, 0);
+    // Only the work areas that are built offer their button.
+    button->setVisible(chapter4ProofAreaBuilt(variant));
+    placeRow({panelLabel(QStringLiteral("证明步骤："), frame), box, button}, 0);
     const QRect r = frame->childrenRect();
     frame->resize(r.right() + 1, r.bottom() + 1);
     frame->setVisible(variant == 1);

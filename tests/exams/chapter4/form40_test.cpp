@@ -7,6 +7,7 @@
 
 #include "exams/chapter4/ch4report.h"
 #include "exams/chapter4/form40.h"
+#include "exams/proof/frmch4t18.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "shell/launchers.h"
@@ -38,6 +39,17 @@ protected:
         for (int v = 1; v <= 7; ++v)
             form->TxtCh4T18(v)->setText(a.TxtCh4T18(v));
     }
+    // Draws until the paper has the given proof variant.
+    void drawVariant(int variant)
+    {
+        for (int tries = 0; tries < 300; ++tries) {
+            draw();
+            if (form->paper().variant == variant)
+                return;
+            submit();
+        }
+        FAIL() << "variant " << variant << " never drawn";
+    }
     std::vector<int> disabledBetween(int first, int last) const
     {
         std::vector<int> off;
@@ -63,8 +75,7 @@ TEST_P(Form40Test, BoxesFollowTheTypedRankAndCount)
 {
     draw();
     form->TxtT2(24)->setText(QStringLiteral("2"));
-    EXPECT_EQ(disabledBetween(25, 55),
-              (std::vector<int>{27, 28, 34, 35, 36, 37, 43, 44, 45, 46, 52, 53, 54, 55}));
+    EXPECT_EQ(disabledBetween(25, 55), (std::vector<int>{27, 28, 34, 35, 36, 37, 43, 44, 45, 46, 52, 53, 54, 55}));
     EXPECT_EQ(widgets::backColour(form->TxtT2(27)), QColor(200, 200, 200));
     form->TxtT2(24)->setText(QStringLiteral("3"));
     EXPECT_EQ(disabledBetween(25, 55), (std::vector<int>{28, 36, 37, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}));
@@ -95,8 +106,10 @@ TEST_P(Form40Test, EnterPassesOverDisabledBoxesAndStopsAtTheEnd)
     form->TxtT2(24)->setText(QStringLiteral("2"));
     struct Case {
         QLineEdit *from, *to;
-    } cases[] = {{form->TxtT2(23), form->TxtT2(24)}, {form->TxtT2(26), form->TxtT2(29)},
-                 {form->TxtT2(33), form->TxtT2(38)}, {form->TxtT2(87), form->TxtT2(87)},
+    } cases[] = {{form->TxtT2(23), form->TxtT2(24)},
+                 {form->TxtT2(26), form->TxtT2(29)},
+                 {form->TxtT2(33), form->TxtT2(38)},
+                 {form->TxtT2(87), form->TxtT2(87)},
                  {form->TxtT2(55 - 4), form->TxtT2(72)}};
     for (const Case &c : cases) {
         c.from->setFocus();
@@ -135,9 +148,9 @@ TEST_P(Form40Test, AFullPaperScoresAHundredAndIsStoredAsTest4)
     const shell::SharedState &s = shell::shared();
     for (int a = 1; a <= 8; ++a)
         EXPECT_EQ(s.AreaScores(a), kChapter4AreaMaxima[a]) << a;
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 4"), {paperStudent})
-                  .toInt(),
-              100);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 4"), {paperStudent}).toInt(),
+        100);
     for (const char *column : {"Score", "T4_1", "T4_2", "T4_3", "T4_4", "T4_5", "T4_6", "T4_0"})
         EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM exam_analyse_04 WHERE Userid = ?").arg(QLatin1String(column)),
                          {paperStudent})
@@ -191,6 +204,66 @@ TEST_P(Form40Test, TheTestMenuOpensTheChapter4Paper)
     settle();
     platform::Form *opened = shell::launch(QStringLiteral("Form40"));
     EXPECT_NE(dynamic_cast<Form40 *>(opened), nullptr);
+}
+
+TEST_P(Form40Test, TheVariant3WorkAreaWritesAKeyedOrderThatScoresFullMarks)
+{
+    drawVariant(3);
+    ASSERT_TRUE(form->CmdCh4ZMT(3)->isVisibleTo(form));
+    QTest::mouseClick(form->CmdCh4ZMT(3), Qt::LeftButton);
+    settle();
+    auto *area = platform::peek<Frmch4T18_3>();
+    ASSERT_NE(area, nullptr);
+    // The area shows the paper's own order, and shows it again when reopened.
+    for (int d = 1; d <= 19; ++d)
+        EXPECT_EQ(area->shownAt(d), form->paper().ProofStatementOrder(d));
+    for (int s : {9, 10, 11, 12, 13, 14}) {
+        area->Frame2_Click(s - 1);
+        area->Command1_Click();
+    }
+    area->Command5_Click();
+    settle();
+    const QString typed = form->TxtCh4T18(3)->text();
+    EXPECT_EQ(typed.count(QLatin1Char(',')), 5);
+    platform::unload<Frmch4T18_3>();
+    settle();
+    QTest::mouseClick(form->CmdCh4ZMT(3), Qt::LeftButton);
+    settle();
+    area = platform::peek<Frmch4T18_3>();
+    ASSERT_NE(area, nullptr);
+    for (int d = 1; d <= 19; ++d)
+        EXPECT_EQ(area->shownAt(d), form->paper().ProofStatementOrder(d));
+    submit();
+    EXPECT_EQ(shell::shared().QuestionScores(18), 5);
+    EXPECT_EQ(widgets::backColour(form->TxtCh4T18(3)), QColor(0, 255, 0));
+    // A new paper closes the work area.
+    draw();
+    EXPECT_EQ(platform::peek<Frmch4T18_3>(), nullptr);
+}
+
+TEST_P(Form40Test, TheSharedWorkAreaOfVariants5To7ShowsTheNumbersAndWritesTheDrawnVariantsBox)
+{
+    drawVariant(5);
+    QTest::mouseClick(form->CmdCh4ZMT(5), Qt::LeftButton);
+    settle();
+    auto *area = platform::peek<Frmch4T18_5>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->variant(), 5);
+    const auto &proof = form->paper().as<kinds::Chapter4ProofQuestion>();
+    // Statement 1 reads (aE − A)(bE + A) = O with the paper's numbers.
+    EXPECT_TRUE(area->OLE1(0)->toPlainText().contains(proof.Labch4T18_5(2) + QStringLiteral("E")))
+        << qPrintable(area->OLE1(0)->toPlainText());
+    EXPECT_FALSE(area->OLE1(0)->toPlainText().contains(QStringLiteral("{{")));
+    for (int s = 1; s <= 5; ++s) {
+        area->Frame2_Click(s - 1);
+        area->Command1_Click();
+    }
+    area->Command5_Click();
+    settle();
+    EXPECT_FALSE(form->TxtCh4T18(5)->text().isEmpty());
+    EXPECT_TRUE(form->TxtCh4T18(6)->text().isEmpty());
+    submit();
+    EXPECT_EQ(shell::shared().QuestionScores(18), 5);
 }
 
 KESTRUM_CATALOG_TESTS(Form40Test);

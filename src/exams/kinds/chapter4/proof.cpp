@@ -1,8 +1,7 @@
 #include "exams/kinds/chapter4/proof.h"
 
-#include "arith/numeric.h"
-#include "exams/kinds/chapter3/statements.h"
 #include "exams/kinds/number_text.h"
+#include "exams/kinds/proof_order.h"
 #include "platform/random.h"
 
 #include <QStringList>
@@ -21,39 +20,14 @@ int chapter4ProofWorkArea(int variant) { return variant >= 5 ? 5 : variant; }
 
 bool wholeOrderAccepted(const QString &typed, int n, const ProofOrder &order, const QString &keys)
 {
-    QStringList pieces = trimBlanks(typed).split(QLatin1Char(','));
-    if (pieces.size() > 1 && pieces.last().isEmpty())
-        pieces.removeLast();
-    if (pieces.size() > n)
-        return false;
-    QStringList statements;
-    for (const QString &piece : pieces) {
-        const std::string t = piece.toStdString();
-        if (!beginsWithNumber(t))
-            return false;
-        const std::int64_t d = arith::NumericRounded(t);
-        if (d < 1 || d > n)
-            return false;
-        statements.append(QString::number(order(static_cast<int>(d)) + 1));
-    }
-    const QString joined = statements.join(QLatin1Char(','));
-    for (const QString &accepted : keys.split(QLatin1Char('#'), Qt::SkipEmptyParts))
-        if (accepted == joined)
-            return true;
-    return false;
+    const std::vector<int> shown = shownStatements(order, n);
+    return judgeProofOrder(typed, shown, keys) == ProofOrderOutcome::Accepted;
 }
 
 QString screenNumbersOf(const QString &statements, int n, const ProofOrder &order)
 {
-    QStringList screen;
-    for (const QString &s : statements.split(QLatin1Char(','))) {
-        for (int p = 1; p <= n; ++p)
-            if (order(p) + 1 == s.toInt()) {
-                screen.append(QString::number(p));
-                break;
-            }
-    }
-    return screen.join(QLatin1Char(','));
+    const std::vector<int> shown = shownStatements(order, n);
+    return shownProofOrder(shown, statements);
 }
 
 QString Chapter4ProofQuestion::proofKeyOfVariant2()

@@ -23,11 +23,8 @@ int chapter4ProofStatementCount(int variant);
 // The work area (1..5) that shows a variant's statements: variants 5, 6 and 7 share 5.
 int chapter4ProofWorkArea(int variant);
 
-// Whether the typed screen numbers, mapped through the paper's order, are one whole
-// accepted order of `keys` ("#"-separated orders of statement numbers). Items are split
-// at ","; a trailing comma adds none. Every item must be a screen number 1..n (an empty
-// or non-numeric item, a number out of range or too large is wrong), and there are at
-// most n of them.
+// Whether the typed screen numbers, mapped through the paper's first n statements, are
+// one whole accepted order of `keys` (the program's one proof scorer, proof_order.h).
 bool wholeOrderAccepted(const QString &typed, int n, const ProofOrder &order, const QString &keys);
 // The screen numbers that type the statements of `statements` (comma-separated) under
 // the paper's order.
