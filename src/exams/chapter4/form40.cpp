@@ -68,8 +68,11 @@ PaperDesign chapter4Design()
                        {16, QStringLiteral("四、几何题（每小题5分，共10分）")},
                        {18, QStringLiteral("五、证明题（5分）")}};
     design.records = chapter4Records();
+    // The bar runs from 0 to where the end of the paper comes into view. The paper is
+    // taller than a 16-bit bar reaches, and a page counter at the bar's end would move it
+    // 100 twips a step and wrap back before question 18 came into view on a low screen.
     design.scrollRange = widgets::PagedRange{0, 32767, 100, 300, 100};
-    design.pageCounter = true;
+    design.pageCounter = false;
     return design;
 }
 

@@ -118,6 +118,19 @@ TEST_P(Form40Test, EnterPassesOverDisabledBoxesAndStopsAtTheEnd)
     }
 }
 
+TEST_P(Form40Test, TheBarBringsQuestion18IntoViewAndStopsThere)
+{
+    draw();
+    form->VScroll2->setValue(form->VScroll2->maximum());
+    settle();
+    QFrame *last = form->questionFrames(18);
+    const QRect r(last->mapTo(form, QPoint(0, 0)), last->size());
+    EXPECT_GE(r.top(), 0);
+    EXPECT_LE(r.bottom(), form->height());
+    EXPECT_GT(form->VScroll2->maximum(), 32767); // a paper taller than a 16-bit bar
+    EXPECT_EQ(form->ScrollPageCounter(), 0);
+}
+
 TEST_P(Form40Test, TheDrawnFiguresAndProofFrameShow)
 {
     draw();
