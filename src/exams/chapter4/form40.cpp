@@ -206,11 +206,11 @@ QFrame *Form40::proofVariantPanel(int variant, QWidget *panel)
     TxtCh4T18.set(variant, box);
     QPushButton *button = panelButton(QStringLiteral("证明题操作区"), frame, 1800);
     CmdCh4ZMT.set(variant, button);
-    // Only the work areas that are built offer their button.
-    button->setVisible(chapter4ProofAreaBuilt(variant));
     placeRow({panelLabel(QStringLiteral("证明步骤："), frame), box, button}, 0);
     const QRect r = frame->childrenRect();
     frame->resize(r.right() + 1, r.bottom() + 1);
+    // Only the work areas that are built offer their button; every frame keeps its room.
+    button->setVisible(chapter4ProofAreaBuilt(variant));
     frame->setVisible(variant == 1);
     FrameCh4T18.set(variant, frame);
     return frame;

@@ -223,6 +223,10 @@ TEST_P(Form40Test, TheVariant3WorkAreaWritesAKeyedOrderThatScoresFullMarks)
 {
     drawVariant(3);
     ASSERT_TRUE(form->CmdCh4ZMT(3)->isVisibleTo(form));
+    // The button stands inside the paper's answer panel, not clipped by it.
+    QWidget *panel = form->answerPanels(18);
+    const QRect button(form->CmdCh4ZMT(3)->mapTo(panel, QPoint(0, 0)), form->CmdCh4ZMT(3)->size());
+    EXPECT_TRUE(panel->rect().contains(button));
     QTest::mouseClick(form->CmdCh4ZMT(3), Qt::LeftButton);
     settle();
     auto *area = platform::peek<Frmch4T18_3>();
