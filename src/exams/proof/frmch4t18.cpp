@@ -2,10 +2,6 @@
 
 #include "exams/chapter4/chapter4_paper.h"
 #include "exams/chapter4/chapter4_windows.h"
-#include "exams/question_document.h"
-#include "platform/document_view.h"
-
-#include <QFile>
 
 namespace exams {
 
@@ -20,6 +16,15 @@ ProofMember chapter4Proof(int variant)
     member.areaHeight = 20855;
     member.contentFolder = QStringLiteral(":/content/exams/proof/frmch4t18_%1").arg(variant);
     member.paperKey = chapter4PaperKey();
+    if (variant >= 5) {
+        // One pool of statements for variants 5 to 7: the drawn variant's heading, and
+        // the paper's numbers a and b in the statements of variant 5's proof.
+        const Chapter4Paper *paper = loadedChapter4Paper();
+        const int drawn = paper && paper->variant >= 5 ? paper->variant : 5;
+        member.headingDocument = QStringLiteral("heading%1.html").arg(drawn);
+        if (paper)
+            member.documentFields = chapter4ProofFields(*paper);
+    }
     return member;
 }
 
@@ -48,22 +53,6 @@ Frmch4T18_5::Frmch4T18_5() : Chapter4ProofArea(5)
     // The shared area follows the drawn variant of the paper it was opened for.
     if (const Chapter4Paper *paper = loadedChapter4Paper(); paper && paper->variant >= 5)
         variant_ = paper->variant;
-}
-
-void Frmch4T18_5::showNumbers()
-{
-    const Chapter4Paper *paper = loadedChapter4Paper();
-    const QHash<QString, QString> fields = paper ? chapter4ProofFields(*paper) : QHash<QString, QString>();
-    const QString folder = QStringLiteral(":/content/exams/proof/frmch4t18_5/");
-    auto fill = [&](platform::DocumentView *view, const QString &name) {
-        QFile file(folder + name);
-        if (file.open(QIODevice::ReadOnly))
-            view->setHtml(QuestionDocument::filledHtml(QString::fromUtf8(file.readAll()), fields));
-    };
-    fill(OLE2, QStringLiteral("heading%1.html").arg(variant_));
-    for (int k = 0; k < 2 * statementCount(); ++k)
-        if (OLE1(k))
-            fill(OLE1(k), QStringLiteral("s%1.html").arg(k % statementCount() + 1));
 }
 
 } // namespace exams

@@ -5,7 +5,8 @@
 //                solutions (19 statements);
 //   Frmch4T18_5  variants 5 to 7, three rank propositions sharing 19 statements: the
 //                heading and the answer box are the drawn variant's, and the statements
-//                of variant 5 show the paper's numbers a and b.
+//                of variant 5 show the paper's numbers a and b (filled in before the
+//                statements are measured).
 // Each shows its statements in the order the paper drew for it (kept for the paper, so
 // reopening the window shows the same order) and writes the submitted numbers into the
 // paper's proof box of its variant.
@@ -40,10 +41,6 @@ class Frmch4T18_5 : public Chapter4ProofArea {
     Q_OBJECT
 public:
     Frmch4T18_5();
-
-protected:
-    // The drawn variant's heading, and the numbers of the paper in the statements.
-    void showNumbers() override;
 };
 
 } // namespace exams
