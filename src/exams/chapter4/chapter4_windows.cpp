@@ -58,10 +58,10 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
     f.insert(QStringLiteral("bEA"), math(bEA));
     f.insert(QStringLiteral("s2"), math(QStringLiteral("(%1)x = 0").arg(aEA)));
     f.insert(QStringLiteral("s3a"), math(QStringLiteral("n - R(%1)").arg(aEA)));
-    f.insert(QStringLiteral("s3b"), math(QStringLiteral("R(%1) ≤ n - R(%2)").arg(bEA, aEA)));
-    f.insert(QStringLiteral("s3c"), math(QStringLiteral("R(%1) + R(%2) ≤ n").arg(aEA, bEA)));
+    f.insert(QStringLiteral("s3b"), math(QStringLiteral("R(%1) ⩽ n - R(%2)").arg(bEA, aEA)));
+    f.insert(QStringLiteral("s3c"), math(QStringLiteral("R(%1) + R(%2) ⩽ n").arg(aEA, bEA)));
     f.insert(QStringLiteral("s4"),
-             math(QStringLiteral("R(%1) + R(%2) ≥ R[(%1) + (%2)] = R(%3E) = n").arg(aEA, bEA).arg(a + b)));
+             math(QStringLiteral("R(%1) + R(%2) ⩾ R[(%1) + (%2)] = R(%3E) = n").arg(aEA, bEA).arg(a + b)));
     return f;
 }
 
