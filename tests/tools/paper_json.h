@@ -11,6 +11,7 @@ namespace exams {
 struct Chapter1Paper;
 struct Chapter2Paper;
 struct Chapter3Paper;
+struct Chapter4Paper;
 struct Chapter5Paper;
 }
 
@@ -19,6 +20,7 @@ namespace paperdump {
 QJsonObject chapter1Json(const exams::Chapter1Paper &paper, int number, quint64 seed);
 QJsonObject chapter2Json(const exams::Chapter2Paper &paper, int number, quint64 seed);
 QJsonObject chapter3Json(const exams::Chapter3Paper &paper, int number, quint64 seed);
+QJsonObject chapter4Json(const exams::Chapter4Paper &paper, int number, quint64 seed);
 QJsonObject chapter5Json(const exams::Chapter5Paper &paper, int number, quint64 seed);
 
 } // namespace paperdump

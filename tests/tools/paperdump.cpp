@@ -2,7 +2,7 @@
 // and experiment models and prints each one's visible data and keys, one JSON object
 // per line.
 //
-//   paperdump [--chapter 1|2|3|5] [--count N] [--seed S]
+//   paperdump [--chapter 1|2|3|4|5] [--count N] [--seed S]
 //   paperdump --experiment 1..8 [--count N] [--seed S]
 //
 // The papers of one run come one after another from the one random generator,
@@ -14,6 +14,7 @@
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
 #include "exams/chapter3/chapter3_paper.h"
+#include "exams/chapter4/chapter4_paper.h"
 #include "exams/chapter5/chapter5_paper.h"
 #include "platform/random.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3|5 | --experiment 1..8] [--count N] [--seed S]\n");
+    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3|4|5 | --experiment 1..8] [--count N] [--seed S]\n");
     return 2;
 }
 
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "paperdump: experiment %llu has no page model yet\n", experiment);
         return 2;
     }
-    if (chapter < 1 || chapter > 5 || chapter == 4) {
+    if (chapter < 1 || chapter > 5) {
         std::fprintf(stderr, "paperdump: chapter %llu has no paper model yet\n", chapter);
         return 2;
     }
@@ -88,6 +89,10 @@ int main(int argc, char **argv)
             exams::Chapter5Paper paper;
             exams::generateChapter5Questions(paper);
             json = paperdump::chapter5Json(paper, static_cast<int>(n), seed);
+        } else if (chapter == 4) {
+            exams::Chapter4Paper paper;
+            exams::generateChapter4Questions(paper);
+            json = paperdump::chapter4Json(paper, static_cast<int>(n), seed);
         } else {
             exams::Chapter3Paper paper;
             exams::generateChapter3Questions(paper);

@@ -54,4 +54,18 @@ template <class Order> std::vector<int> shownStatements(const Order &order, int 
     return shown;
 }
 
+// Whether the typed order is one whole accepted order of a paper whose first n
+// statements stand in `order`.
+template <class Order> bool wholeOrderAccepted(const QString &typed, int n, const Order &order, const QString &orders)
+{
+    return judgeProofOrder(typed, shownStatements(order, n), orders) == ProofOrderOutcome::Accepted;
+}
+
+// The display numbers that type `statements` on a paper whose first n statements stand
+// in `order`.
+template <class Order> QString displayNumbersOf(const QString &statements, int n, const Order &order)
+{
+    return shownProofOrder(shownStatements(order, n), statements);
+}
+
 } // namespace exams::kinds

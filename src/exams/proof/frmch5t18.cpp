@@ -154,13 +154,11 @@ ProofMember chapter5ProofMember(int variant, const Chapter5Paper *paper)
     member.paperKey = chapter5PaperKey();
     const bool drawn = paper && paper->variant == variant;
     if (variant == 3)
-        member.headingFile = QStringLiteral("heading_%1.html").arg(drawn ? paper->OLECh5T18_3 + 1 : 1);
+        member.headingDocument = QStringLiteral("heading_%1.html").arg(drawn ? paper->OLECh5T18_3 + 1 : 1);
     else if (variant == 5)
-        member.headingFile = QStringLiteral("heading_%1.html").arg(drawn ? paper->OLECh5T18_5 + 1 : 1);
-    if (drawn)
-        member.fields = [variant, paper] { return chapter5ProofFields(variant, *paper); };
-    else
-        member.fields = [] { return QHash<QString, QString>(); };
+        member.headingDocument = QStringLiteral("heading_%1.html").arg(drawn ? paper->OLECh5T18_5 + 1 : 1);
+    // Without a paper of this variant the fields stand empty rather than as markup.
+    member.documentFields = drawn ? chapter5ProofFields(variant, *paper) : QHash<QString, QString>();
     return member;
 }
 

@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -74,19 +75,19 @@ struct ProofMember {
     int areaHeight = 11000;     // twips: height of the selection and the preview areas
     // Resource folder with heading.html (the proposition) and s1.html .. sn.html.
     QString contentFolder;
+    // The heading document in that folder (a member with several propositions names
+    // the one it shows).
+    QString headingDocument = QStringLiteral("heading.html");
+    // Texts for the {{…}} fields of the documents (question_document.h), filled in
+    // before the statements are measured, so each statement is measured with the
+    // paper's numbers in place; none: the documents as they stand.
+    std::optional<QHash<QString, QString>> documentFields;
     // Captions shown at the top of the selection and the preview area (some members
     // name their areas; the statements and the preview start below them).
     QString selectionCaption, previewCaption;
     // The key of the paper the proof belongs to: the work area unloads itself when
     // that paper is drawn anew (empty: it stays).
     QString paperKey;
-    // The heading's file in the content folder (a member with several propositions
-    // names the drawn one's).
-    QString headingFile = QStringLiteral("heading.html");
-    // The texts of the documents' {{…}} fields (exams/question_document.h), read once
-    // when the window is made: members whose statements carry the paper's numbers
-    // fill them here, so each statement is measured with its numbers in place.
-    std::function<QHash<QString, QString>()> fields;
 };
 
 class ProofWorkArea : public platform::Form {
@@ -127,8 +128,7 @@ public:
     platform::ControlArray<platform::DocumentView> OLE1;
     platform::DocumentView *OLE2 = nullptr; // the proposition to prove, then "证明"
     QScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
 
     // The window's own state, new at every load.
     // (0) the number m of statements in the preview, (1..m) their indexes in order.

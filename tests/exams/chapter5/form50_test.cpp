@@ -230,8 +230,9 @@ TEST_P(Form50Test, EveryFieldOfTheWorkAreasDocumentsIsFilled)
         const Chapter5Paper &p = form->paper();
         seen.insert(p.variant);
         const ProofMember member = chapter5ProofMember(p.variant, &p);
-        const QHash<QString, QString> fields = member.fields();
-        QStringList files{member.headingFile};
+        ASSERT_TRUE(member.documentFields.has_value());
+        const QHash<QString, QString> fields = *member.documentFields;
+        QStringList files{member.headingDocument};
         for (int s = 1; s <= member.statementCount; ++s)
             files << QStringLiteral("s%1.html").arg(s);
         for (const QString &file : files) {

@@ -15,19 +15,6 @@ namespace exams::kinds {
 
 using platform::RndInt;
 
-bool wholeOrderAccepted(const QString &typed, int n, const platform::FixedArray<int, 1, 25> &order,
-                        const QString &orders)
-{
-    const std::vector<int> shown = shownStatements(order, n);
-    return judgeProofOrder(typed, shown, orders) == ProofOrderOutcome::Accepted;
-}
-
-QString displayNumbersOf(const QString &statements, int n, const platform::FixedArray<int, 1, 25> &order)
-{
-    const std::vector<int> shown = shownStatements(order, n);
-    return shownProofOrder(shown, statements);
-}
-
 void shuffleStatements(int n, platform::FixedArray<int, 1, 25> &order)
 {
     std::vector<int> left(static_cast<std::size_t>(n));

@@ -7,6 +7,7 @@
 #include "exams/kinds/answer_check.h"
 #include "exams/kinds/chapter3/field_slice.h"
 #include "exams/kinds/declarations.h"
+#include "exams/kinds/proof_order.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -16,14 +17,6 @@
 
 namespace exams::kinds {
 
-// The whole-order rule of proof answers (kinds/proof_order.h) on the paper's order of
-// n statements: the typed display numbers, translated through the order (display p
-// shows statement order(p) + 1), must equal one whole order of `orders` ("#1,2,3#4,5#").
-bool wholeOrderAccepted(const QString &typed, int n, const platform::FixedArray<int, 1, 25> &order,
-                        const QString &orders);
-// The display numbers that type the statement numbers of `statements` ("1,2,3") in
-// the paper's order, or an empty text when one is not shown.
-QString displayNumbersOf(const QString &statements, int n, const platform::FixedArray<int, 1, 25> &order);
 // Draws a uniform order of n statements into entries 1..n, as every proof
 // question shuffles its statements: for i = n down to 1 the next entry takes the
 // j = trunc(i r + 1)-th of the statements not yet taken.
