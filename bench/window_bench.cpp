@@ -92,6 +92,7 @@ int main(int argc, char **argv)
     shell::initApplication(app);
     app::registerLaunchers();
     platform::setEndProgramHandler([] {}); // unloading the last window does not end the run
+    widgets::warmPaperFonts();             // as the program does while the login shows
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
