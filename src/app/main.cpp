@@ -6,8 +6,10 @@
 #include "shell/database.h"
 #include "shell/frmuserlogin1.h"
 #include "shell/settings.h"
+#include "widgets/style.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -20,5 +22,6 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { shell::ShutdownConnection(); });
     app::registerLaunchers();
     platform::show<shell::FrmUserLogin1>();
+    QTimer::singleShot(0, &app, [] { widgets::warmPaperFonts(); });
     return app.exec();
 }

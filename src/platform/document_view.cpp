@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -30,6 +32,29 @@ bool DocumentView::setDocumentPath(const QString &path)
     setSearchPaths({dir});
     setHtml(QString::fromUtf8(file.readAll()));
     return true;
+}
+
+QVariant DocumentView::loadResource(int type, const QUrl &name)
+{
+    if (type != QTextDocument::ImageResource)
+        return QTextBrowser::loadResource(type, name);
+    // The same name stands for different pictures in different folders.
+    const QString key =
+        document()->baseUrl().resolved(name).toString() + QLatin1Char('|') + searchPaths().join(QLatin1Char(';'));
+    static QHash<QString, QImage> pictures;
+    const auto found = pictures.constFind(key);
+    if (found != pictures.constEnd())
+        return found.value();
+    const QVariant data = QTextBrowser::loadResource(type, name);
+    QImage image;
+    if (data.metaType().id() == QMetaType::QImage)
+        image = data.value<QImage>();
+    else if (const QByteArray bytes = data.toByteArray(); !bytes.isEmpty())
+        image = QImage::fromData(bytes);
+    if (image.isNull())
+        return data; // nothing to keep; the document shows what it can
+    pictures.insert(key, image);
+    return image;
 }
 
 QStringList DocumentView::imageSources() const

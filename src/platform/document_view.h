@@ -23,6 +23,11 @@ public:
     // The picture a source stands for, as the view draws it; null when it cannot be loaded.
     QImage loadImage(const QString &source);
 
+protected:
+    // Pictures (the typeset formulas) are read and rendered once for the life of the
+    // program and shared by every document that shows them.
+    QVariant loadResource(int type, const QUrl &name) override;
+
 private:
     QString path_;
 };

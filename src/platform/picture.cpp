@@ -1,10 +1,36 @@
 #include "platform/picture.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace platform {
+
+namespace {
+// Every picture drawn at a size, kept for the life of the program: a window opened
+// again (a paper's cover, a menu's background) draws what was rendered before.
+QPixmap renderedOnce(const QString &source, QSvgRenderer &svg, QSize pixels, qreal ratio)
+{
+    static QHash<QString, QPixmap> rendered;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(source).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+    if (const auto found = rendered.constFind(key); found != rendered.constEnd())
+        return found.value();
+    QPixmap pixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter target(&pixmap);
+        target.setRenderHint(QPainter::Antialiasing);
+        target.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg.render(&target, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    if (rendered.size() >= 64) // a window dragged through many sizes starts afresh
+        rendered.clear();
+    rendered.insert(key, pixmap);
+    return pixmap;
+}
+} // namespace
 
 Picture::Picture(const QString &path, QWidget *parent) : QWidget(parent) { setSource(path); }
 
@@ -14,6 +40,7 @@ void Picture::setSource(const QString &path)
     delete svg_;
     svg_ = nullptr;
     pixmap_ = QPixmap();
+    rendered_ = QPixmap();
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         svg_ = new QSvgRenderer(path, this);
         if (!svg_->isValid()) {
@@ -32,9 +59,15 @@ void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (svg_)
-        svg_->render(&painter, rect());
-    else if (!pixmap_.isNull())
+    if (svg_) {
+        // The drawing is rendered once per size and then reused: repainting a cover or
+        // a full-screen background otherwise renders the whole SVG again each time.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = size() * ratio;
+        if (rendered_.size() != pixels)
+            rendered_ = renderedOnce(source_, *svg_, pixels, ratio);
+        painter.drawPixmap(0, 0, rendered_);
+    } else if (!pixmap_.isNull())
         painter.drawPixmap(rect(), pixmap_);
 }
 

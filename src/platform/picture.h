@@ -30,6 +30,7 @@ private:
     QString source_;
     QSvgRenderer *svg_ = nullptr;
     QPixmap pixmap_;
+    QPixmap rendered_; // the SVG at the widget's size in device pixels
 };
 
 } // namespace platform

@@ -34,6 +34,10 @@ QString mathHtml(const QString &text, double points = 0);
 // sign (unless timesSign is false) and the characters of markup as entities; every
 // other character as it is. Both mathematics-to-HTML functions escape through it.
 QString mathCharHtml(QChar c, bool timesSign = true);
+// Finds and shapes the faces the papers are set in (Chinese, plain, mathematics), so
+// the first paper a student opens does not wait for the font lookup; the program does
+// it while the login shows.
+void warmPaperFonts();
 
 // Marking.
 QColor rightColour(); // RGB(0,255,0): a right answer

@@ -35,3 +35,29 @@ TEST(DocumentView, AMissingDocumentLeavesTheViewEmpty)
 }
 
 } // namespace
+
+namespace {
+
+// A picture is read and rendered once for the life of the program: a second document
+// that shows it draws the same image; a picture of the same name in another folder is
+// another picture.
+TEST(DocumentView, PicturesAreRenderedOnceAndKeptByFolder)
+{
+    DocumentView first, second, other;
+    ASSERT_TRUE(first.setDocumentPath(QStringLiteral(":/content/exams/chapter2/answers/q04.html")));
+    ASSERT_TRUE(second.setDocumentPath(QStringLiteral(":/content/exams/chapter2/answers/q04.html")));
+    ASSERT_TRUE(other.setDocumentPath(QStringLiteral(":/content/exams/chapter2/answers/q09.html")));
+    const QImage a = first.loadImage(QStringLiteral("q04_f1.svg"));
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(second.loadImage(QStringLiteral("q04_f1.svg")).cacheKey(), a.cacheKey());
+    const QImage b = other.loadImage(QStringLiteral("q09_f1.svg"));
+    ASSERT_FALSE(b.isNull());
+    EXPECT_NE(b.cacheKey(), a.cacheKey());
+    DocumentView chapter1;
+    ASSERT_TRUE(chapter1.setDocumentPath(QStringLiteral(":/content/exams/chapter1/answers/q04.html")));
+    const QStringList sources = chapter1.imageSources();
+    if (sources.contains(QStringLiteral("q04_f1.svg")))
+        EXPECT_NE(chapter1.loadImage(QStringLiteral("q04_f1.svg")).cacheKey(), a.cacheKey());
+}
+
+} // namespace
