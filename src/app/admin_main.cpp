@@ -12,6 +12,12 @@
 //   kestrum-admin set-level ID LEVEL        give the account level 0 (student), 1
 //                                           (administrator) or 2 (super administrator)
 //   kestrum-admin settings                  print where the settings files are
+//
+// The account commands (add-admin, reset-password, set-level) run for root, for a user
+// who may write the settings file in use (the system-wide one when it exists, else his
+// own), or for anyone who first gives the unrestricted administrator's password: it is
+// then the first line of standard input, before a new password. A lab user who can
+// only read the system-wide file can neither promote himself nor take over an account.
 
 #include "shell/accounts.h"
 #include "shell/administration.h"
@@ -26,7 +32,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,12 +62,52 @@ bool connectAndCreate()
     return true;
 }
 
-// The password on standard input: its first line, without the blanks around it.
-QString readPassword()
+// The next line of standard input without its line end. On a terminal the prompt is
+// shown and what is typed is not echoed.
+QString readSecretLine(const char *prompt)
 {
+    const bool terminal = ::isatty(STDIN_FILENO) == 1;
+    termios saved{};
+    if (terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0) {
+        std::fprintf(stderr, "%s", prompt);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
     std::string line;
     std::getline(std::cin, line);
-    return QString::fromStdString(line).trimmed();
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromStdString(line);
+}
+
+// A new password from standard input, by the rule of the login: the blanks around it
+// dropped, and refused (empty) when it holds a control or format character.
+std::optional<QString> readNewPassword()
+{
+    const QString password = shell::CredentialText(readSecretLine("new password: "));
+    if (shell::HasInvisibleCharacter(password)) {
+        std::fprintf(stderr, "kestrum-admin: the password holds a control or invisible character, which nobody "
+                             "can type at the login\n");
+        return std::nullopt;
+    }
+    return password;
+}
+
+// An id given on the command line, by the rule of the login.
+std::optional<QString> accountId(const QString &typed)
+{
+    const QString id = shell::CredentialText(typed);
+    if (shell::HasInvisibleCharacter(id)) {
+        std::fprintf(stderr, "kestrum-admin: the id holds a control or invisible character, which nobody can type "
+                             "at the login\n");
+        return std::nullopt;
+    }
+    return id;
 }
 
 // init: creates what is missing and says what is wrong with what exists.
@@ -96,8 +146,12 @@ int reportUpdate(shell::AccountUpdate result, const QString &id, const char *don
 
 int resetPassword(const QString &idText)
 {
-    const QString id = idText.trimmed();
-    const QString password = readPassword();
+    const std::optional<QString> checkedId = accountId(idText);
+    const std::optional<QString> checkedPassword = checkedId ? readNewPassword() : std::nullopt;
+    if (!checkedId || !checkedPassword)
+        return 2;
+    const QString id = *checkedId;
+    const QString password = *checkedPassword;
     if (id.isEmpty() || password.isEmpty()) {
         std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
         return 2;
@@ -109,7 +163,7 @@ int resetPassword(const QString &idText)
 
 int setLevel(const QString &idText, const QString &levelText)
 {
-    const QString id = idText.trimmed();
+    const QString id = shell::CredentialText(idText);
     bool ok = false;
     const int level = levelText.toInt(&ok);
     if (id.isEmpty() || !ok || level < 0 || level > 2) {
@@ -135,7 +189,7 @@ int setLevel(const QString &idText, const QString &levelText)
     return reportUpdate(shell::SetAccountLevel(id, level), id, qPrintable(QStringLiteral("level %1 stored for").arg(level)));
 }
 
-int addAdmin(const QString &id, const QString &name, const QString &levelText)
+int addAdmin(const QString &idText, const QString &name, const QString &levelText)
 {
     bool ok = false;
     const int level = levelText.toInt(&ok);
@@ -143,25 +197,84 @@ int addAdmin(const QString &id, const QString &name, const QString &levelText)
         std::fprintf(stderr, "kestrum-admin: LEVEL is 1 (administrator) or 2 (super administrator)\n");
         return 2;
     }
-    const QString password = readPassword();
-    if (id.trimmed().isEmpty() || password.isEmpty()) {
+    const std::optional<QString> checkedId = accountId(idText);
+    const std::optional<QString> checkedPassword = checkedId ? readNewPassword() : std::nullopt;
+    if (!checkedId || !checkedPassword)
+        return 2;
+    const QString id = *checkedId;
+    const QString password = *checkedPassword;
+    if (id.isEmpty() || password.isEmpty()) {
         std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
         return 2;
     }
     if (!connectAndCreate())
         return 1;
-    switch (shell::CreateAccount({id.trimmed(), name.trimmed(), password, {}, {}, level})) {
+    switch (shell::CreateAccount({id, name.trimmed(), password, {}, {}, level})) {
     case shell::CreateAccountResult::Created:
-        std::printf("added %s\n", qPrintable(id.trimmed()));
+        std::printf("added %s\n", qPrintable(id));
         return 0;
     case shell::CreateAccountResult::Exists:
-        std::fprintf(stderr, "kestrum-admin: the account %s exists already\n", qPrintable(id.trimmed()));
+        std::fprintf(stderr, "kestrum-admin: the account %s exists already\n", qPrintable(id));
         return 1;
     case shell::CreateAccountResult::Failed:
         break;
     }
     std::fprintf(stderr, "kestrum-admin: the account was not stored: %s\n", qPrintable(shell::LastDatabaseError()));
     return 1;
+}
+
+// Whether this user may run the account commands without more: root, or a user who
+// may write the settings file in use (who could point the program at a catalog of his
+// own anyway). A per-user file not yet written is its user's to write.
+bool mayRunAccountCommands()
+{
+    if (::geteuid() == 0)
+        return true;
+    const QString file = shell::settingsFileInUse();
+    if (file == shell::settingsFilePath() && !QFile::exists(file))
+        return true;
+    return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
+}
+
+// Anyone else proves he is the unrestricted administrator by its password, the first
+// line of standard input. The refusal does not tell whether the account exists.
+bool unrestrictedAdministratorProven()
+{
+    const QString adminId = shell::settings().unrestrictedAdminId;
+    const QString file = shell::settingsFileInUse();
+    const auto refuse = [&] {
+        std::fprintf(stderr,
+                     "kestrum-admin: refused: the account commands run only for root, for a user who may write %s, "
+                     "or with the password of the unrestricted administrator (%s)\n",
+                     qPrintable(file), qPrintable(adminId));
+        return false;
+    };
+    const QString password = shell::CredentialText(
+        readSecretLine(qPrintable(QStringLiteral("password of the unrestricted administrator (%1): ").arg(adminId))));
+    if (password.isEmpty() || shell::HasInvisibleCharacter(password) || adminId.isEmpty()) {
+        shell::VerifyAgainstDummyHash(password);
+        return refuse();
+    }
+    shell::OpenConnection();
+    if (!shell::IsConnectionOpen()) {
+        std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(shell::LastDatabaseError()));
+        return false;
+    }
+    if (!shell::OpenRecordset(QStringLiteral("SELECT Pwd, Ifadmin FROM user_info WHERE UserID = ?"), {adminId})) {
+        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(shell::LastDatabaseError()));
+        return false;
+    }
+    shell::Recordset &rs = shell::DbRecordset();
+    bool proven = false;
+    if (rs.eof()) {
+        shell::VerifyAgainstDummyHash(password);
+    } else {
+        const bool matches =
+            shell::VerifyPassword(rs.text(QStringLiteral("Pwd")), password) != shell::PasswordCheck::Mismatch;
+        proven = matches && rs.integer(QStringLiteral("Ifadmin")) == 2;
+    }
+    rs.close();
+    return proven || refuse();
 }
 
 int firstRun()
@@ -194,18 +307,37 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrum"));
+#ifdef KESTRUM_ADMIN_FOR_TESTS
+    // The tests' build of the tool only (never installed): the system-wide file of a
+    // test, so that a test can play a lab without touching /etc.
+    if (const QByteArray path = qgetenv("KESTRUM_TEST_SYSTEM_SETTINGS"); !path.isEmpty())
+        shell::setSystemSettingsPathForTests(QFile::decodeName(path));
+#endif
     shell::loadSettings();
     if (!shell::refusedSettingsFiles().isEmpty()) {
-        for (const QString &file : shell::refusedSettingsFiles())
-            std::fprintf(stderr, "kestrum-admin: %s holds a database password but other users can read it, or it "
-                                 "cannot be read; it is not used (chmod 600, or 640 for the system-wide file)\n",
-                         qPrintable(file));
+        for (const QString &file : shell::refusedSettingsFiles()) {
+            if (shell::settingsFileState(file) != shell::SettingsFileState::Readable)
+                std::fprintf(stderr,
+                             "kestrum-admin: %s exists but cannot be read (its folder or the file is closed "
+                             "to this user, or it is not a file); nothing is done\n",
+                             qPrintable(file));
+            else
+                std::fprintf(stderr,
+                             "kestrum-admin: %s holds a database password but other users can read it; it is "
+                             "not used (chmod 600, or 640 for the system-wide file)\n",
+                             qPrintable(file));
+        }
         return 1;
     }
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
     const QString command = args[0];
+    const bool accountCommand = (command == QLatin1String("reset-password") && args.size() == 2)
+                                || (command == QLatin1String("set-level") && args.size() == 3)
+                                || (command == QLatin1String("add-admin") && args.size() == 4);
+    if (accountCommand && !mayRunAccountCommands() && !unrestrictedAdministratorProven())
+        return 1;
     if (command == QLatin1String("init") && args.size() == 1)
         return init();
     if (command == QLatin1String("reset-password") && args.size() == 2)
@@ -217,10 +349,11 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("first-run") && args.size() == 1)
         return firstRun();
     if (command == QLatin1String("settings") && args.size() == 1) {
+        const bool systemInUse =
+            shell::settingsFileState(shell::systemSettingsFilePath()) != shell::SettingsFileState::Absent;
         std::printf("per-user:    %s\nsystem-wide: %s%s\n", qPrintable(shell::settingsFilePath()),
                     qPrintable(shell::systemSettingsFilePath()),
-                    QFile::exists(shell::systemSettingsFilePath()) ? " (in use: its [Database] and [Administration] win)"
-                                                                   : " (absent)");
+                    systemInUse ? " (in use: its [Database] and [Administration] win)" : " (absent)");
         return 0;
     }
     return usage();

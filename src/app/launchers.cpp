@@ -12,6 +12,8 @@
 #include "experiments/plane_areas/frmmj.h"
 #include "experiments/transformations/frmbianhuan.h"
 #include "experiments/solid_volumes/frmtj.h"
+#include "reports/final_grade_windows.h"
+#include "reports/frmscorelist.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -35,7 +37,19 @@ void registerLaunchers()
     registerWindow<experiments::Frmshiyan77>(QStringLiteral("Frmshiyan77"));
     registerWindow<experiments::frmqxxz>(QStringLiteral("frmqxxz"));
     registerWindow<experiments::volumes::Frmtj>(QStringLiteral("Frmtj"));
-    // The administrator home's reports.
+    // The administrator home's reports. A report asked for while its window is open
+    // is built anew, so the window never shows an older request.
+    shell::registerLauncher(QStringLiteral("FrmScoreList"),
+                            {[]() -> platform::Form * {
+                                 if (auto *open = platform::peek<reports::FrmScoreList>())
+                                     open->rebuild();
+                                 return platform::show<reports::FrmScoreList>();
+                             },
+                             []() -> platform::Form * { return platform::peek<reports::FrmScoreList>(); }});
+    registerWindow<reports::FrmPSCJ>(QStringLiteral("FrmPSCJ"));
+    registerWindow<reports::FrmZPCJ>(QStringLiteral("FrmZPCJ"));
+    registerWindow<reports::FrmPSCJ1>(QStringLiteral("FrmPSCJ1"));
+    registerWindow<reports::FrmZPCJ1>(QStringLiteral("FrmZPCJ1"));
 }
 
 } // namespace app

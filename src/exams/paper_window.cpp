@@ -330,6 +330,14 @@ void PaperWindow::bringIntoView(QWidget *widget)
         shift = box.top() - top;
     if (shift != 0)
         scrollBar->setValue(scrollBar->value() + static_cast<int>(platform::pixelsToTwips(shift)));
+    // A page-counting paper shows its last boxes past the bar's end, one count at a time.
+    while (design_.pageCounter && widget->mapTo(this, QPoint(0, widget->height())).y() > bottom
+           && scrollBar->value() + 100 >= scrollBar->maximum() && scrollBar->maximum() == design_.scrollRange.maximum) {
+        const int counted = pageCounter_;
+        scrollBar->setValue(scrollBar->maximum());
+        if (pageCounter_ == counted)
+            break;
+    }
 }
 
 void PaperWindow::setAnswersReadOnly(bool readOnly)

@@ -30,6 +30,7 @@ namespace {
 
 // Why the last submission of this thread was not stored, for the student's message.
 thread_local bool lastRefusedForMissingAccount = false;
+thread_local bool lastOutcomeUnknown = false;
 
 // One submission as the protocol stores it: the exam_score row of the user and test
 // id, and the user's best row in the test's own table, whose columns between Testid
@@ -107,6 +108,11 @@ RecordOutcome storeSubmission(const Submission &s)
         // wait for anyone who is given the id again.
         lastRefusedForMissingAccount = true;
         return RecordOutcome::NotStored;
+    case shell::WorkOutcome::Unknown:
+        // The server took the commit and went away before it answered, and stayed away
+        // while it was asked: the result may be stored.
+        lastOutcomeUnknown = true;
+        return RecordOutcome::NotStored;
     case shell::WorkOutcome::NotStored:
         break;
     }
@@ -118,6 +124,7 @@ RecordOutcome storeSubmission(const Submission &s)
 RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &result)
 {
     lastRefusedForMissingAccount = false;
+    lastOutcomeUnknown = false;
     const auto areas = static_cast<std::size_t>(table.areaColumns.size());
     if (areas == 0 || table.areaMaxima.size() != areas || result.areaPoints.size() != areas)
         return RecordOutcome::NotStored;
@@ -138,6 +145,7 @@ RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &r
 RecordOutcome RecordExperimentResult(int experiment, const QString &userId, int total)
 {
     lastRefusedForMissingAccount = false;
+    lastOutcomeUnknown = false;
     if (experiment < 1 || experiment > 10)
         return RecordOutcome::NotStored;
     Submission s;
@@ -163,9 +171,18 @@ QString resultNotStoredMessage()
     return QStringLiteral("数据库连接或写入失败，本次测试成绩没有保存！\n试卷已经评阅，请把成绩告诉老师。");
 }
 
+bool lastResultMayBeStored() { return lastOutcomeUnknown; }
+
+QString resultMayBeStoredMessage()
+{
+    return QStringLiteral("数据库的回答中断了，无法确认本次结果是否已经保存。\n成绩可能已经保存，请与教师核对。");
+}
+
 void reportResultNotStored()
 {
-    platform::msgBox(lastRefusedForMissingAccount ? accountMissingMessage() : resultNotStoredMessage(),
+    platform::msgBox(lastOutcomeUnknown             ? resultMayBeStoredMessage()
+                     : lastRefusedForMissingAccount ? accountMissingMessage()
+                                                    : resultNotStoredMessage(),
                      platform::MsgInformation, QStringLiteral("提示"));
 }
 
@@ -181,7 +198,9 @@ QString experimentAccountMissingMessage()
 
 void reportExperimentResultNotStored()
 {
-    platform::msgBox(lastRefusedForMissingAccount ? experimentAccountMissingMessage() : experimentResultNotStoredMessage(),
+    platform::msgBox(lastOutcomeUnknown             ? resultMayBeStoredMessage()
+                     : lastRefusedForMissingAccount ? experimentAccountMissingMessage()
+                                                    : experimentResultNotStoredMessage(),
                      platform::MsgInformation, QStringLiteral("提示"));
 }
 

@@ -71,6 +71,11 @@ QString accountMissingMessage();
 // Whether the last NotStored of RecordTestResult or RecordExperimentResult was for an
 // id without an account.
 bool lastResultRefusedForMissingAccount();
+// Whether the last NotStored was one whose fate stayed unknown: the server took the
+// commit but its answer was lost, and it could not be asked in time. The student is
+// then told "成绩可能已经保存，请与教师核对", not that nothing was stored.
+bool lastResultMayBeStored();
+QString resultMayBeStoredMessage();
 // Shows the message that fits the last NotStored (an information box titled "提示").
 void reportResultNotStored();
 // The same for an experiment.

@@ -1,6 +1,7 @@
 #include "experiments/area_widgets.h"
 
 #include "experiments/numbers_model.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
 #include "widgets/math_widgets.h"
@@ -45,8 +46,12 @@ void placeAroundContent(QWidget *window, double margin)
     const QRect content = window->childrenRect();
     const double width =
         std::min(platform::pixelsToTwips(content.right() + 1) + margin, platform::screenWidthTwips() - 80);
+    // The title bar and borders, as the window manager last drew them, count against
+    // the screen too.
+    const QMargins frame = platform::Form::knownFrameMargins();
     const double height =
-        std::min(platform::pixelsToTwips(content.bottom() + 1) + margin, platform::screenHeightTwips() - 80);
+        std::min(platform::pixelsToTwips(content.bottom() + 1) + margin,
+                 platform::screenHeightTwips() - 80 - platform::pixelsToTwips(frame.top() + frame.bottom()));
     window->resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
     // The frame (title bar included) goes to the corner, so the title bar stays on the
     // screen with its close button.

@@ -149,9 +149,11 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layOut();
+    void placeScrollBar();
     void scrollChanged(int value);
     void showFocused(QWidget *widget);
     void placeFrame(double top);
@@ -162,6 +164,7 @@ private:
     std::vector<QLineEdit *> answerBoxes_;
     double frameTop_ = 0;
     double contentEndTop_ = 0; // the frame's top that shows the end of its content
+    bool laidOut_ = false;
 };
 
 // Fonts of the experiment windows.

@@ -115,9 +115,18 @@ void Form::fitClientToFrame()
 
 bool Form::event(QEvent *event)
 {
-    const bool handled = QWidget::event(event);
+    // Only a window that is still there after the event may be read. The base class
+    // deletes this window while it handles QEvent::DeferredDelete (every unload), and
+    // a handler may unload it on any event: the type is read first, and the window is
+    // looked at afterwards only when it survived.
     const QEvent::Type type = event->type();
-    if (isWindow() && isVisible() && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+        return QWidget::event(event);
+    const QPointer<Form> alive(this);
+    const bool handled = QWidget::event(event);
+    if (!alive)
+        return handled;
+    if (isWindow() && isVisible()) {
         const QMargins margins = frameMarginsOf(this);
         if (!margins.isNull())
             lastFrameMargins() = margins;

@@ -1,9 +1,14 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -33,6 +38,18 @@ int MsgBoxScript::respond(const MsgBoxCall &call)
     return (call.style & 7) == MsgYesNo ? MsgNo : MsgOk;
 }
 
+int messageBoxMinimumWidth(const QString &title)
+{
+    // The title bar's font is the window manager's; the program's font in bold is a
+    // close stand-in. Besides the title, the bar holds the window's icon and its
+    // buttons (about a bar's height each) and a margin at both ends.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int text = QFontMetrics(font).horizontalAdvance(title);
+    const int bar = std::max(20, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return text + 5 * bar;
+}
+
 int msgBox(const QString &text, int style, const QString &title)
 {
     if (activeScript)
@@ -52,6 +69,15 @@ int msgBox(const QString &text, int style, const QString &title)
         box.setIcon(QMessageBox::Question);
     else if (icon == MsgCritical)
         box.setIcon(QMessageBox::Critical);
+    // A box sizes itself to its text and buttons; a short text under a longer title
+    // would cut the title ("数据不完整" showing as "数…"). The box is kept at least as
+    // wide as its title bar needs.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = messageBoxMinimumWidth(title) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(std::max(0, width), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if ((style & 7) == MsgYesNo) {
         auto *yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);

@@ -30,6 +30,9 @@ enum MsgStyle {
 enum MsgResult { MsgOk = 1, MsgYes = 6, MsgNo = 7 };
 
 int msgBox(const QString &text, int style = MsgOkOnly, const QString &title = QString());
+// The least width of a box, in pixels, that leaves its whole title readable in the
+// title bar beside the bar's icon and buttons.
+int messageBoxMinimumWidth(const QString &title);
 
 struct MsgBoxCall {
     QString text;

@@ -1,8 +1,12 @@
 #include "shell/accounts.h"
 
+#include "platform/text.h"
+
 #include "shell/database.h"
 #include "shell/password.h"
 #include "shell/schema.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -23,6 +27,22 @@ void insertZeroRow(DbTransaction &tx, const QString &table, const QString &id, i
             values);
 }
 } // namespace
+
+QString CredentialText(const QString &typed) { return platform::trimSpaces(typed); }
+
+bool HasInvisibleCharacter(const QString &text)
+{
+    // By code point: format characters beyond the first plane (tags) come as pairs.
+    const QList<uint> points = text.toUcs4();
+    return std::any_of(points.begin(), points.end(), [](uint c) {
+        const QChar::Category category = QChar::category(char32_t(c));
+        return category == QChar::Other_Control || category == QChar::Other_Format;
+    });
+}
+
+QString invisibleInId() { return QStringLiteral("学号中不能含有控制字符或不可见字符！"); }
+
+QString invisibleInPassword() { return QStringLiteral("密码中不能含有控制字符或不可见字符！"); }
 
 CreateAccountResult CreateAccount(const NewAccount &account)
 {

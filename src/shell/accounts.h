@@ -5,6 +5,19 @@
 
 namespace shell {
 
+// The one rule for the ids and passwords accounts are given and logged in with, at the
+// login, the account form, the account list, the password change and kestrum-admin:
+// the blanks (U+0020) around the text are dropped, as the login drops them, and the
+// rest may hold no control or format character (zero-width ones included). Nobody can
+// type such a character at the login, and two ids that differ only by an invisible one
+// would look alike in every list.
+QString CredentialText(const QString &typed);
+// Whether the (trimmed) text holds a control or format character.
+bool HasInvisibleCharacter(const QString &text);
+// The refusals of an id and of a password that break the rule.
+QString invisibleInId();
+QString invisibleInPassword();
+
 struct NewAccount {
     QString id;
     QString name;

@@ -210,6 +210,20 @@ std::optional<bool> ScoreRowExists(const HandEntryPart &part, const QString &id)
     return exists;
 }
 
+std::optional<HandScoreRow> HandScoreRowOf(const HandEntryPart &part, const QString &id)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(part.table), {id}))
+        return std::nullopt;
+    Recordset &rs = DbRecordset();
+    HandScoreRow row = HandScoreRow::Missing;
+    if (!rs.eof()) {
+        const QVariant score = rs.field(0);
+        row = score.isNull() || score.toInt() == 0 ? HandScoreRow::Unscored : HandScoreRow::Scored;
+    }
+    rs.close();
+    return row;
+}
+
 bool InsertHandScore(const HandEntryPart &part, const QString &id, int score)
 {
     return OpenRecordset(QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) VALUES (?, ?, ?)").arg(part.table),

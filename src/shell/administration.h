@@ -89,6 +89,11 @@ std::optional<AccountLookup> LookUpAccount(const QString &id);
 
 // Whether the part's table has a row for the id; none when the query fails.
 std::optional<bool> ScoreRowExists(const HandEntryPart &part, const QString &id);
+// What the part's table holds for the id: no row, the zero row every account is
+// created with (Score 0 or empty: nothing was entered yet), or an entered score. A
+// score of 0 entered by hand cannot be told from the zero row and counts as none.
+enum class HandScoreRow { Missing, Unscored, Scored };
+std::optional<HandScoreRow> HandScoreRowOf(const HandEntryPart &part, const QString &id);
 bool InsertHandScore(const HandEntryPart &part, const QString &id, int score);
 bool UpdateHandScore(const HandEntryPart &part, const QString &id, int score);
 

@@ -5,7 +5,11 @@
 #include "shell/shared_state.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,6 +30,15 @@ thread_local QString lastError;
 thread_local bool unreachable = false;
 thread_local bool inTransaction = false;
 CommitFault commitFault = CommitFault::Normal;
+std::function<void()> commitFaultHook;
+// How long the fate of a commit whose answer was lost is asked for while the server
+// cannot be reached (it restarts in a few seconds).
+int lostCommitPatienceMs = 30000;
+// A connection lost by a server's restart is lost on every machine of the lab at once;
+// each waits a little, at random, before it connects again, so that they do not all
+// arrive in the same instant.
+int reconnectJitterMinMs = 50;
+int reconnectJitterMaxMs = 500;
 
 // The connection of the calling thread: "kestrum" for the program's main thread.
 QString connectionName()
@@ -157,10 +170,13 @@ bool connectionAnswers()
     return ok;
 }
 
-// Builds the connection anew after it was lost.
+// Builds the connection anew after it was lost, after a short wait at random.
 bool reconnect()
 {
     dropConnection();
+    if (reconnectJitterMaxMs > 0)
+        QThread::msleep(static_cast<unsigned long>(
+            QRandomGenerator::global()->bounded(reconnectJitterMinMs, reconnectJitterMaxMs + 1)));
     OpenConnection();
     return IsConnectionOpen();
 }
@@ -316,7 +332,19 @@ void ReportDatabaseUnreachable()
     platform::msgBox(databaseUnreachableMessage(), platform::MsgInformation, QStringLiteral("提示"));
 }
 
-void setCommitFaultForTests(CommitFault fault) { commitFault = fault; }
+void setCommitFaultForTests(CommitFault fault, std::function<void()> afterDrop)
+{
+    commitFault = fault;
+    commitFaultHook = std::move(afterDrop);
+}
+
+void setLostCommitPatienceForTests(int milliseconds) { lostCommitPatienceMs = std::max(0, milliseconds); }
+
+void setReconnectWaitForTests(int minMilliseconds, int maxMilliseconds)
+{
+    reconnectJitterMinMs = std::max(0, minMilliseconds);
+    reconnectJitterMaxMs = std::max(reconnectJitterMinMs, maxMilliseconds);
+}
 
 DbTransaction::DbTransaction()
 {
@@ -375,6 +403,8 @@ bool DbTransaction::commit()
     if (fault == CommitFault::AnswerLostBeforeCommit) {
         isSqlite() ? execRaw(db, QStringLiteral("ROLLBACK")) : db.rollback();
         dropConnection();
+        if (commitFaultHook)
+            std::exchange(commitFaultHook, {})();
         commitLost_ = true;
         lastError = QStringLiteral("the connection was lost before the answer to the commit");
         return false;
@@ -382,6 +412,8 @@ bool DbTransaction::commit()
     const bool committed = isSqlite() ? execRaw(db, QStringLiteral("COMMIT")) : db.commit();
     if (fault == CommitFault::AnswerLostAfterCommit) {
         dropConnection();
+        if (commitFaultHook)
+            std::exchange(commitFaultHook, {})();
         commitLost_ = true;
         lastError = QStringLiteral("the connection was lost before the answer to the commit");
         return false;
@@ -417,12 +449,13 @@ void DbTransaction::rollback()
 
 namespace {
 
-// PostgreSQL keeps the fate of recent transactions: asked on a fresh connection
-// whether the one whose commit answer was lost was committed. A transaction still in
-// progress (its server process not yet gone) is asked again a few times.
+// PostgreSQL keeps the fate of recent transactions: asked on the connection whether
+// the one whose commit answer was lost was committed. A transaction still in progress
+// (its server process not yet gone) is asked again a few times. None when the question
+// fails or the server does not know.
 std::optional<bool> transactionCommitted(qint64 txid)
 {
-    if (txid == 0 || !reconnect())
+    if (txid == 0)
         return std::nullopt;
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (!runStatement(QStringLiteral("SELECT txid_status(?)"), {txid}))
@@ -433,9 +466,51 @@ std::optional<bool> transactionCommitted(qint64 txid)
             return true;
         if (status == QLatin1String("aborted"))
             return false;
+        if (status != QLatin1String("in progress"))
+            return std::nullopt;
         QThread::msleep(100);
     }
     return std::nullopt;
+}
+
+// Whether a unit whose commit answer was lost was stored. The server may be restarting
+// (the usual reason for the loss): while it cannot be reached, or the question fails,
+// it is asked again for up to lostCommitPatienceMs. None when it stays unknown.
+std::optional<bool> askWhetherCommitted(qint64 txid, const StoredCheck &stored)
+{
+    const bool canAsk = (isPostgres() && txid != 0) || stored;
+    if (!canAsk)
+        return std::nullopt;
+    // The wait may be long: the pointer says the program is working.
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr
+                     && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (gui)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<bool> done;
+    for (;;) {
+        if (reconnect()) {
+            bool answered = false;
+            if (isPostgres() && txid != 0) {
+                done = transactionCommitted(txid);
+                answered = done.has_value() || connectionAnswers();
+            }
+            if (!done && stored) {
+                done = stored();
+                answered = done.has_value() || connectionAnswers();
+            }
+            // A server that answered without knowing will not know any better later.
+            if (done || answered)
+                break;
+        }
+        if (clock.elapsed() >= lostCommitPatienceMs)
+            break;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(500, lostCommitPatienceMs - clock.elapsed())));
+    }
+    if (gui)
+        QGuiApplication::restoreOverrideCursor();
+    return done;
 }
 
 enum class Attempt { Stored, Failed, Lost, NoAccount, Unknown };
@@ -467,10 +542,7 @@ Attempt attemptUnit(const QString *userId, const Work &work, const StoredCheck &
         if (worked && tx.commit())
             return Attempt::Stored;
         if (tx.commitAnswerLost()) {
-            std::optional<bool> done =
-                isPostgres() ? transactionCommitted(tx.serverTransactionId()) : std::optional<bool>{};
-            if (!done && stored && reconnect())
-                done = stored();
+            const std::optional<bool> done = askWhetherCommitted(tx.serverTransactionId(), stored);
             if (!done)
                 return Attempt::Unknown;
             return *done ? Attempt::Stored : Attempt::Lost;
@@ -498,7 +570,8 @@ WorkOutcome runUnit(const QString *userId, const Work &work, const StoredCheck &
         case Attempt::Unknown:
             // Neither stored for certain nor refused: running the work again could
             // store it twice.
-            return WorkOutcome::NotStored;
+            unreachable = !IsConnectionOpen() || !connectionAnswers();
+            return WorkOutcome::Unknown;
         case Attempt::Lost:
             break;
         }

@@ -132,6 +132,8 @@ enum class WorkOutcome {
     Stored,    // the unit of work was committed
     NotStored, // it failed; nothing of it stayed
     NoAccount, // (per account) the account has no user_info row: nothing was written
+    Unknown,   // the answer to its commit was lost and whether it was stored could not
+               // be learnt (the server stayed away): it may or may not be stored
 };
 
 // The work of a unit: runs its statements on the transaction and returns false to
@@ -146,7 +148,9 @@ using StoredCheck = std::function<std::optional<bool>()>;
 // it runs once more on a fresh connection before the unit counts as failed. When the
 // answer to its commit was lost, whether it was stored is asked first (PostgreSQL
 // knows the fate of its transactions; elsewhere stored tells), so that the unit is
-// never stored twice nor reported lost when it was kept.
+// never stored twice nor reported lost when it was kept; while the server cannot be
+// reached it is asked again for about 30 seconds, and Unknown when it stays away. A
+// fresh connection after a lost one waits a short random time first.
 WorkOutcome RunUnitOfWork(const Work &work, const StoredCheck &stored = {});
 
 // The same, serialised per account: the account's user_info row is locked first, so
@@ -158,8 +162,14 @@ WorkOutcome RunAccountUnitOfWork(const QString &userId, const Work &work, const 
 // Tests: how the next commits behave. AnswerLostAfterCommit stores the work and then
 // drops the connection before the answer is read; AnswerLostBeforeCommit drops it
 // without storing. Each applies to one commit and then returns to Normal.
+// afterDrop, when given, runs once right after the connection is dropped (a test stops
+// the server there).
 enum class CommitFault { Normal, AnswerLostAfterCommit, AnswerLostBeforeCommit };
-void setCommitFaultForTests(CommitFault fault);
+void setCommitFaultForTests(CommitFault fault, std::function<void()> afterDrop = {});
+// Tests: how long a lost commit answer is asked about (default 30 s), and the range of
+// the random wait before a fresh connection (default 50 to 500 ms).
+void setLostCommitPatienceForTests(int milliseconds);
+void setReconnectWaitForTests(int minMilliseconds, int maxMilliseconds);
 
 // The last error text of the connection, for the setup tool's messages.
 QString LastDatabaseError();

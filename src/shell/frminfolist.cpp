@@ -239,6 +239,12 @@ void FrmInfoList::CmdModify_Click()
         return;
     }
     const QString id = trimSpaces(TxtID->text());
+    // Blanks only count as no new password: the stored one is kept.
+    const QString password = TxtPWD->isEnabled() ? CredentialText(TxtPWD->text()) : QString();
+    if (HasInvisibleCharacter(password)) {
+        msgBox(invisibleInPassword(), platform::MsgInformation, notice);
+        return;
+    }
     const std::optional<AccountLookup> account = LookUpAccount(id);
     if (!account)
         return;
@@ -259,8 +265,6 @@ void FrmInfoList::CmdModify_Click()
         msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
-    // Blanks only count as no new password: the stored one is kept.
-    const QString password = TxtPWD->isEnabled() ? trimSpaces(TxtPWD->text()) : QString();
     const bool saved = SaveAccountEdit(id, trimSpaces(TxtName->text()), trimSpaces(TxtDepartment->text()),
                                        trimSpaces(TxtClass->text()), *level, password);
     // The list shows what is stored now, so that picking the row again cannot bring
@@ -279,9 +283,8 @@ void FrmInfoList::CmdDelect_Click()
         msgBox(QStringLiteral("列表中没有该学号的用户！"), platform::MsgInformation, notice);
         return;
     }
-    if (msgBox(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), platform::MsgYesNo | platform::MsgQuestion,
-               QStringLiteral("删除数据")) != platform::MsgYes)
-        return;
+    // A deletion that would be refused is refused before the administrator is asked to
+    // confirm it.
     const QString id = trimSpaces(TxtID->text());
     const QString failed = QStringLiteral("删除用户失败，未删除任何数据！");
     const std::optional<AccountLookup> account = LookUpAccount(id);
@@ -299,6 +302,10 @@ void FrmInfoList::CmdDelect_Click()
         msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
+    if (msgBox(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"),
+               platform::MsgYesNo | platform::MsgQuestion, QStringLiteral("删除数据"))
+        != platform::MsgYes)
+        return;
     // Every row of the account goes, from all 19 tables, or none does: an id created
     // again later must not find old scores.
     if (!DeleteAccountEverywhere(id)) {

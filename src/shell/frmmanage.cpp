@@ -414,15 +414,24 @@ void FrmManage::CmdOKAdd_Click()
             return;
         }
     }
+    // An id or password the login would refuse is never stored.
+    if (HasInvisibleCharacter(CredentialText(TxtID->text()))) {
+        msgBox(invisibleInId(), platform::MsgInformation, notice);
+        return;
+    }
+    if (HasInvisibleCharacter(CredentialText(TxtPWD->text()))) {
+        msgBox(invisibleInPassword(), platform::MsgInformation, notice);
+        return;
+    }
     // The level box offers only the levels this administrator may give; a level
     // outside them is never stored.
     if (!level || *level > MaxGrantableLevel())
         return;
 
     NewAccount account;
-    account.id = trimSpaces(TxtID->text());
+    account.id = CredentialText(TxtID->text());
     account.name = trimSpaces(TxtName->text());
-    account.password = trimSpaces(TxtPWD->text());
+    account.password = CredentialText(TxtPWD->text());
     account.department = trimSpaces(TxtDepartment->text());
     account.className = trimSpaces(TxtClass->text());
     account.level = *level;
@@ -510,13 +519,16 @@ void FrmManage::add_Click()
         return;
     }
 
-    const std::optional<bool> exists = ScoreRowExists(*part, id);
-    if (!exists) {
+    const std::optional<HandScoreRow> row = HandScoreRowOf(*part, id);
+    if (!row) {
         msgBox(saveFailed, platform::MsgInformation, notice);
         return;
     }
-    if (!*exists) {
-        const bool stored = InsertHandScore(*part, id, *score);
+    // The zero row an account is created with holds no score yet: the first score
+    // entered over it is an addition, not a change.
+    if (*row != HandScoreRow::Scored) {
+        const bool stored =
+            *row == HandScoreRow::Missing ? InsertHandScore(*part, id, *score) : UpdateHandScore(*part, id, *score);
         CloseConnection();
         msgBox(stored ? part->added : saveFailed, platform::MsgInformation, notice);
         return;

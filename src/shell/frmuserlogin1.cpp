@@ -4,6 +4,7 @@
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
+#include "shell/accounts.h"
 #include "shell/database.h"
 #include "shell/frmmanage.h"
 #include "shell/frmstudent.h"
@@ -105,8 +106,8 @@ void FrmUserLogin1::UserLogin()
     SharedState &s = shared();
     s.CurrentUserId.clear();
 
-    const QString id = platform::trimSpaces(TxtID->text());
-    const QString password = platform::trimSpaces(TxtPWD->text());
+    const QString id = CredentialText(TxtID->text());
+    const QString password = CredentialText(TxtPWD->text());
     if (id.isEmpty() && password.isEmpty()) {
         platform::msgBox(QStringLiteral("请输入学号和密码！"), platform::MsgInformation, notice);
         return;
@@ -125,13 +126,10 @@ void FrmUserLogin1::UserLogin()
         TxtPWD->clear();
         platform::msgBox(QStringLiteral("用户名和密码错误，请重新输入！"), platform::MsgInformation, notice);
     };
-    // No account has a control character in its id or password (a NUL would even cut
-    // the statement short on some servers): refused like a wrong password, after a
-    // verification of the same cost.
-    const auto hasControl = [](const QString &text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    };
-    if (hasControl(id) || hasControl(password)) {
+    // No account has a control or format character in its id or password (a NUL would
+    // even cut the statement short on some servers): refused like a wrong password,
+    // after a verification of the same cost.
+    if (HasInvisibleCharacter(id) || HasInvisibleCharacter(password)) {
         VerifyAgainstDummyHash(password);
         refuse();
         return;

@@ -23,6 +23,10 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
         msgBox(QStringLiteral("新口令不能为空！"), platform::MsgInformation, notice);
         return;
     }
+    if (HasInvisibleCharacter(CredentialText(newText))) {
+        msgBox(QStringLiteral("新口令中不能含有控制字符或不可见字符！"), platform::MsgInformation, notice);
+        return;
+    }
     if (confirmText.isEmpty()) {
         msgBox(QStringLiteral("口令确认不能为空！"), platform::MsgInformation, notice);
         return;
@@ -32,7 +36,7 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
         return;
     }
     OpenConnection();
-    switch (ChangePassword(trimSpaces(shared().CurrentUserId), trimSpaces(oldText), trimSpaces(newText))) {
+    switch (ChangePassword(trimSpaces(shared().CurrentUserId), CredentialText(oldText), CredentialText(newText))) {
     case PasswordChange::QueryFailed:
         if (DatabaseUnreachable())
             ReportDatabaseUnreachable();

@@ -8,6 +8,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace shell {
 
 namespace {
@@ -75,6 +80,20 @@ bool exposesPassword(const QString &path, QFileDevice::Permissions forbidden)
 }
 } // namespace
 
+SettingsFileState settingsFileState(const QString &path)
+{
+    // Only a file that is plainly not there is absent. One whose folder may not be
+    // searched, or that may not be read, exists for all the program can tell: taking
+    // it as absent would send a lab machine to a catalog and rights of its own.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return errno == ENOENT ? SettingsFileState::Absent : SettingsFileState::Unreachable;
+    if (!S_ISREG(st.st_mode))
+        return SettingsFileState::Unreachable;
+    return ::access(native.constData(), R_OK) == 0 ? SettingsFileState::Readable : SettingsFileState::Unreachable;
+}
+
 QString Settings::sqlitePath() const
 {
     if (!sqliteFile.isEmpty())
@@ -111,7 +130,8 @@ void loadSettings(const QString &path)
     refused.clear();
     const QString userPath = path.isEmpty() ? settingsFilePath() : path;
     const QString systemPath = systemSettingsFilePath();
-    const bool systemExists = QFileInfo(systemPath).isFile();
+    const SettingsFileState systemState = settingsFileState(systemPath);
+    const bool systemExists = systemState != SettingsFileState::Absent;
 
     Settings s;
     if (QFileInfo(userPath).isFile()) {
@@ -127,7 +147,7 @@ void loadSettings(const QString &path)
         }
     }
     if (systemExists) {
-        if (!QFileInfo(systemPath).isReadable() || exposesPassword(systemPath, QFileDevice::ReadOther)) {
+        if (systemState != SettingsFileState::Readable || exposesPassword(systemPath, QFileDevice::ReadOther)) {
             refused << systemPath;
         } else {
             QSettings ini(systemPath, QSettings::IniFormat);
@@ -141,11 +161,17 @@ void loadSettings(const QString &path)
 
 QStringList refusedSettingsFiles() { return refused; }
 
+QString settingsFileInUse()
+{
+    return settingsFileState(systemSettingsFilePath()) == SettingsFileState::Absent ? settingsFilePath()
+                                                                                    : systemSettingsFilePath();
+}
+
 QString refusedSettingsMessage(const QString &file)
 {
     // The system-wide file must be read; one that cannot be would leave the program on
     // a database and rights other than the lab's.
-    if (!QFileInfo(file).isReadable())
+    if (settingsFileState(file) != SettingsFileState::Readable)
         return QStringLiteral("无法读取配置文件 %1，程序不能启动，请与管理员联系！").arg(file);
     // The system-wide file is read by the lab's users through their group; the
     // per-user file by its owner alone.

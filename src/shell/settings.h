@@ -7,8 +7,9 @@
 // at another database by editing his own file. A missing file or key gives the
 // working defaults of the embedded database.
 //
-// A file that holds a database password but can be read by other users is not used:
-// the program says so at start and ends (see reportRefusedSettingsFiles).
+// A file that holds a database password but can be read by other users is not used,
+// nor is a system-wide file that exists but cannot be read (its folder closed to the
+// user, say): the program says so at start and ends (see reportRefusedSettingsFiles).
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,16 @@ void saveSettings(const QString &path = QString());
 QString settingsFilePath();
 // The system-wide file: /etc/kestrum/kestrum.ini.
 QString systemSettingsFilePath();
+
+// What the program can tell of a settings file: absent (nothing at its path), readable,
+// or unreachable (a folder on the way that may not be searched, a file that may not be
+// read, or something other than a file at its path). An unreachable system-wide file
+// is refused, never taken as absent.
+enum class SettingsFileState { Absent, Readable, Unreachable };
+SettingsFileState settingsFileState(const QString &path);
+// The file whose [Database] and [Administration] are in use: the system-wide file
+// unless it is absent, else the per-user one.
+QString settingsFileInUse();
 
 // The files the last loadSettings refused to use: they hold a database password and
 // can be read by others (the per-user file by its group or by anyone; the system-wide

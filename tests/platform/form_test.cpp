@@ -3,6 +3,9 @@
 
 #include "support/window_helpers.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +65,27 @@ TEST_F(FormRegistryTest, UnloadRerunsLoadOnNextTouch)
     // Unloading a window that is not loaded does nothing.
     platform::unload<Other>();
     EXPECT_EQ(unloads, 1);
+}
+
+// The deferred deletion of an unloaded window runs through the window's own event
+// handling, which must not look at the window once the deletion is done (the address
+// sanitizer reports any such read).
+TEST_F(FormRegistryTest, AnUnloadedWindowIsNotReadWhileItIsDeleted)
+{
+    for (const bool byClose : {false, true}) {
+        QPointer<Sample> form = platform::show<Sample>();
+        form->move(40, 30);
+        testsupport::settle();
+        if (byClose)
+            form->close();
+        else
+            platform::unload<Sample>();
+        ASSERT_FALSE(form.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull()) << byClose;
+        EXPECT_EQ(platform::peek<Sample>(), nullptr);
+    }
+    EXPECT_EQ(unloads, 2);
 }
 
 TEST_F(FormRegistryTest, ClosingAWindowUnloadsIt)

@@ -1,5 +1,11 @@
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 TEST(MessageBoxTest, ScriptAnswersAndRecordsEveryBox)
@@ -30,4 +36,32 @@ TEST(MessageBoxTest, NestedScriptsRestoreTheOuterOne)
     platform::msgBox(QStringLiteral("outer"));
     ASSERT_EQ(outer.calls().size(), 1u);
     EXPECT_EQ(outer.lastText(), QStringLiteral("outer"));
+}
+
+// A real box (no script), shown and answered at once: its width against its title.
+TEST(MessageBoxTest, ABoxIsAtLeastAsWideAsItsTitle)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const QString &title : {QStringLiteral("数据不完整"), QStringLiteral("线性代数第2章自测题"),
+                                 QStringLiteral("线性代数Kestrum教学平台——综合测试成绩分析"), QString()}) {
+        int width = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                width = box->width();
+                box->buttons().first()->click();
+            }
+        });
+        timer.start();
+        platform::msgBox(QStringLiteral("请输入学号"), platform::MsgInformation, title);
+        timer.stop();
+        EXPECT_GE(width, platform::messageBoxMinimumWidth(title)) << qPrintable(title);
+        EXPECT_GT(platform::messageBoxMinimumWidth(title), QFontMetrics(bold).horizontalAdvance(title) + 60)
+            << qPrintable(title);
+    }
 }

@@ -501,6 +501,52 @@ TEST_P(InfoListTest, AnotherAdministratorCannotBeDeleted)
     EXPECT_GE(rowOf(QStringLiteral("2024t1")), 2);
 }
 
+// A deletion that will be refused is refused at once: the administrator is not asked
+// to confirm what cannot be done.
+TEST_P(InfoListTest, ARefusedDeletionAsksNoConfirmation)
+{
+    struct Case {
+        const char *user;
+        const char *account;
+        const char *refusal;
+    } cases[] = {
+        {"admin", "admin", "不能删除当前登录的账户！"},
+        {"2024s2", "2024t1", "只有超级管理员才能修改其他管理员信息！"},
+    };
+    for (const Case &c : cases) {
+        openClassList(QString::fromUtf8(c.user));
+        pick(QString::fromUtf8(c.account));
+        messages.clear();
+        messages.answer(platform::MsgYes);
+        list->CmdDelect->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.refusal)}) << c.user << " " << c.account;
+        EXPECT_EQ(rowsOfAccount(QString::fromUtf8(c.account)), 18) << c.account;
+    }
+    // A deletion that may be made is still confirmed first.
+    openClassList(QStringLiteral("admin"));
+    pick(QStringLiteral("20240102"));
+    messages.clear();
+    list->CmdDelect->click(); // answered "否"
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].title, QStringLiteral("删除数据"));
+    EXPECT_EQ(rowsOfAccount(QStringLiteral("20240102")), 18);
+}
+
+TEST_P(InfoListTest, ANewPasswordTheLoginWouldRefuseIsNotStored)
+{
+    openClassList(QStringLiteral("admin"));
+    const QString before = field(QStringLiteral("Pwd"), QStringLiteral("20240101"));
+    for (const QString &password : {QStringLiteral("new") + QChar(0x200B) + QStringLiteral("pw"),
+                                    QStringLiteral("new\tpw"), QStringLiteral("newpw") + QChar(0xFEFF)}) {
+        pick(QStringLiteral("20240101"));
+        list->TxtPWD->setText(password);
+        messages.clear();
+        list->CmdModify->click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("密码中不能含有控制字符或不可见字符！")});
+        EXPECT_EQ(field(QStringLiteral("Pwd"), QStringLiteral("20240101")), before);
+    }
+}
+
 TEST_P(InfoListTest, AFailedDeletionDeletesNothingAndSaysSo)
 {
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE exam_analyse_05")));

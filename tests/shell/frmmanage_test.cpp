@@ -392,6 +392,58 @@ TEST_P(ManageTest, CreationWritesTheAccountAnd17ZeroRowsButNoScoreRow)
     EXPECT_EQ(form->TxtName->text(), QStringLiteral(" 赵六 "));
 }
 
+// The account form stores ids and passwords by the login's rule: blanks around them
+// dropped, no control or format character inside.
+TEST_P(ManageTest, IdsAndPasswordsTheLoginWouldRefuseAreNotStored)
+{
+    logInAs(QStringLiteral("admin"));
+    const QChar zeroWidth(0x200B);
+    struct Case {
+        QString id, password, message;
+    } cases[] = {
+        {QStringLiteral("2024") + zeroWidth + QStringLiteral("0199"), QStringLiteral("secret"),
+         QStringLiteral("学号中不能含有控制字符或不可见字符！")},
+        {QStringLiteral("20240199\t"), QStringLiteral("secret"),
+         QStringLiteral("学号中不能含有控制字符或不可见字符！")},
+        {QStringLiteral("20240199"), QStringLiteral("sec") + QChar(0x200D) + QStringLiteral("ret"),
+         QStringLiteral("密码中不能含有控制字符或不可见字符！")},
+        {QStringLiteral("20240199"), QStringLiteral("secret") + QChar(0x7F),
+         QStringLiteral("密码中不能含有控制字符或不可见字符！")},
+    };
+    for (const Case &c : cases) {
+        fillNewAccount(c.id);
+        form->TxtPWD->setText(c.password);
+        messages.clear();
+        form->CmdOKAdd->click();
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << qPrintable(c.id);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID LIKE '2024%0199%'")).toInt(), 0);
+    }
+    // Blanks around both are dropped as the login drops them.
+    fillNewAccount(QStringLiteral("  20240199 "));
+    messages.clear();
+    form->CmdOKAdd->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
+    EXPECT_EQ(VerifyPassword(
+                  scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240199")})
+                      .toString(),
+                  QStringLiteral("secret")),
+              PasswordCheck::Match);
+
+    // The password change likewise.
+    messages.clear();
+    const QString newPassword = QStringLiteral("new") + QChar(0xFEFF) + QStringLiteral("pw");
+    form->TxtOldPWD->setText(QStringLiteral("rootpw"));
+    form->TxtNewPWD->setText(newPassword);
+    form->TxtNewPWD2->setText(newPassword);
+    form->cmdOK->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("新口令中不能含有控制字符或不可见字符！")});
+    EXPECT_EQ(
+        VerifyPassword(
+            scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("admin")}).toString(),
+            QStringLiteral("rootpw")),
+        PasswordCheck::Match);
+}
+
 TEST_P(ManageTest, TheLevelBoxGivesTheLevel)
 {
     logInAs(QStringLiteral("admin"));
@@ -683,9 +735,9 @@ TEST_P(ManageTest, HandEntryChecksItsBoxesFirst)
 TEST_P(ManageTest, ReenteringAWrittenExaminationScoreReplacesIt)
 {
     logInAs(QStringLiteral("2024t1"));
+    // The first score over the account's zero row is an addition.
     enterScore(QStringLiteral("卷面成绩"), QStringLiteral("20240101"), QStringLiteral("88"));
-    EXPECT_EQ(messages.texts(),
-              (QStringList{QStringLiteral("该用户卷面成绩已经存在！"), QStringLiteral("该用户卷面成绩已经修改！")}));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加卷面成绩成功！")});
     for (const auto &call : messages.calls()) {
         EXPECT_EQ(call.title, QStringLiteral("提示"));
         EXPECT_EQ(call.style, platform::MsgInformation);
@@ -724,6 +776,26 @@ TEST_P(ManageTest, AMissingExperimentRowIsAdded)
                      {QStringLiteral("20250101")})
                   .toInt(),
               18);
+}
+
+TEST_P(ManageTest, TheFirstScoreOverTheZeroRowIsAnAddition)
+{
+    logInAs(QStringLiteral("admin"));
+    for (const QString &part : {QStringLiteral("试验七"), QStringLiteral("试验八")}) {
+        const QString table = part == QStringLiteral("试验七") ? QStringLiteral("exam_experiment_07")
+                                                               : QStringLiteral("exam_experiment_08");
+        const QString number = part == QStringLiteral("试验七") ? QStringLiteral("七") : QStringLiteral("八");
+        messages.clear();
+        enterScore(part, QStringLiteral("20250101"), QStringLiteral("64"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加实验%1成绩成功！").arg(number)});
+        EXPECT_EQ(scoreOf(table, QStringLiteral("20250101")), 64);
+        EXPECT_EQ(count(table, QStringLiteral("20250101")), 1);
+        messages.clear();
+        enterScore(part, QStringLiteral("20250101"), QStringLiteral("70"));
+        EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("该用户实验%1成绩已经存在！").arg(number),
+                                                 QStringLiteral("该用户实验%1成绩已经修改！").arg(number)}));
+        EXPECT_EQ(scoreOf(table, QStringLiteral("20250101")), 70);
+    }
 }
 
 TEST_P(ManageTest, OnlyWholeScoresFrom0To100AreStored)

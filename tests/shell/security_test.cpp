@@ -256,11 +256,14 @@ TEST_P(SecurityTest, EveryRefusedLoginRunsOnePasswordVerification)
     struct Case {
         QString id, password;
     } cases[] = {
-        {QStringLiteral("20240101"), QStringLiteral("wrong")},       // a known id
-        {QStringLiteral("nobody"), QStringLiteral("wrong")},         // an unknown one
+        {QStringLiteral("20240101"), QStringLiteral("wrong")},                                  // a known id
+        {QStringLiteral("nobody"), QStringLiteral("wrong")},                                    // an unknown one
         {QStringLiteral("2024") + QChar(0) + QStringLiteral("0101"), QStringLiteral("s3cret")}, // control characters
         {QStringLiteral("20240101"), QStringLiteral("s3c\tret")},
         {QStringLiteral("20240101"), QString(QStringLiteral("s3cret")) + QChar(0)},
+        // format characters, zero-width ones included
+        {QStringLiteral("2024") + QChar(0x200B) + QStringLiteral("0101"), QStringLiteral("s3cret")},
+        {QStringLiteral("20240101"), QStringLiteral("s3c") + QChar(0x2060) + QStringLiteral("ret")},
     };
     for (const Case &c : cases) {
         messages.clear();

@@ -10,7 +10,7 @@ std::string text(const QString &s) { return s.toStdString(); }
 QString qtext(const std::string &s) { return QString::fromStdString(s); }
 } // namespace
 
-Frm2T9::Frm2T9() : Chapter2Answer(9, 21, 11010, 4485)
+Frm2T9::Frm2T9() : WorkedAnswer(9, 11010, 4485)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q09.html"), 240, 180, 10530, 1200);
     makeLabel(QStringLiteral("在本题中，"), 600, 1440);

@@ -43,7 +43,12 @@ StandardEquation standardEquation(double m, double n)
 }
 
 namespace {
-double downToThousandths(double u) { return std::floor(1000 * u + 0.005) / 1000; }
+// To the nearest thousandth (-0.12028 is -0.12, not -0.121), never a negative zero.
+double nearestThousandth(double u)
+{
+    const double r = std::round(1000 * u) / 1000;
+    return r == 0 ? 0.0 : r;
+}
 QString signedText(double v) { return v >= 0 ? QStringLiteral("+") + numberText(v) : numberText(v); }
 } // namespace
 
@@ -66,9 +71,9 @@ TurnedEquation turnedEquation(double m, double n, double theta)
         e.b = sigma * T * (n2 + m2) / D;
         e.c = sigma * (S * n2 - C * m2) / D;
     }
-    e.a = downToThousandths(e.a);
-    e.b = downToThousandths(e.b);
-    e.c = downToThousandths(e.c);
+    e.a = nearestThousandth(e.a);
+    e.b = nearestThousandth(e.b);
+    e.c = nearestThousandth(e.c);
     e.aText = numberText(e.a);
     e.bText = signedText(e.b);
     e.cText = signedText(e.c);
@@ -106,22 +111,19 @@ std::vector<QPointF> conicDots(double m, double n, double theta)
     return dots;
 }
 
-std::vector<QPointF> turnedAxisDots(double theta)
+std::vector<QPointF> turnedAxisDots(double theta, double length)
 {
+    // Each ray runs from the origin the way its axis points, whatever the angle: a dot
+    // every drawing unit along it.
     std::vector<QPointF> dots;
-    if (theta == 0 || theta == 90) {
-        for (int y = 0; y <= 4000; ++y) {
-            dots.emplace_back(0, y);
-            dots.emplace_back(-y, 0);
-        }
-        return dots;
-    }
     const double phi = theta * DegreeStep;
-    const double left = std::tan(phi + ConicPi / 2), right = std::tan(phi);
-    for (int x = -4000; x <= 0; ++x)
-        dots.emplace_back(x, left * x);
-    for (int x = 0; x <= 4000; ++x)
-        dots.emplace_back(x, right * x);
+    const double c = std::cos(phi), s = std::sin(phi);
+    const int steps = static_cast<int>(std::max(0.0, length));
+    dots.reserve(2 * static_cast<std::size_t>(steps + 1));
+    for (int r = 0; r <= steps; ++r)
+        dots.emplace_back(r * c, r * s);
+    for (int r = 0; r <= steps; ++r)
+        dots.emplace_back(-r * s, r * c);
     return dots;
 }
 

@@ -26,14 +26,15 @@ struct StandardEquation {
 StandardEquation standardEquation(double m, double n);
 
 struct TurnedEquation {
-    double a = 0, b = 0, c = 0;  // rounded down to thousandths after adding 0.000005
-    QString aText, bText, cText; // as the labels show them ("+0.25", "-0.121")
+    double a = 0, b = 0, c = 0;  // rounded to the nearest thousandth
+    QString aText, bText, cText; // as the labels show them ("+0.25", "-0.12")
 };
 TurnedEquation turnedEquation(double m, double n, double thetaDegrees);
 
 // The dots of the conic turned by θ (0 for the curve before the turn), in drawing units.
 std::vector<QPointF> conicDots(double m, double n, double thetaDegrees);
-// The dots of the two turned axes.
-std::vector<QPointF> turnedAxisDots(double thetaDegrees);
+// The dots of the two turned axes: the rays from the origin along the turned x axis,
+// (cos θ, sin θ), and the turned y axis, (-sin θ, cos θ), `length` drawing units long.
+std::vector<QPointF> turnedAxisDots(double thetaDegrees, double length = 4000);
 
 } // namespace experiments

@@ -14,7 +14,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRectF>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace experiments {
 
@@ -122,7 +126,8 @@ Frms88shiyanqu::Frms88shiyanqu()
 void Frms88shiyanqu::formLoad()
 {
     const double W = platform::screenWidthTwips(), H = platform::screenHeightTwips();
-    setGeometryTwips(this, 0, 0, W, H);
+    // The outer frame, title bar included, covers the screen above the task bar's strip.
+    setFrameGeometryTwips(0, 0, W, H - 450);
     setGeometryTwips(Picture1, 240, 1200, W - 1600, H - 1095 - 855 - 1200);
     platform::moveTwips(Frame2, 240 + 100, 1200 + (H - 3150) + 60);
     ConicM = 3;
@@ -193,9 +198,12 @@ void Frms88shiyanqu::huaquxian()
     Picture1->setScale(-5500, 4050, 5500, -4050);
     Picture1->clear();
     const QColor black(0, 0, 0), blue(0, 0, 255);
-    for (int x = -5500; x <= 5500; ++x)
+    // The axes cross the whole box, which shows more than the area asked for along its
+    // longer side (a unit is as long across as up).
+    const QRectF seen = Picture1->visibleArea();
+    for (int x = static_cast<int>(std::floor(seen.left())); x <= seen.right(); ++x)
         Picture1->dot(x, 0, black, 2);
-    for (int y = -4050; y <= 4050; ++y)
+    for (int y = static_cast<int>(std::floor(seen.top())); y <= seen.bottom(); ++y)
         Picture1->dot(0, y, black, 2);
     for (const QPointF &p : conicDots(ConicM, ConicN, 0))
         Picture1->dot(p.x(), p.y(), black, 2);
@@ -203,7 +211,8 @@ void Frms88shiyanqu::huaquxian()
     Label4(4)->setText(e.aText);
     Label4(5)->setText(e.bText);
     Label4(6)->setText(e.cText);
-    for (const QPointF &p : turnedAxisDots(ConicAngle))
+    const double reach = std::hypot(std::max(-seen.left(), seen.right()), std::max(-seen.top(), seen.bottom()));
+    for (const QPointF &p : turnedAxisDots(ConicAngle, reach))
         Picture1->dot(p.x(), p.y(), blue, 2);
     for (const QPointF &p : conicDots(ConicM, ConicN, ConicAngle))
         Picture1->dot(p.x(), p.y(), blue, 2);

@@ -70,20 +70,31 @@ namespace {
 
 double hundredthsBetween(double low, double width) { return trunc((width * platform::Rnd() + low) * 100 + 0.5) / 100; }
 
+// An eigenvalue of a task whose origin is to be classified: an eigenvalue of exactly 1
+// makes the origin neither an attractor, a repeller nor a saddle, so such a draw is
+// drawn anew.
+double eigenvalueBetween(double low, double width)
+{
+    double v = hundredthsBetween(low, width);
+    while (v == 1)
+        v = hundredthsBetween(low, width);
+    return v;
+}
+
 // The diagonal matrices of the three kinds, each in two columns.
 std::array<std::array<double, 6>, 2> setmat()
 {
     std::array<std::array<double, 6>, 2> k{};
-    k[0][0] = hundredthsBetween(0.2, 0.8);
-    k[1][1] = hundredthsBetween(0.2, 0.8);
+    k[0][0] = eigenvalueBetween(0.2, 0.8);
+    k[1][1] = eigenvalueBetween(0.2, 0.8);
     if (k[0][0] == k[1][1])
         k[0][0] = k[0][0] == 0.5 ? 0.6 : 0.5;
-    k[0][2] = hundredthsBetween(1, 3);
-    k[1][3] = hundredthsBetween(1, 3);
+    k[0][2] = eigenvalueBetween(1, 3);
+    k[1][3] = eigenvalueBetween(1, 3);
     if (k[0][2] == k[1][3])
         k[0][2] = k[0][2] == 1.2 ? 1.4 : 1.2;
-    k[0][4] = hundredthsBetween(1, 3);
-    k[1][5] = hundredthsBetween(0.2, 0.8);
+    k[0][4] = eigenvalueBetween(1, 3);
+    k[1][5] = eigenvalueBetween(0.2, 0.8);
     return k;
 }
 
@@ -133,7 +144,12 @@ double setT6(DynamicsTasks &t)
         p = drawIn(0.3, 0.1);
         delta = (x + z) * (x + z) - 4 * (z * x + p * y);
     }
-    K = trunc(10000 * K) / 10000;
+    // K cut to four decimals, from the hundredths x, y and z exactly: floating point
+    // would put a K of exactly 0.25 at 0.2499 now and then, and with p = 0.25 key a
+    // population that stays (the larger eigenvalue exactly 1) as dying out.
+    const long long X = std::llround(100 * x), Y = std::llround(100 * y), Z = std::llround(100 * z);
+    const long long numerator = 100 * Z + 100 * X - X * Z - 10000; // K = numerator / (100 Y)
+    K = static_cast<double>(100 * numerator / Y) / 10000;
     t.Label1(16) = t.Label1(19) = numberText(x);
     t.Label1(17) = t.Label1(22) = numberText(y);
     t.Label1(18) = t.Label1(20) = numberText(z);
@@ -157,12 +173,13 @@ DynamicsTasks drawDynamicsTasks()
                 t.Label1(4 * (task - 1) + 2 * i + j) = numberText(kinds[i][2 * (kind - 1) + j]);
     }
     // Task 4's eigenvalues must differ, or the matrix is a multiple of the unit matrix
-    // with no directions of its own to ask for.
-    double d0 = hundredthsBetween(0.2, 1.8);
-    double d1 = hundredthsBetween(0.2, 1.8);
+    // with no directions of its own to ask for; neither may be 1, or the kind asked for
+    // has no answer.
+    double d0 = eigenvalueBetween(0.2, 1.8);
+    double d1 = eigenvalueBetween(0.2, 1.8);
     while (d0 == d1) {
-        d0 = hundredthsBetween(0.2, 1.8);
-        d1 = hundredthsBetween(0.2, 1.8);
+        d0 = eigenvalueBetween(0.2, 1.8);
+        d1 = eigenvalueBetween(0.2, 1.8);
     }
     const double D[2] = {d0, d1};
     for (int i = 0; i < 2; ++i)
@@ -371,11 +388,19 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
         points += value;
     };
     auto near = [](double v, double key, double t) { return std::abs(v - key) < t; };
+    // The two eigenvalue boxes take the two eigenvalues in either order, each at most
+    // once: one eigenvalue typed twice earns one box.
     const double e47 = r.value(47), e48 = r.value(48);
-    if (r.numeric(47) && (near(e47, l1, 0.001) || near(e47, l2, 0.001)))
+    const bool first[2] = {r.numeric(47) && near(e47, l1, 0.001), r.numeric(47) && near(e47, l2, 0.001)};
+    const bool second[2] = {r.numeric(48) && near(e48, l1, 0.0001), r.numeric(48) && near(e48, l2, 0.0001)};
+    if ((first[0] && second[1]) || (first[1] && second[0])) {
         give(47, 6);
-    if (r.numeric(48) && (near(e48, l1, 0.0001) || near(e48, l2, 0.0001)) && e48 != e47)
         give(48, 6);
+    } else if (first[0] || first[1]) {
+        give(47, 6);
+    } else if (second[0] || second[1]) {
+        give(48, 6);
+    }
     const double grows = p > K ? 0 : 1;
     for (int box : {49, 50})
         if (r.numeric(box) && r.value(box) == grows)
@@ -462,37 +487,29 @@ Trajectory trajectory(const SystemMatrix &a, const Vector2 &x0)
         t.equalEigenvalues = true;
         return t;
     }
-    t.states.push_back(x0);
-    auto push = [&](Vector2 next) {
-        if (!std::isfinite(next[0]) || !std::isfinite(next[1]))
-            return false;
-        t.states.push_back(next);
-        return true;
-    };
     if (delta > 0) {
-        // The system itself: x(k) = A x(k-1), which is c1 l1^k e1 + c2 l2^k e2 whenever
-        // the eigenvectors form a basis, and stays right for triangular matrices.
         t.lambda1 = (a.a + a.d + std::sqrt(delta)) / 2;
         t.lambda2 = (a.a + a.d - std::sqrt(delta)) / 2;
         t.scale = realScale(std::max(std::abs(t.lambda1), std::abs(t.lambda2)));
-        for (int k = 1; k <= 30; ++k) {
-            const Vector2 &x = t.states.back();
-            if (!push({a.a * x[0] + a.b * x[1], a.c * x[0] + a.d * x[1]}))
-                break;
-        }
-        return t;
+    } else {
+        t.complex = true;
+        const double re = (a.a + a.d) / 2;
+        const double im = std::sqrt(std::abs(delta)) / 2;
+        t.angle = std::atan2(im, re);
+        t.modulus = std::sqrt(re * re + im * im);
+        t.scale = complexScale(t.modulus);
     }
-    t.complex = true;
-    const double re = (a.a + a.d) / 2;
-    const double im = std::sqrt(std::abs(delta)) / 2;
-    t.angle = std::atan2(im, re);
-    t.modulus = std::sqrt(re * re + im * im);
-    t.scale = complexScale(t.modulus);
-    const double cs = std::cos(t.angle), sn = std::sin(t.angle);
+    // The states are the system itself, x(k) = A x(k-1): c1 l1^k e1 + c2 l2^k e2 for
+    // real eigenvalues (and right for triangular matrices too); for complex ones a turn
+    // and stretch along an ellipse of the matrix's own basis, clockwise or not, which a
+    // plain rotation by the eigenvalue's angle would not show.
+    t.states.push_back(x0);
     for (int k = 1; k <= 30; ++k) {
         const Vector2 &x = t.states.back();
-        if (!push({t.modulus * (cs * x[0] - sn * x[1]), t.modulus * (sn * x[0] + cs * x[1])}))
+        const Vector2 next{a.a * x[0] + a.b * x[1], a.c * x[0] + a.d * x[1]};
+        if (!std::isfinite(next[0]) || !std::isfinite(next[1]))
             break;
+        t.states.push_back(next);
     }
     return t;
 }

@@ -183,6 +183,8 @@ Frmxier::Frmxier() : ExperimentPage(frmxierDesign())
         label(p.message, QString(), p.messageLeft, lineTop);
         label(p.thenCaption, QString::fromUtf8(p.thenWord), p.thenLeft, lineTop);
         box(p.answerBox, p.boxLeft, lineTop - 60, p.boxWidth);
+        if (p.answerBox == 3 || p.answerBox == 5)
+            addLabel(QStringLiteral("（明文字母不区分大小写）"), p.boxLeft + p.boxWidth + 120, lineTop, 10.5);
     }
 
     addLabel(QStringLiteral("四、思考题"), 720, 37200, 14, true);
@@ -275,8 +277,8 @@ int Frmxier::scoreTasks()
     int total = 0;
     for (int r = 0; r < 4; ++r) {
         QLineEdit *answer = Text1(rows[r].first);
-        const bool right =
-            !trimBlanks(answer->text()).isEmpty() && trimBlanks(answer->text()) == trimBlanks(*rows[r].second);
+        const bool plaintext = r == 1 || r == 3; // tasks 4 and 6 decipher
+        const bool right = hill::answerIsRight(answer->text(), *rows[r].second, plaintext);
         widgets::setBackColour(answer, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
         if (right)
             total += points[r];
@@ -320,7 +322,7 @@ bool Frmxier::eventFilter(QObject *watched, QEvent *event)
 void Frmxier::Command2_Click()
 {
     const double a = numberValue(Text1(0)->text());
-    if (a != 0) {
+    if (hill::isTrialNumber(a)) {
         Command3->setEnabled(true);
         Label4(5)->setText(QStringLiteral("方程为   ") + Text1(0)->text() + QStringLiteral("x = 26k + 1"));
     } else {
@@ -334,6 +336,10 @@ void Frmxier::Command3_Click()
 {
     const hill::InverseTrial trial = hill::inverseTrial(numberValue(Text1(0)->text()), numberValue(Text1(6)->text()));
     switch (trial.outcome) {
+    case hill::InverseTrial::BadA:
+        platform::msgBox(QStringLiteral("请输入正确的 a 值！！"));
+        Command3->setEnabled(false);
+        return;
     case hill::InverseTrial::BadK:
         platform::msgBox(QStringLiteral("请输入正确的 k 值！！"));
         return;

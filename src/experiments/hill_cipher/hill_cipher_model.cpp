@@ -177,33 +177,40 @@ OneLetter drawOneLetter(const RandomSource &rnd)
     return e;
 }
 
+bool isTrialNumber(double a) { return std::isfinite(a) && a != 0 && a == std::trunc(a); }
+
 InverseTrial inverseTrial(double a, double k)
 {
     InverseTrial t;
+    if (!isTrialNumber(a)) {
+        t.outcome = std::isfinite(a) ? InverseTrial::BadA : InverseTrial::OutOfRange;
+        return t;
+    }
     if (k == 0 || k != std::trunc(k)) {
         t.outcome = InverseTrial::BadK;
         return t;
     }
     // Whole numbers up to 2^53 are exact in a double; 26k + 1 must stay in 64 bits.
     constexpr double Limit = 9007199254740992.0 / 32;
-    if (!std::isfinite(a) || std::abs(a) > Limit || std::abs(k) > Limit) {
+    if (std::abs(a) > Limit || std::abs(k) > Limit) {
         t.outcome = InverseTrial::OutOfRange;
         return t;
     }
-    if (a == std::trunc(a)) {
-        const std::int64_t ai = static_cast<std::int64_t>(a);
-        const std::int64_t numerator = 26 * static_cast<std::int64_t>(k) + 1;
-        if (ai == 0 || numerator % ai != 0)
-            return t;
-        t.x = (numerator / ai) % 26;
-    } else {
-        const double x = (26 * k + 1) / a;
-        if (x != std::trunc(x))
-            return t;
-        t.x = static_cast<std::int64_t>(std::fmod(x, 26));
-    }
+    const std::int64_t ai = static_cast<std::int64_t>(a);
+    const std::int64_t numerator = 26 * static_cast<std::int64_t>(k) + 1;
+    if (numerator % ai != 0)
+        return t;
+    t.x = (numerator / ai) % 26;
     t.outcome = InverseTrial::Found;
     return t;
+}
+
+bool answerIsRight(const QString &typed, const QString &key, bool plaintext)
+{
+    const QString answer = trimBlanks(typed);
+    if (answer.isEmpty())
+        return false;
+    return answer.compare(trimBlanks(key), plaintext ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
 }
 
 QChar multiplyLetter(std::int64_t key, QChar letter)

@@ -70,10 +70,17 @@ OneLetter drawOneLetter(const RandomSource &rnd);
 // Step 2 of the inverse trial: x = (26k + 1)/a when it is whole, as its remainder mod
 // 26 (sign of x). Kinds of outcome:
 struct InverseTrial {
-    enum Outcome { BadK, NotFound, Found, OutOfRange } outcome = NotFound;
+    enum Outcome { BadA, BadK, NotFound, Found, OutOfRange } outcome = NotFound;
     std::int64_t x = 0;
 };
+// a must be a nonzero whole number (an inverse modulo 26 belongs to whole numbers only)
+// and k a nonzero whole number.
+bool isTrialNumber(double a);
 InverseTrial inverseTrial(double a, double k);
+// Whether a typed answer of a task is its key: both trimmed of blanks, the answer not
+// empty; a plaintext is read without regard to case (the page says so), a ciphertext
+// exactly.
+bool answerIsRight(const QString &typed, const QString &key, bool plaintext);
 // One letter multiplied by a key modulo 26 (the letter's first character).
 QChar multiplyLetter(std::int64_t key, QChar letter);
 

@@ -103,6 +103,9 @@ const QStringList &PhraseList()
     return phrases;
 }
 
+QString reasonHint() { return QStringLiteral("（写明哪个量为负数，如“脱脂牛奶的用量为负数”）"); }
+QString solutionHint() { return QStringLiteral("（写明办法，如“增加食物种类”）"); }
+
 namespace {
 // A number box is right when it begins with a number whose value is the key.
 bool numberIs(const QString &typed, double key) { return beginsWithNumber(typed) && numberValue(typed) == key; }

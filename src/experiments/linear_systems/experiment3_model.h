@@ -37,6 +37,10 @@ QString correctionMessage();
 const std::array<std::array<int, 7>, 2> &KeyBasis();
 // The accepted reason phrases (0–16) and solution phrases (17–22).
 const QStringList &PhraseList();
+// What the reason and solution boxes look for, shown beside them: an answer is right
+// when it contains one of the accepted phrases, of which each hint quotes one.
+QString reasonHint();
+QString solutionHint();
 
 struct DietAnswers {
     QString exists1, milk, soy, whey, exists2, reason, solution;

@@ -87,9 +87,11 @@ Frmfangchengzu::Frmfangchengzu() : ExperimentPage(design3())
     y += 600;
     addLabel(QStringLiteral("若不能，原因是"), 1080, y + 40);
     Text1.set(8, pageBox(Frame1, 3000, y, 9000, Grey));
+    addLabel(reasonHint(), 12120, y + 60, 10.5);
     y += 600;
     addLabel(QStringLiteral("解决的办法是"), 1080, y + 40);
     Text1.set(9, pageBox(Frame1, 3000, y, 9000, Grey));
+    addLabel(solutionHint(), 12120, y + 60, 10.5);
     y += 840;
 
     y = bottomOf(addDocument(Folder + QStringLiteral("traffic.html"), 720, y, 17400)) + 120;

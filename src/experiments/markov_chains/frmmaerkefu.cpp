@@ -129,7 +129,7 @@ double Frmmaerkefu::buildTasks()
     caption(QStringLiteral("（3）后天下雨的概率为"), TextLeft, y + 30);
     Text1.set(24, answerBox(Frame1, 4000, y));
     caption(QStringLiteral("%"), 5200, y + 30);
-    formHint(5600, y + 60, QStringLiteral("（用百分数表示，只填百分号前的数）"));
+    formHint(5600, y + 60, QStringLiteral("（用百分数表示，只填百分号前的整数）"));
     y += 720;
 
     // Task 6: two supermarkets.
@@ -148,11 +148,11 @@ double Frmmaerkefu::buildTasks()
     caption(QStringLiteral("%，两个月后占"), 6600, y + 30);
     Text1.set(30, answerBox(Frame1, 8300, y));
     caption(QStringLiteral("%"), 9500, y + 30);
-    formHint(9900, y + 60, QStringLiteral("（用百分数表示，只填百分号前的数）"));
+    formHint(9900, y + 60, QStringLiteral("（用百分数表示，只填百分号前的整数）"));
     y += 600;
     caption(QStringLiteral("（3）四个月后这位顾客仍在甲超市购物的概率为"), TextLeft, y + 30);
     Text1.set(31, answerBox(Frame1, 6600, y));
-    formHint(7800, y + 60, QStringLiteral("（用小数表示）"));
+    formHint(7800, y + 60, QStringLiteral("（用小数表示，保留两位小数）"));
     y += 720;
 
     // Task 7: three regions, the third row to be completed.
@@ -182,7 +182,7 @@ double Frmmaerkefu::buildTasks()
     Text1.set(41, answerBox(Frame1, 5000, y));
     caption(QStringLiteral("（3）三年后住在市区的人口比例为"), 6600, y + 30);
     Text1.set(42, answerBox(Frame1, 11000, y));
-    formHint(12200, y + 60, QStringLiteral("（用小数表示）"));
+    formHint(12200, y + 60, QStringLiteral("（用小数表示，保留两位小数）"));
     y += 720;
 
     document(QStringLiteral("report.html"));

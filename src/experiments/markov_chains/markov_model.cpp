@@ -5,6 +5,8 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace experiments {
 
@@ -288,6 +290,63 @@ AnswerForm markovAnswerForm(int box)
 
 namespace {
 
+// A key read to two decimals (a probability) or a whole percentage, with whether it
+// lies exactly halfway between two such readings. Halfway is decided on the exact
+// fraction the task's whole percentages give, never on the floating-point value, whose
+// rounding noise would put such a key a hair to one side or the other.
+struct Key {
+    double value = 0;
+    bool halfway = false;
+};
+
+bool within(double typed, double key, double tolerance, bool halfway)
+{
+    const double distance = std::abs(typed - key);
+    return distance < tolerance || (halfway && distance < tolerance + 1e-9);
+}
+
+// Exact arithmetic on the tasks' percentages: a matrix or vector of whole percentages
+// stands for its entries over 100, and a product of n of them for its entries over
+// 100^n. Entries of a stochastic matrix's powers stay below 100^n, so the fourth power
+// times a vector (below 10^10) is far inside 64 bits.
+using WholeMatrix = std::array<std::array<std::int64_t, 3>, 3>;
+using WholeVector = std::array<std::int64_t, 3>;
+
+WholeVector times(const WholeMatrix &m, const WholeVector &x)
+{
+    WholeVector y{};
+    for (int i = 0; i < 3; ++i)
+        y[i] = m[i][0] * x[0] + m[i][1] * x[1] + m[i][2] * x[2];
+    return y;
+}
+
+// m^n x, over 100^(n + 1).
+WholeVector powerTimes(const WholeMatrix &m, int n, WholeVector x)
+{
+    for (int k = 0; k < n; ++k)
+        x = times(m, x);
+    return x;
+}
+
+// Whether numerator / 100^factors is exactly halfway between two hundredths.
+bool halfwayInHundredths(std::int64_t numerator, int factors)
+{
+    std::int64_t denominator = 1;
+    for (int k = 0; k < factors; ++k)
+        denominator *= 100;
+    const std::int64_t twice = 200 * numerator; // 2 * 100 * key, over denominator
+    return twice % denominator == 0 && (twice / denominator) % 2 != 0;
+}
+
+// A label's whole percentage, or nothing when it shows anything else.
+std::optional<std::int64_t> wholePercent(const QString &text)
+{
+    const double v = numberValue(text);
+    if (!(v >= 0 && v <= 100) || std::abs(v - std::round(v)) > 1e-9)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::round(v));
+}
+
 // Scores one item of one or more boxes: every box begins with a number and passes its
 // check, or nothing. An empty box, a box of blanks or one beginning with a letter is
 // never right, not even where the key is 0. Only a right item turns its boxes green.
@@ -307,15 +366,17 @@ public:
         return points;
     }
 
-    // Typed as a percentage: half a percentage point either way.
-    int percent(int box, double probability)
+    // Typed as a whole percentage: half a percentage point either way. A key exactly
+    // halfway between two whole percentages takes either of them.
+    int percent(int box, const Key &key)
     {
-        return item(box, 1, 5, [&](int, double v) { return std::abs(v - 100 * probability) < 0.5; });
+        return item(box, 1, 5, [&](int, double v) { return within(v, 100 * key.value, 0.5, key.halfway); });
     }
-    // Typed as a probability: half a hundredth either way.
-    int probability(int box, double probability)
+    // Typed as a probability to two decimals: half a hundredth either way, both
+    // neighbours of a key exactly halfway between two hundredths.
+    int probability(int box, const Key &key)
     {
-        return item(box, 1, 5, [&](int, double v) { return std::abs(v - probability) < 0.005; });
+        return item(box, 1, 5, [&](int, double v) { return within(v, key.value, 0.005, key.halfway); });
     }
 
 private:
@@ -376,7 +437,12 @@ MarkovScore scoreMarkovTasks(const MarkovTasks &t, const MarkovAnswers &typed)
         m[1][1] = label(t, 42) / 100;
         int points = s.item(18, 4, 10, within(0.001, [&](int b) { return m[(b - 18) / 2][(b - 18) % 2]; }));
         points += s.item(22, 2, 5, [](int b, double v) { return v == (b == 22 ? 1.0 : 0.0); });
-        points += s.percent(24, matrixPower(m, 2)[1][0]);
+        Key rain{matrixPower(m, 2)[1][0]};
+        const auto p00 = wholePercent(t.Labdata(39)), p10 = wholePercent(t.Labdata(40)),
+                   p11 = wholePercent(t.Labdata(42));
+        if (p00 && p10 && p11)
+            rain.halfway = halfwayInHundredths(*p10 * *p00 + *p11 * *p10, 2);
+        points += s.percent(24, rain);
         score.taskPoints[4] = points;
     }
 
@@ -392,9 +458,19 @@ MarkovScore scoreMarkovTasks(const MarkovTasks &t, const MarkovAnswers &typed)
         m[0][1] = 1 - b;
         const Vector3 x0{1 - c, c, 0};
         int points = s.item(25, 4, 5, within(0.001, [&](int bx) { return m[(bx - 25) / 2][(bx - 25) % 2]; }));
-        points += s.percent(29, multiply(m, x0)[1]);
-        points += s.percent(30, multiply(matrixPower(m, 2), x0)[1]);
-        points += s.probability(31, multiply(matrixPower(m, 4), Vector3{1, 0, 0})[0]);
+        Key month1{multiply(m, x0)[1]}, month2{multiply(matrixPower(m, 2), x0)[1]},
+            stays{multiply(matrixPower(m, 4), Vector3{1, 0, 0})[0]};
+        const auto wa = wholePercent(t.Labdata(43)), wb = wholePercent(t.Labdata(44)), wc = wholePercent(t.Labdata(45));
+        if (wa && wb && wc) {
+            const WholeMatrix w{{{*wa, 100 - *wb, 0}, {100 - *wa, *wb, 0}, {0, 0, 0}}};
+            const WholeVector w0{100 - *wc, *wc, 0};
+            month1.halfway = halfwayInHundredths(powerTimes(w, 1, w0)[1], 2);
+            month2.halfway = halfwayInHundredths(powerTimes(w, 2, w0)[1], 3);
+            stays.halfway = halfwayInHundredths(powerTimes(w, 4, {100, 0, 0})[0], 5);
+        }
+        points += s.percent(29, month1);
+        points += s.percent(30, month2);
+        points += s.probability(31, stays);
         score.taskPoints[5] = points;
     }
 
@@ -411,9 +487,23 @@ MarkovScore scoreMarkovTasks(const MarkovTasks &t, const MarkovAnswers &typed)
         m[2][2] = 1 - m[0][2] - m[1][2];
         int points = s.item(32, 9, 10, within(0.01, [&](int b) { return m[(b - 32) / 3][(b - 32) % 3]; }));
         const double u = label(t, 53) / 100, v = label(t, 54) / 100;
-        points += s.probability(41, multiply(m, Vector3{u, v, 1 - u - v})[2]);
+        Key country{multiply(m, Vector3{u, v, 1 - u - v})[2]};
         const double u2 = label(t, 55) / 100, v2 = label(t, 56) / 100;
-        points += s.probability(42, multiply(matrixPower(m, 3), Vector3{1 - u2 - v2, u2, v2})[0]);
+        Key city{multiply(matrixPower(m, 3), Vector3{1 - u2 - v2, u2, v2})[0]};
+        std::array<std::optional<std::int64_t>, 11> w;
+        bool whole = true;
+        for (int k = 0; k < 11; ++k)
+            whole = (w[static_cast<std::size_t>(k)] = wholePercent(t.Labdata(46 + k))).has_value() && whole;
+        if (whole) {
+            auto at = [&](int index) { return *w[static_cast<std::size_t>(index - 46)]; };
+            const WholeMatrix wm{{{at(46), at(49), at(51)},
+                                  {at(47), at(50), at(52)},
+                                  {at(48), 100 - at(49) - at(50), 100 - at(51) - at(52)}}};
+            country.halfway = halfwayInHundredths(powerTimes(wm, 1, {at(53), at(54), 100 - at(53) - at(54)})[2], 2);
+            city.halfway = halfwayInHundredths(powerTimes(wm, 3, {100 - at(55) - at(56), at(55), at(56)})[0], 4);
+        }
+        points += s.probability(41, country);
+        points += s.probability(42, city);
         score.taskPoints[6] = points;
     }
 

@@ -127,7 +127,8 @@ Frms1shiyanqu::Frms1shiyanqu()
 
 void Frms1shiyanqu::formLoad()
 {
-    setGeometryTwips(this, 0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - 600);
+    // The outer frame, title bar included, from the screen's corner.
+    setFrameGeometryTwips(0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - 600);
     for (int n = 0; n <= 10; ++n)
         Text1(n)->clear();
     for (int n = 0; n <= 3; ++n)
@@ -187,10 +188,13 @@ void Frms1shiyanqu::Command2_Click()
 
 void Frms1shiyanqu::drawAxes()
 {
-    for (int t = -3000; t <= 3000; ++t) {
+    // Across the whole box, which shows more than the area asked for along its longer
+    // side (a unit is as long across as up).
+    const QRectF seen = Picture1->visibleArea();
+    for (int t = static_cast<int>(std::floor(seen.left())); t <= seen.right(); ++t)
         Picture1->point(t, 0);
+    for (int t = static_cast<int>(std::floor(seen.top())); t <= seen.bottom(); ++t)
         Picture1->point(0, t);
-    }
 }
 
 namespace {

@@ -83,10 +83,13 @@ void Frmbhshiyan::draw(DrawingBox *box, const Face &f)
 {
     box->clear();
     box->setScale(-2000, 2000, 2000, -2000);
-    for (int i = -2000; i <= 2000; ++i) {
+    // The axes cross the whole box (a unit is as long across as up, so a box wider
+    // than high shows more than ±2000 across).
+    const QRectF seen = box->visibleArea();
+    for (int i = static_cast<int>(std::floor(seen.left())); i <= seen.right(); ++i)
         box->point(i, 0);
+    for (int i = static_cast<int>(std::floor(seen.top())); i <= seen.bottom(); ++i)
         box->point(0, i);
-    }
     const QColor light(50, 150, 255), fore = box->foreColour();
     for (int k = 0; k <= 360; ++k) {
         box->point(f.leftEye[k].x(), f.leftEye[k].y(), light);

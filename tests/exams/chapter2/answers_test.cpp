@@ -1,5 +1,6 @@
 #include "support/window_helpers.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/form20.h"
 #include "exams/chapter2/frm2t1.h"
 #include "exams/chapter2/frm2t10.h"
@@ -78,84 +79,6 @@ TEST(AnswerWindows, ComprehensiveCaptionTakesTheNumberWithoutItsStop)
 {
     EXPECT_EQ(AnswerForm::comprehensiveCaption(QStringLiteral("12.")), QStringLiteral("综合测试题第12题解答"));
     EXPECT_EQ(AnswerForm::comprehensiveCaption(QStringLiteral(" 7. ")), QStringLiteral("综合测试题第7题解答"));
-}
-
-TEST(AnswerWindows, AClosedPaperIsNeverLoadedToExplainIt)
-{
-    shell::resetSharedState();
-    ASSERT_EQ(platform::peek<Form20>(), nullptr);
-    // Chapter mode, and comprehensive mode whose paper is gone as well.
-    shell::shared().ComprehensiveAnswerFlags(3) = -1;
-    auto *chapterOnly = platform::show<Frm2T2>();
-    auto *withFlag = platform::show<Frm2T3>();
-    EXPECT_EQ(platform::peek<Form20>(), nullptr);
-    EXPECT_EQ(chapterOnly->source(), AnswerForm::Source::None);
-    EXPECT_EQ(withFlag->source(), AnswerForm::Source::None);
-    ASSERT_NE(withFlag->LblNoPaper, nullptr);
-    EXPECT_TRUE(withFlag->LblNoPaper->isVisible());
-    EXPECT_EQ(withFlag->windowTitle(), QStringLiteral("第3题解答"));
-    platform::unload<Frm2T2>();
-    platform::unload<Frm2T3>();
-    testsupport::settle();
-    shell::resetSharedState();
-}
-
-// A worked answer of template 3 whose papers the test decides.
-class SwitchingAnswer : public AnswerForm {
-public:
-    SwitchingAnswer() : AnswerForm(QStringLiteral("test"), 3, 3, 6000, 2000) {}
-    static inline bool chapterLoaded = true;
-    static inline bool comprehensiveLoaded = true;
-    int chapterReads = 0, comprehensiveReads = 0;
-
-protected:
-    bool showChapterAnswer() override
-    {
-        ++chapterReads;
-        return chapterLoaded;
-    }
-    bool showComprehensiveAnswer() override
-    {
-        ++comprehensiveReads;
-        if (!comprehensiveLoaded)
-            return false;
-        setWindowTitle(comprehensiveCaption(QStringLiteral("12.")));
-        return true;
-    }
-};
-
-TEST(AnswerWindows, TheFlagChoosesThePaperOnceWhenTheWindowLoads)
-{
-    struct Case {
-        int flag;
-        bool comprehensive, chapter;
-        AnswerForm::Source source;
-        const char *title;
-        int comprehensiveReads, chapterReads;
-    } cases[] = {
-        {-1, true, true, AnswerForm::Source::Comprehensive, "综合测试题第12题解答", 1, 0},
-        {0, true, true, AnswerForm::Source::Chapter, "第3题解答", 0, 1},
-        {-1, false, true, AnswerForm::Source::Chapter, "第3题解答", 1, 1},
-        {-1, false, false, AnswerForm::Source::None, "第3题解答", 1, 1},
-    };
-    for (const Case &c : cases) {
-        shell::resetSharedState();
-        shell::shared().ComprehensiveAnswerFlags(3) = c.flag;
-        SwitchingAnswer::comprehensiveLoaded = c.comprehensive;
-        SwitchingAnswer::chapterLoaded = c.chapter;
-        auto *w = platform::show<SwitchingAnswer>();
-        EXPECT_EQ(w->source(), c.source);
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(w->comprehensiveReads, c.comprehensiveReads);
-        EXPECT_EQ(w->chapterReads, c.chapterReads);
-        // Shown again, nothing is read again, whatever the flag says now.
-        shell::shared().ComprehensiveAnswerFlags(3) = c.flag == 0 ? -1 : 0;
-        EXPECT_EQ(platform::show<SwitchingAnswer>(), w);
-        EXPECT_EQ(w->comprehensiveReads + w->chapterReads, c.comprehensiveReads + c.chapterReads);
-        platform::unload<SwitchingAnswer>();
-        testsupport::settle();
-    }
-    shell::resetSharedState();
 }
 
 TEST(Frm2T1Test, SaysWhetherTheExpressionIsDefined)
@@ -766,10 +689,13 @@ protected:
         form->Command1_Click();
         testsupport::settle();
     }
+    // The worked answer as the paper's "解　答" button opens it.
     template <class T> T *open()
     {
-        T *window = platform::show<T>();
-        EXPECT_EQ(window->source(), AnswerForm::Source::Chapter);
+        const int q = platform::load<T>()->questionNumber();
+        showChapter2WorkedAnswer(form->paper(), q);
+        T *window = platform::peek<T>();
+        EXPECT_EQ(window->opener(), AnswerOpener::chapter(chapter2PaperKey(), q));
         return window;
     }
 

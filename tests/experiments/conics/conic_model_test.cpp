@@ -13,11 +13,13 @@ TEST(ConicModel, TurnedEquations)
         const char *a, *b, *c;
     };
     const Case cases[] = {
-        {3, 2, 1, "0.111", "-0.005", "+0.249"}, {3, 2, 30, "0.145", "-0.121", "+0.215"},
-        {3, 2, 0, "0.111", "+0", "+0.25"},      {3, 2, 45, "0.18", "-0.139", "+0.18"},
-        {3, 2, 90, "0.25", "+0", "+0.111"},     {3, -2, 45, "-0.07", "+0.361", "-0.07"},
-        {-3, 2, 0, "-0.112", "+0", "+0.25"},    {4, -2, 0, "0.062", "+0", "-0.25"},
-        {2, 2, 0, "0.25", "+0", "+0.25"},       {2, 2, 73, "0.25", "+0", "+0.25"},
+        // To the nearest thousandth: -0.12028 is -0.12, 0.24996 is 0.25, 0.0625 is 0.063.
+        {3, 2, 1, "0.111", "-0.005", "+0.25"}, {3, 2, 30, "0.146", "-0.12", "+0.215"},
+        {3, 2, 0, "0.111", "+0", "+0.25"},     {3, 2, 45, "0.181", "-0.139", "+0.181"},
+        {3, 2, 90, "0.25", "+0", "+0.111"},    {3, -2, 45, "-0.069", "+0.361", "-0.069"},
+        {-3, 2, 0, "-0.111", "+0", "+0.25"},   {4, -2, 0, "0.063", "+0", "-0.25"},
+        {3, 2, 180, "0.111", "+0", "+0.25"},   {2, 2, 0, "0.25", "+0", "+0.25"},
+        {2, 2, 73, "0.25", "+0", "+0.25"},
     };
     for (const Case &c : cases) {
         const TurnedEquation e = turnedEquation(c.m, c.n, c.theta);
@@ -63,14 +65,26 @@ TEST(ConicModel, CurvesAndTurnedAxes)
     const auto turned = conicDots(3, 2, 90);
     EXPECT_NEAR(turned[0].x(), 0, 1e-3);
     EXPECT_NEAR(turned[0].y(), 1800, 1e-3);
-    // At 0 and 90 degrees: the upper half of the y axis and the left half of the x axis.
-    const auto half = turnedAxisDots(0);
-    EXPECT_EQ(half.size(), 8002u);
-    EXPECT_EQ(half[2], QPointF(0, 1));
-    EXPECT_EQ(half[4000 * 2 + 1], QPointF(-4000, 0));
-    // At 45 degrees two rays.
-    const auto rays = turnedAxisDots(45);
-    EXPECT_EQ(rays.size(), 8002u);
-    EXPECT_NEAR(rays.back().y(), 4000, 1e-2);
-    EXPECT_NEAR(rays.front().y(), 4000, 1e-2);
+    // The turned x axis runs from the origin along (cos θ, sin θ) and the turned y axis
+    // along (-sin θ, cos θ), perpendicular and equally long, for every angle the area
+    // takes: at 0 degrees the positive x and y axes themselves.
+    const auto plain = turnedAxisDots(0);
+    EXPECT_EQ(plain.size(), 8002u);
+    EXPECT_EQ(plain[4000], QPointF(4000, 0));
+    EXPECT_EQ(plain.back(), QPointF(0, 4000));
+    for (int theta = 0; theta <= 180; ++theta) {
+        const auto rays = turnedAxisDots(theta, 1000);
+        ASSERT_EQ(rays.size(), 2002u);
+        const QPointF x = rays[1000], y = rays.back();
+        const double phi = theta * DegreeStep;
+        EXPECT_NEAR(x.x(), 1000 * std::cos(phi), 1e-6) << theta;
+        EXPECT_NEAR(x.y(), 1000 * std::sin(phi), 1e-6) << theta;
+        EXPECT_NEAR(x.x() * y.x() + x.y() * y.y(), 0, 1e-6) << theta;
+        // The y ray is the x ray turned a quarter counterclockwise.
+        EXPECT_NEAR(x.x() * y.y() - x.y() * y.x(), 1000 * 1000, 1e-3) << theta;
+    }
+    // At 120 degrees the turned x axis points up and to the left.
+    const QPointF up = turnedAxisDots(120, 10)[10];
+    EXPECT_LT(up.x(), 0);
+    EXPECT_GT(up.y(), 0);
 }

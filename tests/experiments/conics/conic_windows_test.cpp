@@ -47,14 +47,14 @@ TEST_F(ConicAreaTest, ConicAreaTurnsTheCurve)
     EXPECT_EQ(area->Text1(2)->text(), "1");
     EXPECT_EQ(area->Label4(4)->text(), "0.111");
     EXPECT_EQ(area->Label4(5)->text(), "-0.005");
-    EXPECT_EQ(area->Label4(6)->text(), "+0.249");
+    EXPECT_EQ(area->Label4(6)->text(), "+0.25");
     EXPECT_FALSE(area->Picture1->isBlank());
     area->Text1(1)->setText("-2");
     EXPECT_EQ(area->Label4(1)->text(), "-");
     area->Text1(2)->setText("45");
-    EXPECT_EQ(area->Label4(4)->text(), "-0.07");
+    EXPECT_EQ(area->Label4(4)->text(), "-0.069");
     EXPECT_EQ(area->Label4(5)->text(), "+0.361");
-    EXPECT_EQ(area->Label4(6)->text(), "-0.07");
+    EXPECT_EQ(area->Label4(6)->text(), "-0.069");
     // Both negative: the message, and the box changed goes back to its default.
     area->VScroll1(0)->setValue(-1);
     EXPECT_EQ(boxes.lastText(), "输入错误！！m 和 n 不能同时为负，请重新输入！！");

@@ -88,6 +88,39 @@ TEST(DynamicsModel, EqualDiagonalDrawsOfTheFirstKindsAreMadeDifferent)
     EXPECT_EQ(t.kindOfTask(1), 1);
 }
 
+TEST(DynamicsModel, AnEigenvalueOfExactlyOneIsDrawnAnew)
+{
+    platform::RandomScript script;
+    script.setFallback(true);
+    // Every diagonal draw first lands on 1 (0.999 on [0.2, 1], 0 on [1, 4]), then on a
+    // proper value; then the basis and the order "123".
+    script.push({0.999, 0.375, 0.5, 0.0, 0.5, 0.25, 0.0, 0.25, 0.999, 0.5, 0.1, 0.0});
+    const DynamicsTasks t = drawDynamicsTasks();
+    EXPECT_EQ(t.Label1(0), "0.5");
+    EXPECT_EQ(t.Label1(3), "0.6");
+    EXPECT_EQ(t.Label1(4), "2.5");
+    EXPECT_EQ(t.Label1(7), "1.75");
+    EXPECT_EQ(t.Label1(8), "1.75");
+    EXPECT_EQ(t.Label1(11), "0.6");
+}
+
+TEST(DynamicsModel, NoDrawKeysAnOriginWithAnEigenvalueOfOne)
+{
+    // With 1 among the eigenvalues the origin is neither attractor, repeller nor saddle;
+    // the classification tasks never draw it (about 2 % of pages did).
+    platform::seedRandom(61);
+    for (int draw = 0; draw < 20000; ++draw) {
+        const DynamicsTasks t = drawDynamicsTasks();
+        for (int task = 1; task <= 3; ++task)
+            for (int k : {0, 3})
+                ASSERT_NE(numberValue(t.Label1(4 * (task - 1) + k)), 1) << draw << " " << task;
+        const auto table = tezhengzhi(t);
+        ASSERT_TRUE(table);
+        ASSERT_NE(table->lambda1, 1) << draw;
+        ASSERT_NE(table->lambda2, 1) << draw;
+    }
+}
+
 TEST(DynamicsModel, TaskSixDataAndCriticalPredation)
 {
     platform::RandomScript script;
@@ -224,10 +257,20 @@ TEST(DynamicsModel, TaskSixBoxRules)
             a[47] = "0.5764";
         EXPECT_EQ(scoreDynamicsTasks(tasks(), a).right[c.box], c.right) << c.box << " " << c.typed;
     }
-    // The same value in both eigenvalue boxes scores only the first.
+    // The same value in both eigenvalue boxes scores only the first, and so does the
+    // same eigenvalue typed twice in two roundings.
     DynamicsAnswers a = rightAnswers();
     a[48] = a[47];
     EXPECT_FALSE(scoreDynamicsTasks(tasks(), a).right[48]);
+    a[47] = "0.5764", a[48] = "0.5765";
+    DynamicsScore twice = scoreDynamicsTasks(tasks(), a);
+    EXPECT_TRUE(twice.right[47]);
+    EXPECT_FALSE(twice.right[48]);
+    EXPECT_EQ(twice.taskPoints[5], scoreDynamicsTasks(tasks(), rightAnswers()).taskPoints[5] - 6);
+    // The two eigenvalues in either order both score.
+    a[47] = "0.5764", a[48] = "1.0236";
+    twice = scoreDynamicsTasks(tasks(), a);
+    EXPECT_TRUE(twice.right[47] && twice.right[48]);
     // p above K: both populations die out, keyed 0 (the box rules are in the next test).
     DynamicsTasks high = tasks();
     high.Label1(23) = "0.2";
@@ -356,6 +399,34 @@ TEST(DynamicsArea, TrajectoriesFollowTheSystem)
     // A system that leaves the range of numbers stops at its last finite state.
     t = trajectory({1e200, 0, 0, 0.5}, {1, 1});
     EXPECT_EQ(t.states.size(), 2u);
+}
+
+TEST(DynamicsArea, ComplexEigenvaluesPlotTheSystemItselfNotARotation)
+{
+    // A clockwise matrix: A x0 = (0.5, -0.5), below the axis, not above it.
+    Trajectory t = trajectory({0.5, 0.5, -0.5, 0.5}, {1, 0});
+    ASSERT_TRUE(t.complex);
+    EXPECT_NEAR(t.states[1][0], 0.5, 1e-12);
+    EXPECT_NEAR(t.states[1][1], -0.5, 1e-12);
+    // A generated matrix similar to a rotation but not one: its dots are A^k x0 and run
+    // along an ellipse, their distance from the origin changing by more than the
+    // modulus would on a circle.
+    const SystemMatrix a{-0.999, -2.999, 1.2, 2.6};
+    t = trajectory(a, {1, 0});
+    ASSERT_TRUE(t.complex);
+    ASSERT_EQ(t.states.size(), 31u);
+    Vector2 x{1, 0};
+    double smallest = 10, largest = 0;
+    for (int k = 1; k <= 30; ++k) {
+        x = {a.a * x[0] + a.b * x[1], a.c * x[0] + a.d * x[1]};
+        EXPECT_NEAR(t.states[k][0], x[0], 1e-9 * (1 + std::abs(x[0]))) << k;
+        EXPECT_NEAR(t.states[k][1], x[1], 1e-9 * (1 + std::abs(x[1]))) << k;
+        const double ratio =
+            std::hypot(t.states[k][0], t.states[k][1]) / std::hypot(t.states[k - 1][0], t.states[k - 1][1]) / t.modulus;
+        smallest = std::min(smallest, ratio);
+        largest = std::max(largest, ratio);
+    }
+    EXPECT_GT(largest - smallest, 0.5);
 }
 
 TEST(DynamicsArea, DotsAndColours)

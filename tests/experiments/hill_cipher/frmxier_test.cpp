@@ -78,19 +78,20 @@ TEST_P(FrmxierTest, GenerateShowsKeysAndMessagesWithRightAnswers)
 TEST_P(FrmxierTest, ScoringIsExactAfterTrimmingAndColoursTheBoxes)
 {
     generate();
+    // A plaintext is read without regard to case, a ciphertext exactly.
     page->Text1(2)->setText(QStringLiteral("  ") + page->LabT3 + QStringLiteral("　"));
     page->Text1(3)->setText(page->LabT4.toLower());
-    page->Text1(4)->setText(page->LabT5);
+    page->Text1(4)->setText(page->LabT5.toLower());
     page->Text1(5)->setText(page->LabT6.left(3) + QLatin1Char(' ') + page->LabT6.mid(3));
     submit();
-    EXPECT_EQ(page->scoreText(), QStringLiteral("50"));
+    EXPECT_EQ(page->scoreText(), QStringLiteral("40"));
     EXPECT_EQ(widgets::backColour(page->Text1(2)), QColor(0, 255, 0));
-    EXPECT_EQ(widgets::backColour(page->Text1(3)), QColor(255, 0, 0));
-    EXPECT_EQ(widgets::backColour(page->Text1(4)), QColor(0, 255, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(3)), QColor(0, 255, 0));
+    EXPECT_EQ(widgets::backColour(page->Text1(4)), QColor(255, 0, 0));
     EXPECT_EQ(widgets::backColour(page->Text1(5)), QColor(255, 0, 0));
     EXPECT_TRUE(page->generateButton->isEnabled());
     EXPECT_FALSE(page->submitButton->isEnabled());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_experiment_02 WHERE Userid = ?"), {user}).toInt(), 50);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_experiment_02 WHERE Userid = ?"), {user}).toInt(), 40);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 12"), {user}).toInt(),
               1);
 
@@ -134,6 +135,18 @@ TEST_P(FrmxierTest, TheInverseTrialInThreeSteps)
     QTest::mouseClick(page->Command8, Qt::LeftButton);
     EXPECT_EQ(page->Label4(68)->text(), QStringLiteral("3 × 9 ×  = "));
     EXPECT_TRUE(page->Text1(8)->isEnabled());
+
+    // A fractional a is refused at either step: inverses modulo 26 are of whole numbers.
+    page->Text1(0)->setText(QStringLiteral("1.5"));
+    QTest::mouseClick(page->Command2, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("请输入正确的 a 值！！"));
+    EXPECT_FALSE(page->Command3->isEnabled());
+    page->Command3->setEnabled(true);
+    page->Text1(6)->setText(QStringLiteral("1"));
+    messages.clear();
+    QTest::mouseClick(page->Command3, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("请输入正确的 a 值！！"));
+    EXPECT_TRUE(page->Label4(64)->text().isEmpty());
 
     // a = 0 is refused; changing a resets the steps.
     page->Text1(0)->setText(QStringLiteral("0"));

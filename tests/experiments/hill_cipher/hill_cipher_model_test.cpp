@@ -144,7 +144,8 @@ TEST(HillCipher, InverseTrial)
         {29, 10, InverseTrial::Found, 9},        {3, -2, InverseTrial::Found, -17},
         {3, 0, InverseTrial::BadK, 0},           {3, 1.5, InverseTrial::BadK, 0},
         {2, 7, InverseTrial::NotFound, 0},       {3, 1e300, InverseTrial::OutOfRange, 0},
-        {1e300, 1, InverseTrial::OutOfRange, 0},
+        {1e300, 1, InverseTrial::OutOfRange, 0}, {1.5, 1, InverseTrial::BadA, 0},
+        {0, 1, InverseTrial::BadA, 0},           {-3, 1, InverseTrial::Found, -9},
     };
     for (const Case &c : cases) {
         const InverseTrial t = inverseTrial(c.a, c.k);
@@ -159,6 +160,16 @@ TEST(HillCipher, InverseTrial)
         for (QChar letter = QLatin1Char('A'); letter <= QLatin1Char('Z'); letter = QChar(letter.unicode() + 1))
             ASSERT_EQ(multiplyLetter(v, multiplyLetter(u, letter)), letter);
     }
+}
+
+TEST(HillCipher, PlaintextAnswersAreReadWithoutRegardToCase)
+{
+    EXPECT_TRUE(answerIsRight(QStringLiteral(" hello "), QStringLiteral("HELLO"), true));
+    EXPECT_TRUE(answerIsRight(QStringLiteral("HeLLo"), QStringLiteral("HELLO"), true));
+    EXPECT_FALSE(answerIsRight(QStringLiteral("hello"), QStringLiteral("HELLO"), false));
+    EXPECT_TRUE(answerIsRight(QStringLiteral("HELLO"), QStringLiteral("HELLO"), false));
+    EXPECT_FALSE(answerIsRight(QStringLiteral("  "), QStringLiteral(""), true));
+    EXPECT_FALSE(answerIsRight(QStringLiteral("HELL"), QStringLiteral("HELLO"), true));
 }
 
 TEST(HillCipher, CalculatorEntriesAndModulus)

@@ -173,6 +173,27 @@ TEST(Experiment3Model, DietScoring)
     EXPECT_FALSE(scoreDiet(a).exists1);
 }
 
+TEST(Experiment3Model, TheHintsQuoteAPhraseTheBoxesAccept)
+{
+    // The example each hint quotes scores, so a student who follows it is right.
+    auto quoted = [](const QString &hint) {
+        const qsizetype open = hint.indexOf(QChar(0x201C)), close = hint.indexOf(QChar(0x201D));
+        return hint.mid(open + 1, close - open - 1);
+    };
+    DietAnswers a;
+    a.exists2 = QStringLiteral("0");
+    a.reason = quoted(reasonHint());
+    a.solution = quoted(solutionHint());
+    EXPECT_FALSE(a.reason.isEmpty());
+    EXPECT_FALSE(a.solution.isEmpty());
+    const DietMarks m = scoreDiet(a);
+    EXPECT_TRUE(m.reason);
+    EXPECT_TRUE(m.solution);
+    // And the hints name what is looked for: a negative amount, a remedy.
+    EXPECT_TRUE(reasonHint().contains(QStringLiteral("负数")));
+    EXPECT_TRUE(PhraseList().mid(17).contains(a.solution));
+}
+
 TEST(Experiment3Model, NetworkScoring)
 {
     const std::array<int, 9> flows{300, 200, 250, 400, 350, 300, 150, 100, 150};

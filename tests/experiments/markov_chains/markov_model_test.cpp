@@ -257,6 +257,66 @@ TEST(MarkovModel, PercentAndProbabilityBoxesAllowHalfAUnitOfTheirForm)
     EXPECT_EQ(markovAnswerForm(42), AnswerForm::Probability);
 }
 
+TEST(MarkovModel, KeysExactlyHalfwayTakeEitherNeighbourOfTheirForm)
+{
+    // Task 6 with a = 95 %, b = 50 %, c = 10 %: a month on, 0.05 * 0.9 + 0.5 * 0.1 =
+    // 0.095 of the customers are at the second shop, exactly 9.5 %, which floating
+    // point puts a hair to one side. Both whole percentages beside it are right, and
+    // nothing further away.
+    const MarkovTasks t = fixedTasks();
+    struct Case {
+        int box;
+        const char *typed;
+        bool right;
+    };
+    const Case cases[] = {{29, "9", true},     {29, "10", true},     {29, "9.5", true},
+                          {29, "8.99", false}, {29, "10.01", false}, {24, "45", true},
+                          {24, "44.5", true},  {24, "44", false},    {24, "46", false}};
+    for (const Case &c : cases) {
+        MarkovAnswers a = rightAnswers(t);
+        a[c.box] = QString::fromLatin1(c.typed);
+        EXPECT_EQ(scoreMarkovTasks(t, a).right[c.box], c.right) << c.box << " " << c.typed;
+    }
+    // A probability exactly halfway between two hundredths: task 7's first group 25 %,
+    // 35 %, 40 % gives 0.2 * 0.25 + 0.3 * 0.35 + 0.3 * 0.4 = 0.275 in the country.
+    MarkovTasks half = fixedTasks();
+    half.Labdata(53) = "25";
+    half.Labdata(54) = "35";
+    for (const char *typed : {"0.27", "0.28", "0.275"}) {
+        MarkovAnswers a = rightAnswers(half);
+        a[41] = QString::fromLatin1(typed);
+        EXPECT_TRUE(scoreMarkovTasks(half, a).right[41]) << typed;
+    }
+    for (const char *typed : {"0.26", "0.29", "0.2649"}) {
+        MarkovAnswers a = rightAnswers(half);
+        a[41] = QString::fromLatin1(typed);
+        EXPECT_FALSE(scoreMarkovTasks(half, a).right[41]) << typed;
+    }
+}
+
+TEST(MarkovModel, HalfwayKeysOfManyDrawsAreDecidedAlikeWhicheverWayTheyRound)
+{
+    // Over many drawn pages, whenever a percentage key is exactly halfway the two
+    // neighbours both score, and otherwise exactly one whole percentage does.
+    platform::seedRandom(55);
+    int halfways = 0;
+    for (int draw = 0; draw < 1000; ++draw) {
+        const MarkovTasks t = drawMarkovTasks();
+        MarkovAnswers a = rightAnswers(t);
+        for (int box : {29, 30}) {
+            int right = 0;
+            for (int typed = 0; typed <= 100; ++typed) {
+                a[box] = QString::number(typed);
+                right += scoreMarkovTasks(t, a).right[box] ? 1 : 0;
+            }
+            ASSERT_GE(right, 1) << draw << " " << box;
+            ASSERT_LE(right, 2) << draw << " " << box;
+            halfways += right == 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(halfways, 0);
+}
+
 TEST(MarkovArea, SteadyStateOfPMinusI)
 {
     Matrix3 a{};
