@@ -573,6 +573,12 @@ void Shiyan10::zoom(double factor, int step)
         }
 }
 
+Shiyan10 &shiyan10()
+{
+    static Shiyan10 state;
+    return state;
+}
+
 void Shiyan10::enlarge() { zoom(1.2, 1); }
 void Shiyan10::reduce() { zoom(1 / 1.2, -1); }
 

@@ -168,6 +168,9 @@ private:
     void readTyped();
 };
 
+// The one shared state of the work area and the rotation dialog; zero at program start.
+Shiyan10 &shiyan10();
+
 // ---------------------------------------------------------------------------------
 // The letters x x d s on a face: seven curves as polylines in cube coordinates.
 struct LetterCurves {

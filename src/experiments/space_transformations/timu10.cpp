@@ -1,11 +1,11 @@
 #include "experiments/space_transformations/timu10.h"
 
 #include "experiments/page_widgets.h"
+#include "experiments/space_transformations/experiment.h"
 #include "platform/document_view.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/placeholder.h"
 #include "widgets/style.h"
 
 #include <QFrame>
@@ -42,12 +42,6 @@ Texts9 textsOf(const std::array<QLineEdit *, 9> &boxes)
         t[k] = boxes[k]->text();
     return t;
 }
-
-// Until the work area is built, "实验区" opens a window that says so.
-class WorkAreaToCome : public shell::PlaceholderForm {
-public:
-    WorkAreaToCome() : PlaceholderForm(QStringLiteral("三维图形变换实验区")) {}
-};
 
 } // namespace
 
@@ -263,6 +257,6 @@ int Timu10::scoreTasks()
     return r.total();
 }
 
-void Timu10::openWorkWindow() { platform::show<WorkAreaToCome>(); }
+void Timu10::openWorkWindow() { platform::show<experiment>(); }
 
 } // namespace experiments::space
