@@ -45,6 +45,7 @@ xuanzhuan::xuanzhuan()
 
 void xuanzhuan::formLoad()
 {
+    centreOnScreen();
     for (QLineEdit *box : {Text1, Text2, Text3, Text4})
         box->clear();
 }
@@ -98,7 +99,11 @@ calculatorform::calculatorform()
     connect(clean, &QPushButton::clicked, this, &calculatorform::clean_Click);
 }
 
-void calculatorform::formLoad() { clean_Click(); }
+void calculatorform::formLoad()
+{
+    centreOnScreen();
+    clean_Click();
+}
 
 void calculatorform::compute_Click()
 {
@@ -136,5 +141,7 @@ helpform::helpform()
     doc->setDocumentPath(QStringLiteral(":/content/experiments/helpform/help.html"));
     setGeometryTwips(doc, 0, 0, 8400, 6600);
 }
+
+void helpform::formLoad() { centreOnScreen(); }
 
 } // namespace experiments::space

@@ -43,6 +43,7 @@ class helpform : public platform::Form {
     Q_OBJECT
 public:
     helpform();
+    void formLoad() override;
 };
 
 } // namespace experiments::space

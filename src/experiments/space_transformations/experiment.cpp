@@ -5,6 +5,7 @@
 #include "experiments/experiment_page.h"
 #include "experiments/space3d/cursors.h"
 #include "experiments/space_transformations/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
@@ -280,8 +281,16 @@ experiment::experiment()
         static_cast<QFrame *>(shape)->setFrameShape(QFrame::Box);
     picture_origin = new SpaceView(SpaceView::Side::Origin, this, this);
     picture_change = new SpaceView(SpaceView::Side::Change, this, this);
-    space3d::closeWhenNoContext(this, picture_origin);
-    space3d::closeWhenNoContext(this, picture_change);
+    // Without a drawing context the work area says so once and closes; the program,
+    // and the student's session, go on.
+    for (SpaceView *view : {picture_origin, picture_change})
+        connect(view, &space3d::SceneView::contextUnavailable, this, [this] {
+            if (noContextShown_)
+                return;
+            noContextShown_ = true;
+            platform::msgBox(NoPixelFormat, platform::MsgOkOnly);
+            close();
+        });
 }
 
 void experiment::layOut()
@@ -325,6 +334,7 @@ void experiment::layOut()
 
 void experiment::formLoad()
 {
+    noContextShown_ = false;
     layOut();
     shiyan10().load();
     showState();

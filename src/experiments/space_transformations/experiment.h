@@ -8,6 +8,8 @@
 #include "experiments/space_transformations/space_model.h"
 #include "platform/form.h"
 
+#include <QString>
+
 #include <array>
 
 class QLabel;
@@ -40,6 +42,9 @@ private:
     experiment *area_;
 };
 
+// What the work area says before it closes for want of a drawing context.
+inline const QString NoPixelFormat = QStringLiteral("there has no PixelFormat");
+
 class experiment : public platform::Form {
     Q_OBJECT
 public:
@@ -67,6 +72,7 @@ public:
 private:
     void layOut();
     bool syncing_ = false;
+    bool noContextShown_ = false;
 };
 
 } // namespace experiments::space

@@ -138,3 +138,12 @@ TEST_F(WorkAreaTest, CalculatorChainsProducts)
     calc->clean_Click();
     EXPECT_EQ(calc->Text1[6]->text(), QString());
 }
+
+TEST_F(WorkAreaTest, WithoutADrawingContextItSaysSoOnceAndCloses)
+{
+    emit area->picture_origin->contextUnavailable();
+    emit area->picture_change->contextUnavailable();
+    settle();
+    EXPECT_EQ(boxes.texts(), QStringList{NoPixelFormat});
+    EXPECT_EQ(platform::peek<experiment>(), nullptr);
+}
