@@ -14,6 +14,7 @@
 #include "experiments/plane_areas/frmmj.h"
 #include "experiments/solid_volumes/frmtj.h"
 #include "experiments/transformations/frmbianhuan.h"
+#include "experiments/space_transformations/timu10.h"
 #include "reports/final_grade_windows.h"
 #include "reports/frmscorelist.h"
 #include "shell/launchers.h"
@@ -41,6 +42,7 @@ void registerLaunchers()
     registerWindow<experiments::Frmshiyan77>(QStringLiteral("Frmshiyan77"));
     registerWindow<experiments::frmqxxz>(QStringLiteral("frmqxxz"));
     registerWindow<experiments::volumes::Frmtj>(QStringLiteral("Frmtj"));
+    registerWindow<experiments::space::Timu10>(QStringLiteral("timu10"));
     // The administrator home's reports. A report asked for while its window is open
     // is built anew, so the window never shows an older request.
     shell::registerLauncher(QStringLiteral("FrmScoreList"),

@@ -21,6 +21,9 @@
 #include "experiments/plane_areas/frmmj.h"
 #include "experiments/plane_areas/frms1shiyanqu.h"
 #include "experiments/plane_areas/hlsjs.h"
+#include "experiments/space_transformations/dialogs.h"
+#include "experiments/space_transformations/experiment.h"
+#include "experiments/space_transformations/timu10.h"
 #include "experiments/transformations/frmbhshiyan.h"
 #include "experiments/transformations/frmbianhuan.h"
 
@@ -67,6 +70,11 @@ const std::vector<Opened> &everyWindow()
         {"Frms77shiyanqu", [] { return platform::show<Frms77shiyanqu>(); }, false},
         {"frmqxxz", [] { return platform::show<frmqxxz>(); }, true},
         {"Frms88shiyanqu", [] { return platform::show<Frms88shiyanqu>(); }, true},
+        {"timu10", [] { return platform::show<space::Timu10>(); }, true},
+        {"experiment", [] { return platform::show<space::experiment>(); }, true},
+        {"xuanzhuan", [] { return platform::show<space::xuanzhuan>(); }, false},
+        {"calculatorform", [] { return platform::show<space::calculatorform>(); }, false},
+        {"helpform", [] { return platform::show<space::helpform>(); }, false},
     };
     return windows;
 }

@@ -6,6 +6,7 @@
 #include "experiments/markov_chains/markov_model.h"
 #include "experiments/numbers_model.h"
 #include "experiments/plane_areas/experiment1_model.h"
+#include "experiments/space_transformations/missions_model.h"
 #include "experiments/transformations/experiment4_model.h"
 #include "platform/random.h"
 
@@ -278,7 +279,47 @@ QJsonArray dynamicalSystems()
 
 } // namespace
 
-bool hasExperiment(int experiment) { return experiment >= 1 && experiment <= 8; }
+// Experiment 10: the six missions of one "生成实验"; matrices row by row as nine texts.
+QJsonArray nine(const space::Matrix9 &m)
+{
+    QJsonArray out;
+    for (double v : m)
+        out.append(text(v));
+    return out;
+}
+
+QJsonArray nineTexts(const space::Texts9 &t)
+{
+    QJsonArray out;
+    for (const QString &s : t)
+        out.append(s);
+    return out;
+}
+
+QJsonArray spaceTransformations()
+{
+    const space::Missions m = space::generateMissions(rnd());
+    QJsonArray out;
+    out.append(task(1, {{"Label2", nineTexts(m.m1.dataTexts())}, {"Label3", text(m.m1.edge)}},
+                    {{"Text1", nine(space::mission1Key(m.m1))}}));
+    out.append(task(2, {{"Label4", m.m2.planeText()}}, {{"Text2", nine(space::mission2Key(m.m2))}}));
+    out.append(task(3, {{"Label5", nineTexts(m.m3.dataTexts())}}, {{"Text3", nine(space::mission3Key(m.m3))}}));
+    out.append(task(4, {{"Label6", m.m4.colourText()}, {"Label7", m.m4.axisText()}},
+                    {{"Text4", nine(space::mission4Key(m.m4))}}));
+    const auto normal = space::mission5PlaneNormal(m.m5);
+    out.append(task(5, {{"Label8", m.m5.imageText()}, {"Label9", nineTexts(m.m5.dataTexts())}},
+                    {{"Text5", space::mission5RankKey(m.m5)},
+                     {"plane", QJsonArray{text(normal[0]), text(normal[1]), text(normal[2])}}}));
+    QJsonArray factors; // in the order they are applied: A1 first
+    if (m.m6.count == 2)
+        factors = {nine(m.m6.factor2), nine(m.m6.factor1)};
+    else
+        factors = {nine(m.m6.factor3), nine(m.m6.factor2), nine(m.m6.factor1)};
+    out.append(task(6, {{"Label10", nineTexts(m.m6.productTexts())}}, {{"Text9", m.m6.count}, {"factors", factors}}));
+    return out;
+}
+
+bool hasExperiment(int experiment) { return (experiment >= 1 && experiment <= 8) || experiment == 10; }
 
 QJsonObject experimentJson(int experiment, int number, quint64 seed)
 {
@@ -301,6 +342,9 @@ QJsonObject experimentJson(int experiment, int number, quint64 seed)
         break;
     case 6:
         tasks = dynamicalSystems();
+        break;
+    case 10:
+        tasks = spaceTransformations();
         break;
     default:
         break; // pages to read: nothing generated

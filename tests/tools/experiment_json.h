@@ -8,7 +8,7 @@
 
 namespace paperdump {
 
-// Whether experiment n has pages to print (1 to 8).
+// Whether experiment n has pages to print (1 to 8 and 10).
 bool hasExperiment(int experiment);
 // Draws the next page of the experiment from the one random generator.
 QJsonObject experimentJson(int experiment, int number, quint64 seed);

@@ -484,3 +484,52 @@ TEST(PaperdumpExperiments, DynamicsKeysAreEigenpairsAndClassifyTheOrigin)
 }
 
 } // namespace
+
+TEST(PaperdumpExperiments, SpaceTransformationKeysFollowFromTheShownData)
+{
+    auto matrixOf = [](const QJsonValue &v) {
+        const QJsonArray a = v.toArray();
+        std::array<long double, 9> m{};
+        for (int k = 0; k < 9; ++k)
+            m[std::size_t(k)] = a[k].toString().toDouble();
+        return m;
+    };
+    auto times = [](const std::array<long double, 9> &a, const std::array<long double, 9> &b) {
+        std::array<long double, 9> r{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k)
+                    r[std::size_t(3 * i + j)] += a[std::size_t(3 * i + k)] * b[std::size_t(3 * k + j)];
+        return r;
+    };
+    for (const QJsonObject &page : pages(10, 200)) {
+        // Mission 1: A·D is L times the identity.
+        const auto d1 = matrixOf(taskOf(page, 1)[QStringLiteral("data")][QStringLiteral("Label2")]);
+        const double edge = num(taskOf(page, 1)[QStringLiteral("data")][QStringLiteral("Label3")]);
+        const auto a1 = matrixOf(taskOf(page, 1)[QStringLiteral("keys")][QStringLiteral("Text1")]);
+        const auto ad = times(a1, d1);
+        for (int k = 0; k < 9; ++k)
+            EXPECT_NEAR(double(ad[std::size_t(k)]), k % 4 == 0 ? edge : 0, 1e-12);
+        // Mission 3: A·D is the identity.
+        const auto d3 = matrixOf(taskOf(page, 3)[QStringLiteral("data")][QStringLiteral("Label5")]);
+        const auto i3 = times(matrixOf(taskOf(page, 3)[QStringLiteral("keys")][QStringLiteral("Text3")]), d3);
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(double(i3[std::size_t(k)]), k % 4 == 0 ? 1 : 0);
+        // Mission 5: every column of the matrix lies on the plane, which is not 0 = 0.
+        const auto m5 = matrixOf(taskOf(page, 5)[QStringLiteral("data")][QStringLiteral("Label9")]);
+        const QJsonArray plane = taskOf(page, 5)[QStringLiteral("keys")][QStringLiteral("plane")].toArray();
+        const long double n[3] = {num(plane[0]), num(plane[1]), num(plane[2])};
+        EXPECT_FALSE(n[0] == 0 && n[1] == 0 && n[2] == 0);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(double(n[0] * m5[std::size_t(c)] + n[1] * m5[std::size_t(3 + c)] + n[2] * m5[std::size_t(6 + c)]),
+                      0);
+        // Mission 6: A = Ak⋯A2A1 of the printed factors.
+        const QJsonObject keys6 = taskOf(page, 6)[QStringLiteral("keys")].toObject();
+        const QJsonArray factors = keys6[QStringLiteral("factors")].toArray();
+        EXPECT_EQ(factors.size(), keys6[QStringLiteral("Text9")].toInt());
+        auto product = matrixOf(factors[0]);
+        for (int f = 1; f < factors.size(); ++f)
+            product = times(matrixOf(factors[f]), product);
+        EXPECT_EQ(product, matrixOf(taskOf(page, 6)[QStringLiteral("data")][QStringLiteral("Label10")]));
+    }
+}

@@ -1,0 +1,140 @@
+#include "experiments/experiment_page_fixture.h"
+
+#include "experiments/space_transformations/timu10.h"
+#include "shell/launchers.h"
+#include "widgets/style.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace experiments;
+using namespace experiments::space;
+using testsupport::click;
+using testsupport::settle;
+
+namespace {
+
+QColor colourOf(QWidget *w) { return w->palette().color(QPalette::Base); }
+
+void typeGrid(const std::array<QLineEdit *, 9> &grid, const Matrix9 &m)
+{
+    for (std::size_t k = 0; k < 9; ++k)
+        grid[k]->setText(numberText(m[k]));
+}
+
+class Timu10Test : public testsupport::ExperimentPageTest {
+protected:
+    void SetUp() override
+    {
+        ExperimentPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        page = platform::show<Timu10>();
+        settle();
+    }
+    void typeAllRight()
+    {
+        const Missions &m = page->missions;
+        const Matrix9 k1 = mission1Key(m.m1);
+        for (std::size_t k = 0; k < 9; ++k) // the diagonal as fractions L/d
+            page->Text1[k]->setText(k % 4 == 0 ? QStringLiteral("%1/%2").arg(m.m1.edge).arg(m.m1.diagonal[k / 4])
+                                               : numberText(k1[k]));
+        typeGrid(page->Text2, mission2Key(m.m2));
+        typeGrid(page->Text3, mission3Key(m.m3));
+        typeGrid(page->Text4, mission4Key(m.m4));
+        page->Text5->setText(mission5RankKey(m.m5));
+        const auto n = mission5PlaneNormal(m.m5);
+        page->Text6->setText(numberText(2 * n[0]));
+        page->Text7->setText(numberText(2 * n[1]));
+        page->Text8->setText(numberText(2 * n[2]));
+        page->Text9->setText(QString::number(m.m6.count));
+        if (m.m6.count == 2) {
+            typeGrid(page->factorBoxes[0], m.m6.factor2);
+            typeGrid(page->factorBoxes[1], m.m6.factor1);
+        } else {
+            typeGrid(page->factorBoxes[0], m.m6.factor3);
+            typeGrid(page->factorBoxes[1], m.m6.factor2);
+            typeGrid(page->factorBoxes[2], m.m6.factor1);
+        }
+    }
+    int bestStored()
+    {
+        return scalar(QStringLiteral("SELECT Score FROM exam_experiment_10 WHERE Userid = ?"), {user}).toInt();
+    }
+    Timu10 *page = nullptr;
+};
+
+} // namespace
+
+TEST_P(Timu10Test, OpensFromTheExperimentMenuKey)
+{
+    EXPECT_NE(shell::launch(QStringLiteral("timu10")), nullptr);
+    EXPECT_EQ(platform::peek<Timu10>(), page);
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("实验十 三维图形变换"));
+}
+
+TEST_P(Timu10Test, LoadCoversTheMissionsAndGreysTheFactorGrids)
+{
+    EXPECT_TRUE(page->generateButton->isEnabled());
+    EXPECT_FALSE(page->submitButton->isEnabled());
+    EXPECT_FALSE(page->thirdButton->isEnabled());
+    for (const auto &grid : page->factorBoxes)
+        for (QLineEdit *box : grid) {
+            EXPECT_FALSE(box->isEnabled());
+            EXPECT_EQ(colourOf(box), QColor(224, 224, 224));
+        }
+}
+
+TEST_P(Timu10Test, GenerateShowsTheDataAndTheCountEnablesGrids)
+{
+    click(page->generateButton);
+    EXPECT_FALSE(page->generateButton->isEnabled());
+    EXPECT_TRUE(page->submitButton->isEnabled());
+    EXPECT_EQ(page->Label2[0]->text(), QString::number(page->missions.m1.diagonal[0]));
+    EXPECT_EQ(page->Label2[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(page->Label4->text(), page->missions.m2.planeText());
+    EXPECT_EQ(page->Label10[4]->text(), numberText(page->missions.m6.product[4]));
+    // Still disabled, now in the window colour.
+    EXPECT_FALSE(page->factorBoxes[0][0]->isEnabled());
+    EXPECT_EQ(colourOf(page->factorBoxes[0][0]), Timu10::windowColour());
+    page->Text9->setText(QStringLiteral("2"));
+    EXPECT_TRUE(page->factorBoxes[1][8]->isEnabled());
+    EXPECT_FALSE(page->factorBoxes[2][0]->isEnabled());
+    page->Text9->setText(QStringLiteral("5"));
+    EXPECT_TRUE(page->factorBoxes[1][8]->isEnabled());
+    page->Text9->setText(QStringLiteral("3a"));
+    EXPECT_TRUE(page->factorBoxes[2][0]->isEnabled());
+    EXPECT_FALSE(page->factorBoxes[3][0]->isEnabled());
+}
+
+TEST_P(Timu10Test, AllRightGivesOneHundredAndIsStored)
+{
+    click(page->generateButton);
+    typeAllRight();
+    click(page->submitButton);
+    EXPECT_EQ(page->scoreText(), QStringLiteral("100"));
+    EXPECT_EQ(colourOf(page->Text1[0]), QColor(0, 255, 0));
+    EXPECT_EQ(colourOf(page->Text9), QColor(0, 255, 0));
+    EXPECT_EQ(record(20), std::make_pair(100, 1));
+    EXPECT_EQ(bestStored(), 100);
+    EXPECT_TRUE(page->generateButton->isEnabled());
+    EXPECT_FALSE(page->submitButton->isEnabled());
+}
+
+TEST_P(Timu10Test, NothingTypedScoresZeroAndALaterBetterScoreIsKept)
+{
+    click(page->generateButton);
+    click(page->submitButton);
+    EXPECT_EQ(page->scoreText(), QStringLiteral("0"));
+    EXPECT_EQ(colourOf(page->Text5), QColor(255, 0, 0));
+    EXPECT_EQ(colourOf(page->factorBoxes[3][0]), QColor(255, 0, 0)); // an unread count marks every grid
+    EXPECT_EQ(record(20), std::make_pair(0, 1));
+
+    click(page->generateButton);
+    page->Text5->setText(mission5RankKey(page->missions.m5));
+    click(page->submitButton);
+    EXPECT_EQ(page->scoreText(), QStringLiteral("10"));
+    EXPECT_EQ(record(20), std::make_pair(10, 2));
+    EXPECT_EQ(bestStored(), 10);
+}
+KESTRUM_CATALOG_TESTS(Timu10Test);

@@ -1,0 +1,149 @@
+#include "support/window_helpers.h"
+
+#include "experiments/space_transformations/dialogs.h"
+#include "experiments/space_transformations/experiment.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace experiments::space;
+using testsupport::settle;
+
+namespace {
+
+class WorkAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setScreenSizeTwipsForTest(20490, 11520);
+        area = platform::show<experiment>();
+        settle();
+    }
+    void TearDown() override
+    {
+        platform::FormRegistry::unloadAll();
+        settle();
+        platform::setScreenSizeTwipsForTest(0, 0);
+    }
+    void click(QPushButton *b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    void typeStep(std::initializer_list<const char *> cells)
+    {
+        int k = 0;
+        for (const char *c : cells)
+            area->Text2[std::size_t(k++)]->setText(QString::fromUtf8(c));
+    }
+    experiment *area = nullptr;
+    platform::MsgBoxScript boxes;
+};
+
+} // namespace
+
+TEST_F(WorkAreaTest, OpensWithTheIdentityDrawnAndTheStepButtonsOff)
+{
+    EXPECT_EQ(area->windowTitle(), QStringLiteral("三维图形变换实验区"));
+    EXPECT_EQ(area->Text1[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(area->Text1[1]->text(), QString());
+    EXPECT_FALSE(area->generate->isEnabled());
+    EXPECT_FALSE(area->change->isEnabled());
+    EXPECT_TRUE(area->rotate->isEnabled());
+    EXPECT_FALSE(area->nextstep->isEnabled());
+    EXPECT_TRUE(area->enlarge->isEnabled());
+    EXPECT_FALSE(area->picture_change->isVisible());
+    EXPECT_EQ(area->exchange->text(), QStringLiteral("显示初始图"));
+}
+
+TEST_F(WorkAreaTest, AFullSequenceOfSteps)
+{
+    typeStep({"2", "0", "0", "0", "1", "0", "0", "0", "1"});
+    EXPECT_TRUE(area->change->isEnabled());
+    click(area->change);
+    EXPECT_TRUE(area->picture_change->isVisible());
+    EXPECT_FALSE(area->Text1[0]->isEnabled());
+    click(area->nextstep);
+    click(area->change);
+    EXPECT_EQ(shiyan10().MatAfter[0][0], 4);
+    click(area->nextstep);
+    click(area->exchange);
+    EXPECT_EQ(area->exchange->text(), QStringLiteral("显示当前图"));
+    EXPECT_FALSE(area->change->isEnabled());
+    area->Text2[0]->setText(QStringLiteral("3"));
+    EXPECT_FALSE(area->change->isEnabled());
+    click(area->exchange);
+    EXPECT_TRUE(area->change->isEnabled());
+    click(area->initialize);
+    EXPECT_FALSE(area->picture_change->isVisible());
+    EXPECT_TRUE(area->Text1[0]->isEnabled());
+    EXPECT_EQ(area->Text2[0]->text(), QString());
+}
+
+TEST_F(WorkAreaTest, RotationDialogAppliesItsStepAndRefusesAZeroAxis)
+{
+    click(area->rotate);
+    auto *dialog = platform::peek<xuanzhuan>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1->setText(QStringLiteral("0"));
+    dialog->Text2->setText(QStringLiteral("0"));
+    dialog->Text3->setText(QStringLiteral("0"));
+    dialog->Text4->setText(QStringLiteral("90"));
+    dialog->Command1_Click();
+    EXPECT_EQ(boxes.lastText(), ZeroAxisRotation);
+    EXPECT_NE(platform::peek<xuanzhuan>(), nullptr);
+    dialog->Text3->setText(QStringLiteral("1"));
+    dialog->Command1_Click();
+    settle();
+    EXPECT_EQ(platform::peek<xuanzhuan>(), nullptr);
+    EXPECT_NEAR(shiyan10().VtxAfter[1][7], 1, 1e-9);
+    EXPECT_TRUE(area->nextstep->isEnabled());
+    EXPECT_TRUE(area->picture_change->isVisible());
+}
+
+TEST_F(WorkAreaTest, ClosingTheWorkAreaClosesTheRotationDialog)
+{
+    click(area->rotate);
+    ASSERT_NE(platform::peek<xuanzhuan>(), nullptr);
+    area->close();
+    settle();
+    EXPECT_EQ(platform::peek<xuanzhuan>(), nullptr);
+}
+
+TEST_F(WorkAreaTest, CalculatorChainsProducts)
+{
+    click(area->calculator);
+    auto *calc = platform::peek<calculatorform>();
+    ASSERT_NE(calc, nullptr);
+    const char *b[9] = {"1", "2", "0", "0", "1", "0", "3", "0", "1"};
+    for (int k = 0; k < 9; ++k) {
+        calc->Text1[std::size_t(k)]->setText(k % 4 == 0 ? QStringLiteral("1") : QString());
+        calc->Text2[std::size_t(k)]->setText(QString::fromUtf8(b[k]));
+    }
+    calc->compute_Click();
+    EXPECT_EQ(calc->Text3[1]->text(), QStringLiteral("2"));
+    calc->next_Click();
+    EXPECT_EQ(calc->Text1[6]->text(), QStringLiteral("3"));
+    EXPECT_EQ(calc->Text2[0]->text(), QString());
+    for (int k = 0; k < 9; ++k)
+        calc->Text2[std::size_t(k)]->setText(QString::fromUtf8(b[k]));
+    calc->compute_Click();
+    EXPECT_EQ(calc->Text3[7]->text(), QStringLiteral("6"));
+    calc->clean_Click();
+    EXPECT_EQ(calc->Text1[6]->text(), QString());
+}
+
+TEST_F(WorkAreaTest, WithoutADrawingContextItSaysSoOnceAndCloses)
+{
+    emit area->picture_origin->contextUnavailable();
+    emit area->picture_change->contextUnavailable();
+    settle();
+    EXPECT_EQ(boxes.texts(), QStringList{NoPixelFormat});
+    EXPECT_EQ(platform::peek<experiment>(), nullptr);
+}
