@@ -1,0 +1,248 @@
+// The comprehensive paper's model: its template table and slots, the composition of a
+// paper, and every built template against the chapter kind it poses.
+
+#include "exams/comprehensive/comprehensive_paper.h"
+
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace exams;
+using kinds::BoxMark;
+
+namespace {
+
+TEST(ComprehensiveTable, SectionsPointsAndBoxesRunWithoutGaps)
+{
+    int nextBox = 1;
+    for (int k = 1; k <= kTemplateCount; ++k) {
+        const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+        EXPECT_EQ(row.k, k);
+        EXPECT_EQ(row.firstBox, nextBox) << k;
+        nextBox += row.boxCount;
+        const int expected = k <= 16 ? 4 : k <= 29 ? 6 : 10;
+        EXPECT_EQ(row.points, expected) << k;
+    }
+    EXPECT_EQ(nextBox - 1, kBoxCount);
+    EXPECT_EQ(slotPool(14), (std::vector<int>{38, 39, 40, 46}));
+    EXPECT_EQ(slotPool(11), (std::vector<int>{30}));
+    EXPECT_EQ(comprehensiveAreaName(4), QStringLiteral("向量组的线性相关性"));
+}
+
+TEST(ComprehensiveComposition, EverySlotDrawsFromItsPoolAndAreaMaximaSumTo100)
+{
+    platform::seedRandom(20261217);
+    std::set<int> seen;
+    bool area1Got16 = false;
+    for (int n = 0; n < 10000; ++n) {
+        const ComprehensiveComposition c = drawComposition();
+        int onPaper = 0, sum = 0;
+        int perSection[3] = {};
+        for (int slot = 1; slot <= kSlotCount; ++slot) {
+            const int k = c.DrawnTemplates(slot);
+            ASSERT_EQ(kComprehensiveTemplates[k].slot, slot);
+            ++perSection[static_cast<int>(sectionOf(k))];
+            seen.insert(k);
+        }
+        int previous = 0;
+        for (int k = 1; k <= kTemplateCount; ++k)
+            if (c.TemplateOnPaper(k)) {
+                ++onPaper;
+                ASSERT_EQ(c.questionNumber(k), previous + 1); // numbered in template order
+                previous = c.questionNumber(k);
+            } else {
+                ASSERT_EQ(c.questionNumber(k), 0);
+            }
+        for (int a = 1; a <= kAreaCount; ++a)
+            sum += c.AreaMaxima(a);
+        ASSERT_EQ(onPaper, 15);
+        ASSERT_EQ(sum, 100);
+        ASSERT_EQ(perSection[0], 5);
+        ASSERT_EQ(perSection[1], 5);
+        ASSERT_EQ(perSection[2], 5);
+        ASSERT_EQ(c.AreaMaxima(2), 20);
+        ASSERT_EQ(c.AreaMaxima(6), 20);
+        ASSERT_EQ(c.AreaMaxima(1), c.DrawnTemplates(1) == 2 ? 16 : 20);
+        ASSERT_LE(c.AreaMaxima(5), 44);
+        area1Got16 = area1Got16 || c.AreaMaxima(1) == 16;
+    }
+    EXPECT_EQ(seen.size(), 46u); // every template drawn at least once
+    EXPECT_TRUE(area1Got16);
+}
+
+TEST(ComprehensiveComposition, SlotDrawsTakeNumbersInSlotOrder)
+{
+    // Slot 11 takes no number; slot 14 takes one for 46 and two otherwise.
+    platform::RandomScript script{0.0,  0.0,  0.0,  0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, // slots 1..10
+                                  0.99, 0.99, 0.76, 0.99};                             // 12, 13, 14, 15
+    const ComprehensiveComposition c = drawComposition();
+    EXPECT_EQ(script.remaining(), 0u);
+    const int expected[] = {0, 1, 3, 5, 8, 12, 17, 20, 22, 25, 28, 30, 33, 37, 46, 45};
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        EXPECT_EQ(c.DrawnTemplates(slot), expected[slot]) << slot;
+    // Template 46 is numbered after slot 15's template.
+    EXPECT_EQ(c.questionNumber(45), 14);
+    EXPECT_EQ(c.questionNumber(46), 15);
+
+    platform::RandomScript exactly{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.75, 0.5, 0.0};
+    EXPECT_EQ(drawComposition().DrawnTemplates(14), 39); // 0.75 still draws 38 to 40
+}
+
+// The fields a visitor collects, keys included, by name and item.
+class AllFields {
+public:
+    QStringList items;
+    void data(const char *name, const QString &text) { add(name, text); }
+    void key(const char *name, const QString &text) { add(name, text); }
+    template <int Lo, int Hi> void data(const char *name, const platform::FixedArray<QString, Lo, Hi> &texts)
+    {
+        for (int i = Lo; i <= Hi; ++i)
+            add(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i).toLatin1().constData(), texts(i));
+    }
+    template <int Lo, int Hi> void key(const char *name, const platform::FixedArray<QString, Lo, Hi> &texts)
+    {
+        data(name, texts);
+    }
+    template <class T> void data(const char *, const T &) {}
+
+private:
+    void add(const char *name, const QString &text) { items << QString::fromLatin1(name) + '=' + text; }
+};
+
+template <class Kind> QStringList fieldsOf(const Kind &kind)
+{
+    AllFields v;
+    kind.fields(v);
+    return v.items;
+}
+
+// Over many seeds: the templates draw exactly what the chapter kinds draw in template
+// order, and show it under their own names.
+TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
+{
+    for (std::uint64_t seed = 1; seed <= 500; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        platform::seedRandom(seed);
+        const auto q1 = kinds::drawCofactorSum();
+        const auto q2 = kinds::drawHomogeneousSystem();
+        const auto q3 = kinds::drawProductRule();
+        const auto q4 = kinds::drawProductDeterminant();
+        const int statement = platform::RndInt(15, 1);
+        const auto q6 = kinds::drawMinorRank();
+        const auto q7 = kinds::drawNonzeroSolution();
+
+        EXPECT_EQ(t.t1.LabzhT1()(0), q1.Label25);
+        EXPECT_EQ(t.t1.LabzhT1()(1), q1.Label29);
+        EXPECT_EQ(t.t1.LabzhT1()(5), q1.Label35);
+        EXPECT_EQ(t.t1.LabzhT1Jd(), QString::number(q1.key));
+        EXPECT_EQ(t.t2.labzhT2()(0), q2.Label38);
+        EXPECT_EQ(t.t2.labzhT2()(2), q2.Label40);
+        EXPECT_EQ(t.t2.LabzhT2Jd(), QString::number(q2.key));
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 4; ++j)
+                EXPECT_EQ(t.t2.question.Ch1Q4Matrix[i][j], q2.Ch1Q4Matrix[i][j]);
+        EXPECT_EQ(fieldsOf(t.t3),
+                  (QStringList{"LabzhT3(0)=" + q3.LabT2303, "LabzhT3(1)=" + q3.LabT2305, "LabzhT3(2)=" + q3.LabT2306,
+                               "LabzhT3(3)=" + q3.LabT2307, "LabzhT3(4)=" + q3.LabT2308, "LabzhT3Jd=" + q3.LabT3Jd}));
+        EXPECT_EQ(fieldsOf(t.t4),
+                  (QStringList{"LabzhT4(0)=" + q4.LabT2402, "LabzhT4(1)=" + q4.LabT2405, "LabzhT4Jd=" + q4.LabT4Jd}));
+        EXPECT_EQ(t.t5.statement, statement);
+        EXPECT_EQ(t.t5.LabzhT5Jd(1), QString::number(statement));
+        EXPECT_EQ(fieldsOf(t.t6), (QStringList{"LabzhT6(0)=" + q6.LabT3402, "LabzhT6(1)=" + q6.LabT3405,
+                                               "LabzhT6(2)=" + q6.LabT3407, "LabzhT6Jd=" + q6.LabT4Jd}));
+        EXPECT_EQ(fieldsOf(t.t7),
+                  (QStringList{"LabzhT7(0)=" + q7.LabT3502, "LabzhT7(1)=" + q7.LabT3505, "LabzhT7Jd=" + q7.LabT5Jd}));
+        // Keys rechecked from the shown data.
+        EXPECT_EQ(t.t1.LabzhT1Jd(), t.t1.LabzhT1()(0).left(1) == t.t1.LabzhT1()(1).left(1) ? "1" : "0");
+        EXPECT_EQ(t.t3.question.LabT3Jd, t.t3.LabzhT3()(1) == "B" && t.t3.LabzhT3()(3) == "A" ? "1" : "0");
+        const QStringList a = t.t4.LabzhT4()(0).split('*'), b = t.t4.LabzhT4()(1).split('*');
+        EXPECT_EQ(t.t4.question.LabT4Jd, a[0] == a[1] && a[1] == b[0] && b[0] == b[1] ? "1" : "0");
+        EXPECT_EQ(t.t6.question.LabT4Jd, t.t6.LabzhT6()(1).toInt() < t.t6.LabzhT6()(2).toInt() ? "1" : "0");
+        EXPECT_EQ(t.t7.question.LabT5Jd, t.t7.LabzhT7()(1).trimmed().startsWith('<') ? "1" : "0");
+    }
+}
+
+TEST(ComprehensiveTemplates, TemplateOneShowsTheSubscriptsInReadingOrder)
+{
+    platform::RandomScript script{0.5, 0.9}; // m = 2, n = 3
+    comprehensive::ZhT1 t;
+    t.question = kinds::drawCofactorSum();
+    const auto labels = t.LabzhT1();
+    EXPECT_EQ((QStringList{labels(0), labels(1), labels(2), labels(3), labels(4), labels(5)}),
+              (QStringList{"21", "31", "22", "32", "23", "33"}));
+    EXPECT_EQ(t.LabzhT1Jd(), "0");
+}
+
+TEST(ComprehensiveTemplates, TemplateFiveBankSaysSquareWhereOnlySquareHolds)
+{
+    for (int k = 1; k <= comprehensive::kElementaryBankSize; ++k) {
+        platform::RandomScript script{(k - 0.5) / 15.0};
+        const auto q = comprehensive::drawElementaryBank();
+        EXPECT_EQ(q.statement, k);
+        EXPECT_EQ(q.LabT3202, comprehensive::elementaryBankStatement(k));
+        EXPECT_EQ(q.LabzhT5Jd(0), comprehensive::elementaryBankTrue(k) ? "1" : "0");
+    }
+    EXPECT_TRUE(comprehensive::elementaryBankStatement(2).contains(QStringLiteral("满秩方阵")));
+    EXPECT_TRUE(comprehensive::elementaryBankStatement(7).contains(QStringLiteral("满秩方阵")));
+}
+
+// Every built template: the right sheet earns its points, a wrong or blank one none,
+// and a trimmed answer counts.
+TEST(ComprehensiveTemplates, RightSheetEarnsTheTemplatesPoints)
+{
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            if (!templateBuilt(k))
+                continue;
+            const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+            ComprehensiveAnswers right;
+            fillTemplateRightAnswer(k, t, right);
+            ComprehensiveMarks marks;
+            EXPECT_EQ(scoreComprehensiveTemplate(k, t, right, marks), row.points) << k;
+            for (int b = row.firstBox; b < row.firstBox + row.boxCount; ++b)
+                EXPECT_EQ(marks.TxtT2(b), BoxMark::Right) << k;
+            ComprehensiveAnswers padded = right;
+            padded.TxtT2(row.firstBox) = " " + right.TxtT2(row.firstBox) + " ";
+            EXPECT_EQ(scoreComprehensiveTemplate(k, t, padded, marks), row.points) << k;
+            ComprehensiveAnswers blank;
+            EXPECT_EQ(scoreComprehensiveTemplate(k, t, blank, marks), 0) << k;
+            EXPECT_EQ(marks.TxtT2(row.firstBox), BoxMark::Wrong) << k;
+            if (sectionOf(k) == Section::Judgement) {
+                ComprehensiveAnswers wrong;
+                wrong.TxtT2(row.firstBox) = right.TxtT2(row.firstBox) == "1" ? "0" : "1";
+                EXPECT_EQ(scoreComprehensiveTemplate(k, t, wrong, marks), 0) << k;
+            }
+        }
+    }
+}
+
+TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
+{
+    platform::seedRandom(7);
+    const ComprehensivePaper paper = drawComprehensivePaper();
+    const ComprehensiveAnswers right = comprehensiveRightAnswers(paper);
+    const ComprehensiveScore score = scoreComprehensivePaper(paper, right);
+    int built = 0;
+    for (int k = 1; k <= kTemplateCount; ++k) {
+        if (!paper.composition.TemplateOnPaper(k))
+            EXPECT_EQ(score.ComprehensiveScores(k), 0);
+        else if (templateBuilt(k)) {
+            built += kComprehensiveTemplates[k].points;
+            EXPECT_EQ(score.ComprehensiveScores(k), kComprehensiveTemplates[k].points);
+        }
+    }
+    EXPECT_EQ(score.total, built);
+    int areas = 0;
+    for (int a = 1; a <= kAreaCount; ++a)
+        areas += score.AreaScores(a);
+    EXPECT_EQ(areas, score.total);
+}
+
+} // namespace
