@@ -188,6 +188,15 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t5 = comprehensive::drawElementaryBank();
     t.t6.question = kinds::drawMinorRank();
     t.t7.question = kinds::drawNonzeroSolution();
+    // Templates 8 to 16 follow when the chapter 4 and 5 kinds are in.
+    t.t17.question = kinds::drawInversionCount();
+    t.t18.question = kinds::drawTermSign();
+    t.t19.question = kinds::drawEqualEntries();
+    t.t20.question = kinds::drawScaledDeterminant();
+    t.t21.question = kinds::drawMatrixEquation2();
+    t.t22.question = kinds::drawEquivalentRank();
+    t.t23.question = kinds::drawSolvabilityCondition();
+    t.t24.question = kinds::drawRankBound();
 }
 
 bool templateBuilt(int k)

@@ -4,10 +4,13 @@
 // kind's data under the paper's own label names (LabzhTk for data, LabzhTkJd for the
 // key) and gives each box the template's points when the kind judges it right.
 
+#include "exams/kinds/chapter1/fill_in.h"
 #include "exams/kinds/chapter1/true_false.h"
+#include "exams/kinds/chapter2/fill_in.h"
 #include "exams/kinds/chapter2/true_false.h"
 #include "exams/kinds/chapter3/statements.h"
 #include "exams/kinds/declarations.h"
+#include "exams/kinds/number_text.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -28,6 +31,15 @@ int weighBoxes(const Kind &kind, std::span<const QString, N> typed, std::span<Bo
         if (mark == BoxMark::Right)
             points += pointsPerBox;
     return points;
+}
+
+// The texts as one label array from item 0.
+template <class... Texts> auto labelArray(const Texts &...texts)
+{
+    platform::FixedArray<QString, 0, sizeof...(Texts) - 1> labels;
+    int i = 0;
+    ((labels(i++) = texts), ...);
+    return labels;
 }
 
 // A one-box template of `Points` on a chapter kind.
@@ -160,6 +172,101 @@ struct ZhT7 : OneBoxTemplate<kinds::NonzeroSolutionQuestion, 4> {
     }
 };
 
+// Template 17 (chapter 1, question 6): the inversion number of a permutation.
+struct ZhT17 : OneBoxTemplate<kinds::InversionCountQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT17", question.Label9);
+        v.data("Ch1Q6Length", question.Ch1Q6Length);
+        v.data("Ch1Q6Perm", question.Ch1Q6Perm);
+        v.key("LabzhT17Jd", kinds::integerText(question.key));
+    }
+};
+
+// Template 18 (chapter 1, question 8): the sign of a_1j1 a_2j2 a_3j3.
+struct ZhT18 : OneBoxTemplate<kinds::TermSignQuestion, 6> {
+    QString LabzhT18Jd() const { return question.key == 1 ? QStringLiteral("+") : QStringLiteral("-"); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT18", labelArray(question.Label66, question.Label69, question.Label71));
+        v.data("Ch1Q8Indices", question.Ch1Q8Indices);
+        v.key("LabzhT18Jd", LabzhT18Jd());
+    }
+};
+
+// Template 19 (chapter 1, question 10): a 3x3 determinant, b on the diagonal, a elsewhere.
+struct ZhT19 : OneBoxTemplate<kinds::EqualEntriesQuestion, 6> {
+    platform::FixedArray<QString, 0, 8> LabzhT19() const
+    {
+        platform::FixedArray<QString, 0, 8> labels;
+        for (int i = 0; i < 9; ++i)
+            labels(i) = question.Label78(9 + i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT19", LabzhT19());
+        v.key("LabzhT19Jd", question.Lab10Jd);
+    }
+};
+
+// Template 20 (chapter 2, question 7): |m A^-1| or |m A*| from n and |A|.
+struct ZhT20 : OneBoxTemplate<kinds::ScaledDeterminantQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT20", labelArray(question.LabT2702, question.LabT2704, question.LabT2706, question.LabT2708));
+        v.key("LabzhT20Jd", question.LabT7Jd);
+    }
+};
+
+// Template 21 (chapter 2, question 9): X of AX = B (2x2). 6 less 1 per wrong box, 0
+// when all four are wrong.
+struct ZhT21 {
+    kinds::MatrixEquation2Question question;
+
+    static constexpr int boxCount = 4;
+    int score(std::span<const QString, 4> typed, std::span<BoxMark, 4> marks) const
+    {
+        const int right = weighBoxes<kinds::MatrixEquation2Question, 4>(question, typed, marks, 1);
+        return right == 0 ? 0 : 6 - (4 - right);
+    }
+    void rightAnswer(std::span<QString, 4> typed) const { question.rightAnswer(typed); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT21", question.LabT2902);
+        v.key("LabzhT21Jd", question.LabT9Jd);
+    }
+};
+
+// Template 22 (chapter 3, question 6): the rank after a row and a column operation.
+struct ZhT22 : OneBoxTemplate<kinds::EquivalentRankQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT22", labelArray(question.LabT3611, question.LabT3602, question.LabT3604, question.LabT3606,
+                                      question.LabT3609));
+        v.key("LabzhT22Jd", question.LabT6Jd(0));
+    }
+};
+
+// Template 23 (chapter 3, question 7): when a system has a (nonzero) solution; one
+// whole accepted form, blanks removed.
+struct ZhT23 : OneBoxTemplate<kinds::SolvabilityConditionQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT23", labelArray(question.LabT3703, question.LabT3704));
+        v.key("LabzhT23Jd", question.LabT7Jd);
+    }
+};
+
+// Template 24 (chapter 3, question 9): a bound of R(A, B), R(A + B) or R(AB).
+struct ZhT24 : OneBoxTemplate<kinds::RankBoundQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT24", labelArray(question.LabT3902, question.LabT3904, question.LabT3906));
+        v.key("LabzhT24Jd", question.LabT9Jd(0));
+    }
+};
+
 // The templates built so far, one member per template.
 struct Templates {
     ZhT1 t1;
@@ -169,6 +276,14 @@ struct Templates {
     ElementaryBankQuestion t5;
     ZhT6 t6;
     ZhT7 t7;
+    ZhT17 t17;
+    ZhT18 t18;
+    ZhT19 t19;
+    ZhT20 t20;
+    ZhT21 t21;
+    ZhT22 t22;
+    ZhT23 t23;
+    ZhT24 t24;
 };
 
 // v(k, templateKind) for every built template in template order.
@@ -181,6 +296,14 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(5, templates.t5);
     v(6, templates.t6);
     v(7, templates.t7);
+    v(17, templates.t17);
+    v(18, templates.t18);
+    v(19, templates.t19);
+    v(20, templates.t20);
+    v(21, templates.t21);
+    v(22, templates.t22);
+    v(23, templates.t23);
+    v(24, templates.t24);
 }
 
 } // namespace exams::comprehensive

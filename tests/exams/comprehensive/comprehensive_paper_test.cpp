@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
+#include <vector>
 
 using namespace exams;
 using kinds::BoxMark;
@@ -118,6 +121,18 @@ template <class Kind> QStringList fieldsOf(const Kind &kind)
     return v.items;
 }
 
+// The values of items 0 .. n - 1 of a label array, as the template shows them.
+template <class Kind> QStringList labelsOf(const Kind &kind, const QString &name, int n)
+{
+    QStringList values;
+    const QStringList all = fieldsOf(kind);
+    for (int i = 0; i < n; ++i)
+        for (const QString &item : all)
+            if (item.startsWith(QStringLiteral("%1(%2)=").arg(name).arg(i)))
+                values << item.section('=', 1);
+    return values;
+}
+
 // Over many seeds: the templates draw exactly what the chapter kinds draw in template
 // order, and show it under their own names.
 TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
@@ -134,6 +149,14 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const int statement = platform::RndInt(15, 1);
         const auto q6 = kinds::drawMinorRank();
         const auto q7 = kinds::drawNonzeroSolution();
+        const auto q17 = kinds::drawInversionCount();
+        const auto q18 = kinds::drawTermSign();
+        const auto q19 = kinds::drawEqualEntries();
+        const auto q20 = kinds::drawScaledDeterminant();
+        const auto q21 = kinds::drawMatrixEquation2();
+        const auto q22 = kinds::drawEquivalentRank();
+        const auto q23 = kinds::drawSolvabilityCondition();
+        const auto q24 = kinds::drawRankBound();
 
         EXPECT_EQ(t.t1.LabzhT1()(0), q1.Label25);
         EXPECT_EQ(t.t1.LabzhT1()(1), q1.Label29);
@@ -156,6 +179,51 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
                                                "LabzhT6(2)=" + q6.LabT3407, "LabzhT6Jd=" + q6.LabT4Jd}));
         EXPECT_EQ(fieldsOf(t.t7),
                   (QStringList{"LabzhT7(0)=" + q7.LabT3502, "LabzhT7(1)=" + q7.LabT3505, "LabzhT7Jd=" + q7.LabT5Jd}));
+        EXPECT_EQ(fieldsOf(t.t17), (QStringList{"LabzhT17=" + q17.Label9, "LabzhT17Jd=" + QString::number(q17.key)}));
+        EXPECT_EQ(fieldsOf(t.t18),
+                  (QStringList{"LabzhT18(0)=" + q18.Label66, "LabzhT18(1)=" + q18.Label69, "LabzhT18(2)=" + q18.Label71,
+                               QStringLiteral("LabzhT18Jd=") + (q18.key == 1 ? "+" : "-")}));
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(t.t19.LabzhT19()(i), q19.Label78(9 + i));
+        EXPECT_EQ(fieldsOf(t.t19).last(), "LabzhT19Jd=" + q19.Lab10Jd);
+        EXPECT_EQ(fieldsOf(t.t20), (QStringList{"LabzhT20(0)=" + q20.LabT2702, "LabzhT20(1)=" + q20.LabT2704,
+                                                "LabzhT20(2)=" + q20.LabT2706, "LabzhT20(3)=" + q20.LabT2708,
+                                                "LabzhT20Jd=" + q20.LabT7Jd}));
+        const QStringList f21 = fieldsOf(t.t21);
+        ASSERT_EQ(f21.size(), 12);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(f21[i], QStringLiteral("LabzhT21(%1)=").arg(i) + q21.LabT2902(i));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f21[8 + i], QStringLiteral("LabzhT21Jd(%1)=").arg(i) + q21.LabT9Jd(i));
+        EXPECT_EQ(fieldsOf(t.t22), (QStringList{"LabzhT22(0)=" + q22.LabT3611, "LabzhT22(1)=" + q22.LabT3602,
+                                                "LabzhT22(2)=" + q22.LabT3604, "LabzhT22(3)=" + q22.LabT3606,
+                                                "LabzhT22(4)=" + q22.LabT3609, "LabzhT22Jd=" + q22.LabT6Jd(0)}));
+        EXPECT_EQ(fieldsOf(t.t23), (QStringList{"LabzhT23(0)=" + q23.LabT3703, "LabzhT23(1)=" + q23.LabT3704,
+                                                "LabzhT23Jd=" + q23.LabT7Jd}));
+        EXPECT_EQ(fieldsOf(t.t24), (QStringList{"LabzhT24(0)=" + q24.LabT3902, "LabzhT24(1)=" + q24.LabT3904,
+                                                "LabzhT24(2)=" + q24.LabT3906, "LabzhT24Jd=" + q24.LabT9Jd(0)}));
+        // Keys rechecked from the shown data.
+        {
+            const QStringList perm = t.t17.question.Label9.split(' ', Qt::SkipEmptyParts);
+            int inversions = 0;
+            for (int i = 0; i < perm.size(); ++i)
+                for (int j = 0; j < i; ++j)
+                    inversions += perm[j].toInt() > perm[i].toInt();
+            EXPECT_EQ(t.t17.question.key, inversions);
+            int signInversions = 0;
+            const auto l18 = labelsOf(t.t18, "LabzhT18", 3);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < i; ++j)
+                    signInversions += l18[j].mid(1).toInt() > l18[i].mid(1).toInt();
+            EXPECT_EQ(t.t18.LabzhT18Jd(), signInversions % 2 == 0 ? "+" : "-");
+            const long long a = t.t19.LabzhT19()(1).trimmed().toLongLong(),
+                            b = t.t19.LabzhT19()(0).trimmed().toLongLong();
+            EXPECT_EQ(t.t19.question.Lab10Jd, QString::number((b - a) * (b - a) * (b + 2 * a)));
+            EXPECT_EQ(t.t22.question.LabT6Jd(0), t.t22.question.LabT3611);
+            const int ra = t.t24.question.LabT3902.toInt(), rb = t.t24.question.LabT3904.toInt();
+            const int bound = t.t24.question.LabT3906.contains("A B") ? std::min(ra, rb) : ra + rb;
+            EXPECT_EQ(t.t24.question.LabT9Jd(0), QString::number(bound));
+        }
         // Keys rechecked from the shown data.
         EXPECT_EQ(t.t1.LabzhT1Jd(), t.t1.LabzhT1()(0).left(1) == t.t1.LabzhT1()(1).left(1) ? "1" : "0");
         EXPECT_EQ(t.t3.question.LabT3Jd, t.t3.LabzhT3()(1) == "B" && t.t3.LabzhT3()(3) == "A" ? "1" : "0");
@@ -221,6 +289,66 @@ TEST(ComprehensiveTemplates, RightSheetEarnsTheTemplatesPoints)
             }
         }
     }
+}
+
+// A template's points and marks for the texts typed into its boxes.
+template <class Template>
+int scored(const Template &t, QStringList typedTexts, std::vector<BoxMark> *marksOut = nullptr)
+{
+    constexpr int n = Template::boxCount;
+    std::array<QString, n> typed;
+    std::array<BoxMark, n> marks{};
+    for (int i = 0; i < n && i < typedTexts.size(); ++i)
+        typed[i] = typedTexts[i];
+    const int points = t.score(std::span<const QString, n>(typed), std::span<BoxMark, n>(marks));
+    if (marksOut)
+        marksOut->assign(marks.begin(), marks.end());
+    return points;
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentyOneTakesOnePointPerWrongBox)
+{
+    comprehensive::ZhT21 t;
+    t.question.LabT9Jd(0) = "1/2", t.question.LabT9Jd(1) = "-3", t.question.LabT9Jd(2) = "0";
+    t.question.LabT9Jd(3) = "-1/2";
+    EXPECT_EQ(scored(t, {"2/4", "-3", "0", "-1/2"}), 6);
+    EXPECT_EQ(scored(t, {"1/2", "9", "9", "9"}), 3);
+    EXPECT_EQ(scored(t, {"9", "9", "9", "9"}), 0);
+    // A text that is not a number never matches a key of 0.
+    std::vector<BoxMark> marks;
+    EXPECT_EQ(scored(t, {"1/2", "-3", "x", "-1/2"}, &marks), 5);
+    EXPECT_EQ(marks[2], BoxMark::Wrong);
+    EXPECT_EQ(scored(t, {"1/2", "-3", "", "-1/2"}), 5);
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentyThreeWantsOneWholeAcceptedForm)
+{
+    platform::RandomScript second{0.9};
+    comprehensive::ZhT23 t;
+    t.question = kinds::drawSolvabilityCondition();
+    EXPECT_EQ(scored(t, {"R(A)=R(A,b)"}), 6);
+    EXPECT_EQ(scored(t, {"r(A,b)=r(A)"}), 6);
+    EXPECT_EQ(scored(t, {"R(A) = R(A, b)"}), 6); // blanks removed before comparing
+    EXPECT_EQ(scored(t, {"R"}), 0);
+    EXPECT_EQ(scored(t, {","}), 0);
+    EXPECT_EQ(scored(t, {"R(A)"}), 0);
+    platform::RandomScript first{0.1};
+    t.question = kinds::drawSolvabilityCondition();
+    EXPECT_EQ(scored(t, {"R(A)<n"}), 6);
+    EXPECT_EQ(scored(t, {"R(A)"}), 0);
+}
+
+TEST(ComprehensiveFillIn, JudgedAfterTrimmingAndByTheChaptersRules)
+{
+    comprehensive::ZhT17 t17;
+    t17.question.key = 5;
+    EXPECT_EQ(scored(t17, {"5"}), 6);
+    EXPECT_EQ(scored(t17, {"5 "}), 6); // trimmed at both ends
+    EXPECT_EQ(scored(t17, {"6"}), 0);
+    comprehensive::ZhT20 t20;
+    t20.question.LabT7Jd = "-1/8";
+    EXPECT_EQ(scored(t20, {"-1/8"}), 6);
+    EXPECT_EQ(scored(t20, {"-2/16"}), 0); // unreduced fractions stay wrong
 }
 
 TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
