@@ -197,6 +197,15 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t22.question = kinds::drawEquivalentRank();
     t.t23.question = kinds::drawSolvabilityCondition();
     t.t24.question = kinds::drawRankBound();
+    // Templates 25 to 29 follow with the chapter 4 and 5 kinds.
+    t.t30.question = kinds::drawDeterminantExpansion();
+    t.t31.question = kinds::drawInverse3();
+    t.t32.question = kinds::drawShiftedInverse();
+    t.t33.question = kinds::drawPolynomialInverse();
+    t.t34.question = kinds::drawReducedForm();
+    t.t35.question = kinds::drawEchelonRank();
+    t.t36.question = kinds::drawRowMatrixEquation();
+    t.t37.question = kinds::drawGeneralSolution();
 }
 
 bool templateBuilt(int k)

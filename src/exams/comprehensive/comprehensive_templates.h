@@ -4,10 +4,13 @@
 // kind's data under the paper's own label names (LabzhTk for data, LabzhTkJd for the
 // key) and gives each box the template's points when the kind judges it right.
 
+#include "exams/kinds/chapter1/computation.h"
 #include "exams/kinds/chapter1/fill_in.h"
 #include "exams/kinds/chapter1/true_false.h"
+#include "exams/kinds/chapter2/computation.h"
 #include "exams/kinds/chapter2/fill_in.h"
 #include "exams/kinds/chapter2/true_false.h"
+#include "exams/kinds/chapter3/elimination.h"
 #include "exams/kinds/chapter3/statements.h"
 #include "exams/kinds/declarations.h"
 #include "exams/kinds/number_text.h"
@@ -15,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <span>
 
 namespace exams::comprehensive {
@@ -267,6 +271,163 @@ struct ZhT24 : OneBoxTemplate<kinds::RankBoundQuestion, 6> {
     }
 };
 
+// The marks of a kind's judgement of every box and the number it judged wrong.
+template <class Kind, int N>
+int wrongBoxes(const Kind &kind, std::span<const QString, N> typed, std::span<BoxMark, N> marks)
+{
+    return N - weighBoxes<Kind, N>(kind, typed, marks, 1);
+}
+
+// A template of `Kind` whose points follow the count of wrong boxes:
+// Ladder::points(wrong).
+template <class Kind, class Ladder> struct LadderTemplate {
+    Kind question;
+
+    static constexpr int boxCount = Kind::boxCount;
+    int score(std::span<const QString, boxCount> typed, std::span<BoxMark, boxCount> marks) const
+    {
+        return Ladder::points(wrongBoxes<Kind, boxCount>(question, typed, marks));
+    }
+    void rightAnswer(std::span<QString, boxCount> typed) const { question.rightAnswer(typed); }
+};
+// Nine cells: 10 less one per wrong cell, none when all nine are wrong.
+struct NineCellLadder {
+    static int points(int wrong) { return wrong >= 9 ? 0 : 10 - wrong; }
+};
+// 10, 8, 6, 4 for none to three wrong cells, else 0 (template 34).
+struct TwelveCellLadder {
+    static int points(int wrong) { return wrong <= 3 ? 10 - 2 * wrong : 0; }
+};
+// 10, 8, 6 for none to two wrong cells, else 0 (template 36).
+struct SixCellLadder {
+    static int points(int wrong) { return wrong <= 2 ? 10 - 2 * wrong : 0; }
+};
+
+// Template 30 (chapter 1, question 11): a 4x4 determinant.
+struct ZhT30 : OneBoxTemplate<kinds::DeterminantExpansionQuestion, 10> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT30", question.Label7);
+        v.data("Ch1Q11Entries", question.Ch1Q11Entries);
+        v.key("LabzhT30Jd", kinds::integerText(question.key));
+    }
+};
+
+// Template 31 (chapter 2, question 12): the inverse of a 3x3 matrix.
+struct ZhT31 : LadderTemplate<kinds::Inverse3Question, NineCellLadder> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT31", question.LabT21202);
+        v.key("LabzhT31Jd", question.LabT12Jd);
+    }
+};
+
+// Template 32: B with AB - B = A for a given A. It is chapter 2's question 13 (A with
+// AB - B = A for a given B) with the letters exchanged: the relation is symmetric in
+// A and B (both read (A - E)(B - E) = E), so the same draw and key serve.
+struct ZhT32 : LadderTemplate<kinds::ShiftedInverseQuestion, NineCellLadder> {
+    // Item 0 is the question's own text and is not written.
+    platform::FixedArray<QString, 1, 9> LabzhT32() const
+    {
+        platform::FixedArray<QString, 1, 9> labels;
+        for (int i = 1; i <= 9; ++i)
+            labels(i) = question.LabT21205(i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT32", LabzhT32());
+        v.key("LabzhT32Jd", question.LabT13Jd);
+    }
+};
+
+// Template 33 (chapter 2, question 14): is A + a1E invertible (2 points) and its
+// inverse in A and E (8 points).
+struct ZhT33 {
+    kinds::PolynomialInverseQuestion question;
+
+    static constexpr int boxCount = 2;
+    int score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+    {
+        question.score(typed, marks);
+        return (marks[0] == BoxMark::Right ? 2 : 0) + (marks[1] == BoxMark::Right ? 8 : 0);
+    }
+    void rightAnswer(std::span<QString, 2> typed) const { question.rightAnswer(typed); }
+    platform::FixedArray<QString, 0, 2> LabzhT33Jd() const
+    {
+        std::array<QString, 2> right;
+        question.rightAnswer(right);
+        return labelArray(QStringLiteral("1"), right[1], question.LabT21408);
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT33", labelArray(question.LabT21403, question.LabT21405));
+        v.key("LabzhT33Jd", LabzhT33Jd());
+    }
+};
+
+// Template 34 (chapter 3, question 11): the reduced row echelon form of a 3x4 matrix.
+struct ZhT34 : LadderTemplate<kinds::ReducedFormQuestion, TwelveCellLadder> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT34", question.LabT21102);
+        v.key("LabzhT34Jd", question.LabT11Jd);
+    }
+};
+
+// Template 35 (chapter 3, question 12): the rank of a 4x5 matrix.
+struct ZhT35 : OneBoxTemplate<kinds::EchelonRankQuestion, 10> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT35", question.LabT21202);
+        v.key("LabzhT35Jd", question.LabTJd);
+    }
+};
+
+// Template 36 (chapter 3, question 14): X of AX = B (A 3x3, B 3x2).
+struct ZhT36 : LadderTemplate<kinds::RowMatrixEquationQuestion, SixCellLadder> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT36", question.LabT1401);
+        v.key("LabzhT36Jd", question.LabT14Jd);
+    }
+};
+
+// Template 37 (chapter 3, question 15): a general solution, 4 for each basic solution
+// the chapter's judgement accepts (the second not when proportional to the first) and
+// 2 for the particular solution.
+struct ZhT37 {
+    kinds::GeneralSolutionQuestion question;
+
+    static constexpr int boxCount = 12;
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+    {
+        question.score(typed, marks);
+        return (marks[0] == BoxMark::Right ? 4 : 0) + (marks[4] == BoxMark::Right ? 4 : 0)
+               + (marks[8] == BoxMark::Right ? 2 : 0);
+    }
+    void rightAnswer(std::span<QString, 12> typed) const { question.rightAnswer(typed); }
+    platform::FixedArray<QString, 0, 2> LabzhT37() const
+    {
+        return labelArray(question.LabT21501(1), question.LabT21501(2), question.LabT21501(3));
+    }
+    // The solutions in 0..11, the augmented matrix row by row in 12..26.
+    platform::FixedArray<QString, 0, 26> LabzhT37Jd() const
+    {
+        platform::FixedArray<QString, 0, 26> labels;
+        for (int i = 0; i < 12; ++i)
+            labels(i) = question.LabT15Jd(i);
+        for (int i = 0; i < 15; ++i)
+            labels(12 + i) = question.LabT21501(16 + i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT37", LabzhT37());
+        v.key("LabzhT37Jd", LabzhT37Jd());
+    }
+};
+
 // The templates built so far, one member per template.
 struct Templates {
     ZhT1 t1;
@@ -284,6 +445,14 @@ struct Templates {
     ZhT22 t22;
     ZhT23 t23;
     ZhT24 t24;
+    ZhT30 t30;
+    ZhT31 t31;
+    ZhT32 t32;
+    ZhT33 t33;
+    ZhT34 t34;
+    ZhT35 t35;
+    ZhT36 t36;
+    ZhT37 t37;
 };
 
 // v(k, templateKind) for every built template in template order.
@@ -304,6 +473,14 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(22, templates.t22);
     v(23, templates.t23);
     v(24, templates.t24);
+    v(30, templates.t30);
+    v(31, templates.t31);
+    v(32, templates.t32);
+    v(33, templates.t33);
+    v(34, templates.t34);
+    v(35, templates.t35);
+    v(36, templates.t36);
+    v(37, templates.t37);
 }
 
 } // namespace exams::comprehensive

@@ -3,6 +3,7 @@
 
 #include "exams/comprehensive/comprehensive_paper.h"
 
+#include "arith/fraction.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,43 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const auto q22 = kinds::drawEquivalentRank();
         const auto q23 = kinds::drawSolvabilityCondition();
         const auto q24 = kinds::drawRankBound();
+        const auto q30 = kinds::drawDeterminantExpansion();
+        const auto q31 = kinds::drawInverse3();
+        const auto q32 = kinds::drawShiftedInverse();
+        const auto q33 = kinds::drawPolynomialInverse();
+        const auto q34 = kinds::drawReducedForm();
+        const auto q35 = kinds::drawEchelonRank();
+        const auto q36 = kinds::drawRowMatrixEquation();
+        const auto q37 = kinds::drawGeneralSolution();
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(labelsOf(t.t30, "LabzhT30", 16)[i], q30.Label7(i));
+        EXPECT_EQ(fieldsOf(t.t30).last(), "LabzhT30Jd=" + QString::number(q30.key));
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(labelsOf(t.t31, "LabzhT31", 9)[i], q31.LabT21202(i));
+            EXPECT_EQ(labelsOf(t.t31, "LabzhT31Jd", 9)[i], q31.LabT12Jd(i));
+            EXPECT_EQ(t.t32.LabzhT32()(i + 1), q32.LabT21205(i + 1));
+            EXPECT_EQ(labelsOf(t.t32, "LabzhT32Jd", 9)[i], q32.LabT13Jd(i));
+        }
+        EXPECT_EQ(labelsOf(t.t33, "LabzhT33", 2), (QStringList{q33.LabT21403, q33.LabT21405}));
+        std::array<QString, 2> right33;
+        q33.rightAnswer(right33);
+        EXPECT_EQ(labelsOf(t.t33, "LabzhT33Jd", 3), (QStringList{"1", right33[1], q33.LabT21408}));
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(labelsOf(t.t34, "LabzhT34", 12)[i], q34.LabT21102(i));
+            EXPECT_EQ(labelsOf(t.t34, "LabzhT34Jd", 12)[i], q34.LabT11Jd(i));
+            EXPECT_EQ(t.t37.LabzhT37Jd()(i), q37.LabT15Jd(i));
+        }
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(labelsOf(t.t35, "LabzhT35", 20)[i], q35.LabT21202(i));
+        EXPECT_EQ(labelsOf(t.t35, "LabzhT35Jd", 21)[20], q35.LabTJd(20));
+        for (int i = 0; i < 15; ++i) {
+            EXPECT_EQ(labelsOf(t.t36, "LabzhT36", 15)[i], q36.LabT1401(i));
+            EXPECT_EQ(t.t37.LabzhT37Jd()(12 + i), q37.LabT21501(16 + i));
+        }
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(labelsOf(t.t36, "LabzhT36Jd", 6)[i], q36.LabT14Jd(i));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(t.t37.LabzhT37()(i), q37.LabT21501(1 + i));
 
         EXPECT_EQ(t.t1.LabzhT1()(0), q1.Label25);
         EXPECT_EQ(t.t1.LabzhT1()(1), q1.Label29);
@@ -349,6 +387,76 @@ TEST(ComprehensiveFillIn, JudgedAfterTrimmingAndByTheChaptersRules)
     t20.question.LabT7Jd = "-1/8";
     EXPECT_EQ(scored(t20, {"-1/8"}), 6);
     EXPECT_EQ(scored(t20, {"-2/16"}), 0); // unreduced fractions stay wrong
+}
+
+TEST(ComprehensiveComputation, LaddersOverTheChaptersJudgementOfEachCell)
+{
+    platform::seedRandom(11);
+    comprehensive::Templates t;
+    generateComprehensiveTemplates(t);
+    const auto sheet = [](const auto &tmpl, int wrong) {
+        constexpr int n = std::remove_cvref_t<decltype(tmpl)>::boxCount;
+        std::array<QString, n> typed;
+        tmpl.rightAnswer(typed);
+        QStringList texts;
+        for (int i = 0; i < n; ++i)
+            texts << (i < wrong ? QStringLiteral("99/7") : typed[i]);
+        return texts;
+    };
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 0)), 10);
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 1)), 9);
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 8)), 2);
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 9)), 0);
+    EXPECT_EQ(scored(t.t32, sheet(t.t32, 1)), 9);
+    EXPECT_EQ(scored(t.t34, sheet(t.t34, 3)), 4);
+    EXPECT_EQ(scored(t.t34, sheet(t.t34, 4)), 0);
+    EXPECT_EQ(scored(t.t36, sheet(t.t36, 2)), 6);
+    EXPECT_EQ(scored(t.t36, sheet(t.t36, 3)), 0);
+    EXPECT_EQ(scored(t.t30, sheet(t.t30, 1)), 0);
+    EXPECT_EQ(scored(t.t35, sheet(t.t35, 0)), 10);
+}
+
+TEST(ComprehensiveComputation, TemplateThirtyThreeTwoPlusEight)
+{
+    comprehensive::ZhT33 t;
+    t.question.LabT21408 = "2#3#5"; // (A + 2E)^-1 = (A + 3E)/5
+    EXPECT_EQ(scored(t, {"是", "(A+3E)/5"}), 10);
+    EXPECT_EQ(scored(t, {"1", "(3E+A)/5"}), 10);
+    EXPECT_EQ(scored(t, {"否", "(A+3E)/5"}), 8);
+    EXPECT_EQ(scored(t, {"是", "(A+3E)/10"}), 2);
+    EXPECT_EQ(scored(t, {"是", "A"}), 2);
+    EXPECT_EQ(scored(t, {"是", "5"}), 2);
+    t.question.LabT21408 = "2#-3#-1";
+    EXPECT_EQ(scored(t, {"是", "-A+3E"}), 10);
+    EXPECT_EQ(scored(t, {"是", "-(A-3E)"}), 10);
+}
+
+TEST(ComprehensiveComputation, TemplateThirtySevenFourFourTwo)
+{
+    platform::seedRandom(5);
+    comprehensive::ZhT37 t;
+    t.question = kinds::drawGeneralSolution();
+    std::array<QString, 12> right;
+    t.rightAnswer(right);
+    QStringList typed(right.begin(), right.end());
+    EXPECT_EQ(scored(t, typed), 10);
+    // The second basic solution twice the first: both solve, but only one counts.
+    QStringList proportional = typed;
+    for (int i = 0; i < 4; ++i)
+        proportional[4 + i] = QString::fromStdString(arith::FracMul(typed[i].toStdString(), "2"));
+    std::vector<BoxMark> marks;
+    EXPECT_EQ(scored(t, proportional, &marks), 6);
+    EXPECT_EQ(marks[4], BoxMark::Wrong);
+    // An empty first vector: the others are still scored.
+    QStringList empty = typed;
+    for (int i = 0; i < 4; ++i)
+        empty[i].clear();
+    EXPECT_EQ(scored(t, empty), 6);
+    // The zero vector never earns.
+    QStringList zero = typed;
+    for (int i = 0; i < 4; ++i)
+        zero[i] = "0";
+    EXPECT_EQ(scored(t, zero), 6);
 }
 
 TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
