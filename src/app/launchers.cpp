@@ -3,6 +3,7 @@
 #include "exams/chapter1/form0.h"
 #include "exams/chapter2/form20.h"
 #include "exams/chapter3/form30.h"
+#include "exams/chapter4/form40.h"
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/dynamical_systems/frmtezhenzhi.h"
 #include "experiments/hill_cipher/frmxier.h"
@@ -26,6 +27,7 @@ void registerLaunchers()
     registerWindow<exams::Form0>(QStringLiteral("Form0"));
     registerWindow<exams::Form20>(QStringLiteral("Form20"));
     registerWindow<exams::Form30>(QStringLiteral("Form30"));
+    registerWindow<exams::Form40>(QStringLiteral("Form40"));
     // The experiment menu.
     registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
     registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));

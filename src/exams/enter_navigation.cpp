@@ -26,7 +26,12 @@ bool EnterNavigation::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         auto *widget = qobject_cast<QWidget *>(watched);
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && widget && links_.contains(widget)) {
-            if (QWidget *to = links_.value(widget))
+            // A box that is disabled (not needed by what the student typed) is passed
+            // over; the chain's end keeps the focus where it is.
+            QWidget *to = links_.value(widget);
+            for (int guard = 0; to && !to->isEnabled() && guard < links_.size(); ++guard)
+                to = links_.value(to);
+            if (to && to->isEnabled())
                 to->setFocus(Qt::TabFocusReason);
             return true;
         }

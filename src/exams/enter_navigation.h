@@ -14,8 +14,8 @@ class EnterNavigation : public QObject {
     Q_OBJECT
 public:
     explicit EnterNavigation(QObject *parent = nullptr);
-    // Enter in `from` moves the focus to `to`; with `to` null Enter leaves the focus
-    // where it is.
+    // Enter in `from` moves the focus to `to` (passing over disabled boxes along the
+    // links); with `to` null Enter leaves the focus where it is.
     void link(QWidget *from, QWidget *to);
     // Links the boxes in sequence; Enter in the last goes to `after` (null: nowhere).
     void chain(const std::vector<QWidget *> &boxes, QWidget *after = nullptr);

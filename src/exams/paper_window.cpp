@@ -464,7 +464,7 @@ void PaperWindow::submitPaper()
     showTotal(result.total);
     for (std::size_t i = 0; i < result.areaPoints.size(); ++i)
         s.AreaScores(static_cast<int>(i) + 1) = result.areaPoints[i];
-    storeResult(result.areaPoints, result.total);
+    storeResult(result.recordAreaPoints.empty() ? result.areaPoints : result.recordAreaPoints, result.total);
 }
 
 void PaperWindow::showTotal(int total)

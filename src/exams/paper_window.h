@@ -97,6 +97,9 @@ struct PaperScore {
     std::vector<std::pair<QLineEdit *, kinds::BoxMark>> marks; // every box with its mark
     std::vector<int> questionPoints;                           // QuestionScores(1), (2), ... in slot order
     std::vector<int> areaPoints;                               // AreaScores(1), (2), ... in area order
+    // The points of the record's area columns when they differ from the areas (a
+    // column may add several areas up); empty: areaPoints.
+    std::vector<int> recordAreaPoints;
     int total = 0;
 };
 

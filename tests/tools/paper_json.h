@@ -11,6 +11,7 @@ namespace exams {
 struct Chapter1Paper;
 struct Chapter2Paper;
 struct Chapter3Paper;
+struct Chapter4Paper;
 }
 
 namespace paperdump {
@@ -18,5 +19,6 @@ namespace paperdump {
 QJsonObject chapter1Json(const exams::Chapter1Paper &paper, int number, quint64 seed);
 QJsonObject chapter2Json(const exams::Chapter2Paper &paper, int number, quint64 seed);
 QJsonObject chapter3Json(const exams::Chapter3Paper &paper, int number, quint64 seed);
+QJsonObject chapter4Json(const exams::Chapter4Paper &paper, int number, quint64 seed);
 
 } // namespace paperdump

@@ -2,7 +2,7 @@
 // and experiment models and prints each one's visible data and keys, one JSON object
 // per line.
 //
-//   paperdump [--chapter 1|2|3] [--count N] [--seed S]
+//   paperdump [--chapter 1|2|3|4] [--count N] [--seed S]
 //   paperdump --experiment 1..8 [--count N] [--seed S]
 //
 // The papers of one run come one after another from the one random generator,
@@ -14,6 +14,7 @@
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
 #include "exams/chapter3/chapter3_paper.h"
+#include "exams/chapter4/chapter4_paper.h"
 #include "platform/random.h"
 
 #include <QJsonDocument>
@@ -30,7 +31,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3 | --experiment 1..8] [--count N] [--seed S]\n");
+    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3|4 | --experiment 1..8] [--count N] [--seed S]\n");
     return 2;
 }
 
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "paperdump: experiment %llu has no page model yet\n", experiment);
         return 2;
     }
-    if (chapter < 1 || chapter > 3) {
+    if (chapter < 1 || chapter > 4) {
         std::fprintf(stderr, "paperdump: chapter %llu has no paper model yet\n", chapter);
         return 2;
     }
@@ -83,10 +84,14 @@ int main(int argc, char **argv)
             exams::Chapter2Paper paper;
             exams::generateChapter2Questions(paper);
             json = paperdump::chapter2Json(paper, static_cast<int>(n), seed);
-        } else {
+        } else if (chapter == 3) {
             exams::Chapter3Paper paper;
             exams::generateChapter3Questions(paper);
             json = paperdump::chapter3Json(paper, static_cast<int>(n), seed);
+        } else {
+            exams::Chapter4Paper paper;
+            exams::generateChapter4Questions(paper);
+            json = paperdump::chapter4Json(paper, static_cast<int>(n), seed);
         }
         const QByteArray line = QJsonDocument(json).toJson(QJsonDocument::Compact);
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);

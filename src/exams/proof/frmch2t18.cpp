@@ -34,9 +34,6 @@ std::vector<int> Frmch2t18::statementOrder() const
     return order;
 }
 
-void Frmch2t18::writeAnswer(const QString &text)
-{
-    writeChapter2ProofAnswer(text);
-}
+void Frmch2t18::writeAnswer(const QString &text) { writeChapter2ProofAnswer(text); }
 
 } // namespace exams

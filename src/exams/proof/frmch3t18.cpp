@@ -35,9 +35,6 @@ std::vector<int> Chapter3ProofArea::statementOrder() const
     return order;
 }
 
-void Chapter3ProofArea::writeAnswer(const QString &text)
-{
-    writeChapter3ProofAnswer(variant_, text);
-}
+void Chapter3ProofArea::writeAnswer(const QString &text) { writeChapter3ProofAnswer(variant_, text); }
 
 } // namespace exams

@@ -1,6 +1,7 @@
 #include "exams/proof/proof_work_area.h"
 
 #include "exams/paper_satellites.h"
+#include "exams/question_document.h"
 #include "platform/document_view.h"
 #include "platform/picture.h"
 #include "platform/text.h"
@@ -10,6 +11,7 @@
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,6 +30,17 @@
 namespace exams {
 
 namespace {
+
+// Shows a statement or heading document, its {{…}} fields filled when there are any.
+void showDocument(platform::DocumentView *view, const QString &path, const QHash<QString, QString> &fields)
+{
+    view->setDocumentPath(path);
+    if (fields.isEmpty())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        view->setHtml(exams::QuestionDocument::filledHtml(QString::fromUtf8(file.readAll()), fields));
+}
 
 constexpr double WindowWidth = 14960;
 constexpr double WindowHeight = 9520;
@@ -162,7 +175,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     OLE2 = makeStatementView(Frame1(1));
     platform::setGeometryTwips(OLE2, 120, 120, 6015,
                                member_.headingHeight > 0 ? member_.headingHeight : member_.previewTop - 180);
-    OLE2->setDocumentPath(member_.contentFolder + QStringLiteral("/heading.html"));
+    showDocument(OLE2, member_.contentFolder + QLatin1Char('/') + member_.headingDocument, member_.documentFields);
     keepPunctuationWithFormulas(OLE2->document(), OLE2->width());
 
     // Statement k and its preview copy show the same document; the frame's height is
@@ -191,7 +204,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
 
         auto *view = makeStatementView(frame);
         view->setGeometry(platform::twipsToPixels(DocumentLeft), platform::twipsToPixels(120), documentWidthPx, 2000);
-        view->setDocumentPath(member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1));
+        showDocument(view, member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1), member_.documentFields);
         // Measured polished and at its width, as it will be shown.
         view->ensurePolished();
         keepPunctuationWithFormulas(view->document(), documentWidthPx);
@@ -281,10 +294,7 @@ void ProofWorkArea::setColour(int index, const QColor &colour)
     ClickParity[static_cast<std::size_t>(index)] = colour == selectedColour();
 }
 
-double ProofWorkArea::bannerBottom() const
-{
-    return platform::topTwips(Picture1) + platform::heightTwips(Picture1);
-}
+double ProofWorkArea::bannerBottom() const { return platform::topTwips(Picture1) + platform::heightTwips(Picture1); }
 
 std::vector<int> ProofWorkArea::statementOrder() const
 {
@@ -321,10 +331,10 @@ void ProofWorkArea::formLoad()
     // The areas scroll under the banner and the strips; the buttons stay on top.
     Frame1(0)->lower();
     Frame1(1)->lower();
-    for (QWidget *w : {static_cast<QWidget *>(Picture2), static_cast<QWidget *>(Picture4),
-                       static_cast<QWidget *>(Picture5), static_cast<QWidget *>(VScroll1),
-                       static_cast<QWidget *>(VScroll2), static_cast<QWidget *>(Picture1),
-                       static_cast<QWidget *>(Picture3)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Picture2), static_cast<QWidget *>(Picture4), static_cast<QWidget *>(Picture5),
+          static_cast<QWidget *>(VScroll1), static_cast<QWidget *>(VScroll2), static_cast<QWidget *>(Picture1),
+          static_cast<QWidget *>(Picture3)})
         w->raise();
     for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
         button->raise();

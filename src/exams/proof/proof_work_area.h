@@ -22,6 +22,7 @@
 #include "platform/form.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -72,6 +73,12 @@ struct ProofMember {
     int areaHeight = 11000;     // twips: height of the selection and the preview areas
     // Resource folder with heading.html (the proposition) and s1.html .. sn.html.
     QString contentFolder;
+    // The heading document in that folder (a member with several propositions names
+    // the one it shows).
+    QString headingDocument = QStringLiteral("heading.html");
+    // Texts for the {{…}} fields of the documents (question_document.h), filled in
+    // before the statements are measured; empty: the documents as they stand.
+    QHash<QString, QString> documentFields;
     // Captions shown at the top of the selection and the preview area (some members
     // name their areas; the statements and the preview start below them).
     QString selectionCaption, previewCaption;
@@ -118,8 +125,7 @@ public:
     platform::ControlArray<platform::DocumentView> OLE1;
     platform::DocumentView *OLE2 = nullptr; // the proposition to prove, then "证明"
     QScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
 
     // The window's own state, new at every load.
     // (0) the number m of statements in the preview, (1..m) their indexes in order.

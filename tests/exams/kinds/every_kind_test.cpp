@@ -5,6 +5,7 @@
 
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
+#include "exams/chapter4/chapter4_paper.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ const Chapter2Paper &chapter2Paper(int n)
     generateChapter2Questions(paper);
     return paper;
 }
+
+const Chapter4Paper &chapter4Paper(int n)
+{
+    static Chapter4Paper paper;
+    platform::seedRandom(40001 + n);
+    generateChapter4Questions(paper);
+    return paper;
+}
+template <class Kind, int Points> struct Chapter4Kind {
+    static Kind of(int n) { return chapter4Paper(n).as<Kind>(); }
+    static constexpr int points = Points;
+};
 
 // One kind: how to take it from a drawn paper, and its full points on the paper.
 template <auto Member, int Points> struct Chapter1Kind {
@@ -65,7 +78,16 @@ using Kinds = ::testing::Types<
     Chapter2Kind<kinds::MatrixEquation2Question, 5>, Chapter2Kind<kinds::TransformationMatrixQuestion, 5>,
     Chapter2Kind<kinds::ProductTransposeQuestion, 9>, Chapter2Kind<kinds::Inverse3Question, 9>,
     Chapter2Kind<kinds::ShiftedInverseQuestion, 9>, Chapter2Kind<kinds::PolynomialInverseQuestion, 9>,
-    Chapter2Kind<kinds::BlockPowerQuestion, 9>, Chapter2Kind<kinds::ParallelogramQuestion, 10>, ProofAndLine>;
+    Chapter2Kind<kinds::BlockPowerQuestion, 9>, Chapter2Kind<kinds::ParallelogramQuestion, 10>, ProofAndLine,
+    Chapter4Kind<kinds::DependenceStatementQuestion, 3>, Chapter4Kind<kinds::RankStatementQuestion, 3>,
+    Chapter4Kind<kinds::SolutionPairQuestion, 3>, Chapter4Kind<kinds::SolutionStatementQuestion, 3>,
+    Chapter4Kind<kinds::ThreeVectorBasisQuestion, 3>, Chapter4Kind<kinds::VectorCombinationQuestion, 5>,
+    Chapter4Kind<kinds::DependentParameterQuestion, 5>, Chapter4Kind<kinds::SolutionsDifferenceQuestion, 5>,
+    Chapter4Kind<kinds::SolutionSpaceDimensionQuestion, 5>, Chapter4Kind<kinds::RedundantEquationsQuestion, 5>,
+    Chapter4Kind<kinds::MaximalSubsetQuestion, 9>, Chapter4Kind<kinds::FundamentalSystemQuestion, 9>,
+    Chapter4Kind<kinds::BasisCoordinatesQuestion, 9>, Chapter4Kind<kinds::TransitionMatrixQuestion, 9>,
+    Chapter4Kind<kinds::ParameterRepresentationQuestion, 9>, Chapter4Kind<kinds::VectorTripleFigureQuestion, 5>,
+    Chapter4Kind<kinds::PlaneTripleFigureQuestion, 5>, Chapter4Kind<kinds::Chapter4ProofQuestion, 5>>;
 TYPED_TEST_SUITE(EveryKind, Kinds);
 
 constexpr int Papers = 300;
@@ -112,6 +134,10 @@ TEST(EveryKindTables, TheKindsTakeEveryBoxOfTheirPaper)
     EXPECT_EQ(boxes2, kinds::boxTotal(kChapter2Boxes));
     EXPECT_EQ(scoreChapter1Paper(chapter1Paper(1), chapter1RightAnswers(chapter1Paper(1))).total, 100);
     EXPECT_EQ(scoreChapter2Paper(chapter2Paper(1), chapter2RightAnswers(chapter2Paper(1))).total, 100);
+    int boxes4 = 0;
+    forEachChapter4Part(chapter4Paper(0), [&](int, const auto &kind) { boxes4 += kind.boxCount; });
+    EXPECT_EQ(boxes4, kinds::boxTotal(kChapter4Boxes));
+    EXPECT_EQ(scoreChapter4Paper(chapter4Paper(1), chapter4RightAnswers(chapter4Paper(1))).total, 100);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The score analysis of a submitted chapter-4 paper ("成绩分析报告").
+//
+// Built once, when the window loads, from memory: the student's name and the total
+// on the chapter-4 paper, the eight knowledge-area points of the last submission
+// (AreaScores 1..8) and the points of the computation questions 11 to 15. Every area
+// lands in exactly one band (the shared analysis rules); then a verdict on computing
+// skill and an overall verdict on the total. A total of 0 or 100 gives one message
+// instead. It never reads the database.
+
+#include "exams/chapter4/chapter4_paper.h"
+#include "exams/score_analysis.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
+
+#include <QLabel>
+
+namespace exams {
+
+AnalysisRules chapter4AnalysisRules();
+// The analysis of the area points, the computation questions' points and the total.
+ScoreAnalysis analyseChapter4(const platform::FixedArray<int, 1, 8> &areas, int computationPoints, int total,
+                              const QString &name);
+
+class ch4report : public platform::Form {
+    Q_OBJECT
+public:
+    ch4report();
+    void formLoad() override;
+
+    platform::ControlArray<QLabel> Label1{0, 37};
+};
+
+} // namespace exams

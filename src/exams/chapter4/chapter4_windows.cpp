@@ -1,0 +1,74 @@
+#include "exams/chapter4/chapter4_windows.h"
+
+#include "exams/chapter4/ch4report.h"
+#include "exams/chapter4/form40.h"
+#include "exams/proof/frmch4t18.h"
+#include "exams/question_document.h"
+#include "platform/form.h"
+
+#include <QLineEdit>
+
+namespace exams {
+
+QString chapter4PaperKey() { return QStringLiteral("chapter4"); }
+
+// The worked answers of chapter 4 are not built yet; the paper shows no "解　答"
+// button until they are.
+void showChapter4WorkedAnswer(int) {}
+
+void showChapter4Analysis() { platform::show<ch4report>(); }
+
+bool chapter4ProofAreaBuilt(int variant) { return variant == 3 || variant >= 5; }
+
+void showChapter4Proof(int variant)
+{
+    if (variant == 3)
+        platform::show<Frmch4T18_3>();
+    else if (variant >= 5 && variant <= 7)
+        platform::show<Frmch4T18_5>();
+}
+
+void writeChapter4ProofAnswer(int variant, const QString &text)
+{
+    Form40 *paper = platform::peek<Form40>();
+    if (paper && variant >= 1 && variant <= 7)
+        paper->TxtCh4T18(variant)->setText(text);
+}
+
+QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
+{
+    QHash<QString, QString> f;
+    const auto &proof = paper.as<kinds::Chapter4ProofQuestion>();
+    if (proof.variant < 5)
+        return f;
+    const long long a = proof.Labch4T18_5(2).toLongLong(), b = proof.Labch4T18_5(3).toLongLong();
+    // A coefficient before a letter with its own sign, 1 left out: " + 2A", " - A".
+    auto term = [](long long v, const QString &letter) {
+        const QString size = v == 1 || v == -1 ? QString() : QString::number(v < 0 ? -v : v);
+        return QStringLiteral(" %1 %2%3").arg(v < 0 ? QStringLiteral("-") : QStringLiteral("+"), size, letter);
+    };
+    auto math = [](const QString &text) { return QuestionDocument::formulaHtml(text); };
+    const QString aEA = QStringLiteral("%1E - A").arg(a);
+    const QString bEA = QStringLiteral("%1E + A").arg(b);
+    f.insert(QStringLiteral("equation"),
+             math(QStringLiteral("A")) + QStringLiteral("<sup>2</sup>")
+                 + math(term(b - a, QStringLiteral("A")) + term(-a * b, QStringLiteral("E")) + QStringLiteral(" = O")));
+    f.insert(QStringLiteral("rankEquation"), math(QStringLiteral("R(%1) + R(%2) = n").arg(aEA, bEA)));
+    f.insert(QStringLiteral("s1"), math(QStringLiteral("(%1)(%2) = O").arg(aEA, bEA)));
+    f.insert(QStringLiteral("bEA"), math(bEA));
+    f.insert(QStringLiteral("s2"), math(QStringLiteral("(%1)x = 0").arg(aEA)));
+    f.insert(QStringLiteral("s3a"), math(QStringLiteral("n - R(%1)").arg(aEA)));
+    f.insert(QStringLiteral("s3b"), math(QStringLiteral("R(%1) ≤ n - R(%2)").arg(bEA, aEA)));
+    f.insert(QStringLiteral("s3c"), math(QStringLiteral("R(%1) + R(%2) ≤ n").arg(aEA, bEA)));
+    f.insert(QStringLiteral("s4"),
+             math(QStringLiteral("R(%1) + R(%2) ≥ R[(%1) + (%2)] = R(%3E) = n").arg(aEA, bEA).arg(a + b)));
+    return f;
+}
+
+const Chapter4Paper *loadedChapter4Paper()
+{
+    const Form40 *window = platform::peek<Form40>();
+    return window && window->paperDrawn() ? &window->paper() : nullptr;
+}
+
+} // namespace exams

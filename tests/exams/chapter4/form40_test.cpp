@@ -1,0 +1,303 @@
+// The chapter-4 test window through its controls, on SQLite and PostgreSQL: the boxes
+// that follow a typed rank or count, Enter over disabled boxes, the figures and the
+// proof frame of the drawn paper, a full paper and its records of test 4, and the
+// score analysis.
+
+#include "support/paper_fixture.h"
+
+#include "exams/chapter4/ch4report.h"
+#include "exams/chapter4/form40.h"
+#include "exams/proof/frmch4t18.h"
+#include "exams/question_document.h"
+#include "platform/picture.h"
+#include "shell/launchers.h"
+#include "shell/shared_state.h"
+#include "widgets/style.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+using namespace exams;
+using testsupport::at;
+using testsupport::paperStudent;
+using testsupport::settle;
+
+namespace {
+
+class Form40Test : public testsupport::PaperFixture<Form40> {
+protected:
+    void typeAnswers(const Chapter4Answers &a)
+    {
+        for (int i = 1; i <= 87; ++i)
+            form->TxtT2(i)->setText(a.TxtT2(i));
+        for (int i = 0; i <= 1; ++i) {
+            form->Txtch4T16(i)->setText(a.Txtch4T16(i));
+            form->Txtch4T17(i)->setText(a.Txtch4T17(i));
+        }
+        for (int v = 1; v <= 7; ++v)
+            form->TxtCh4T18(v)->setText(a.TxtCh4T18(v));
+    }
+    // Draws until the paper has the given proof variant.
+    void drawVariant(int variant)
+    {
+        for (int tries = 0; tries < 300; ++tries) {
+            draw();
+            if (form->paper().variant == variant)
+                return;
+            submit();
+        }
+        FAIL() << "variant " << variant << " never drawn";
+    }
+    std::vector<int> disabledBetween(int first, int last) const
+    {
+        std::vector<int> off;
+        for (int i = first; i <= last; ++i)
+            if (!form->TxtT2(i)->isEnabled())
+                off.push_back(i);
+        return off;
+    }
+};
+
+TEST_P(Form40Test, LoadShowsTheCoveredPaperWithTheStudent)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("线性代数第四章测试题"));
+    EXPECT_TRUE(form->Command3->isEnabled());
+    EXPECT_FALSE(form->Command4->isEnabled());
+    EXPECT_FALSE(form->Command1->isEnabled());
+    EXPECT_EQ(form->LblName->text(), QStringLiteral("张三"));
+    EXPECT_EQ(form->Label98->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(form->Label36->text(), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"));
+}
+
+TEST_P(Form40Test, BoxesFollowTheTypedRankAndCount)
+{
+    draw();
+    form->TxtT2(24)->setText(QStringLiteral("2"));
+    EXPECT_EQ(disabledBetween(25, 55), (std::vector<int>{27, 28, 34, 35, 36, 37, 43, 44, 45, 46, 52, 53, 54, 55}));
+    EXPECT_EQ(widgets::backColour(form->TxtT2(27)), QColor(200, 200, 200));
+    form->TxtT2(24)->setText(QStringLiteral("3"));
+    EXPECT_EQ(disabledBetween(25, 55), (std::vector<int>{28, 36, 37, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}));
+    EXPECT_EQ(widgets::backColour(form->TxtT2(27)), QColor(255, 255, 255));
+    form->TxtT2(24)->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(disabledBetween(25, 55).size(), 14u);
+    EXPECT_EQ(disabledBetween(25, 55).front(), 27);
+    form->TxtT2(24)->setText(QStringLiteral("3.5"));
+    EXPECT_EQ(disabledBetween(25, 55).front(), 38);
+    for (const char *other : {"5", "1", "x", ""}) {
+        form->TxtT2(24)->setText(QString::fromLatin1(other));
+        EXPECT_TRUE(disabledBetween(25, 55).empty()) << other;
+    }
+    form->TxtT2(72)->setText(QStringLiteral("2"));
+    EXPECT_EQ(disabledBetween(56, 67), (std::vector<int>{64, 65, 66, 67}));
+    form->TxtT2(72)->setText(QStringLiteral("3"));
+    EXPECT_TRUE(disabledBetween(56, 67).empty());
+    // A new paper starts with every box enabled.
+    form->TxtT2(24)->setText(QStringLiteral("2"));
+    submit();
+    draw();
+    EXPECT_TRUE(disabledBetween(1, 87).empty());
+}
+
+TEST_P(Form40Test, EnterPassesOverDisabledBoxesAndStopsAtTheEnd)
+{
+    draw();
+    form->TxtT2(24)->setText(QStringLiteral("2"));
+    struct Case {
+        QLineEdit *from, *to;
+    } cases[] = {{form->TxtT2(23), form->TxtT2(24)},
+                 {form->TxtT2(26), form->TxtT2(29)},
+                 {form->TxtT2(33), form->TxtT2(38)},
+                 {form->TxtT2(87), form->TxtT2(87)},
+                 {form->TxtT2(55 - 4), form->TxtT2(72)}};
+    for (const Case &c : cases) {
+        c.from->setFocus();
+        testsupport::pressKey(c.from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.to);
+    }
+}
+
+TEST_P(Form40Test, TheBarBringsQuestion18IntoViewAndStopsThere)
+{
+    draw();
+    form->VScroll2->setValue(form->VScroll2->maximum());
+    settle();
+    QFrame *last = form->questionFrames(18);
+    const QRect r(last->mapTo(form, QPoint(0, 0)), last->size());
+    EXPECT_GE(r.top(), 0);
+    EXPECT_LE(r.bottom(), form->height());
+    EXPECT_GT(form->VScroll2->maximum(), 32767); // a paper taller than a 16-bit bar
+    EXPECT_EQ(form->ScrollPageCounter(), 0);
+}
+
+TEST_P(Form40Test, TheDrawnFiguresAndProofFrameShow)
+{
+    draw();
+    const Chapter4Paper &p = form->paper();
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(form->PictureJHT4T16(i)->isVisibleTo(form), i == p.as<kinds::VectorTripleFigureQuestion>().picture);
+        EXPECT_EQ(form->PictureJHT4T17(i)->isVisibleTo(form), i == p.as<kinds::PlaneTripleFigureQuestion>().picture);
+    }
+    for (int v = 1; v <= 7; ++v)
+        EXPECT_EQ(form->FrameCh4T18(v)->isVisibleTo(form), v == p.variant);
+    // The documents show the paper's data: question 11's matrix, question 16's subscript.
+    EXPECT_TRUE(form->questionTexts(11)->toPlainText().contains(QStringLiteral("最大无关组")));
+    EXPECT_FALSE(form->questionTexts(9)->toPlainText().contains(QLatin1Char('*')));
+    EXPECT_TRUE(form->questionTexts(16)->toPlainText().contains(p.Labch4T16));
+}
+
+TEST_P(Form40Test, AFullPaperScoresAHundredAndIsStoredAsTest4)
+{
+    platform::ClockOverride clock(at("2026-12-17 10:00:00"));
+    draw();
+    typeAnswers(chapter4RightAnswers(form->paper()));
+    clock.set(at("2026-12-17 10:40:00"));
+    submit();
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].title, QStringLiteral("线性代数第4章自测题"));
+    EXPECT_EQ(form->Label14->text(), QStringLiteral("100"));
+    EXPECT_EQ(widgets::backColour(form->TxtT2(1)), QColor(0, 255, 0));
+    const shell::SharedState &s = shell::shared();
+    for (int a = 1; a <= 8; ++a)
+        EXPECT_EQ(s.AreaScores(a), kChapter4AreaMaxima[a]) << a;
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 4"), {paperStudent}).toInt(),
+        100);
+    for (const char *column : {"Score", "T4_1", "T4_2", "T4_3", "T4_4", "T4_5", "T4_6", "T4_0"})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM exam_analyse_04 WHERE Userid = ?").arg(QLatin1String(column)),
+                         {paperStudent})
+                      .toInt(),
+                  100)
+            << column;
+}
+
+TEST_P(Form40Test, AreaPercentagesAndTheGeometryAndProofColumn)
+{
+    draw();
+    Chapter4Answers a = chapter4RightAnswers(form->paper());
+    // Question 11 left at rank and subset (4 of 9: 44 %), questions 16 to 18 at 10 of 15.
+    for (int i = 29; i <= 55; ++i)
+        a.TxtT2(i).clear();
+    a.Txtch4T16(0).clear();
+    a.Txtch4T17(0).clear();
+    typeAnswers(a);
+    submit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT T4_3 FROM exam_analyse_04 WHERE Userid = ?"), {paperStudent}).toInt(), 44);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT T4_0 FROM exam_analyse_04 WHERE Userid = ?"), {paperStudent}).toInt(), 73);
+    EXPECT_EQ(shell::shared().AreaScores(7), 6);
+    EXPECT_EQ(shell::shared().AreaScores(8), 5);
+}
+
+TEST_P(Form40Test, TheAnalysisNamesTheStudentAndBandsTheAreas)
+{
+    draw();
+    Chapter4Answers a = chapter4RightAnswers(form->paper());
+    for (int i = 73; i <= 75; ++i)
+        a.TxtT2(i).clear(); // question 13: area 5 at 3 of 12
+    typeAnswers(a);
+    submit();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    settle();
+    auto *report = platform::peek<ch4report>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle(), QStringLiteral("成绩分析报告"));
+    EXPECT_EQ(report->Label1(0)->text(), QStringLiteral("亲爱的张三同学："));
+    EXPECT_EQ(report->Label1(4)->text(), QStringLiteral("91"));
+    EXPECT_EQ(report->Label1(16)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(report->Label1(26)->text().contains(QStringLiteral("向量空间的基与坐标")));
+    EXPECT_EQ(report->Label1(29)->text(), QStringLiteral("很好。")); // 36 of 45
+    draw();
+    EXPECT_NE(platform::peek<ch4report>(), nullptr);
+}
+
+TEST_P(Form40Test, TheTestMenuOpensTheChapter4Paper)
+{
+    platform::unload<Form40>();
+    settle();
+    platform::Form *opened = shell::launch(QStringLiteral("Form40"));
+    EXPECT_NE(dynamic_cast<Form40 *>(opened), nullptr);
+}
+
+TEST_P(Form40Test, TheVariant3WorkAreaWritesAKeyedOrderThatScoresFullMarks)
+{
+    drawVariant(3);
+    ASSERT_TRUE(form->CmdCh4ZMT(3)->isVisibleTo(form));
+    // The button stands inside the paper's answer panel, not clipped by it.
+    QWidget *panel = form->answerPanels(18);
+    const QRect button(form->CmdCh4ZMT(3)->mapTo(panel, QPoint(0, 0)), form->CmdCh4ZMT(3)->size());
+    EXPECT_TRUE(panel->rect().contains(button));
+    QTest::mouseClick(form->CmdCh4ZMT(3), Qt::LeftButton);
+    settle();
+    auto *area = platform::peek<Frmch4T18_3>();
+    ASSERT_NE(area, nullptr);
+    // The area shows the paper's own order, and shows it again when reopened.
+    for (int d = 1; d <= 19; ++d)
+        EXPECT_EQ(area->shownAt(d), form->paper().ProofStatementOrder(d));
+    for (int s : {9, 10, 11, 12, 13, 14}) {
+        area->Frame2_Click(s - 1);
+        area->Command1_Click();
+    }
+    area->Command5_Click();
+    settle();
+    const QString typed = form->TxtCh4T18(3)->text();
+    EXPECT_EQ(typed.count(QLatin1Char(',')), 5);
+    platform::unload<Frmch4T18_3>();
+    settle();
+    QTest::mouseClick(form->CmdCh4ZMT(3), Qt::LeftButton);
+    settle();
+    area = platform::peek<Frmch4T18_3>();
+    ASSERT_NE(area, nullptr);
+    for (int d = 1; d <= 19; ++d)
+        EXPECT_EQ(area->shownAt(d), form->paper().ProofStatementOrder(d));
+    submit();
+    EXPECT_EQ(shell::shared().QuestionScores(18), 5);
+    EXPECT_EQ(widgets::backColour(form->TxtCh4T18(3)), QColor(0, 255, 0));
+    // A new paper closes the work area.
+    draw();
+    EXPECT_EQ(platform::peek<Frmch4T18_3>(), nullptr);
+}
+
+TEST_P(Form40Test, TheSharedWorkAreaOfVariants5To7ShowsTheNumbersAndWritesTheDrawnVariantsBox)
+{
+    drawVariant(5);
+    QTest::mouseClick(form->CmdCh4ZMT(5), Qt::LeftButton);
+    settle();
+    auto *area = platform::peek<Frmch4T18_5>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->variant(), 5);
+    const auto &proof = form->paper().as<kinds::Chapter4ProofQuestion>();
+    // Statement 1 reads (aE − A)(bE + A) = O with the paper's numbers.
+    EXPECT_TRUE(area->OLE1(0)->toPlainText().contains(proof.Labch4T18_5(2) + QStringLiteral("E")))
+        << qPrintable(area->OLE1(0)->toPlainText());
+    EXPECT_FALSE(area->OLE1(0)->toPlainText().contains(QStringLiteral("{{")));
+    for (int s = 1; s <= 5; ++s) {
+        area->Frame2_Click(s - 1);
+        area->Command1_Click();
+    }
+    area->Command5_Click();
+    settle();
+    EXPECT_FALSE(form->TxtCh4T18(5)->text().isEmpty());
+    EXPECT_TRUE(form->TxtCh4T18(6)->text().isEmpty());
+    submit();
+    EXPECT_EQ(shell::shared().QuestionScores(18), 5);
+}
+
+KESTRUM_CATALOG_TESTS(Form40Test);
+
+TEST(Chapter4Analysis, ComputingSkillComesFromQuestions11To15)
+{
+    platform::FixedArray<int, 1, 8> areas;
+    for (int k = 1; k <= 8; ++k)
+        areas(k) = kChapter4AreaMaxima[k];
+    areas(2) = 15; // 0.6: fair
+    areas(7) = 8;  // exactly 0.8: good
+    ScoreAnalysis a = analyseChapter4(areas, 27, 80, QStringLiteral("王五"));
+    EXPECT_EQ(a.fair, (QStringList{QStringLiteral("向量组的线性相关性")}));
+    EXPECT_TRUE(a.good.contains(QStringLiteral("几何题")));
+    EXPECT_EQ(a.computation, QStringLiteral("一般。"));
+    EXPECT_EQ(analyseChapter4(areas, 36, 80, QString()).computation, QStringLiteral("很好。"));
+    EXPECT_EQ(a.overall, QStringLiteral("较好，"));
+}
+
+} // namespace
