@@ -188,7 +188,11 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t5 = comprehensive::drawElementaryBank();
     t.t6.question = kinds::drawMinorRank();
     t.t7.question = kinds::drawNonzeroSolution();
-    // Templates 8 to 16 follow when the chapter 4 and 5 kinds are in.
+    t.t8.question = kinds::drawDependenceStatement();
+    t.t9.question = kinds::drawRankStatement();
+    t.t10.question = kinds::drawSolutionStatement();
+    t.t11.question = kinds::drawThreeVectorBasis();
+    // Templates 12 to 16 follow with the chapter-5 kinds.
     t.t17.question = kinds::drawInversionCount();
     t.t18.question = kinds::drawTermSign();
     t.t19.question = kinds::drawEqualEntries();
@@ -197,7 +201,10 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t22.question = kinds::drawEquivalentRank();
     t.t23.question = kinds::drawSolvabilityCondition();
     t.t24.question = kinds::drawRankBound();
-    // Templates 25 to 29 follow with the chapter 4 and 5 kinds.
+    t.t25.question = kinds::drawDependentParameter();
+    t.t26.question = kinds::drawSolutionsDifference();
+    t.t27.question = kinds::drawSolutionSpaceDimension();
+    // Templates 28 and 29 follow with the chapter-5 kinds.
     t.t30.question = kinds::drawDeterminantExpansion();
     t.t31.question = kinds::drawInverse3();
     t.t32.question = kinds::drawShiftedInverse();

@@ -12,6 +12,8 @@
 #include "exams/kinds/chapter2/true_false.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/chapter4/fill_in.h"
+#include "exams/kinds/chapter4/true_false.h"
 #include "exams/kinds/declarations.h"
 #include "exams/kinds/number_text.h"
 #include "platform/control_array.h"
@@ -176,6 +178,42 @@ struct ZhT7 : OneBoxTemplate<kinds::NonzeroSolutionQuestion, 4> {
     }
 };
 
+// Template 8 (chapter 4, question 1): linear dependence, a statement of the chapter's bank.
+struct ZhT8 : OneBoxTemplate<kinds::DependenceStatementQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT8", labelArray(question.LabT3102(0)));
+        v.key("LabzhT8Jd", labelArray(question.LabT1Jd, kinds::integerText(question.statement)));
+    }
+};
+
+// Template 9 (chapter 4, question 2): the rank of a vector set, two-part statements.
+struct ZhT9 : OneBoxTemplate<kinds::RankStatementQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT9", labelArray(question.LabT3202(2), question.LabT3202(3)));
+        v.key("LabzhT9Jd", labelArray(question.LabT2Jd(0), kinds::integerText(question.statement)));
+    }
+};
+
+// Template 10 (chapter 4, question 4): the solutions of Ax = b and Ax = 0.
+struct ZhT10 : OneBoxTemplate<kinds::SolutionStatementQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT10", labelArray(question.LabT3401(1), question.LabT3401(2)));
+        v.key("LabzhT10Jd", labelArray(question.LabT4Jd, kinds::integerText(question.statement)));
+    }
+};
+
+// Template 11 (chapter 4, question 5): three vectors as a basis of 3-space.
+struct ZhT11 : OneBoxTemplate<kinds::ThreeVectorBasisQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT11", question.LabT3501); // items 1 .. 9
+        v.key("LabzhT11Jd", question.LabT5Jd);
+    }
+};
+
 // Template 17 (chapter 1, question 6): the inversion number of a permutation.
 struct ZhT17 : OneBoxTemplate<kinds::InversionCountQuestion, 6> {
     template <class V> void fields(V &v) const
@@ -268,6 +306,66 @@ struct ZhT24 : OneBoxTemplate<kinds::RankBoundQuestion, 6> {
     {
         v.data("LabzhT24", labelArray(question.LabT3902, question.LabT3904, question.LabT3906));
         v.key("LabzhT24Jd", question.LabT9Jd(0));
+    }
+};
+
+// Template 25 (chapter 4, question 7): the a for which three vectors are dependent.
+struct ZhT25 : OneBoxTemplate<kinds::DependentParameterQuestion, 6> {
+    // The three vectors, three labels each; item 6 is "a".
+    platform::FixedArray<QString, 0, 8> LabzhT25() const
+    {
+        platform::FixedArray<QString, 0, 8> labels;
+        for (int k = 0; k < 9; ++k)
+            labels(k) = question.LabT3501(32 + k);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT25", LabzhT25());
+        v.key("LabzhT25Jd", labelArray(question.LabT7Jd, question.LabT7det));
+    }
+};
+
+// Template 26 (chapter 4, question 8): from three solutions of Ax = b, a fundamental
+// system and a particular solution; 2 points for each vector the chapter's judgement
+// accepts (the second only when independent of the first).
+struct ZhT26 {
+    kinds::SolutionsDifferenceQuestion question;
+
+    static constexpr int boxCount = 12;
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+    {
+        question.score(typed, marks);
+        int points = 0;
+        for (int vector = 0; vector < 3; ++vector) {
+            bool right = true;
+            for (int i = 0; i < 4; ++i)
+                right = right && marks[4 * vector + i] == BoxMark::Right;
+            points += right ? 2 : 0;
+        }
+        return points;
+    }
+    void rightAnswer(std::span<QString, 12> typed) const { question.rightAnswer(typed); }
+    platform::FixedArray<QString, 0, 11> LabzhT26() const
+    {
+        platform::FixedArray<QString, 0, 11> labels;
+        for (int k = 0; k < 12; ++k)
+            labels(k) = question.LabT3501(46 + k);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT26", LabzhT26());
+        v.key("LabzhT26Jd", question.LabT8Jd);
+    }
+};
+
+// Template 27 (chapter 4, question 9): the dimension of a solution space.
+struct ZhT27 : OneBoxTemplate<kinds::SolutionSpaceDimensionQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT27", labelArray(question.LabT3902, question.LabT3904));
+        v.key("LabzhT27Jd", question.LabT9Jd(0));
     }
 };
 
@@ -437,6 +535,10 @@ struct Templates {
     ElementaryBankQuestion t5;
     ZhT6 t6;
     ZhT7 t7;
+    ZhT8 t8;
+    ZhT9 t9;
+    ZhT10 t10;
+    ZhT11 t11;
     ZhT17 t17;
     ZhT18 t18;
     ZhT19 t19;
@@ -445,6 +547,9 @@ struct Templates {
     ZhT22 t22;
     ZhT23 t23;
     ZhT24 t24;
+    ZhT25 t25;
+    ZhT26 t26;
+    ZhT27 t27;
     ZhT30 t30;
     ZhT31 t31;
     ZhT32 t32;
@@ -465,6 +570,10 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(5, templates.t5);
     v(6, templates.t6);
     v(7, templates.t7);
+    v(8, templates.t8);
+    v(9, templates.t9);
+    v(10, templates.t10);
+    v(11, templates.t11);
     v(17, templates.t17);
     v(18, templates.t18);
     v(19, templates.t19);
@@ -473,6 +582,9 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(22, templates.t22);
     v(23, templates.t23);
     v(24, templates.t24);
+    v(25, templates.t25);
+    v(26, templates.t26);
+    v(27, templates.t27);
     v(30, templates.t30);
     v(31, templates.t31);
     v(32, templates.t32);

@@ -150,6 +150,10 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const int statement = platform::RndInt(15, 1);
         const auto q6 = kinds::drawMinorRank();
         const auto q7 = kinds::drawNonzeroSolution();
+        const auto q8 = kinds::drawDependenceStatement();
+        const auto q9 = kinds::drawRankStatement();
+        const auto q10 = kinds::drawSolutionStatement();
+        const auto q11 = kinds::drawThreeVectorBasis();
         const auto q17 = kinds::drawInversionCount();
         const auto q18 = kinds::drawTermSign();
         const auto q19 = kinds::drawEqualEntries();
@@ -158,6 +162,9 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const auto q22 = kinds::drawEquivalentRank();
         const auto q23 = kinds::drawSolvabilityCondition();
         const auto q24 = kinds::drawRankBound();
+        const auto q25 = kinds::drawDependentParameter();
+        const auto q26 = kinds::drawSolutionsDifference();
+        const auto q27 = kinds::drawSolutionSpaceDimension();
         const auto q30 = kinds::drawDeterminantExpansion();
         const auto q31 = kinds::drawInverse3();
         const auto q32 = kinds::drawShiftedInverse();
@@ -217,6 +224,28 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
                                                "LabzhT6(2)=" + q6.LabT3407, "LabzhT6Jd=" + q6.LabT4Jd}));
         EXPECT_EQ(fieldsOf(t.t7),
                   (QStringList{"LabzhT7(0)=" + q7.LabT3502, "LabzhT7(1)=" + q7.LabT3505, "LabzhT7Jd=" + q7.LabT5Jd}));
+        EXPECT_EQ(fieldsOf(t.t8), (QStringList{"LabzhT8(0)=" + q8.LabT3102(0), "LabzhT8Jd(0)=" + q8.LabT1Jd,
+                                               "LabzhT8Jd(1)=" + QString::number(q8.statement)}));
+        EXPECT_EQ(fieldsOf(t.t9),
+                  (QStringList{"LabzhT9(0)=" + q9.LabT3202(2), "LabzhT9(1)=" + q9.LabT3202(3),
+                               "LabzhT9Jd(0)=" + q9.LabT2Jd(0), "LabzhT9Jd(1)=" + QString::number(q9.statement)}));
+        EXPECT_EQ(fieldsOf(t.t10),
+                  (QStringList{"LabzhT10(0)=" + q10.LabT3401(1), "LabzhT10(1)=" + q10.LabT3401(2),
+                               "LabzhT10Jd(0)=" + q10.LabT4Jd, "LabzhT10Jd(1)=" + QString::number(q10.statement)}));
+        EXPECT_EQ(labelsOf(t.t11, "LabzhT11", 10), // items 1 to 9
+                  (QStringList{q11.LabT3501(1), q11.LabT3501(2), q11.LabT3501(3), q11.LabT3501(4), q11.LabT3501(5),
+                               q11.LabT3501(6), q11.LabT3501(7), q11.LabT3501(8), q11.LabT3501(9)}));
+        EXPECT_EQ(fieldsOf(t.t11).last(), "LabzhT11Jd=" + q11.LabT5Jd);
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(t.t25.LabzhT25()(k), q25.LabT3501(32 + k));
+        EXPECT_EQ(t.t25.LabzhT25()(6), "a");
+        EXPECT_EQ(labelsOf(t.t25, "LabzhT25Jd", 2), (QStringList{q25.LabT7Jd, q25.LabT7det}));
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(t.t26.LabzhT26()(k), q26.LabT3501(46 + k));
+            EXPECT_EQ(labelsOf(t.t26, "LabzhT26Jd", 12)[k], q26.LabT8Jd(k));
+        }
+        EXPECT_EQ(fieldsOf(t.t27), (QStringList{"LabzhT27(0)=" + q27.LabT3902, "LabzhT27(1)=" + q27.LabT3904,
+                                                "LabzhT27Jd=" + q27.LabT9Jd(0)}));
         EXPECT_EQ(fieldsOf(t.t17), (QStringList{"LabzhT17=" + q17.Label9, "LabzhT17Jd=" + QString::number(q17.key)}));
         EXPECT_EQ(fieldsOf(t.t18),
                   (QStringList{"LabzhT18(0)=" + q18.Label66, "LabzhT18(1)=" + q18.Label69, "LabzhT18(2)=" + q18.Label71,
@@ -387,6 +416,29 @@ TEST(ComprehensiveFillIn, JudgedAfterTrimmingAndByTheChaptersRules)
     t20.question.LabT7Jd = "-1/8";
     EXPECT_EQ(scored(t20, {"-1/8"}), 6);
     EXPECT_EQ(scored(t20, {"-2/16"}), 0); // unreduced fractions stay wrong
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentySixTwoPerAcceptedVector)
+{
+    comprehensive::ZhT26 t;
+    const char *data[12] = {"1", "2", "0", "-1", "0", "1", "1", "1", "2", "0", "1", "0"};
+    for (int k = 0; k < 12; ++k)
+        t.question.LabT3501(46 + k) = data[k];
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "-2", "1", "0", "1", "0", "1", "1", "1"}), 6);
+    // The same difference twice: the second is not independent of the first.
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "1", "1", "-1", "-2", "0", "1", "1", "1"}), 4);
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "-2", "1", "0", "1", "0", "-1", "-1", "-1"}), 4);
+    // An empty box is wrong, also where the difference has a 0.
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "-2", "1", "", "1", "0", "1", "1", "1"}), 4);
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentySevenTrimsBothSides)
+{
+    comprehensive::ZhT27 t;
+    t.question.LabT9Jd(0) = " 3";
+    EXPECT_EQ(scored(t, {"3"}), 6);
+    EXPECT_EQ(scored(t, {" 3 "}), 6);
+    EXPECT_EQ(scored(t, {"4"}), 0);
 }
 
 TEST(ComprehensiveComputation, LaddersOverTheChaptersJudgementOfEachCell)
