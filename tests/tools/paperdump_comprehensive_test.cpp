@@ -247,6 +247,16 @@ TEST(PaperdumpComprehensive, AThousandPapersRecheckedIndependently)
             const int n = l[0].toString().section('*', 1).toInt(), r = l[1].toString().toInt();
             EXPECT_EQ(key(27, "LabzhT27Jd").toString().trimmed(), QString::number(n - r));
         }
+        // 40: c1 alpha1 + c2 alpha2 + c3 alpha3 = beta (the alphas are columns).
+        {
+            const QJsonArray l = data(40, "LabzhT40").toArray();
+            const Matrix columns = matrix(l, 0, 3, 3); // row j is alpha j
+            Matrix a(3, std::vector<Q>(3));
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    a[i][j] = columns[j][i];
+            EXPECT_EQ(product(a, matrix(key(40, "LabzhT40Jd").toArray(), 0, 3, 1)), matrix(l, 9, 3, 1));
+        }
         // 30: the 4x4 determinant.
         EXPECT_EQ(key(30, "LabzhT30Jd").toString(), text(det(matrix(data(30, "LabzhT30").toArray(), 0, 4, 4))));
         // 31: A A^-1 = E; 32: (A - E)(B - E) = E.

@@ -213,6 +213,10 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t35.question = kinds::drawEchelonRank();
     t.t36.question = kinds::drawRowMatrixEquation();
     t.t37.question = kinds::drawGeneralSolution();
+    // Templates 38 and 39 follow with chapter 4's questions 11 and 12.
+    t.t40.question = kinds::drawBasisCoordinates();
+    // Templates 41 to 45 follow with the chapter-5 kinds.
+    t.t46.question = kinds::drawParameterRepresentation();
 }
 
 bool templateBuilt(int k)

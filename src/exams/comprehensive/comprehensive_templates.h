@@ -12,6 +12,7 @@
 #include "exams/kinds/chapter2/true_false.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/chapter4/computation.h"
 #include "exams/kinds/chapter4/fill_in.h"
 #include "exams/kinds/chapter4/true_false.h"
 #include "exams/kinds/declarations.h"
@@ -526,6 +527,63 @@ struct ZhT37 {
     }
 };
 
+// A template whose box i earns Points[i] when the kind judges it right.
+template <class Kind, int... Points> struct WeightedTemplate {
+    Kind question;
+
+    static constexpr int boxCount = Kind::boxCount;
+    static_assert(sizeof...(Points) == boxCount);
+    int score(std::span<const QString, boxCount> typed, std::span<BoxMark, boxCount> marks) const
+    {
+        question.score(typed, marks);
+        static constexpr int points[] = {Points...};
+        int total = 0;
+        for (int i = 0; i < boxCount; ++i)
+            total += marks[i] == BoxMark::Right ? points[i] : 0;
+        return total;
+    }
+    void rightAnswer(std::span<QString, boxCount> typed) const { question.rightAnswer(typed); }
+};
+
+// Template 40 (chapter 4, question 13): the coordinates of beta in a basis, 4, 4 and 2.
+struct ZhT40 : WeightedTemplate<kinds::BasisCoordinatesQuestion, 4, 4, 2> {
+    // alpha1, alpha2, alpha3 in 0..8 (component i of alpha j at 3(j - 1) + i - 1),
+    // beta in 9..11.
+    platform::FixedArray<QString, 0, 11> LabzhT40() const
+    {
+        platform::FixedArray<QString, 0, 11> labels;
+        for (int k = 0; k < 9; ++k)
+            labels(k) = question.LabT3501(62 + k);
+        for (int i = 0; i < 3; ++i)
+            labels(9 + i) = question.LabT3501(74 + i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT40", LabzhT40());
+        v.key("LabzhT40Jd", question.LabT13Jd);
+    }
+};
+
+// Template 46 (chapter 4, question 15): the conditions on a and b, 4, 2 and 4; the keys
+// come from the chapter's pure function of the paper's matrix, compared clause by
+// clause.
+struct ZhT46 : WeightedTemplate<kinds::ParameterRepresentationQuestion, 4, 2, 4> {
+    // The augmented matrix column by column; item 6 is "a", item 10 "b".
+    platform::FixedArray<QString, 0, 11> LabzhT46() const
+    {
+        platform::FixedArray<QString, 0, 11> labels;
+        for (int k = 0; k < 12; ++k)
+            labels(k) = question.LabT3501(109 + k);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT46", LabzhT46());
+        v.key("LabT15Jd", kinds::representationWorking(question.LabT3501).LabT15Jd);
+    }
+};
+
 // The templates built so far, one member per template.
 struct Templates {
     ZhT1 t1;
@@ -558,6 +616,8 @@ struct Templates {
     ZhT35 t35;
     ZhT36 t36;
     ZhT37 t37;
+    ZhT40 t40;
+    ZhT46 t46;
 };
 
 // v(k, templateKind) for every built template in template order.
@@ -593,6 +653,8 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(35, templates.t35);
     v(36, templates.t36);
     v(37, templates.t37);
+    v(40, templates.t40);
+    v(46, templates.t46);
 }
 
 } // namespace exams::comprehensive

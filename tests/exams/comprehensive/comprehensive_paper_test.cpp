@@ -173,6 +173,20 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const auto q35 = kinds::drawEchelonRank();
         const auto q36 = kinds::drawRowMatrixEquation();
         const auto q37 = kinds::drawGeneralSolution();
+        const auto q40 = kinds::drawBasisCoordinates();
+        const auto q46 = kinds::drawParameterRepresentation();
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(t.t40.LabzhT40()(k), q40.LabT3501(62 + k));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(t.t40.LabzhT40()(9 + i), q40.LabT3501(74 + i));
+            EXPECT_EQ(labelsOf(t.t40, "LabzhT40Jd", 3)[i], q40.LabT13Jd(i));
+        }
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(t.t46.LabzhT46()(k), q46.LabT3501(109 + k));
+        EXPECT_EQ(t.t46.LabzhT46()(6), "a");
+        EXPECT_EQ(t.t46.LabzhT46()(10), "b");
+        const auto keys46 = kinds::representationWorking(q46.LabT3501).LabT15Jd;
+        EXPECT_EQ(labelsOf(t.t46, "LabT15Jd", 5), (QStringList{keys46(0), keys46(1), keys46(2), keys46(3), keys46(4)}));
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(labelsOf(t.t30, "LabzhT30", 16)[i], q30.Label7(i));
         EXPECT_EQ(fieldsOf(t.t30).last(), "LabzhT30Jd=" + QString::number(q30.key));
@@ -509,6 +523,25 @@ TEST(ComprehensiveComputation, TemplateThirtySevenFourFourTwo)
     for (int i = 0; i < 4; ++i)
         zero[i] = "0";
     EXPECT_EQ(scored(t, zero), 6);
+}
+
+TEST(ComprehensiveComputation, TemplatesFortyAndFortySixWeighTheirBoxes)
+{
+    platform::seedRandom(3);
+    comprehensive::Templates t;
+    generateComprehensiveTemplates(t);
+    std::array<QString, 3> right40, right46;
+    t.t40.rightAnswer(right40);
+    t.t46.rightAnswer(right46);
+    EXPECT_EQ(scored(t.t40, {right40[0], right40[1], "x"}), 8);
+    EXPECT_EQ(scored(t.t40, {"x", right40[1], right40[2]}), 6);
+    EXPECT_EQ(scored(t.t46, {right46[0], "x", right46[2]}), 8);
+    EXPECT_EQ(scored(t.t46, {"x", right46[1], "x"}), 2);
+    // Clause by clause: an answer holding more than the condition is wrong.
+    const auto keys = kinds::representationWorking(t.t46.question.LabT3501).LabT15Jd;
+    EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1), keys(2), keys(3) + "and" + keys(4)}), 10);
+    EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1), keys(2), keys(3)}), 6);
+    EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1) + "且a=1", keys(2), keys(3) + "and" + keys(4)}), 6);
 }
 
 TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
