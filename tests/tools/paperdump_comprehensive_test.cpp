@@ -257,6 +257,35 @@ TEST(PaperdumpComprehensive, AThousandPapersRecheckedIndependently)
                     a[i][j] = columns[j][i];
             EXPECT_EQ(product(a, matrix(key(40, "LabzhT40Jd").toArray(), 0, 3, 1)), matrix(l, 9, 3, 1));
         }
+        // 38: the rank of the columns, and the named columns independent.
+        {
+            const Matrix a = matrix(data(38, "LabzhT38").toArray(), 0, 4, 5);
+            const QJsonArray k = key(38, "LabzhT38Jd").toArray();
+            const int r = k[0].toString().toInt();
+            EXPECT_EQ(r, rank(a));
+            EXPECT_GE(r, 2);
+            Matrix chosen(4, std::vector<Q>(r));
+            for (int t = 0; t < r; ++t)
+                for (int i = 0; i < 4; ++i)
+                    chosen[i][t] = a[i][k[1 + t].toString().toInt() - 1];
+            EXPECT_EQ(rank(chosen), r);
+        }
+        // 39: 4 - R(A) basic solutions solving Ax = 0, independent, and a particular one.
+        {
+            const QJsonArray k = key(39, "LabzhT39Jd").toArray();
+            const Matrix aug = matrix(k, 1, 3, 5);
+            Matrix a(3, std::vector<Q>(4)), rhs(3, std::vector<Q>(1));
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 4; ++j)
+                    a[i][j] = aug[i][j];
+                rhs[i][0] = aug[i][4];
+            }
+            EXPECT_EQ(k[0].toString().trimmed().toInt(), 4 - rank(a));
+            const Matrix zero(3, std::vector<Q>(1));
+            EXPECT_EQ(product(a, matrix(k, 16, 4, 1)), zero);
+            EXPECT_EQ(product(a, matrix(k, 20, 4, 1)), zero);
+            EXPECT_EQ(product(a, matrix(k, 28, 4, 1)), rhs);
+        }
         // 30: the 4x4 determinant.
         EXPECT_EQ(key(30, "LabzhT30Jd").toString(), text(det(matrix(data(30, "LabzhT30").toArray(), 0, 4, 4))));
         // 31: A A^-1 = E; 32: (A - E)(B - E) = E.

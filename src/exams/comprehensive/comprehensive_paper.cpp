@@ -213,7 +213,8 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t35.question = kinds::drawEchelonRank();
     t.t36.question = kinds::drawRowMatrixEquation();
     t.t37.question = kinds::drawGeneralSolution();
-    // Templates 38 and 39 follow with chapter 4's questions 11 and 12.
+    t.t38.question = kinds::drawMaximalSubset();
+    t.t39.question = kinds::drawFundamentalSystem();
     t.t40.question = kinds::drawBasisCoordinates();
     // Templates 41 to 45 follow with the chapter-5 kinds.
     t.t46.question = kinds::drawParameterRepresentation();

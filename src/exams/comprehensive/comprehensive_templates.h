@@ -545,6 +545,51 @@ template <class Kind, int... Points> struct WeightedTemplate {
     void rightAnswer(std::span<QString, boxCount> typed) const { question.rightAnswer(typed); }
 };
 
+// Template 38 (chapter 4, question 11): the rank of a 4x5 matrix's columns (2), a
+// maximal independent subset (2) and the other columns expressed by it (6 shared by
+// the 5 - rank rows), on the chapter's judgement of every box.
+struct ZhT38 {
+    kinds::MaximalSubsetQuestion question;
+
+    static constexpr int boxCount = 32;
+    int score(std::span<const QString, 32> typed, std::span<BoxMark, 32> marks) const
+    {
+        question.score(typed, marks);
+        int points = (marks[0] == BoxMark::Right ? 2 : 0) + (marks[1] == BoxMark::Right ? 2 : 0);
+        const int rows = 5 - question.rank();
+        for (int row = 0; row < rows && rows > 0; ++row)
+            points += marks[5 + 9 * row] == BoxMark::Right ? 6 / rows : 0;
+        return points;
+    }
+    void rightAnswer(std::span<QString, 32> typed) const { question.rightAnswer(typed); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT38", question.LabT21202);
+        v.key("LabzhT38Jd", question.LabTJd);
+    }
+};
+
+// Template 39 (chapter 4, question 12): the size of a fundamental system (4), two
+// basic solutions (2 each, the second only when independent of the first) and a
+// particular solution (2); the third slot is never read.
+struct ZhT39 {
+    kinds::FundamentalSystemQuestion question;
+
+    static constexpr int boxCount = 17;
+    int score(std::span<const QString, 17> typed, std::span<BoxMark, 17> marks) const
+    {
+        question.score(typed, marks);
+        return (marks[16] == BoxMark::Right ? 4 : 0) + (marks[0] == BoxMark::Right ? 2 : 0)
+               + (marks[4] == BoxMark::Right ? 2 : 0) + (marks[12] == BoxMark::Right ? 2 : 0);
+    }
+    void rightAnswer(std::span<QString, 17> typed) const { question.rightAnswer(typed); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT39", question.LabT21201); // items 1 .. 3
+        v.key("LabzhT39Jd", question.LabT11Jd);
+    }
+};
+
 // Template 40 (chapter 4, question 13): the coordinates of beta in a basis, 4, 4 and 2.
 struct ZhT40 : WeightedTemplate<kinds::BasisCoordinatesQuestion, 4, 4, 2> {
     // alpha1, alpha2, alpha3 in 0..8 (component i of alpha j at 3(j - 1) + i - 1),
@@ -616,6 +661,8 @@ struct Templates {
     ZhT35 t35;
     ZhT36 t36;
     ZhT37 t37;
+    ZhT38 t38;
+    ZhT39 t39;
     ZhT40 t40;
     ZhT46 t46;
 };
@@ -653,6 +700,8 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(35, templates.t35);
     v(36, templates.t36);
     v(37, templates.t37);
+    v(38, templates.t38);
+    v(39, templates.t39);
     v(40, templates.t40);
     v(46, templates.t46);
 }

@@ -173,7 +173,17 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const auto q35 = kinds::drawEchelonRank();
         const auto q36 = kinds::drawRowMatrixEquation();
         const auto q37 = kinds::drawGeneralSolution();
+        const auto q38 = kinds::drawMaximalSubset();
+        const auto q39 = kinds::drawFundamentalSystem();
         const auto q40 = kinds::drawBasisCoordinates();
+        for (int k = 0; k < 20; ++k)
+            EXPECT_EQ(labelsOf(t.t38, "LabzhT38", 20)[k], q38.LabT21202(k));
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(labelsOf(t.t38, "LabzhT38Jd", 5)[k], q38.LabTJd(k));
+        EXPECT_GE(q38.rank(), 2);
+        EXPECT_EQ(labelsOf(t.t39, "LabzhT39", 4), (QStringList{q39.LabT21201(1), q39.LabT21201(2), q39.LabT21201(3)}));
+        for (int k = 0; k < 32; ++k)
+            EXPECT_EQ(labelsOf(t.t39, "LabzhT39Jd", 32)[k], q39.LabT11Jd(k));
         const auto q46 = kinds::drawParameterRepresentation();
         for (int k = 0; k < 9; ++k)
             EXPECT_EQ(t.t40.LabzhT40()(k), q40.LabT3501(62 + k));
@@ -355,8 +365,11 @@ TEST(ComprehensiveTemplates, RightSheetEarnsTheTemplatesPoints)
             fillTemplateRightAnswer(k, t, right);
             ComprehensiveMarks marks;
             EXPECT_EQ(scoreComprehensiveTemplate(k, t, right, marks), row.points) << k;
+            // Boxes a template does not use (38's spare subset and row boxes, 39's third
+            // slot) stay unmarked; none is wrong.
             for (int b = row.firstBox; b < row.firstBox + row.boxCount; ++b)
-                EXPECT_EQ(marks.TxtT2(b), BoxMark::Right) << k;
+                EXPECT_NE(marks.TxtT2(b), BoxMark::Wrong) << k;
+            EXPECT_EQ(marks.TxtT2(row.firstBox), BoxMark::Right) << k;
             ComprehensiveAnswers padded = right;
             padded.TxtT2(row.firstBox) = " " + right.TxtT2(row.firstBox) + " ";
             EXPECT_EQ(scoreComprehensiveTemplate(k, t, padded, marks), row.points) << k;
@@ -542,6 +555,42 @@ TEST(ComprehensiveComputation, TemplatesFortyAndFortySixWeighTheirBoxes)
     EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1), keys(2), keys(3) + "and" + keys(4)}), 10);
     EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1), keys(2), keys(3)}), 6);
     EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1) + "且a=1", keys(2), keys(3) + "and" + keys(4)}), 6);
+}
+
+TEST(ComprehensiveComputation, TemplatesThirtyEightAndThirtyNineOnTheChaptersJudgement)
+{
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        std::array<QString, 32> right38;
+        t.t38.rightAnswer(right38);
+        QStringList typed38(right38.begin(), right38.end());
+        EXPECT_EQ(scored(t.t38, typed38), 10);
+        QStringList rankOnly = typed38;
+        rankOnly[1] = "9"; // no valid subset
+        EXPECT_EQ(scored(t.t38, rankOnly), 2);
+        QStringList wrongRank = typed38;
+        wrongRank[0] = "7";
+        EXPECT_EQ(scored(t.t38, wrongRank), 0);
+        const int rows = 5 - t.t38.question.rank();
+        QStringList lastRowWrong = typed38;
+        lastRowWrong[5 + 9 * (rows - 1) + 1] = "12345";
+        EXPECT_EQ(scored(t.t38, lastRowWrong), 10 - 6 / rows);
+
+        std::array<QString, 17> right39;
+        t.t39.rightAnswer(right39);
+        QStringList typed39(right39.begin(), right39.end());
+        EXPECT_EQ(scored(t.t39, typed39), 10);
+        QStringList countWrong = typed39;
+        countWrong[16] = "9";
+        EXPECT_EQ(scored(t.t39, countWrong), 6);
+        // A zero vector never earns.
+        QStringList zero = typed39;
+        for (int i = 0; i < 4; ++i)
+            zero[i] = "0";
+        EXPECT_EQ(scored(t.t39, zero), 8);
+    }
 }
 
 TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
