@@ -336,6 +336,36 @@ TEST(ComprehensiveTemplates, TemplateOneShowsTheSubscriptsInReadingOrder)
     EXPECT_EQ(t.LabzhT1Jd(), "0");
 }
 
+TEST(ComprehensiveTemplates, TemplateTwoDrawsAZeroRowAnew)
+{
+    // Row 1 first drawn 0 0 0 (r = 9.5/19 gives 0), then 1 2 3; rows 2 and 3 as drawn;
+    // then rows 1 and 2 proportional 3 : 2 make the combined third row zero, so the
+    // whole system is drawn again.
+    {
+        const double zero = 9.5 / 19, coinUp = 0.9, coinDown = 0.1;
+        const auto e = [](int v) { return (v + 9 + 0.5) / 19; };
+        platform::RandomScript script{zero, zero, zero, e(1), e(2), e(3), e(4), e(5), e(6), e(7), e(8), e(9), coinDown};
+        comprehensive::ZhT2 t;
+        t.question = kinds::drawHomogeneousSystem();
+        EXPECT_EQ(script.remaining(), 0u);
+        EXPECT_EQ(t.question.Ch1Q4Matrix[1][1], 1);
+        EXPECT_EQ(t.question.Ch1Q4Matrix[3][3], 9);
+        EXPECT_FALSE(t.labzhT2()(0).startsWith(QStringLiteral("=")));
+
+        platform::RandomScript again{e(3), e(3), e(3), e(2), e(2), e(2), e(1), e(1), e(1), coinUp, // 2r1 - 3r2 = 0
+                                     e(1), e(0), e(0), e(0), e(1), e(0), e(0), e(0), e(1), coinDown};
+        t.question = kinds::drawHomogeneousSystem();
+        EXPECT_EQ(again.remaining(), 0u);
+        EXPECT_EQ(t.question.key, 0); // the identity drawn the second time
+    }
+    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+        platform::seedRandom(seed);
+        const auto q = kinds::drawHomogeneousSystem();
+        for (int i = 1; i <= 3; ++i)
+            ASSERT_FALSE(q.Ch1Q4Matrix[i][1] == 0 && q.Ch1Q4Matrix[i][2] == 0 && q.Ch1Q4Matrix[i][3] == 0);
+    }
+}
+
 TEST(ComprehensiveTemplates, TemplateFiveBankSaysSquareWhereOnlySquareHolds)
 {
     for (int k = 1; k <= comprehensive::kElementaryBankSize; ++k) {
