@@ -13,7 +13,8 @@ struct Chapter2Paper;
 struct Chapter3Paper;
 struct Chapter4Paper;
 struct Chapter5Paper;
-}
+struct ComprehensivePaper;
+} // namespace exams
 
 namespace paperdump {
 
@@ -22,5 +23,9 @@ QJsonObject chapter2Json(const exams::Chapter2Paper &paper, int number, quint64 
 QJsonObject chapter3Json(const exams::Chapter3Paper &paper, int number, quint64 seed);
 QJsonObject chapter4Json(const exams::Chapter4Paper &paper, int number, quint64 seed);
 QJsonObject chapter5Json(const exams::Chapter5Paper &paper, int number, quint64 seed);
+// A comprehensive paper: its slots (the template each drew), the question number and
+// area of every template, the area maxima, and per built template its data and keys
+// by the paper's label names (LabzhTk, LabzhTkJd), drawn or not.
+QJsonObject comprehensiveJson(const exams::ComprehensivePaper &paper, int number, quint64 seed);
 
 } // namespace paperdump

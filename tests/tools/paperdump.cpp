@@ -4,6 +4,7 @@
 //
 //   paperdump [--chapter 1|2|3|4|5] [--count N] [--seed S]
 //   paperdump --experiment 1..8|10 [--count N] [--seed S]
+//   paperdump --comprehensive [--count N] [--seed S]
 //
 // The papers of one run come one after another from the one random generator,
 // seeded once with S, so the same arguments always print the same lines.
@@ -16,6 +17,7 @@
 #include "exams/chapter3/chapter3_paper.h"
 #include "exams/chapter4/chapter4_paper.h"
 #include "exams/chapter5/chapter5_paper.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 #include "platform/random.h"
 
 #include <QJsonDocument>
@@ -32,7 +34,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3|4|5 | --experiment 1..8|10] [--count N] [--seed S]\n");
+    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3|4|5 | --experiment 1..8|10 | --comprehensive] [--count N] "
+                         "[--seed S]\n");
     return 2;
 }
 
@@ -49,9 +52,14 @@ bool readNumber(const char *text, unsigned long long &value)
 int main(int argc, char **argv)
 {
     unsigned long long chapter = 2, count = 1000, seed = 1, experiment = 0;
-    bool pages = false; // experiment pages instead of papers
+    bool pages = false;         // experiment pages instead of papers
+    bool comprehensive = false; // comprehensive papers instead of a chapter's
     for (int i = 1; i < argc; ++i) {
         const char *name = argv[i];
+        if (std::strcmp(name, "--comprehensive") == 0) {
+            comprehensive = true;
+            continue;
+        }
         pages = pages || std::strcmp(name, "--experiment") == 0;
         if (i + 1 >= argc)
             return usage();
@@ -75,7 +83,9 @@ int main(int argc, char **argv)
     platform::seedRandom(seed);
     for (unsigned long long n = 1; n <= count; ++n) {
         QJsonObject json;
-        if (pages) {
+        if (comprehensive) {
+            json = paperdump::comprehensiveJson(exams::drawComprehensivePaper(), static_cast<int>(n), seed);
+        } else if (pages) {
             json = paperdump::experimentJson(static_cast<int>(experiment), static_cast<int>(n), seed);
         } else if (chapter == 1) {
             exams::Chapter1Paper paper;

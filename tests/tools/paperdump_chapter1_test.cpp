@@ -107,7 +107,8 @@ void checkPaper(const QJsonObject &paper)
     EXPECT_TRUE(order >= 2 && order <= 9) << where;
     EXPECT_EQ(key(2), order <= 3 ? 1 : 0) << where;
     // 3: the cofactor sum is D exactly for equal rows.
-    EXPECT_EQ(key(3), data(3).value("Label25").toString().left(1) == data(3).value("Label29").toString().left(1) ? 1 : 0)
+    EXPECT_EQ(key(3),
+              data(3).value("Label25").toString().left(1) == data(3).value("Label29").toString().left(1) ? 1 : 0)
         << where;
     // 4: a nonzero solution exactly when the coefficient determinant is 0.
     {
@@ -154,7 +155,8 @@ void checkPaper(const QJsonObject &paper)
         EXPECT_EQ(key(9), ((R + C) % 2 == 0 ? 1 : -1) * cofactorDeterminant(minor)) << where;
     }
     // 10: the determinant with equal diagonal and equal off-diagonal entries.
-    EXPECT_EQ(number(keys(10).value("Lab10Jd")), cofactorDeterminant(square(numbers(data(10).value("Label78").toArray()), 3)))
+    EXPECT_EQ(number(keys(10).value("Lab10Jd")),
+              cofactorDeterminant(square(numbers(data(10).value("Label78").toArray()), 3)))
         << where;
     // 11: the 4x4 determinant; no line holds two zeros, and some entry is 1 or -1.
     {

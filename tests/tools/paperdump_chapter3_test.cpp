@@ -134,7 +134,8 @@ void checkPaper(const QJsonObject &paper)
     auto number = [&](const QJsonObject &o, const char *name) { return o.value(name).toString().toInt(); };
     SCOPED_TRACE("paper " + std::to_string(paper.value("paper").toInt()));
 
-    EXPECT_EQ(text(keys(1), "LabT1Jd"), text(data(1), "LabT3102") == QStringLiteral("包括初等行变换和初等列变换") ? "1" : "0");
+    EXPECT_EQ(text(keys(1), "LabT1Jd"),
+              text(data(1), "LabT3102") == QStringLiteral("包括初等行变换和初等列变换") ? "1" : "0");
     {
         // Row operations reach the row echelon and reduced forms of any matrix and E
         // from an invertible one; the standard form of an arbitrary matrix may need
@@ -175,7 +176,8 @@ void checkPaper(const QJsonObject &paper)
     {
         const int a = number(data(9), "LabT3902"), b = number(data(9), "LabT3904");
         const QString rel = text(data(9), "LabT3906");
-        EXPECT_EQ(keys(9).value("LabT9Jd").toArray()[0].toString().toInt(), rel == "R(A B) ≤ " ? std::min(a, b) : a + b);
+        EXPECT_EQ(keys(9).value("LabT9Jd").toArray()[0].toString().toInt(),
+                  rel == "R(A B) ≤ " ? std::min(a, b) : a + b);
     }
     {
         const QStringList size = text(data(10), "LabT31002").split('*');
@@ -237,7 +239,8 @@ void checkPaper(const QJsonObject &paper)
         EXPECT_EQ(rank({K[0], K[1]}), 2);
         const QJsonArray equations = data(15).value("equations").toArray();
         for (int r = 0; r < 3; ++r)
-            EXPECT_TRUE(equations[r].toString().endsWith("=" + data(15).value("LabT21501").toArray()[r * 5 + 4].toString()));
+            EXPECT_TRUE(
+                equations[r].toString().endsWith("=" + data(15).value("LabT21501").toArray()[r * 5 + 4].toString()));
     }
     {
         const int k = data(16).value("PictureJHT").toInt();

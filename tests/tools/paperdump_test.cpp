@@ -237,7 +237,8 @@ void checkPaper(const QJsonObject &paper)
         const auto x = fractions(keys(8).value("LabT9Jd").toArray());
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j)
-                EXPECT_TRUE(Rational(ab[2 * i]) * x[j] + Rational(ab[2 * i + 1]) * x[2 + j] == Rational(ab[4 + 2 * i + j]));
+                EXPECT_TRUE(Rational(ab[2 * i]) * x[j] + Rational(ab[2 * i + 1]) * x[2 + j]
+                            == Rational(ab[4 + 2 * i + j]));
     }
     // 10: the key is the coefficient matrix of the two equations.
     {

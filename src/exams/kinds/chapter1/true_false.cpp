@@ -102,7 +102,8 @@ QString homogeneousEquationText(int a1, int a2, int a3)
             coefficient[k] = QStringLiteral(" ");
             letter[k] = k == 3 ? QStringLiteral(" = 0") : QStringLiteral(" ");
         }
-    QString line = platform::trimSpaces(coefficient[1] + letter[1] + coefficient[2] + letter[2] + coefficient[3] + letter[3]);
+    QString line =
+        platform::trimSpaces(coefficient[1] + letter[1] + coefficient[2] + letter[2] + coefficient[3] + letter[3]);
     if (line.startsWith(QLatin1Char('+')))
         line.remove(0, 1);
     return line;
@@ -128,12 +129,22 @@ long long homogeneousDeterminant(const HomogeneousSystemQuestion &q)
 HomogeneousSystemQuestion drawHomogeneousSystem()
 {
     HomogeneousSystemQuestion q;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j)
-            q.Ch1Q4Matrix[i][j] = entry();
-    if (coin())
-        for (int k = 1; k <= 3; ++k)
-            q.Ch1Q4Matrix[3][k] = 2 * q.Ch1Q4Matrix[1][k] - 3 * q.Ch1Q4Matrix[2][k];
+    // A row whose coefficients are all zero would show as "= 0", no equation at all:
+    // it is drawn anew (and so is the whole system when the third row, made from the
+    // first two, comes out zero).
+    const auto zeroRow = [&q](int i) {
+        return q.Ch1Q4Matrix[i][1] == 0 && q.Ch1Q4Matrix[i][2] == 0 && q.Ch1Q4Matrix[i][3] == 0;
+    };
+    do {
+        for (int i = 1; i <= 3; ++i)
+            do {
+                for (int j = 1; j <= 3; ++j)
+                    q.Ch1Q4Matrix[i][j] = entry();
+            } while (zeroRow(i));
+        if (coin())
+            for (int k = 1; k <= 3; ++k)
+                q.Ch1Q4Matrix[3][k] = 2 * q.Ch1Q4Matrix[1][k] - 3 * q.Ch1Q4Matrix[2][k];
+    } while (zeroRow(3));
     QString *lines[3] = {&q.Label38, &q.Label39, &q.Label40};
     for (int i = 1; i <= 3; ++i)
         *lines[i - 1] = homogeneousEquationText(q.Ch1Q4Matrix[i][1], q.Ch1Q4Matrix[i][2], q.Ch1Q4Matrix[i][3]);

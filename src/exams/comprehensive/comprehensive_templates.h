@@ -1,0 +1,709 @@
+#pragma once
+// The templates of the comprehensive paper. A template that poses a chapter question
+// keeps that chapter's question kind (`question`) and draws with it; it shows the
+// kind's data under the paper's own label names (LabzhTk for data, LabzhTkJd for the
+// key) and gives each box the template's points when the kind judges it right.
+
+#include "exams/kinds/chapter1/computation.h"
+#include "exams/kinds/chapter1/fill_in.h"
+#include "exams/kinds/chapter1/true_false.h"
+#include "exams/kinds/chapter2/computation.h"
+#include "exams/kinds/chapter2/fill_in.h"
+#include "exams/kinds/chapter2/true_false.h"
+#include "exams/kinds/chapter3/elimination.h"
+#include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/chapter4/computation.h"
+#include "exams/kinds/chapter4/fill_in.h"
+#include "exams/kinds/chapter4/true_false.h"
+#include "exams/kinds/declarations.h"
+#include "exams/kinds/number_text.h"
+#include "platform/control_array.h"
+
+#include <QString>
+
+#include <array>
+#include <span>
+
+namespace exams::comprehensive {
+
+using kinds::BoxMark;
+
+// The kind judges the box; a right box earns the template's points.
+template <class Kind, int N>
+int weighBoxes(const Kind &kind, std::span<const QString, N> typed, std::span<BoxMark, N> marks, int pointsPerBox)
+{
+    kind.score(typed, marks);
+    int points = 0;
+    for (BoxMark mark : marks)
+        if (mark == BoxMark::Right)
+            points += pointsPerBox;
+    return points;
+}
+
+// The texts as one label array from item 0.
+template <class... Texts> auto labelArray(const Texts &...texts)
+{
+    platform::FixedArray<QString, 0, sizeof...(Texts) - 1> labels;
+    int i = 0;
+    ((labels(i++) = texts), ...);
+    return labels;
+}
+
+// A one-box template of `Points` on a chapter kind.
+template <class Kind, int Points> struct OneBoxTemplate {
+    Kind question;
+
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+    {
+        return weighBoxes<Kind, 1>(question, typed, marks, Points);
+    }
+    void rightAnswer(std::span<QString, 1> typed) const { question.rightAnswer(typed); }
+};
+
+// Template 1 (chapter 1, question 3): a_m1 A_n1 + a_m2 A_n2 + a_m3 A_n3 = 1.
+struct ZhT1 : OneBoxTemplate<kinds::CofactorSumQuestion, 4> {
+    // The six subscripts in reading order: a, A, a, A, a, A.
+    platform::FixedArray<QString, 0, 5> LabzhT1() const
+    {
+        platform::FixedArray<QString, 0, 5> labels;
+        labels(0) = question.Label25, labels(1) = question.Label29;
+        labels(2) = question.Label27, labels(3) = question.Label31;
+        labels(4) = question.Label33, labels(5) = question.Label35;
+        return labels;
+    }
+    QString LabzhT1Jd() const { return QString::number(question.key); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT1", LabzhT1());
+        v.key("LabzhT1Jd", LabzhT1Jd());
+    }
+};
+
+// Template 2 (chapter 1, question 4): a homogeneous system with a nonzero solution.
+struct ZhT2 : OneBoxTemplate<kinds::HomogeneousSystemQuestion, 4> {
+    platform::FixedArray<QString, 0, 2> labzhT2() const
+    {
+        platform::FixedArray<QString, 0, 2> labels;
+        labels(0) = question.Label38, labels(1) = question.Label39, labels(2) = question.Label40;
+        return labels;
+    }
+    QString LabzhT2Jd() const { return QString::number(question.key); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("labzhT2", labzhT2());
+        v.data("Ch1Q4Matrix", kinds::matrixBlock(question.Ch1Q4Matrix, 1, 3, 1, 4));
+        v.key("LabzhT2Jd", LabzhT2Jd());
+    }
+};
+
+// Template 3 (chapter 2, question 3): (AB)^p = X^p Y^p.
+struct ZhT3 : OneBoxTemplate<kinds::ProductRuleQuestion, 4> {
+    platform::FixedArray<QString, 0, 4> LabzhT3() const
+    {
+        platform::FixedArray<QString, 0, 4> labels;
+        labels(0) = question.LabT2303, labels(1) = question.LabT2305, labels(2) = question.LabT2306;
+        labels(3) = question.LabT2307, labels(4) = question.LabT2308;
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT3", LabzhT3());
+        v.key("LabzhT3Jd", question.LabT3Jd);
+    }
+};
+
+// Template 4 (chapter 2, question 4): |AB| = |A||B|.
+struct ZhT4 : OneBoxTemplate<kinds::ProductDeterminantQuestion, 4> {
+    platform::FixedArray<QString, 0, 1> LabzhT4() const
+    {
+        platform::FixedArray<QString, 0, 1> labels;
+        labels(0) = question.LabT2402, labels(1) = question.LabT2405;
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT4", LabzhT4());
+        v.key("LabzhT4Jd", question.LabT4Jd);
+    }
+};
+
+// Template 5: a statement on elementary transformations from the paper's own bank.
+struct ElementaryBankQuestion {
+    int statement = 1;                             // 1 .. 15
+    QString LabT3202;                              // the statement
+    platform::FixedArray<QString, 0, 1> LabzhT5Jd; // key, statement number
+
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const;
+    void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabzhT5Jd(0); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabT3202(0)", LabT3202);
+        v.key("LabzhT5Jd", LabzhT5Jd);
+    }
+};
+inline constexpr int kElementaryBankSize = 15;
+// Statement k (1 .. 15) of the bank and whether it is true.
+QString elementaryBankStatement(int k);
+bool elementaryBankTrue(int k);
+ElementaryBankQuestion drawElementaryBank();
+
+// Template 6 (chapter 3, question 4): all minors of order s of a rank-t matrix vanish.
+struct ZhT6 : OneBoxTemplate<kinds::MinorRankQuestion, 4> {
+    platform::FixedArray<QString, 0, 2> LabzhT6() const
+    {
+        platform::FixedArray<QString, 0, 2> labels;
+        labels(0) = question.LabT3402, labels(1) = question.LabT3405, labels(2) = question.LabT3407;
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT6", LabzhT6());
+        v.key("LabzhT6Jd", question.LabT4Jd);
+    }
+};
+
+// Template 7 (chapter 3, question 5): A_{m*n} x = 0 has a nonzero solution, R(A) ? n.
+struct ZhT7 : OneBoxTemplate<kinds::NonzeroSolutionQuestion, 4> {
+    platform::FixedArray<QString, 0, 1> LabzhT7() const
+    {
+        platform::FixedArray<QString, 0, 1> labels;
+        labels(0) = question.LabT3502, labels(1) = question.LabT3505;
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT7", LabzhT7());
+        v.key("LabzhT7Jd", question.LabT5Jd);
+    }
+};
+
+// Template 8 (chapter 4, question 1): linear dependence, a statement of the chapter's bank.
+struct ZhT8 : OneBoxTemplate<kinds::DependenceStatementQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT8", labelArray(question.LabT3102(0)));
+        v.key("LabzhT8Jd", labelArray(question.LabT1Jd, kinds::integerText(question.statement)));
+    }
+};
+
+// Template 9 (chapter 4, question 2): the rank of a vector set, two-part statements.
+struct ZhT9 : OneBoxTemplate<kinds::RankStatementQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT9", labelArray(question.LabT3202(2), question.LabT3202(3)));
+        v.key("LabzhT9Jd", labelArray(question.LabT2Jd(0), kinds::integerText(question.statement)));
+    }
+};
+
+// Template 10 (chapter 4, question 4): the solutions of Ax = b and Ax = 0.
+struct ZhT10 : OneBoxTemplate<kinds::SolutionStatementQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT10", labelArray(question.LabT3401(1), question.LabT3401(2)));
+        v.key("LabzhT10Jd", labelArray(question.LabT4Jd, kinds::integerText(question.statement)));
+    }
+};
+
+// Template 11 (chapter 4, question 5): three vectors as a basis of 3-space.
+struct ZhT11 : OneBoxTemplate<kinds::ThreeVectorBasisQuestion, 4> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT11", question.LabT3501); // items 1 .. 9
+        v.key("LabzhT11Jd", question.LabT5Jd);
+    }
+};
+
+// Template 17 (chapter 1, question 6): the inversion number of a permutation.
+struct ZhT17 : OneBoxTemplate<kinds::InversionCountQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT17", question.Label9);
+        v.data("Ch1Q6Length", question.Ch1Q6Length);
+        v.data("Ch1Q6Perm", question.Ch1Q6Perm);
+        v.key("LabzhT17Jd", kinds::integerText(question.key));
+    }
+};
+
+// Template 18 (chapter 1, question 8): the sign of a_1j1 a_2j2 a_3j3.
+struct ZhT18 : OneBoxTemplate<kinds::TermSignQuestion, 6> {
+    QString LabzhT18Jd() const { return question.key == 1 ? QStringLiteral("+") : QStringLiteral("-"); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT18", labelArray(question.Label66, question.Label69, question.Label71));
+        v.data("Ch1Q8Indices", question.Ch1Q8Indices);
+        v.key("LabzhT18Jd", LabzhT18Jd());
+    }
+};
+
+// Template 19 (chapter 1, question 10): a 3x3 determinant, b on the diagonal, a elsewhere.
+struct ZhT19 : OneBoxTemplate<kinds::EqualEntriesQuestion, 6> {
+    platform::FixedArray<QString, 0, 8> LabzhT19() const
+    {
+        platform::FixedArray<QString, 0, 8> labels;
+        for (int i = 0; i < 9; ++i)
+            labels(i) = question.Label78(9 + i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT19", LabzhT19());
+        v.key("LabzhT19Jd", question.Lab10Jd);
+    }
+};
+
+// Template 20 (chapter 2, question 7): |m A^-1| or |m A*| from n and |A|.
+struct ZhT20 : OneBoxTemplate<kinds::ScaledDeterminantQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT20", labelArray(question.LabT2702, question.LabT2704, question.LabT2706, question.LabT2708));
+        v.key("LabzhT20Jd", question.LabT7Jd);
+    }
+};
+
+// Template 21 (chapter 2, question 9): X of AX = B (2x2). 6 less 1 per wrong box, 0
+// when all four are wrong.
+struct ZhT21 {
+    kinds::MatrixEquation2Question question;
+
+    static constexpr int boxCount = 4;
+    int score(std::span<const QString, 4> typed, std::span<BoxMark, 4> marks) const
+    {
+        const int right = weighBoxes<kinds::MatrixEquation2Question, 4>(question, typed, marks, 1);
+        return right == 0 ? 0 : 6 - (4 - right);
+    }
+    void rightAnswer(std::span<QString, 4> typed) const { question.rightAnswer(typed); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT21", question.LabT2902);
+        v.key("LabzhT21Jd", question.LabT9Jd);
+    }
+};
+
+// Template 22 (chapter 3, question 6): the rank after a row and a column operation.
+struct ZhT22 : OneBoxTemplate<kinds::EquivalentRankQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT22", labelArray(question.LabT3611, question.LabT3602, question.LabT3604, question.LabT3606,
+                                      question.LabT3609));
+        v.key("LabzhT22Jd", question.LabT6Jd(0));
+    }
+};
+
+// Template 23 (chapter 3, question 7): when a system has a (nonzero) solution; one
+// whole accepted form, blanks removed.
+struct ZhT23 : OneBoxTemplate<kinds::SolvabilityConditionQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT23", labelArray(question.LabT3703, question.LabT3704));
+        v.key("LabzhT23Jd", question.LabT7Jd);
+    }
+};
+
+// Template 24 (chapter 3, question 9): a bound of R(A, B), R(A + B) or R(AB).
+struct ZhT24 : OneBoxTemplate<kinds::RankBoundQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT24", labelArray(question.LabT3902, question.LabT3904, question.LabT3906));
+        v.key("LabzhT24Jd", question.LabT9Jd(0));
+    }
+};
+
+// Template 25 (chapter 4, question 7): the a for which three vectors are dependent.
+struct ZhT25 : OneBoxTemplate<kinds::DependentParameterQuestion, 6> {
+    // The three vectors, three labels each; item 6 is "a".
+    platform::FixedArray<QString, 0, 8> LabzhT25() const
+    {
+        platform::FixedArray<QString, 0, 8> labels;
+        for (int k = 0; k < 9; ++k)
+            labels(k) = question.LabT3501(32 + k);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT25", LabzhT25());
+        v.key("LabzhT25Jd", labelArray(question.LabT7Jd, question.LabT7det));
+    }
+};
+
+// Template 26 (chapter 4, question 8): from three solutions of Ax = b, a fundamental
+// system and a particular solution; 2 points for each vector the chapter's judgement
+// accepts (the second only when independent of the first).
+struct ZhT26 {
+    kinds::SolutionsDifferenceQuestion question;
+
+    static constexpr int boxCount = 12;
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+    {
+        question.score(typed, marks);
+        int points = 0;
+        for (int vector = 0; vector < 3; ++vector) {
+            bool right = true;
+            for (int i = 0; i < 4; ++i)
+                right = right && marks[4 * vector + i] == BoxMark::Right;
+            points += right ? 2 : 0;
+        }
+        return points;
+    }
+    void rightAnswer(std::span<QString, 12> typed) const { question.rightAnswer(typed); }
+    platform::FixedArray<QString, 0, 11> LabzhT26() const
+    {
+        platform::FixedArray<QString, 0, 11> labels;
+        for (int k = 0; k < 12; ++k)
+            labels(k) = question.LabT3501(46 + k);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT26", LabzhT26());
+        v.key("LabzhT26Jd", question.LabT8Jd);
+    }
+};
+
+// Template 27 (chapter 4, question 9): the dimension of a solution space.
+struct ZhT27 : OneBoxTemplate<kinds::SolutionSpaceDimensionQuestion, 6> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT27", labelArray(question.LabT3902, question.LabT3904));
+        v.key("LabzhT27Jd", question.LabT9Jd(0));
+    }
+};
+
+// The marks of a kind's judgement of every box and the number it judged wrong.
+template <class Kind, int N>
+int wrongBoxes(const Kind &kind, std::span<const QString, N> typed, std::span<BoxMark, N> marks)
+{
+    return N - weighBoxes<Kind, N>(kind, typed, marks, 1);
+}
+
+// A template of `Kind` whose points follow the count of wrong boxes:
+// Ladder::points(wrong).
+template <class Kind, class Ladder> struct LadderTemplate {
+    Kind question;
+
+    static constexpr int boxCount = Kind::boxCount;
+    int score(std::span<const QString, boxCount> typed, std::span<BoxMark, boxCount> marks) const
+    {
+        return Ladder::points(wrongBoxes<Kind, boxCount>(question, typed, marks));
+    }
+    void rightAnswer(std::span<QString, boxCount> typed) const { question.rightAnswer(typed); }
+};
+// Nine cells: 10 less one per wrong cell, none when all nine are wrong.
+struct NineCellLadder {
+    static int points(int wrong) { return wrong >= 9 ? 0 : 10 - wrong; }
+};
+// 10, 8, 6, 4 for none to three wrong cells, else 0 (template 34).
+struct TwelveCellLadder {
+    static int points(int wrong) { return wrong <= 3 ? 10 - 2 * wrong : 0; }
+};
+// 10, 8, 6 for none to two wrong cells, else 0 (template 36).
+struct SixCellLadder {
+    static int points(int wrong) { return wrong <= 2 ? 10 - 2 * wrong : 0; }
+};
+
+// Template 30 (chapter 1, question 11): a 4x4 determinant.
+struct ZhT30 : OneBoxTemplate<kinds::DeterminantExpansionQuestion, 10> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT30", question.Label7);
+        v.data("Ch1Q11Entries", question.Ch1Q11Entries);
+        v.key("LabzhT30Jd", kinds::integerText(question.key));
+    }
+};
+
+// Template 31 (chapter 2, question 12): the inverse of a 3x3 matrix.
+struct ZhT31 : LadderTemplate<kinds::Inverse3Question, NineCellLadder> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT31", question.LabT21202);
+        v.key("LabzhT31Jd", question.LabT12Jd);
+    }
+};
+
+// Template 32: B with AB - B = A for a given A. It is chapter 2's question 13 (A with
+// AB - B = A for a given B) with the letters exchanged: the relation is symmetric in
+// A and B (both read (A - E)(B - E) = E), so the same draw and key serve.
+struct ZhT32 : LadderTemplate<kinds::ShiftedInverseQuestion, NineCellLadder> {
+    // Item 0 is the question's own text and is not written.
+    platform::FixedArray<QString, 1, 9> LabzhT32() const
+    {
+        platform::FixedArray<QString, 1, 9> labels;
+        for (int i = 1; i <= 9; ++i)
+            labels(i) = question.LabT21205(i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT32", LabzhT32());
+        v.key("LabzhT32Jd", question.LabT13Jd);
+    }
+};
+
+// Template 33 (chapter 2, question 14): is A + a1E invertible (2 points) and its
+// inverse in A and E (8 points).
+struct ZhT33 {
+    kinds::PolynomialInverseQuestion question;
+
+    static constexpr int boxCount = 2;
+    int score(std::span<const QString, 2> typed, std::span<BoxMark, 2> marks) const
+    {
+        question.score(typed, marks);
+        return (marks[0] == BoxMark::Right ? 2 : 0) + (marks[1] == BoxMark::Right ? 8 : 0);
+    }
+    void rightAnswer(std::span<QString, 2> typed) const { question.rightAnswer(typed); }
+    platform::FixedArray<QString, 0, 2> LabzhT33Jd() const
+    {
+        std::array<QString, 2> right;
+        question.rightAnswer(right);
+        return labelArray(QStringLiteral("1"), right[1], question.LabT21408);
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT33", labelArray(question.LabT21403, question.LabT21405));
+        v.key("LabzhT33Jd", LabzhT33Jd());
+    }
+};
+
+// Template 34 (chapter 3, question 11): the reduced row echelon form of a 3x4 matrix.
+struct ZhT34 : LadderTemplate<kinds::ReducedFormQuestion, TwelveCellLadder> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT34", question.LabT21102);
+        v.key("LabzhT34Jd", question.LabT11Jd);
+    }
+};
+
+// Template 35 (chapter 3, question 12): the rank of a 4x5 matrix.
+struct ZhT35 : OneBoxTemplate<kinds::EchelonRankQuestion, 10> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT35", question.LabT21202);
+        v.key("LabzhT35Jd", question.LabTJd);
+    }
+};
+
+// Template 36 (chapter 3, question 14): X of AX = B (A 3x3, B 3x2).
+struct ZhT36 : LadderTemplate<kinds::RowMatrixEquationQuestion, SixCellLadder> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT36", question.LabT1401);
+        v.key("LabzhT36Jd", question.LabT14Jd);
+    }
+};
+
+// Template 37 (chapter 3, question 15): a general solution, 4 for each basic solution
+// the chapter's judgement accepts (the second not when proportional to the first) and
+// 2 for the particular solution.
+struct ZhT37 {
+    kinds::GeneralSolutionQuestion question;
+
+    static constexpr int boxCount = 12;
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+    {
+        question.score(typed, marks);
+        return (marks[0] == BoxMark::Right ? 4 : 0) + (marks[4] == BoxMark::Right ? 4 : 0)
+               + (marks[8] == BoxMark::Right ? 2 : 0);
+    }
+    void rightAnswer(std::span<QString, 12> typed) const { question.rightAnswer(typed); }
+    platform::FixedArray<QString, 0, 2> LabzhT37() const
+    {
+        return labelArray(question.LabT21501(1), question.LabT21501(2), question.LabT21501(3));
+    }
+    // The solutions in 0..11, the augmented matrix row by row in 12..26.
+    platform::FixedArray<QString, 0, 26> LabzhT37Jd() const
+    {
+        platform::FixedArray<QString, 0, 26> labels;
+        for (int i = 0; i < 12; ++i)
+            labels(i) = question.LabT15Jd(i);
+        for (int i = 0; i < 15; ++i)
+            labels(12 + i) = question.LabT21501(16 + i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT37", LabzhT37());
+        v.key("LabzhT37Jd", LabzhT37Jd());
+    }
+};
+
+// A template whose box i earns Points[i] when the kind judges it right.
+template <class Kind, int... Points> struct WeightedTemplate {
+    Kind question;
+
+    static constexpr int boxCount = Kind::boxCount;
+    static_assert(sizeof...(Points) == boxCount);
+    int score(std::span<const QString, boxCount> typed, std::span<BoxMark, boxCount> marks) const
+    {
+        question.score(typed, marks);
+        static constexpr int points[] = {Points...};
+        int total = 0;
+        for (int i = 0; i < boxCount; ++i)
+            total += marks[i] == BoxMark::Right ? points[i] : 0;
+        return total;
+    }
+    void rightAnswer(std::span<QString, boxCount> typed) const { question.rightAnswer(typed); }
+};
+
+// Template 38 (chapter 4, question 11): the rank of a 4x5 matrix's columns (2), a
+// maximal independent subset (2) and the other columns expressed by it (6 shared by
+// the 5 - rank rows), on the chapter's judgement of every box.
+struct ZhT38 {
+    kinds::MaximalSubsetQuestion question;
+
+    static constexpr int boxCount = 32;
+    int score(std::span<const QString, 32> typed, std::span<BoxMark, 32> marks) const
+    {
+        question.score(typed, marks);
+        int points = (marks[0] == BoxMark::Right ? 2 : 0) + (marks[1] == BoxMark::Right ? 2 : 0);
+        const int rows = 5 - question.rank();
+        for (int row = 0; row < rows && rows > 0; ++row)
+            points += marks[5 + 9 * row] == BoxMark::Right ? 6 / rows : 0;
+        return points;
+    }
+    void rightAnswer(std::span<QString, 32> typed) const { question.rightAnswer(typed); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT38", question.LabT21202);
+        v.key("LabzhT38Jd", question.LabTJd);
+    }
+};
+
+// Template 39 (chapter 4, question 12): the size of a fundamental system (4), two
+// basic solutions (2 each, the second only when independent of the first) and a
+// particular solution (2); the third slot is never read.
+struct ZhT39 {
+    kinds::FundamentalSystemQuestion question;
+
+    static constexpr int boxCount = 17;
+    int score(std::span<const QString, 17> typed, std::span<BoxMark, 17> marks) const
+    {
+        question.score(typed, marks);
+        return (marks[16] == BoxMark::Right ? 4 : 0) + (marks[0] == BoxMark::Right ? 2 : 0)
+               + (marks[4] == BoxMark::Right ? 2 : 0) + (marks[12] == BoxMark::Right ? 2 : 0);
+    }
+    void rightAnswer(std::span<QString, 17> typed) const { question.rightAnswer(typed); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT39", question.LabT21201); // items 1 .. 3
+        v.key("LabzhT39Jd", question.LabT11Jd);
+    }
+};
+
+// Template 40 (chapter 4, question 13): the coordinates of beta in a basis, 4, 4 and 2.
+struct ZhT40 : WeightedTemplate<kinds::BasisCoordinatesQuestion, 4, 4, 2> {
+    // alpha1, alpha2, alpha3 in 0..8 (component i of alpha j at 3(j - 1) + i - 1),
+    // beta in 9..11.
+    platform::FixedArray<QString, 0, 11> LabzhT40() const
+    {
+        platform::FixedArray<QString, 0, 11> labels;
+        for (int k = 0; k < 9; ++k)
+            labels(k) = question.LabT3501(62 + k);
+        for (int i = 0; i < 3; ++i)
+            labels(9 + i) = question.LabT3501(74 + i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT40", LabzhT40());
+        v.key("LabzhT40Jd", question.LabT13Jd);
+    }
+};
+
+// Template 46 (chapter 4, question 15): the conditions on a and b, 4, 2 and 4; the keys
+// come from the chapter's pure function of the paper's matrix, compared clause by
+// clause.
+struct ZhT46 : WeightedTemplate<kinds::ParameterRepresentationQuestion, 4, 2, 4> {
+    // The augmented matrix column by column; item 6 is "a", item 10 "b".
+    platform::FixedArray<QString, 0, 11> LabzhT46() const
+    {
+        platform::FixedArray<QString, 0, 11> labels;
+        for (int k = 0; k < 12; ++k)
+            labels(k) = question.LabT3501(109 + k);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT46", LabzhT46());
+        v.key("LabT15Jd", kinds::representationWorking(question.LabT3501).LabT15Jd);
+    }
+};
+
+// The templates built so far, one member per template.
+struct Templates {
+    ZhT1 t1;
+    ZhT2 t2;
+    ZhT3 t3;
+    ZhT4 t4;
+    ElementaryBankQuestion t5;
+    ZhT6 t6;
+    ZhT7 t7;
+    ZhT8 t8;
+    ZhT9 t9;
+    ZhT10 t10;
+    ZhT11 t11;
+    ZhT17 t17;
+    ZhT18 t18;
+    ZhT19 t19;
+    ZhT20 t20;
+    ZhT21 t21;
+    ZhT22 t22;
+    ZhT23 t23;
+    ZhT24 t24;
+    ZhT25 t25;
+    ZhT26 t26;
+    ZhT27 t27;
+    ZhT30 t30;
+    ZhT31 t31;
+    ZhT32 t32;
+    ZhT33 t33;
+    ZhT34 t34;
+    ZhT35 t35;
+    ZhT36 t36;
+    ZhT37 t37;
+    ZhT38 t38;
+    ZhT39 t39;
+    ZhT40 t40;
+    ZhT46 t46;
+};
+
+// v(k, templateKind) for every built template in template order.
+template <class T, class V> void forEachTemplate(T &templates, V &&v)
+{
+    v(1, templates.t1);
+    v(2, templates.t2);
+    v(3, templates.t3);
+    v(4, templates.t4);
+    v(5, templates.t5);
+    v(6, templates.t6);
+    v(7, templates.t7);
+    v(8, templates.t8);
+    v(9, templates.t9);
+    v(10, templates.t10);
+    v(11, templates.t11);
+    v(17, templates.t17);
+    v(18, templates.t18);
+    v(19, templates.t19);
+    v(20, templates.t20);
+    v(21, templates.t21);
+    v(22, templates.t22);
+    v(23, templates.t23);
+    v(24, templates.t24);
+    v(25, templates.t25);
+    v(26, templates.t26);
+    v(27, templates.t27);
+    v(30, templates.t30);
+    v(31, templates.t31);
+    v(32, templates.t32);
+    v(33, templates.t33);
+    v(34, templates.t34);
+    v(35, templates.t35);
+    v(36, templates.t36);
+    v(37, templates.t37);
+    v(38, templates.t38);
+    v(39, templates.t39);
+    v(40, templates.t40);
+    v(46, templates.t46);
+}
+
+} // namespace exams::comprehensive

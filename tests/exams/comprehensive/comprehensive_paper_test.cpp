@@ -1,0 +1,648 @@
+// The comprehensive paper's model: its template table and slots, the composition of a
+// paper, and every built template against the chapter kind it poses.
+
+#include "exams/comprehensive/comprehensive_paper.h"
+
+#include "arith/fraction.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <vector>
+
+using namespace exams;
+using kinds::BoxMark;
+
+namespace {
+
+TEST(ComprehensiveTable, SectionsPointsAndBoxesRunWithoutGaps)
+{
+    int nextBox = 1;
+    for (int k = 1; k <= kTemplateCount; ++k) {
+        const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+        EXPECT_EQ(row.k, k);
+        EXPECT_EQ(row.firstBox, nextBox) << k;
+        nextBox += row.boxCount;
+        const int expected = k <= 16 ? 4 : k <= 29 ? 6 : 10;
+        EXPECT_EQ(row.points, expected) << k;
+    }
+    EXPECT_EQ(nextBox - 1, kBoxCount);
+    EXPECT_EQ(slotPool(14), (std::vector<int>{38, 39, 40, 46}));
+    EXPECT_EQ(slotPool(11), (std::vector<int>{30}));
+    EXPECT_EQ(comprehensiveAreaName(4), QStringLiteral("向量组的线性相关性"));
+}
+
+TEST(ComprehensiveComposition, EverySlotDrawsFromItsPoolAndAreaMaximaSumTo100)
+{
+    platform::seedRandom(20261217);
+    std::set<int> seen;
+    bool area1Got16 = false;
+    for (int n = 0; n < 10000; ++n) {
+        const ComprehensiveComposition c = drawComposition();
+        int onPaper = 0, sum = 0;
+        int perSection[3] = {};
+        for (int slot = 1; slot <= kSlotCount; ++slot) {
+            const int k = c.DrawnTemplates(slot);
+            ASSERT_EQ(kComprehensiveTemplates[k].slot, slot);
+            ++perSection[static_cast<int>(sectionOf(k))];
+            seen.insert(k);
+        }
+        int previous = 0;
+        for (int k = 1; k <= kTemplateCount; ++k)
+            if (c.TemplateOnPaper(k)) {
+                ++onPaper;
+                ASSERT_EQ(c.questionNumber(k), previous + 1); // numbered in template order
+                previous = c.questionNumber(k);
+            } else {
+                ASSERT_EQ(c.questionNumber(k), 0);
+            }
+        for (int a = 1; a <= kAreaCount; ++a)
+            sum += c.AreaMaxima(a);
+        ASSERT_EQ(onPaper, 15);
+        ASSERT_EQ(sum, 100);
+        ASSERT_EQ(perSection[0], 5);
+        ASSERT_EQ(perSection[1], 5);
+        ASSERT_EQ(perSection[2], 5);
+        ASSERT_EQ(c.AreaMaxima(2), 20);
+        ASSERT_EQ(c.AreaMaxima(6), 20);
+        ASSERT_EQ(c.AreaMaxima(1), c.DrawnTemplates(1) == 2 ? 16 : 20);
+        ASSERT_LE(c.AreaMaxima(5), 44);
+        area1Got16 = area1Got16 || c.AreaMaxima(1) == 16;
+    }
+    EXPECT_EQ(seen.size(), 46u); // every template drawn at least once
+    EXPECT_TRUE(area1Got16);
+}
+
+TEST(ComprehensiveComposition, SlotDrawsTakeNumbersInSlotOrder)
+{
+    // Slot 11 takes no number; slot 14 takes one for 46 and two otherwise.
+    platform::RandomScript script{0.0,  0.0,  0.0,  0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, // slots 1..10
+                                  0.99, 0.99, 0.76, 0.99};                             // 12, 13, 14, 15
+    const ComprehensiveComposition c = drawComposition();
+    EXPECT_EQ(script.remaining(), 0u);
+    const int expected[] = {0, 1, 3, 5, 8, 12, 17, 20, 22, 25, 28, 30, 33, 37, 46, 45};
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        EXPECT_EQ(c.DrawnTemplates(slot), expected[slot]) << slot;
+    // Template 46 is numbered after slot 15's template.
+    EXPECT_EQ(c.questionNumber(45), 14);
+    EXPECT_EQ(c.questionNumber(46), 15);
+
+    platform::RandomScript exactly{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.75, 0.5, 0.0};
+    EXPECT_EQ(drawComposition().DrawnTemplates(14), 39); // 0.75 still draws 38 to 40
+}
+
+// The fields a visitor collects, keys included, by name and item.
+class AllFields {
+public:
+    QStringList items;
+    void data(const char *name, const QString &text) { add(name, text); }
+    void key(const char *name, const QString &text) { add(name, text); }
+    template <int Lo, int Hi> void data(const char *name, const platform::FixedArray<QString, Lo, Hi> &texts)
+    {
+        for (int i = Lo; i <= Hi; ++i)
+            add(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i).toLatin1().constData(), texts(i));
+    }
+    template <int Lo, int Hi> void key(const char *name, const platform::FixedArray<QString, Lo, Hi> &texts)
+    {
+        data(name, texts);
+    }
+    template <class T> void data(const char *, const T &) {}
+
+private:
+    void add(const char *name, const QString &text) { items << QString::fromLatin1(name) + '=' + text; }
+};
+
+template <class Kind> QStringList fieldsOf(const Kind &kind)
+{
+    AllFields v;
+    kind.fields(v);
+    return v.items;
+}
+
+// The values of items 0 .. n - 1 of a label array, as the template shows them.
+template <class Kind> QStringList labelsOf(const Kind &kind, const QString &name, int n)
+{
+    QStringList values;
+    const QStringList all = fieldsOf(kind);
+    for (int i = 0; i < n; ++i)
+        for (const QString &item : all)
+            if (item.startsWith(QStringLiteral("%1(%2)=").arg(name).arg(i)))
+                values << item.section('=', 1);
+    return values;
+}
+
+// Over many seeds: the templates draw exactly what the chapter kinds draw in template
+// order, and show it under their own names.
+TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
+{
+    for (std::uint64_t seed = 1; seed <= 500; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        platform::seedRandom(seed);
+        const auto q1 = kinds::drawCofactorSum();
+        const auto q2 = kinds::drawHomogeneousSystem();
+        const auto q3 = kinds::drawProductRule();
+        const auto q4 = kinds::drawProductDeterminant();
+        const int statement = platform::RndInt(15, 1);
+        const auto q6 = kinds::drawMinorRank();
+        const auto q7 = kinds::drawNonzeroSolution();
+        const auto q8 = kinds::drawDependenceStatement();
+        const auto q9 = kinds::drawRankStatement();
+        const auto q10 = kinds::drawSolutionStatement();
+        const auto q11 = kinds::drawThreeVectorBasis();
+        const auto q17 = kinds::drawInversionCount();
+        const auto q18 = kinds::drawTermSign();
+        const auto q19 = kinds::drawEqualEntries();
+        const auto q20 = kinds::drawScaledDeterminant();
+        const auto q21 = kinds::drawMatrixEquation2();
+        const auto q22 = kinds::drawEquivalentRank();
+        const auto q23 = kinds::drawSolvabilityCondition();
+        const auto q24 = kinds::drawRankBound();
+        const auto q25 = kinds::drawDependentParameter();
+        const auto q26 = kinds::drawSolutionsDifference();
+        const auto q27 = kinds::drawSolutionSpaceDimension();
+        const auto q30 = kinds::drawDeterminantExpansion();
+        const auto q31 = kinds::drawInverse3();
+        const auto q32 = kinds::drawShiftedInverse();
+        const auto q33 = kinds::drawPolynomialInverse();
+        const auto q34 = kinds::drawReducedForm();
+        const auto q35 = kinds::drawEchelonRank();
+        const auto q36 = kinds::drawRowMatrixEquation();
+        const auto q37 = kinds::drawGeneralSolution();
+        const auto q38 = kinds::drawMaximalSubset();
+        const auto q39 = kinds::drawFundamentalSystem();
+        const auto q40 = kinds::drawBasisCoordinates();
+        for (int k = 0; k < 20; ++k)
+            EXPECT_EQ(labelsOf(t.t38, "LabzhT38", 20)[k], q38.LabT21202(k));
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(labelsOf(t.t38, "LabzhT38Jd", 5)[k], q38.LabTJd(k));
+        EXPECT_GE(q38.rank(), 2);
+        EXPECT_EQ(labelsOf(t.t39, "LabzhT39", 4), (QStringList{q39.LabT21201(1), q39.LabT21201(2), q39.LabT21201(3)}));
+        for (int k = 0; k < 32; ++k)
+            EXPECT_EQ(labelsOf(t.t39, "LabzhT39Jd", 32)[k], q39.LabT11Jd(k));
+        const auto q46 = kinds::drawParameterRepresentation();
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(t.t40.LabzhT40()(k), q40.LabT3501(62 + k));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(t.t40.LabzhT40()(9 + i), q40.LabT3501(74 + i));
+            EXPECT_EQ(labelsOf(t.t40, "LabzhT40Jd", 3)[i], q40.LabT13Jd(i));
+        }
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(t.t46.LabzhT46()(k), q46.LabT3501(109 + k));
+        EXPECT_EQ(t.t46.LabzhT46()(6), "a");
+        EXPECT_EQ(t.t46.LabzhT46()(10), "b");
+        const auto keys46 = kinds::representationWorking(q46.LabT3501).LabT15Jd;
+        EXPECT_EQ(labelsOf(t.t46, "LabT15Jd", 5), (QStringList{keys46(0), keys46(1), keys46(2), keys46(3), keys46(4)}));
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(labelsOf(t.t30, "LabzhT30", 16)[i], q30.Label7(i));
+        EXPECT_EQ(fieldsOf(t.t30).last(), "LabzhT30Jd=" + QString::number(q30.key));
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(labelsOf(t.t31, "LabzhT31", 9)[i], q31.LabT21202(i));
+            EXPECT_EQ(labelsOf(t.t31, "LabzhT31Jd", 9)[i], q31.LabT12Jd(i));
+            EXPECT_EQ(t.t32.LabzhT32()(i + 1), q32.LabT21205(i + 1));
+            EXPECT_EQ(labelsOf(t.t32, "LabzhT32Jd", 9)[i], q32.LabT13Jd(i));
+        }
+        EXPECT_EQ(labelsOf(t.t33, "LabzhT33", 2), (QStringList{q33.LabT21403, q33.LabT21405}));
+        std::array<QString, 2> right33;
+        q33.rightAnswer(right33);
+        EXPECT_EQ(labelsOf(t.t33, "LabzhT33Jd", 3), (QStringList{"1", right33[1], q33.LabT21408}));
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(labelsOf(t.t34, "LabzhT34", 12)[i], q34.LabT21102(i));
+            EXPECT_EQ(labelsOf(t.t34, "LabzhT34Jd", 12)[i], q34.LabT11Jd(i));
+            EXPECT_EQ(t.t37.LabzhT37Jd()(i), q37.LabT15Jd(i));
+        }
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(labelsOf(t.t35, "LabzhT35", 20)[i], q35.LabT21202(i));
+        EXPECT_EQ(labelsOf(t.t35, "LabzhT35Jd", 21)[20], q35.LabTJd(20));
+        for (int i = 0; i < 15; ++i) {
+            EXPECT_EQ(labelsOf(t.t36, "LabzhT36", 15)[i], q36.LabT1401(i));
+            EXPECT_EQ(t.t37.LabzhT37Jd()(12 + i), q37.LabT21501(16 + i));
+        }
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(labelsOf(t.t36, "LabzhT36Jd", 6)[i], q36.LabT14Jd(i));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(t.t37.LabzhT37()(i), q37.LabT21501(1 + i));
+
+        EXPECT_EQ(t.t1.LabzhT1()(0), q1.Label25);
+        EXPECT_EQ(t.t1.LabzhT1()(1), q1.Label29);
+        EXPECT_EQ(t.t1.LabzhT1()(5), q1.Label35);
+        EXPECT_EQ(t.t1.LabzhT1Jd(), QString::number(q1.key));
+        EXPECT_EQ(t.t2.labzhT2()(0), q2.Label38);
+        EXPECT_EQ(t.t2.labzhT2()(2), q2.Label40);
+        EXPECT_EQ(t.t2.LabzhT2Jd(), QString::number(q2.key));
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 4; ++j)
+                EXPECT_EQ(t.t2.question.Ch1Q4Matrix[i][j], q2.Ch1Q4Matrix[i][j]);
+        EXPECT_EQ(fieldsOf(t.t3),
+                  (QStringList{"LabzhT3(0)=" + q3.LabT2303, "LabzhT3(1)=" + q3.LabT2305, "LabzhT3(2)=" + q3.LabT2306,
+                               "LabzhT3(3)=" + q3.LabT2307, "LabzhT3(4)=" + q3.LabT2308, "LabzhT3Jd=" + q3.LabT3Jd}));
+        EXPECT_EQ(fieldsOf(t.t4),
+                  (QStringList{"LabzhT4(0)=" + q4.LabT2402, "LabzhT4(1)=" + q4.LabT2405, "LabzhT4Jd=" + q4.LabT4Jd}));
+        EXPECT_EQ(t.t5.statement, statement);
+        EXPECT_EQ(t.t5.LabzhT5Jd(1), QString::number(statement));
+        EXPECT_EQ(fieldsOf(t.t6), (QStringList{"LabzhT6(0)=" + q6.LabT3402, "LabzhT6(1)=" + q6.LabT3405,
+                                               "LabzhT6(2)=" + q6.LabT3407, "LabzhT6Jd=" + q6.LabT4Jd}));
+        EXPECT_EQ(fieldsOf(t.t7),
+                  (QStringList{"LabzhT7(0)=" + q7.LabT3502, "LabzhT7(1)=" + q7.LabT3505, "LabzhT7Jd=" + q7.LabT5Jd}));
+        EXPECT_EQ(fieldsOf(t.t8), (QStringList{"LabzhT8(0)=" + q8.LabT3102(0), "LabzhT8Jd(0)=" + q8.LabT1Jd,
+                                               "LabzhT8Jd(1)=" + QString::number(q8.statement)}));
+        EXPECT_EQ(fieldsOf(t.t9),
+                  (QStringList{"LabzhT9(0)=" + q9.LabT3202(2), "LabzhT9(1)=" + q9.LabT3202(3),
+                               "LabzhT9Jd(0)=" + q9.LabT2Jd(0), "LabzhT9Jd(1)=" + QString::number(q9.statement)}));
+        EXPECT_EQ(fieldsOf(t.t10),
+                  (QStringList{"LabzhT10(0)=" + q10.LabT3401(1), "LabzhT10(1)=" + q10.LabT3401(2),
+                               "LabzhT10Jd(0)=" + q10.LabT4Jd, "LabzhT10Jd(1)=" + QString::number(q10.statement)}));
+        EXPECT_EQ(labelsOf(t.t11, "LabzhT11", 10), // items 1 to 9
+                  (QStringList{q11.LabT3501(1), q11.LabT3501(2), q11.LabT3501(3), q11.LabT3501(4), q11.LabT3501(5),
+                               q11.LabT3501(6), q11.LabT3501(7), q11.LabT3501(8), q11.LabT3501(9)}));
+        EXPECT_EQ(fieldsOf(t.t11).last(), "LabzhT11Jd=" + q11.LabT5Jd);
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(t.t25.LabzhT25()(k), q25.LabT3501(32 + k));
+        EXPECT_EQ(t.t25.LabzhT25()(6), "a");
+        EXPECT_EQ(labelsOf(t.t25, "LabzhT25Jd", 2), (QStringList{q25.LabT7Jd, q25.LabT7det}));
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(t.t26.LabzhT26()(k), q26.LabT3501(46 + k));
+            EXPECT_EQ(labelsOf(t.t26, "LabzhT26Jd", 12)[k], q26.LabT8Jd(k));
+        }
+        EXPECT_EQ(fieldsOf(t.t27), (QStringList{"LabzhT27(0)=" + q27.LabT3902, "LabzhT27(1)=" + q27.LabT3904,
+                                                "LabzhT27Jd=" + q27.LabT9Jd(0)}));
+        EXPECT_EQ(fieldsOf(t.t17), (QStringList{"LabzhT17=" + q17.Label9, "LabzhT17Jd=" + QString::number(q17.key)}));
+        EXPECT_EQ(fieldsOf(t.t18),
+                  (QStringList{"LabzhT18(0)=" + q18.Label66, "LabzhT18(1)=" + q18.Label69, "LabzhT18(2)=" + q18.Label71,
+                               QStringLiteral("LabzhT18Jd=") + (q18.key == 1 ? "+" : "-")}));
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(t.t19.LabzhT19()(i), q19.Label78(9 + i));
+        EXPECT_EQ(fieldsOf(t.t19).last(), "LabzhT19Jd=" + q19.Lab10Jd);
+        EXPECT_EQ(fieldsOf(t.t20), (QStringList{"LabzhT20(0)=" + q20.LabT2702, "LabzhT20(1)=" + q20.LabT2704,
+                                                "LabzhT20(2)=" + q20.LabT2706, "LabzhT20(3)=" + q20.LabT2708,
+                                                "LabzhT20Jd=" + q20.LabT7Jd}));
+        const QStringList f21 = fieldsOf(t.t21);
+        ASSERT_EQ(f21.size(), 12);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(f21[i], QStringLiteral("LabzhT21(%1)=").arg(i) + q21.LabT2902(i));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f21[8 + i], QStringLiteral("LabzhT21Jd(%1)=").arg(i) + q21.LabT9Jd(i));
+        EXPECT_EQ(fieldsOf(t.t22), (QStringList{"LabzhT22(0)=" + q22.LabT3611, "LabzhT22(1)=" + q22.LabT3602,
+                                                "LabzhT22(2)=" + q22.LabT3604, "LabzhT22(3)=" + q22.LabT3606,
+                                                "LabzhT22(4)=" + q22.LabT3609, "LabzhT22Jd=" + q22.LabT6Jd(0)}));
+        EXPECT_EQ(fieldsOf(t.t23), (QStringList{"LabzhT23(0)=" + q23.LabT3703, "LabzhT23(1)=" + q23.LabT3704,
+                                                "LabzhT23Jd=" + q23.LabT7Jd}));
+        EXPECT_EQ(fieldsOf(t.t24), (QStringList{"LabzhT24(0)=" + q24.LabT3902, "LabzhT24(1)=" + q24.LabT3904,
+                                                "LabzhT24(2)=" + q24.LabT3906, "LabzhT24Jd=" + q24.LabT9Jd(0)}));
+        // Keys rechecked from the shown data.
+        {
+            const QStringList perm = t.t17.question.Label9.split(' ', Qt::SkipEmptyParts);
+            int inversions = 0;
+            for (int i = 0; i < perm.size(); ++i)
+                for (int j = 0; j < i; ++j)
+                    inversions += perm[j].toInt() > perm[i].toInt();
+            EXPECT_EQ(t.t17.question.key, inversions);
+            int signInversions = 0;
+            const auto l18 = labelsOf(t.t18, "LabzhT18", 3);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < i; ++j)
+                    signInversions += l18[j].mid(1).toInt() > l18[i].mid(1).toInt();
+            EXPECT_EQ(t.t18.LabzhT18Jd(), signInversions % 2 == 0 ? "+" : "-");
+            const long long a = t.t19.LabzhT19()(1).trimmed().toLongLong(),
+                            b = t.t19.LabzhT19()(0).trimmed().toLongLong();
+            EXPECT_EQ(t.t19.question.Lab10Jd, QString::number((b - a) * (b - a) * (b + 2 * a)));
+            EXPECT_EQ(t.t22.question.LabT6Jd(0), t.t22.question.LabT3611);
+            const int ra = t.t24.question.LabT3902.toInt(), rb = t.t24.question.LabT3904.toInt();
+            const int bound = t.t24.question.LabT3906.contains("A B") ? std::min(ra, rb) : ra + rb;
+            EXPECT_EQ(t.t24.question.LabT9Jd(0), QString::number(bound));
+        }
+        // Keys rechecked from the shown data.
+        EXPECT_EQ(t.t1.LabzhT1Jd(), t.t1.LabzhT1()(0).left(1) == t.t1.LabzhT1()(1).left(1) ? "1" : "0");
+        EXPECT_EQ(t.t3.question.LabT3Jd, t.t3.LabzhT3()(1) == "B" && t.t3.LabzhT3()(3) == "A" ? "1" : "0");
+        const QStringList a = t.t4.LabzhT4()(0).split('*'), b = t.t4.LabzhT4()(1).split('*');
+        EXPECT_EQ(t.t4.question.LabT4Jd, a[0] == a[1] && a[1] == b[0] && b[0] == b[1] ? "1" : "0");
+        EXPECT_EQ(t.t6.question.LabT4Jd, t.t6.LabzhT6()(1).toInt() < t.t6.LabzhT6()(2).toInt() ? "1" : "0");
+        EXPECT_EQ(t.t7.question.LabT5Jd, t.t7.LabzhT7()(1).trimmed().startsWith('<') ? "1" : "0");
+    }
+}
+
+TEST(ComprehensiveTemplates, TemplateOneShowsTheSubscriptsInReadingOrder)
+{
+    platform::RandomScript script{0.5, 0.9}; // m = 2, n = 3
+    comprehensive::ZhT1 t;
+    t.question = kinds::drawCofactorSum();
+    const auto labels = t.LabzhT1();
+    EXPECT_EQ((QStringList{labels(0), labels(1), labels(2), labels(3), labels(4), labels(5)}),
+              (QStringList{"21", "31", "22", "32", "23", "33"}));
+    EXPECT_EQ(t.LabzhT1Jd(), "0");
+}
+
+TEST(ComprehensiveTemplates, TemplateTwoDrawsAZeroRowAnew)
+{
+    // Row 1 first drawn 0 0 0 (r = 9.5/19 gives 0), then 1 2 3; rows 2 and 3 as drawn;
+    // then rows 1 and 2 proportional 3 : 2 make the combined third row zero, so the
+    // whole system is drawn again.
+    {
+        const double zero = 9.5 / 19, coinUp = 0.9, coinDown = 0.1;
+        const auto e = [](int v) { return (v + 9 + 0.5) / 19; };
+        platform::RandomScript script{zero, zero, zero, e(1), e(2), e(3), e(4), e(5), e(6), e(7), e(8), e(9), coinDown};
+        comprehensive::ZhT2 t;
+        t.question = kinds::drawHomogeneousSystem();
+        EXPECT_EQ(script.remaining(), 0u);
+        EXPECT_EQ(t.question.Ch1Q4Matrix[1][1], 1);
+        EXPECT_EQ(t.question.Ch1Q4Matrix[3][3], 9);
+        EXPECT_FALSE(t.labzhT2()(0).startsWith(QStringLiteral("=")));
+
+        platform::RandomScript again{e(3), e(3), e(3), e(2), e(2), e(2), e(1), e(1), e(1), coinUp, // 2r1 - 3r2 = 0
+                                     e(1), e(0), e(0), e(0), e(1), e(0), e(0), e(0), e(1), coinDown};
+        t.question = kinds::drawHomogeneousSystem();
+        EXPECT_EQ(again.remaining(), 0u);
+        EXPECT_EQ(t.question.key, 0); // the identity drawn the second time
+    }
+    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+        platform::seedRandom(seed);
+        const auto q = kinds::drawHomogeneousSystem();
+        for (int i = 1; i <= 3; ++i)
+            ASSERT_FALSE(q.Ch1Q4Matrix[i][1] == 0 && q.Ch1Q4Matrix[i][2] == 0 && q.Ch1Q4Matrix[i][3] == 0);
+    }
+}
+
+TEST(ComprehensiveTemplates, TemplateFiveBankSaysSquareWhereOnlySquareHolds)
+{
+    for (int k = 1; k <= comprehensive::kElementaryBankSize; ++k) {
+        platform::RandomScript script{(k - 0.5) / 15.0};
+        const auto q = comprehensive::drawElementaryBank();
+        EXPECT_EQ(q.statement, k);
+        EXPECT_EQ(q.LabT3202, comprehensive::elementaryBankStatement(k));
+        EXPECT_EQ(q.LabzhT5Jd(0), comprehensive::elementaryBankTrue(k) ? "1" : "0");
+    }
+    EXPECT_TRUE(comprehensive::elementaryBankStatement(2).contains(QStringLiteral("满秩方阵")));
+    EXPECT_TRUE(comprehensive::elementaryBankStatement(7).contains(QStringLiteral("满秩方阵")));
+}
+
+// Every built template: the right sheet earns its points, a wrong or blank one none,
+// and a trimmed answer counts.
+TEST(ComprehensiveTemplates, RightSheetEarnsTheTemplatesPoints)
+{
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            if (!templateBuilt(k))
+                continue;
+            const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+            ComprehensiveAnswers right;
+            fillTemplateRightAnswer(k, t, right);
+            ComprehensiveMarks marks;
+            EXPECT_EQ(scoreComprehensiveTemplate(k, t, right, marks), row.points) << k;
+            // Boxes a template does not use (38's spare subset and row boxes, 39's third
+            // slot) stay unmarked; none is wrong.
+            for (int b = row.firstBox; b < row.firstBox + row.boxCount; ++b)
+                EXPECT_NE(marks.TxtT2(b), BoxMark::Wrong) << k;
+            EXPECT_EQ(marks.TxtT2(row.firstBox), BoxMark::Right) << k;
+            ComprehensiveAnswers padded = right;
+            padded.TxtT2(row.firstBox) = " " + right.TxtT2(row.firstBox) + " ";
+            EXPECT_EQ(scoreComprehensiveTemplate(k, t, padded, marks), row.points) << k;
+            ComprehensiveAnswers blank;
+            EXPECT_EQ(scoreComprehensiveTemplate(k, t, blank, marks), 0) << k;
+            EXPECT_EQ(marks.TxtT2(row.firstBox), BoxMark::Wrong) << k;
+            if (sectionOf(k) == Section::Judgement) {
+                ComprehensiveAnswers wrong;
+                wrong.TxtT2(row.firstBox) = right.TxtT2(row.firstBox) == "1" ? "0" : "1";
+                EXPECT_EQ(scoreComprehensiveTemplate(k, t, wrong, marks), 0) << k;
+            }
+        }
+    }
+}
+
+// A template's points and marks for the texts typed into its boxes.
+template <class Template>
+int scored(const Template &t, QStringList typedTexts, std::vector<BoxMark> *marksOut = nullptr)
+{
+    constexpr int n = Template::boxCount;
+    std::array<QString, n> typed;
+    std::array<BoxMark, n> marks{};
+    for (int i = 0; i < n && i < typedTexts.size(); ++i)
+        typed[i] = typedTexts[i];
+    const int points = t.score(std::span<const QString, n>(typed), std::span<BoxMark, n>(marks));
+    if (marksOut)
+        marksOut->assign(marks.begin(), marks.end());
+    return points;
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentyOneTakesOnePointPerWrongBox)
+{
+    comprehensive::ZhT21 t;
+    t.question.LabT9Jd(0) = "1/2", t.question.LabT9Jd(1) = "-3", t.question.LabT9Jd(2) = "0";
+    t.question.LabT9Jd(3) = "-1/2";
+    EXPECT_EQ(scored(t, {"2/4", "-3", "0", "-1/2"}), 6);
+    EXPECT_EQ(scored(t, {"1/2", "9", "9", "9"}), 3);
+    EXPECT_EQ(scored(t, {"9", "9", "9", "9"}), 0);
+    // A text that is not a number never matches a key of 0.
+    std::vector<BoxMark> marks;
+    EXPECT_EQ(scored(t, {"1/2", "-3", "x", "-1/2"}, &marks), 5);
+    EXPECT_EQ(marks[2], BoxMark::Wrong);
+    EXPECT_EQ(scored(t, {"1/2", "-3", "", "-1/2"}), 5);
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentyThreeWantsOneWholeAcceptedForm)
+{
+    platform::RandomScript second{0.9};
+    comprehensive::ZhT23 t;
+    t.question = kinds::drawSolvabilityCondition();
+    EXPECT_EQ(scored(t, {"R(A)=R(A,b)"}), 6);
+    EXPECT_EQ(scored(t, {"r(A,b)=r(A)"}), 6);
+    EXPECT_EQ(scored(t, {"R(A) = R(A, b)"}), 6); // blanks removed before comparing
+    EXPECT_EQ(scored(t, {"R"}), 0);
+    EXPECT_EQ(scored(t, {","}), 0);
+    EXPECT_EQ(scored(t, {"R(A)"}), 0);
+    platform::RandomScript first{0.1};
+    t.question = kinds::drawSolvabilityCondition();
+    EXPECT_EQ(scored(t, {"R(A)<n"}), 6);
+    EXPECT_EQ(scored(t, {"R(A)"}), 0);
+}
+
+TEST(ComprehensiveFillIn, JudgedAfterTrimmingAndByTheChaptersRules)
+{
+    comprehensive::ZhT17 t17;
+    t17.question.key = 5;
+    EXPECT_EQ(scored(t17, {"5"}), 6);
+    EXPECT_EQ(scored(t17, {"5 "}), 6); // trimmed at both ends
+    EXPECT_EQ(scored(t17, {"6"}), 0);
+    comprehensive::ZhT20 t20;
+    t20.question.LabT7Jd = "-1/8";
+    EXPECT_EQ(scored(t20, {"-1/8"}), 6);
+    EXPECT_EQ(scored(t20, {"-2/16"}), 0); // unreduced fractions stay wrong
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentySixTwoPerAcceptedVector)
+{
+    comprehensive::ZhT26 t;
+    const char *data[12] = {"1", "2", "0", "-1", "0", "1", "1", "1", "2", "0", "1", "0"};
+    for (int k = 0; k < 12; ++k)
+        t.question.LabT3501(46 + k) = data[k];
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "-2", "1", "0", "1", "0", "1", "1", "1"}), 6);
+    // The same difference twice: the second is not independent of the first.
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "1", "1", "-1", "-2", "0", "1", "1", "1"}), 4);
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "-2", "1", "0", "1", "0", "-1", "-1", "-1"}), 4);
+    // An empty box is wrong, also where the difference has a 0.
+    EXPECT_EQ(scored(t, {"-1", "-1", "1", "2", "-2", "1", "", "1", "0", "1", "1", "1"}), 4);
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentySevenTrimsBothSides)
+{
+    comprehensive::ZhT27 t;
+    t.question.LabT9Jd(0) = " 3";
+    EXPECT_EQ(scored(t, {"3"}), 6);
+    EXPECT_EQ(scored(t, {" 3 "}), 6);
+    EXPECT_EQ(scored(t, {"4"}), 0);
+}
+
+TEST(ComprehensiveComputation, LaddersOverTheChaptersJudgementOfEachCell)
+{
+    platform::seedRandom(11);
+    comprehensive::Templates t;
+    generateComprehensiveTemplates(t);
+    const auto sheet = [](const auto &tmpl, int wrong) {
+        constexpr int n = std::remove_cvref_t<decltype(tmpl)>::boxCount;
+        std::array<QString, n> typed;
+        tmpl.rightAnswer(typed);
+        QStringList texts;
+        for (int i = 0; i < n; ++i)
+            texts << (i < wrong ? QStringLiteral("99/7") : typed[i]);
+        return texts;
+    };
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 0)), 10);
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 1)), 9);
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 8)), 2);
+    EXPECT_EQ(scored(t.t31, sheet(t.t31, 9)), 0);
+    EXPECT_EQ(scored(t.t32, sheet(t.t32, 1)), 9);
+    EXPECT_EQ(scored(t.t34, sheet(t.t34, 3)), 4);
+    EXPECT_EQ(scored(t.t34, sheet(t.t34, 4)), 0);
+    EXPECT_EQ(scored(t.t36, sheet(t.t36, 2)), 6);
+    EXPECT_EQ(scored(t.t36, sheet(t.t36, 3)), 0);
+    EXPECT_EQ(scored(t.t30, sheet(t.t30, 1)), 0);
+    EXPECT_EQ(scored(t.t35, sheet(t.t35, 0)), 10);
+}
+
+TEST(ComprehensiveComputation, TemplateThirtyThreeTwoPlusEight)
+{
+    comprehensive::ZhT33 t;
+    t.question.LabT21408 = "2#3#5"; // (A + 2E)^-1 = (A + 3E)/5
+    EXPECT_EQ(scored(t, {"是", "(A+3E)/5"}), 10);
+    EXPECT_EQ(scored(t, {"1", "(3E+A)/5"}), 10);
+    EXPECT_EQ(scored(t, {"否", "(A+3E)/5"}), 8);
+    EXPECT_EQ(scored(t, {"是", "(A+3E)/10"}), 2);
+    EXPECT_EQ(scored(t, {"是", "A"}), 2);
+    EXPECT_EQ(scored(t, {"是", "5"}), 2);
+    t.question.LabT21408 = "2#-3#-1";
+    EXPECT_EQ(scored(t, {"是", "-A+3E"}), 10);
+    EXPECT_EQ(scored(t, {"是", "-(A-3E)"}), 10);
+}
+
+TEST(ComprehensiveComputation, TemplateThirtySevenFourFourTwo)
+{
+    platform::seedRandom(5);
+    comprehensive::ZhT37 t;
+    t.question = kinds::drawGeneralSolution();
+    std::array<QString, 12> right;
+    t.rightAnswer(right);
+    QStringList typed(right.begin(), right.end());
+    EXPECT_EQ(scored(t, typed), 10);
+    // The second basic solution twice the first: both solve, but only one counts.
+    QStringList proportional = typed;
+    for (int i = 0; i < 4; ++i)
+        proportional[4 + i] = QString::fromStdString(arith::FracMul(typed[i].toStdString(), "2"));
+    std::vector<BoxMark> marks;
+    EXPECT_EQ(scored(t, proportional, &marks), 6);
+    EXPECT_EQ(marks[4], BoxMark::Wrong);
+    // An empty first vector: the others are still scored.
+    QStringList empty = typed;
+    for (int i = 0; i < 4; ++i)
+        empty[i].clear();
+    EXPECT_EQ(scored(t, empty), 6);
+    // The zero vector never earns.
+    QStringList zero = typed;
+    for (int i = 0; i < 4; ++i)
+        zero[i] = "0";
+    EXPECT_EQ(scored(t, zero), 6);
+}
+
+TEST(ComprehensiveComputation, TemplatesFortyAndFortySixWeighTheirBoxes)
+{
+    platform::seedRandom(3);
+    comprehensive::Templates t;
+    generateComprehensiveTemplates(t);
+    std::array<QString, 3> right40, right46;
+    t.t40.rightAnswer(right40);
+    t.t46.rightAnswer(right46);
+    EXPECT_EQ(scored(t.t40, {right40[0], right40[1], "x"}), 8);
+    EXPECT_EQ(scored(t.t40, {"x", right40[1], right40[2]}), 6);
+    EXPECT_EQ(scored(t.t46, {right46[0], "x", right46[2]}), 8);
+    EXPECT_EQ(scored(t.t46, {"x", right46[1], "x"}), 2);
+    // Clause by clause: an answer holding more than the condition is wrong.
+    const auto keys = kinds::representationWorking(t.t46.question.LabT3501).LabT15Jd;
+    EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1), keys(2), keys(3) + "and" + keys(4)}), 10);
+    EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1), keys(2), keys(3)}), 6);
+    EXPECT_EQ(scored(t.t46, {keys(0) + "且" + keys(1) + "且a=1", keys(2), keys(3) + "and" + keys(4)}), 6);
+}
+
+TEST(ComprehensiveComputation, TemplatesThirtyEightAndThirtyNineOnTheChaptersJudgement)
+{
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        std::array<QString, 32> right38;
+        t.t38.rightAnswer(right38);
+        QStringList typed38(right38.begin(), right38.end());
+        EXPECT_EQ(scored(t.t38, typed38), 10);
+        QStringList rankOnly = typed38;
+        rankOnly[1] = "9"; // no valid subset
+        EXPECT_EQ(scored(t.t38, rankOnly), 2);
+        QStringList wrongRank = typed38;
+        wrongRank[0] = "7";
+        EXPECT_EQ(scored(t.t38, wrongRank), 0);
+        const int rows = 5 - t.t38.question.rank();
+        QStringList lastRowWrong = typed38;
+        lastRowWrong[5 + 9 * (rows - 1) + 1] = "12345";
+        EXPECT_EQ(scored(t.t38, lastRowWrong), 10 - 6 / rows);
+
+        std::array<QString, 17> right39;
+        t.t39.rightAnswer(right39);
+        QStringList typed39(right39.begin(), right39.end());
+        EXPECT_EQ(scored(t.t39, typed39), 10);
+        QStringList countWrong = typed39;
+        countWrong[16] = "9";
+        EXPECT_EQ(scored(t.t39, countWrong), 6);
+        // A zero vector never earns.
+        QStringList zero = typed39;
+        for (int i = 0; i < 4; ++i)
+            zero[i] = "0";
+        EXPECT_EQ(scored(t.t39, zero), 8);
+    }
+}
+
+TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
+{
+    platform::seedRandom(7);
+    const ComprehensivePaper paper = drawComprehensivePaper();
+    const ComprehensiveAnswers right = comprehensiveRightAnswers(paper);
+    const ComprehensiveScore score = scoreComprehensivePaper(paper, right);
+    int built = 0;
+    for (int k = 1; k <= kTemplateCount; ++k) {
+        if (!paper.composition.TemplateOnPaper(k))
+            EXPECT_EQ(score.ComprehensiveScores(k), 0);
+        else if (templateBuilt(k)) {
+            built += kComprehensiveTemplates[k].points;
+            EXPECT_EQ(score.ComprehensiveScores(k), kComprehensiveTemplates[k].points);
+        }
+    }
+    EXPECT_EQ(score.total, built);
+    int areas = 0;
+    for (int a = 1; a <= kAreaCount; ++a)
+        areas += score.AreaScores(a);
+    EXPECT_EQ(areas, score.total);
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+// Runs the paper-dump tool on comprehensive papers and rechecks, with arithmetic of
+// the test's own, the composition of a thousand papers and every key it can derive
+// from the data a student reads: determinants, inverses by A·A⁻¹ = E, matrix
+// equations by A·X = B, inversion numbers, ranks by its own elimination and general
+// solutions by substitution.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+#include <set>
+#include <vector>
+
+namespace {
+
+QByteArray runDump(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(KESTRUM_PAPERDUMP), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0);
+    return process.readAllStandardOutput();
+}
+
+struct Q {
+    std::int64_t n = 0, d = 1;
+    Q(std::int64_t num = 0, std::int64_t den = 1) : n(num), d(den)
+    {
+        if (d < 0)
+            n = -n, d = -d;
+        const std::int64_t g = std::gcd(n < 0 ? -n : n, d);
+        if (g > 1)
+            n /= g, d /= g;
+    }
+    friend Q operator+(Q a, Q b) { return {a.n * b.d + b.n * a.d, a.d * b.d}; }
+    friend Q operator-(Q a, Q b) { return {a.n * b.d - b.n * a.d, a.d * b.d}; }
+    friend Q operator*(Q a, Q b) { return {a.n * b.n, a.d * b.d}; }
+    friend Q operator/(Q a, Q b) { return {a.n * b.d, a.d * b.n}; }
+    friend bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
+};
+using Matrix = std::vector<std::vector<Q>>;
+
+Q value(const QJsonValue &v)
+{
+    const QString text = v.toString().trimmed();
+    const qsizetype slash = text.indexOf('/');
+    if (slash < 0)
+        return Q(text.toLongLong());
+    return Q(text.left(slash).toLongLong(), text.mid(slash + 1).toLongLong());
+}
+
+Matrix matrix(const QJsonArray &items, int first, int rows, int cols)
+{
+    Matrix m(rows, std::vector<Q>(cols));
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            m[i][j] = value(items[first + i * cols + j]);
+    return m;
+}
+
+Matrix product(const Matrix &a, const Matrix &b)
+{
+    Matrix c(a.size(), std::vector<Q>(b[0].size()));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b[0].size(); ++j)
+            for (std::size_t k = 0; k < b.size(); ++k)
+                c[i][j] = c[i][j] + a[i][k] * b[k][j];
+    return c;
+}
+
+Matrix identity(int n)
+{
+    Matrix e(n, std::vector<Q>(n));
+    for (int i = 0; i < n; ++i)
+        e[i][i] = Q(1);
+    return e;
+}
+
+int rank(Matrix m)
+{
+    int r = 0;
+    const int cols = static_cast<int>(m[0].size());
+    for (int c = 0; c < cols && r < static_cast<int>(m.size()); ++c) {
+        int p = r;
+        while (p < static_cast<int>(m.size()) && m[p][c].n == 0)
+            ++p;
+        if (p == static_cast<int>(m.size()))
+            continue;
+        std::swap(m[p], m[r]);
+        for (int i = 0; i < static_cast<int>(m.size()); ++i)
+            if (i != r && m[i][c].n != 0) {
+                const Q f = m[i][c] / m[r][c];
+                for (int j = 0; j < cols; ++j)
+                    m[i][j] = m[i][j] - f * m[r][j];
+            }
+        ++r;
+    }
+    return r;
+}
+
+Q det(Matrix m)
+{
+    Q d(1);
+    const int n = static_cast<int>(m.size());
+    for (int c = 0; c < n; ++c) {
+        int p = c;
+        while (p < n && m[p][c].n == 0)
+            ++p;
+        if (p == n)
+            return Q(0);
+        if (p != c)
+            std::swap(m[p], m[c]), d = d * Q(-1);
+        d = d * m[c][c];
+        for (int i = c + 1; i < n; ++i) {
+            const Q f = m[i][c] / m[c][c];
+            for (int j = c; j < n; ++j)
+                m[i][j] = m[i][j] - f * m[c][j];
+        }
+    }
+    return d;
+}
+
+QString text(Q q) { return q.d == 1 ? QString::number(q.n) : QStringLiteral("%1/%2").arg(q.n).arg(q.d); }
+
+TEST(PaperdumpComprehensive, AThousandPapersRecheckedIndependently)
+{
+    const QList<QByteArray> lines = runDump({"--comprehensive", "--count", "1000", "--seed", "26"}).split('\n');
+    int papers = 0;
+    std::set<int> seenTemplates;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        ++papers;
+        const QJsonObject paper = QJsonDocument::fromJson(line).object();
+        ASSERT_TRUE(paper.value("comprehensive").toBool());
+        const QJsonArray drawnTemplates = paper.value("DrawnTemplates").toArray();
+        ASSERT_EQ(drawnTemplates.size(), 15);
+        // Pools of the drawnTemplates, in template order.
+        static const std::vector<std::vector<int>> pools = {
+            {1, 2},       {3, 4},       {5, 6, 7},        {8, 9, 10, 11},   {12, 13, 14, 15, 16},
+            {17, 18, 19}, {20, 21},     {22, 23, 24},     {25, 26, 27},     {28, 29},
+            {30},         {31, 32, 33}, {34, 35, 36, 37}, {38, 39, 40, 46}, {41, 42, 43, 44, 45}};
+        std::map<int, int> areaOf, pointsOf, numberOf;
+        std::map<int, QJsonObject> byTemplate;
+        for (const QJsonValue &t : paper.value("templates").toArray()) {
+            const QJsonObject o = t.toObject();
+            byTemplate[o.value("template").toInt()] = o;
+        }
+        std::vector<int> drawn;
+        int maxima[7] = {};
+        for (int s = 0; s < 15; ++s) {
+            const int k = drawnTemplates[s].toInt();
+            ASSERT_NE(std::find(pools[s].begin(), pools[s].end(), k), pools[s].end()) << s + 1;
+            drawn.push_back(k);
+            seenTemplates.insert(k);
+            static const int area[47] = {0, 1, 5, 2, 2, 3, 3, 5, 4, 4, 5, 4, 6, 6, 6, 6, 6, 1, 1, 1, 2, 2, 3, 5,
+                                         3, 4, 5, 4, 6, 6, 1, 2, 2, 2, 3, 3, 3, 5, 4, 5, 4, 6, 6, 6, 6, 6, 4};
+            maxima[area[k]] += k <= 16 ? 4 : k <= 29 ? 6 : 10;
+        }
+        const QJsonArray shownMaxima = paper.value("AreaMaxima").toArray();
+        int sum = 0;
+        for (int a = 1; a <= 6; ++a) {
+            EXPECT_EQ(shownMaxima[a - 1].toInt(), maxima[a]);
+            sum += maxima[a];
+        }
+        EXPECT_EQ(sum, 100);
+        // Numbered in template order.
+        std::sort(drawn.begin(), drawn.end());
+        for (int i = 0; i < 15; ++i)
+            if (byTemplate.count(drawn[i]))
+                EXPECT_EQ(byTemplate[drawn[i]].value("number").toInt(), i + 1);
+
+        const auto data = [&](int k, const char *name) { return byTemplate[k]["data"].toObject().value(name); };
+        const auto key = [&](int k, const char *name) { return byTemplate[k]["keys"].toObject().value(name); };
+
+        // 1: true exactly when the two rows are the same.
+        const QJsonArray l1 = data(1, "LabzhT1").toArray();
+        EXPECT_EQ(key(1, "LabzhT1Jd").toString(), l1[0].toString().left(1) == l1[1].toString().left(1) ? "1" : "0");
+        // 2: true exactly when the coefficient determinant vanishes.
+        {
+            const QJsonArray rows = data(2, "Ch1Q4Matrix").toArray();
+            Matrix m(3, std::vector<Q>(3));
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    m[i][j] = Q(rows[i].toArray()[j].toInt());
+            EXPECT_EQ(key(2, "LabzhT2Jd").toString(), det(m).n == 0 ? "1" : "0");
+        }
+        // 17: the inversion number; 18: the sign of the term.
+        {
+            const QStringList perm = data(17, "LabzhT17").toString().split(' ', Qt::SkipEmptyParts);
+            int inversions = 0;
+            for (int i = 0; i < perm.size(); ++i)
+                for (int j = 0; j < i; ++j)
+                    inversions += perm[j].toInt() > perm[i].toInt();
+            EXPECT_EQ(key(17, "LabzhT17Jd").toString(), QString::number(inversions));
+            const QJsonArray l18 = data(18, "LabzhT18").toArray();
+            int signInversions = 0;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < i; ++j)
+                    signInversions += l18[j].toString().mid(1).toInt() > l18[i].toString().mid(1).toInt();
+            EXPECT_EQ(key(18, "LabzhT18Jd").toString(), signInversions % 2 == 0 ? "+" : "-");
+        }
+        // 19: the 3x3 determinant.
+        EXPECT_EQ(key(19, "LabzhT19Jd").toString(), text(det(matrix(data(19, "LabzhT19").toArray(), 0, 3, 3))));
+        // 20: |m A^-1| = m^n / |A|, |m A*| = m^n |A|^(n-1).
+        {
+            const QJsonArray l = data(20, "LabzhT20").toArray();
+            const int n = l[0].toString().toInt();
+            const std::int64_t k = l[1].toString().toLongLong();
+            const QString ms = l[2].toString();
+            const std::int64_t m = ms.isEmpty() ? 1 : ms == "-" ? -1 : ms.toLongLong();
+            std::int64_t mn = 1, kn = 1;
+            for (int i = 0; i < n; ++i)
+                mn *= m;
+            for (int i = 0; i < n - 1; ++i)
+                kn *= k;
+            const Q expected = l[3].toString() == "-1" ? Q(mn, k) : Q(mn * kn);
+            EXPECT_EQ(key(20, "LabzhT20Jd").toString(), text(expected));
+        }
+        // 21: A X = B.
+        {
+            const QJsonArray l = data(21, "LabzhT21").toArray();
+            const Matrix a = matrix(l, 0, 2, 2), b = matrix(l, 4, 2, 2);
+            EXPECT_EQ(product(a, matrix(key(21, "LabzhT21Jd").toArray(), 0, 2, 2)), b);
+        }
+        // 22: the rank is kept; 24: the bound.
+        EXPECT_EQ(key(22, "LabzhT22Jd").toString(), data(22, "LabzhT22").toArray()[0].toString());
+        {
+            const QJsonArray l = data(24, "LabzhT24").toArray();
+            const int a = l[0].toString().toInt(), b = l[1].toString().toInt();
+            const int bound = l[2].toString().contains("A B") ? std::min(a, b) : a + b;
+            EXPECT_EQ(key(24, "LabzhT24Jd").toString(), QString::number(bound));
+        }
+        // 11: a basis exactly when the determinant is not 0.
+        {
+            const QJsonArray l = data(11, "LabzhT11").toArray();
+            EXPECT_EQ(key(11, "LabzhT11Jd").toString(), det(matrix(l, 0, 3, 3)).n != 0 ? "1" : "0");
+        }
+        // 27: n - r.
+        {
+            const QJsonArray l = data(27, "LabzhT27").toArray();
+            const int n = l[0].toString().section('*', 1).toInt(), r = l[1].toString().toInt();
+            EXPECT_EQ(key(27, "LabzhT27Jd").toString().trimmed(), QString::number(n - r));
+        }
+        // 40: c1 alpha1 + c2 alpha2 + c3 alpha3 = beta (the alphas are columns).
+        {
+            const QJsonArray l = data(40, "LabzhT40").toArray();
+            const Matrix columns = matrix(l, 0, 3, 3); // row j is alpha j
+            Matrix a(3, std::vector<Q>(3));
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    a[i][j] = columns[j][i];
+            EXPECT_EQ(product(a, matrix(key(40, "LabzhT40Jd").toArray(), 0, 3, 1)), matrix(l, 9, 3, 1));
+        }
+        // 38: the rank of the columns, and the named columns independent.
+        {
+            const Matrix a = matrix(data(38, "LabzhT38").toArray(), 0, 4, 5);
+            const QJsonArray k = key(38, "LabzhT38Jd").toArray();
+            const int r = k[0].toString().toInt();
+            EXPECT_EQ(r, rank(a));
+            EXPECT_GE(r, 2);
+            Matrix chosen(4, std::vector<Q>(r));
+            for (int t = 0; t < r; ++t)
+                for (int i = 0; i < 4; ++i)
+                    chosen[i][t] = a[i][k[1 + t].toString().toInt() - 1];
+            EXPECT_EQ(rank(chosen), r);
+        }
+        // 39: 4 - R(A) basic solutions solving Ax = 0, independent, and a particular one.
+        {
+            const QJsonArray k = key(39, "LabzhT39Jd").toArray();
+            const Matrix aug = matrix(k, 1, 3, 5);
+            Matrix a(3, std::vector<Q>(4)), rhs(3, std::vector<Q>(1));
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 4; ++j)
+                    a[i][j] = aug[i][j];
+                rhs[i][0] = aug[i][4];
+            }
+            EXPECT_EQ(k[0].toString().trimmed().toInt(), 4 - rank(a));
+            const Matrix zero(3, std::vector<Q>(1));
+            EXPECT_EQ(product(a, matrix(k, 16, 4, 1)), zero);
+            EXPECT_EQ(product(a, matrix(k, 20, 4, 1)), zero);
+            EXPECT_EQ(product(a, matrix(k, 28, 4, 1)), rhs);
+        }
+        // 30: the 4x4 determinant.
+        EXPECT_EQ(key(30, "LabzhT30Jd").toString(), text(det(matrix(data(30, "LabzhT30").toArray(), 0, 4, 4))));
+        // 31: A A^-1 = E; 32: (A - E)(B - E) = E.
+        EXPECT_EQ(
+            product(matrix(data(31, "LabzhT31").toArray(), 0, 3, 3), matrix(key(31, "LabzhT31Jd").toArray(), 0, 3, 3)),
+            identity(3));
+        {
+            Matrix a = matrix(data(32, "LabzhT32").toArray(), 0, 3, 3);
+            Matrix b = matrix(key(32, "LabzhT32Jd").toArray(), 0, 3, 3);
+            for (int i = 0; i < 3; ++i)
+                a[i][i] = a[i][i] - Q(1), b[i][i] = b[i][i] - Q(1);
+            EXPECT_EQ(product(a, b), identity(3));
+        }
+        // 34: a reduced form of the same rank, row-equivalent (same rank stacked).
+        {
+            const Matrix a = matrix(data(34, "LabzhT34").toArray(), 0, 3, 4);
+            const Matrix r = matrix(key(34, "LabzhT34Jd").toArray(), 0, 3, 4);
+            Matrix both = a;
+            both.insert(both.end(), r.begin(), r.end());
+            EXPECT_EQ(rank(both), rank(a));
+            EXPECT_EQ(rank(r), rank(a));
+        }
+        // 35: the rank of the 4x5 matrix.
+        EXPECT_EQ(key(35, "LabzhT35Jd").toArray()[20].toString(),
+                  QString::number(rank(matrix(data(35, "LabzhT35").toArray(), 0, 4, 5))));
+        // 36: A X = B.
+        {
+            const QJsonArray l = data(36, "LabzhT36").toArray();
+            EXPECT_EQ(product(matrix(l, 0, 3, 3), matrix(key(36, "LabzhT36Jd").toArray(), 0, 3, 2)),
+                      matrix(l, 9, 3, 2));
+        }
+        // 37: the basic solutions solve the homogeneous system and are independent,
+        // the particular one the system.
+        {
+            const QJsonArray k = key(37, "LabzhT37Jd").toArray();
+            const Matrix aug = matrix(k, 12, 3, 5);
+            Matrix a(3, std::vector<Q>(4)), rhs(3, std::vector<Q>(1));
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 4; ++j)
+                    a[i][j] = aug[i][j];
+                rhs[i][0] = aug[i][4];
+            }
+            const Matrix x1 = matrix(k, 0, 4, 1), x2 = matrix(k, 4, 4, 1), eta = matrix(k, 8, 4, 1);
+            const Matrix zero(3, std::vector<Q>(1));
+            EXPECT_EQ(product(a, x1), zero);
+            EXPECT_EQ(product(a, x2), zero);
+            EXPECT_EQ(product(a, eta), rhs);
+            EXPECT_EQ(rank(Matrix{{x1[0][0], x1[1][0], x1[2][0], x1[3][0]}, {x2[0][0], x2[1][0], x2[2][0], x2[3][0]}}),
+                      2);
+        }
+    }
+    EXPECT_EQ(papers, 1000);
+    EXPECT_EQ(seenTemplates.size(), 46u);
+}
+
+} // namespace
