@@ -37,7 +37,7 @@ export KESTRUM_TEST_PG_HOST=127.0.0.1 KESTRUM_TEST_PG_PORT=$port KESTRUM_TEST_PG
 status=0
 log="$pgdir/ctest.log"
 ctest_rc=0
-(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" --output-on-failure --timeout 600) \
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" -LE gl3d --output-on-failure --timeout 600) \
   >"$log" 2>&1 || ctest_rc=$?
 cat "$log"
 [ "$ctest_rc" -eq 0 ] || status=1
@@ -50,12 +50,30 @@ else
 fi
 [ "$failed" -eq 0 ] || status=1
 
+# --- the 3-D views (label gl3d): OpenGL on the xcb platform of an Xvfb server, drawn by
+# Mesa's software renderer so that their pixels are the same on every machine ---
+gl_log="$pgdir/ctest-gl3d.log"
+gl_rc=0
+(cd "$build" && xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+  ctest -j 2 -L gl3d --output-on-failure --timeout 600) >"$gl_log" 2>&1 || gl_rc=$?
+cat "$gl_log"
+gl_summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$gl_log" | tail -n 1)
+if [ -n "$gl_summary" ]; then
+  total=$((total + $(echo "$gl_summary" | sed -E 's/.* out of ([0-9]+).*/\1/')))
+  gl_failed=$(echo "$gl_summary" | sed -E 's/.* ([0-9]+) tests failed.*/\1/')
+  failed=$((failed + gl_failed))
+  [ "$gl_failed" -eq 0 ] || status=1
+elif [ "$gl_rc" -ne 0 ]; then
+  failed=$((failed + 1)); status=1
+fi
+
 # --- sanitizers: the suite again, built with AddressSanitizer and UndefinedBehavior-
 # Sanitizer in a folder of its own (-O0, no debug information, no benchmarks, ccache:
 # unoptimised, the instrumented build costs about what the normal one does, and the
 # build, not the run, dominates the time);
 # a report ends the test program, so any use after free, overflow or undefined
-# behaviour fails the run. Leaks are not checked: Qt keeps objects until exit.
+# behaviour fails the run. Leaks are not checked: Qt keeps objects until exit. The 3-D
+# views (gl3d) run only in the normal build: Mesa's renderer is not instrumented.
 sanitized_build="${KESTRUM_SANITIZED_BUILD_DIR:-$root/build-asan}"
 sanitized_passed=0; sanitized_failed=0
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0"
@@ -68,7 +86,7 @@ sanitized_rc=0
     -DKESTRUM_SANITIZE=ON -DKESTRUM_BUILD_TESTS=ON -DKESTRUM_BUILD_BENCH=OFF >/dev/null &&
   cmake --build "$sanitized_build" -j "$(nproc)" &&
   (cd "$sanitized_build" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-     ctest -j "$(nproc)" --output-on-failure --timeout 900)
+     ctest -j "$(nproc)" -LE gl3d --output-on-failure --timeout 900)
 } >"$sanitized_log" 2>&1 || sanitized_rc=$?
 echo "=== under AddressSanitizer and UndefinedBehaviorSanitizer ==="
 cat "$sanitized_log"

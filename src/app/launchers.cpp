@@ -3,13 +3,17 @@
 #include "exams/chapter1/form0.h"
 #include "exams/chapter2/form20.h"
 #include "exams/chapter3/form30.h"
-#include "experiments/exp5_8/frmmaerkefu.h"
-#include "experiments/exp5_8/frmtezhenzhi.h"
-#include "experiments/exp5_8/reading_pages.h"
-#include "experiments/frmbianhuan.h"
-#include "experiments/frmfangchengzu.h"
-#include "experiments/frmmj.h"
-#include "experiments/frmxier.h"
+#include "experiments/conics/frmqxxz.h"
+#include "experiments/dynamical_systems/frmtezhenzhi.h"
+#include "experiments/hill_cipher/frmxier.h"
+#include "experiments/homogeneous_coordinates/frmshiyan77.h"
+#include "experiments/linear_systems/frmfangchengzu.h"
+#include "experiments/markov_chains/frmmaerkefu.h"
+#include "experiments/plane_areas/frmmj.h"
+#include "experiments/solid_volumes/frmtj.h"
+#include "experiments/transformations/frmbianhuan.h"
+#include "reports/final_grade_windows.h"
+#include "reports/frmscorelist.h"
 #include "shell/launchers.h"
 
 namespace app {
@@ -32,7 +36,20 @@ void registerLaunchers()
     registerWindow<experiments::Frmtezhenzhi>(QStringLiteral("Frmtezhenzhi"));
     registerWindow<experiments::Frmshiyan77>(QStringLiteral("Frmshiyan77"));
     registerWindow<experiments::frmqxxz>(QStringLiteral("frmqxxz"));
-    // The administrator home's reports.
+    registerWindow<experiments::volumes::Frmtj>(QStringLiteral("Frmtj"));
+    // The administrator home's reports. A report asked for while its window is open
+    // is built anew, so the window never shows an older request.
+    shell::registerLauncher(QStringLiteral("FrmScoreList"),
+                            {[]() -> platform::Form * {
+                                 if (auto *open = platform::peek<reports::FrmScoreList>())
+                                     open->rebuild();
+                                 return platform::show<reports::FrmScoreList>();
+                             },
+                             []() -> platform::Form * { return platform::peek<reports::FrmScoreList>(); }});
+    registerWindow<reports::FrmPSCJ>(QStringLiteral("FrmPSCJ"));
+    registerWindow<reports::FrmZPCJ>(QStringLiteral("FrmZPCJ"));
+    registerWindow<reports::FrmPSCJ1>(QStringLiteral("FrmPSCJ1"));
+    registerWindow<reports::FrmZPCJ1>(QStringLiteral("FrmZPCJ1"));
 }
 
 } // namespace app

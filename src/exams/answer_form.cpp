@@ -1,10 +1,10 @@
 #include "exams/answer_form.h"
 
 #include "exams/paper_satellites.h"
+#include "exams/question_document.h"
 
 #include "platform/document_view.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
@@ -27,13 +27,23 @@ QFont raisedFont() { return widgets::songFont(8, false); }
 
 constexpr double CellHeight = 255;
 
+// The worked document's margin inside the window.
+constexpr double WorkingMarginTwips = 240;
+
 } // namespace
 
-AnswerForm::AnswerForm(const QString &paperKey, int questionNumber, int comprehensiveTemplate, int widthTwips,
-                       int heightTwips)
-    : questionNumber_(questionNumber), comprehensiveTemplate_(comprehensiveTemplate)
+AnswerOpener AnswerOpener::chapter(const QString &paperKey, int n)
 {
-    unloadOnNewDraw(this, paperKey);
+    return {paperKey, QStringLiteral("第%1题解答").arg(n)};
+}
+
+AnswerOpener AnswerOpener::comprehensive(const QString &paperKey, int n)
+{
+    return {paperKey, QStringLiteral("综合测试题第%1题解答").arg(n)};
+}
+
+AnswerForm::AnswerForm(int questionNumber, int widthTwips, int heightTwips) : questionNumber_(questionNumber)
+{
     setWindowTitle(QStringLiteral("第%1题解答").arg(questionNumber));
     // The designed client size; the border is sizable.
     resize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
@@ -52,33 +62,55 @@ QString AnswerForm::comprehensiveCaption(const QString &numberLabel)
     return QStringLiteral("综合测试题第") + number + QStringLiteral("题解答");
 }
 
-void AnswerForm::formLoad()
+void AnswerForm::beginExplaining(const AnswerOpener &opener)
 {
-    // The flag is read once, now: the window keeps this mode until it is unloaded.
-    const bool comprehensive =
-        comprehensiveTemplate_ > 0 && shell::shared().ComprehensiveAnswerFlags(comprehensiveTemplate_) != 0;
-    if (comprehensive && showComprehensiveAnswer()) {
+    opener_ = opener;
+    if (!opener.caption.isEmpty())
+        setWindowTitle(opener.caption);
+    unloadOnNewDraw(this, opener.paperKey);
+}
+
+void AnswerForm::finishExplaining()
+{
+    if (Working)
+        fitToWorking();
+    else
         fitMathematics();
-        source_ = Source::Comprehensive;
-        centreOnScreen(); // grown to its answer
-        return;
-    }
-    if (showChapterAnswer()) {
-        source_ = Source::Chapter;
-        centreOnScreen(); // grown to its answer
-        return;
-    }
-    source_ = Source::None;
-    LblNoPaper = new QLabel(QStringLiteral("试卷窗口已关闭，无法显示本题的解答。"), this);
-    LblNoPaper->setFont(answerFont());
-    LblNoPaper->setAlignment(Qt::AlignCenter);
-    LblNoPaper->setGeometry(rect());
-    LblNoPaper->setAutoFillBackground(true);
-    LblNoPaper->raise();
-    for (QObject *child : children()) {
-        if (auto *widget = qobject_cast<QWidget *>(child); widget && widget != LblNoPaper)
-            widget->hide();
-    }
+    centreOnScreen(); // grown to its answer
+}
+
+QuestionDocument *AnswerForm::makeWorking(const QString &path)
+{
+    Working = new QuestionDocument(this);
+    Working->setFrameShape(QFrame::NoFrame);
+    QFont font = Working->font();
+    font.setPointSizeF(12);
+    Working->setFont(font);
+    Working->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Working->setTemplatePath(path);
+    platform::setGeometryTwips(Working, WorkingMarginTwips, WorkingMarginTwips,
+                               platform::widthTwips(this) - 2 * WorkingMarginTwips,
+                               platform::heightTwips(this) - 2 * WorkingMarginTwips);
+    return Working;
+}
+
+void AnswerForm::showWorking(const QHash<QString, QString> &fields)
+{
+    shown_ = fields;
+    Working->fill(shown_);
+}
+
+void AnswerForm::fitToWorking()
+{
+    // The window keeps its designed width and is as tall as its worked answer, within
+    // the screen; beyond that the document scrolls.
+    const double width = platform::widthTwips(this);
+    const double inner = width - 2 * WorkingMarginTwips;
+    const double needed =
+        platform::pixelsToTwips(Working->documentHeight(platform::twipsToPixels(inner))) + 2 * WorkingMarginTwips;
+    const double height = std::min(needed, platform::screenHeightTwips() - 1200);
+    setFixedSizeTwips(static_cast<int>(width), static_cast<int>(height));
+    platform::setGeometryTwips(Working, WorkingMarginTwips, WorkingMarginTwips, inner, height - 2 * WorkingMarginTwips);
 }
 
 namespace {
@@ -108,9 +140,9 @@ void AnswerForm::setCaption(QLabel *label, const QString &text)
 
 void AnswerForm::fitMathematics()
 {
-    closeGapUnderExplanation();
+    fitExplanation();
     for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label == LblNoPaper || label->text().isEmpty() || isMathText(label))
+        if (label->text().isEmpty() || isMathText(label))
             continue;
         const bool sized = label->property("kestrumCell").toBool();
         setMathText(label, label->text());
@@ -156,24 +188,26 @@ void AnswerForm::placeAfter(QWidget *label, const QWidget *previous, double gapT
     label->move(previous->x() + previous->width() + platform::twipsToPixels(gapTwips), label->y());
 }
 
-void AnswerForm::closeGapUnderExplanation()
+void AnswerForm::fitExplanation()
 {
     if (!Explanation)
         return;
-    // The explanation keeps the height its text needs; the worked lines follow it
-    // rather than leave an empty band, and the window is as much shorter.
+    // The explanation is as tall as its text: the worked lines follow it with neither
+    // an empty band nor a scroll box inside the window, which grows or shrinks as much.
     QTextDocument *document = Explanation->document();
-    document->setTextWidth(Explanation->viewport()->width());
-    const int needed = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth();
-    const int spare = Explanation->height() - needed - platform::twipsToPixels(120);
-    if (spare <= platform::twipsToPixels(120))
+    document->setTextWidth(Explanation->width() - 2 * Explanation->frameWidth());
+    const int wanted = static_cast<int>(std::ceil(document->size().height())) + 2 * Explanation->frameWidth()
+                       + platform::twipsToPixels(120);
+    const int change = wanted - Explanation->height();
+    if (change <= 0 && -change <= platform::twipsToPixels(120))
         return;
     const int bottom = Explanation->geometry().bottom();
-    Explanation->resize(Explanation->width(), Explanation->height() - spare);
+    Explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Explanation->resize(Explanation->width(), wanted);
     for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (widget != Explanation && widget->y() >= bottom - platform::twipsToPixels(120))
-            widget->move(widget->x(), widget->y() - spare);
-    resize(width(), height() - spare);
+            widget->move(widget->x(), widget->y() + change);
+    resize(width(), height() + change);
 }
 
 QLabel *AnswerForm::makeLabel(const QString &text, double left, double top)
@@ -199,7 +233,18 @@ QLabel *AnswerForm::makeRaised(const QString &text, double left, double lineTop)
     return made(label);
 }
 
-void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
+QLabel *AnswerForm::makeExponent(const QString &text, const QWidget *base)
+{
+    // Raised above a text line as makeRaised raises it; at the top of a bracket.
+    const bool bracket = qobject_cast<const widgets::Bracket *>(base) != nullptr;
+    const double top = platform::pixelsToTwips(base->y()) - (bracket ? 60 : 120);
+    QLabel *label = widgets::makeLabel(this, QString(), raisedFont(), 0, top);
+    setCaption(label, text);
+    label->move(base->x() + base->width(), label->y());
+    return made(label);
+}
+
+widgets::Bracket *AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop)
 {
     const double top = firstRowTop - 60;
     const double height = lastRowTop + CellHeight + 60 - top;
@@ -208,6 +253,7 @@ void AnswerForm::makeBrackets(double openLeft, double closeLeft, double firstRow
     auto *close = made(new widgets::Bracket(widgets::Bracket::Close, this));
     platform::setGeometryTwips(close, closeLeft, top, 120, height);
     pendingDelimiters_ = {open, close};
+    return close;
 }
 
 void AnswerForm::makeBars(double leftX, double rightX, double top, double bottom)
@@ -243,8 +289,8 @@ platform::DocumentView *AnswerForm::makeExplanation(const QString &path, double 
     return view;
 }
 
-void AnswerForm::makeGrid(platform::ControlArray<QLabel> &array, int first, int rows, int cols, double left,
-                          double top, double dx, double dy, double cellWidth)
+void AnswerForm::makeGrid(platform::ControlArray<QLabel> &array, int first, int rows, int cols, double left, double top,
+                          double dx, double dy, double cellWidth)
 {
     CellGrid grid;
     grid.rows = rows;

@@ -1,27 +1,28 @@
 #pragma once
-// The worked-answer window of one question (every AnswerForm of the program).
+// The worked-answer window of one question (every worked answer of the program).
 //
-// A worked answer is computed once, while the window loads, from the paper that the
-// student has just sat, and the window keeps what it showed until it is unloaded.
-// Its designed caption is "第N题解答". Windows that also explain a template of the
-// comprehensive paper choose their paper when they load, by that template's flag in
-// shell::shared().ComprehensiveAnswerFlags: with the flag set they show the
-// comprehensive paper and take the caption "综合测试题第" + its number + "题解答".
+// A worked answer explains one question instance that its opener hands it: the
+// question kind's data, keys and working, copied from a chapter paper or from the
+// comprehensive paper alike. The opener names the paper (the window unloads itself
+// when that paper is drawn anew, so it never shows a previous paper) and the caption
+// ("第N题解答" on a chapter paper, "综合测试题第N题解答" on the comprehensive one).
+// The window keeps what it showed until it is unloaded.
 //
-// A worked answer only reads a paper window that is loaded (platform::peek); it
-// never loads one, since a freshly loaded paper holds no questions to explain. When
-// the comprehensive paper it would read is gone, it shows its chapter paper; when
-// that is gone as well, it says so instead of showing invented data.
-//
-// The window is laid out as designed, in twips: the fixed explanation of the rule
-// is a document (with its typeset formulas) at the top, and the worked lines below
-// it are labels, matrices of cells between brackets or bars, raised exponents and
-// fraction bars, which the load procedure fills from the paper.
+// A member is a small class of its own deriving from WorkedAnswer<Kind>: its
+// constructor gives the question number and the designed size and lays out its
+// document or its labels, and its fill() places the kind's working:
+//   - a worked document (makeWorking): one content HTML whose {{…}} fields fill()
+//     fills with showWorking(); the window grows to the document within the screen;
+//   - or laid-out lines: the fixed explanation (makeExplanation) at the top and
+//     labels, cells between brackets or bars, raised exponents and fraction bars
+//     below it, placed in twips; fill() sets their texts.
+// Openers call openWorkedAnswer<Member>(question, opener).
 
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "widgets/math_widgets.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -35,32 +36,41 @@ class DocumentView;
 
 namespace exams {
 
+class QuestionDocument;
+
+// Who hands a worked answer its question: the paper's key and the caption it names.
+struct AnswerOpener {
+    QString paperKey;
+    QString caption;
+
+    // Question n of a chapter paper: "第n题解答".
+    static AnswerOpener chapter(const QString &paperKey, int n);
+    // Question n of the comprehensive paper: "综合测试题第n题解答".
+    static AnswerOpener comprehensive(const QString &paperKey, int n);
+    bool operator==(const AnswerOpener &) const = default;
+};
+
 class AnswerForm : public platform::Form {
     Q_OBJECT
 public:
-    enum class Source { None, Chapter, Comprehensive };
-
-    // paperKey names the chapter paper (the window unloads itself when that paper is
-    // drawn anew); questionNumber is the question on it; comprehensiveTemplate the
-    // template of the comprehensive paper that the window also explains (0 for none).
-    AnswerForm(const QString &paperKey, int questionNumber, int comprehensiveTemplate, int widthTwips,
-               int heightTwips);
+    // questionNumber is the question as the member is designed ("第N题解答" until an
+    // opener names the caption); the size is the designed client size in twips.
+    AnswerForm(int questionNumber, int widthTwips, int heightTwips);
 
     int questionNumber() const { return questionNumber_; }
-    int comprehensiveTemplate() const { return comprehensiveTemplate_; }
-    // The paper that the window showed when it loaded.
-    Source source() const { return source_; }
+    // Who handed the window its question (empty until then).
+    const AnswerOpener &opener() const { return opener_; }
 
-    void formLoad() final;
-
-    // The caption in comprehensive mode, from the comprehensive paper's number label
-    // of the question ("7." gives "综合测试题第7题解答").
+    // The caption from the comprehensive paper's number label of the question
+    // ("7." gives "综合测试题第7题解答").
     static QString comprehensiveCaption(const QString &numberLabel);
 
-    // Shown in place of the worked answer when no paper it may read is loaded.
-    QLabel *LblNoPaper = nullptr;
     // The fixed explanation of the rule, when the window has one.
     platform::DocumentView *Explanation = nullptr;
+    // The worked document, when the window shows one.
+    QuestionDocument *Working = nullptr;
+    // The fields the worked document was filled with (what the student reads, by name).
+    const QHash<QString, QString> &shownFields() const { return shown_; }
 
     // Label texts: sets the text as mathematics (widgets::mathHtml) and lets the label
     // size itself to it (the labels of a worked answer grow to the right from their Left).
@@ -74,12 +84,15 @@ public:
     static void placeAfter(QWidget *label, const QWidget *previous, double gapTwips);
 
 protected:
-    // Fills the window from its chapter paper; false when that paper is not loaded.
-    virtual bool showChapterAnswer() = 0;
-    // Fills the window from the comprehensive paper and sets the caption through
-    // comprehensiveCaption(); false when that paper is not loaded. Only windows that
-    // explain a template override it.
-    virtual bool showComprehensiveAnswer() { return false; }
+    // Takes the opener's paper and caption, before fill().
+    void beginExplaining(const AnswerOpener &opener);
+    // After fill(): the mathematics set and the window sized to what it shows.
+    void finishExplaining();
+
+    // The worked document at a resource path, filling the window inside its margin.
+    QuestionDocument *makeWorking(const QString &path);
+    // Fills the worked document.
+    void showWorking(const QHash<QString, QString> &fields);
 
     // Building blocks, all placed in twips.
     // A label that sizes itself to its text (bold 宋体 10.5 pt).
@@ -88,14 +101,17 @@ protected:
     QLabel *makeCell(double left, double top, double width = 375);
     // A small raised text (an exponent) 120 twips above the line at lineTop.
     QLabel *makeRaised(const QString &text, double left, double lineTop);
-    // A pair of parentheses around cells whose rows run from firstRowTop to lastRowTop.
-    void makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop);
+    // An exponent attached to the top right of its base: a label on the line, or the
+    // closing bracket of a matrix (it moves with the bracket when the cells widen).
+    QLabel *makeExponent(const QString &text, const QWidget *base);
+    // A pair of parentheses around cells whose rows run from firstRowTop to lastRowTop;
+    // returns the closing one.
+    widgets::Bracket *makeBrackets(double openLeft, double closeLeft, double firstRowTop, double lastRowTop);
     // Determinant bars at x = leftX and x = rightX from y = top to y = bottom.
     void makeBars(double leftX, double rightX, double top, double bottom);
     widgets::Rule *makeLine(double x1, double y1, double x2, double y2);
     // The explanation document at a resource path, in the given rectangle.
-    platform::DocumentView *makeExplanation(const QString &path, double left, double top, double width,
-                                            double height);
+    platform::DocumentView *makeExplanation(const QString &path, double left, double top, double width, double height);
     // A grid of cells row by row into array(first ..), each fixedWidth wide and centred.
     void makeGrid(platform::ControlArray<QLabel> &array, int first, int rows, int cols, double left, double top,
                   double dx, double dy, double cellWidth);
@@ -120,36 +136,59 @@ private:
         std::vector<QWidget *> delimiters; // opening, closing
     };
     std::vector<CellGrid> grids_;
-    void closeGapUnderExplanation();
+    void fitExplanation();
+    void fitToWorking();
     std::vector<QWidget *> pendingDelimiters_;
 
     int questionNumber_;
-    int comprehensiveTemplate_;
-    Source source_ = Source::None;
+    AnswerOpener opener_;
+    QHash<QString, QString> shown_;
     QList<QWidget *> *keeping_ = nullptr;
 };
 
-// The worked answer of one question kind on a chapter paper (every chapter's worked
-// answers are this template). It reads the chapter's loaded paper through loadPaper,
-// which never loads a closed one, and works the answer out on the paper's copy of the
-// question with fill(); a window that also explains a comprehensive template calls
-// fill() with the comprehensive paper's copy.
-template <class Question, class Paper, const Paper *(*loadPaper)()> class ChapterAnswer : public AnswerForm {
+// The worked answer of one question kind: the base of every member. explain() keeps
+// a copy of the question it was handed and works it out with the member's fill().
+template <class Question> class WorkedAnswer : public AnswerForm {
 public:
+    using Kind = Question;
     using AnswerForm::AnswerForm;
-    // Works the answer out on the question's data.
+
+    void explain(const Question &question, const AnswerOpener &opener)
+    {
+        beginExplaining(opener);
+        question_ = question;
+        fill(question_);
+        finishExplaining();
+    }
+    // The question the window explains.
+    const Question &question() const { return question_; }
+
+    // Works the answer out on the question's data (the member's own part).
     virtual void fill(const Question &question) = 0;
 
-protected:
-    bool showChapterAnswer() override
-    {
-        const Paper *paper = loadPaper();
-        if (!paper)
-            return false;
-        fill(*paper);
-        fitMathematics();
-        return true;
-    }
+private:
+    Question question_{};
 };
+
+// Opens (or brings forward) the worked answer W of the question the opener hands
+// over. A window open for another opener is replaced, so it explains this question.
+template <class W> W *openWorkedAnswer(const typename W::Kind &question, const AnswerOpener &opener)
+{
+    if (W *open = platform::peek<W>(); open && open->opener() != opener)
+        platform::unload<W>();
+    if (!platform::peek<W>())
+        platform::load<W>()->explain(question, opener);
+    return platform::show<W>();
+}
+
+// Opens the worked answer of question q (1-based) of a chapter paper that holds the
+// kinds of its members as bases: Members are the worked answers of questions 1, 2, …
+template <class... Members, class Paper>
+void openChapterWorkedAnswer(const Paper &paper, const QString &paperKey, int q)
+{
+    int n = 0;
+    ((++n == q ? static_cast<void>(openWorkedAnswer<Members>(paper, AnswerOpener::chapter(paperKey, q))) : void()),
+     ...);
+}
 
 } // namespace exams

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 using platform::setGeometryTwips;
 using platform::twipsToPixels;
@@ -309,11 +310,9 @@ void PaperWindow::fitScrollRangeToContent()
 {
     // The paper's top stands at paperTopForValue(value); its content ends in view when
     // that top plus the content's height reaches the window's bottom.
-    const int needed = static_cast<int>(contentHeightTwips_ - platform::heightTwips(this)) + paperTopForValue(0);
-    int maximum = std::max(design_.scrollRange.minimum, needed);
-    if (design_.pageCounter)
-        maximum = std::min(maximum, design_.scrollRange.maximum);
-    scrollBar->setMaximum(maximum);
+    const int limit = design_.pageCounter ? design_.scrollRange.maximum : std::numeric_limits<int>::max();
+    scrollBar->setMaximum(widgets::scrollEnd(paperTopForValue(0), contentHeightTwips_, platform::heightTwips(this),
+                                             design_.scrollRange.minimum, limit));
 }
 
 void PaperWindow::bringIntoView(QWidget *widget)
@@ -330,6 +329,14 @@ void PaperWindow::bringIntoView(QWidget *widget)
         shift = box.top() - top;
     if (shift != 0)
         scrollBar->setValue(scrollBar->value() + static_cast<int>(platform::pixelsToTwips(shift)));
+    // A page-counting paper shows its last boxes past the bar's end, one count at a time.
+    while (design_.pageCounter && widget->mapTo(this, QPoint(0, widget->height())).y() > bottom
+           && scrollBar->value() + 100 >= scrollBar->maximum() && scrollBar->maximum() == design_.scrollRange.maximum) {
+        const int counted = pageCounter_;
+        scrollBar->setValue(scrollBar->maximum());
+        if (pageCounter_ == counted)
+            break;
+    }
 }
 
 void PaperWindow::setAnswersReadOnly(bool readOnly)
@@ -484,7 +491,8 @@ bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
 
 void PaperWindow::tick()
 {
-    clockLabel->setText(elapsedClockText(drawnAt_.isValid() ? std::max<qint64>(0, drawnAt_.secsTo(platform::Now())) : 0));
+    clockLabel->setText(
+        elapsedClockText(drawnAt_.isValid() ? std::max<qint64>(0, drawnAt_.secsTo(platform::Now())) : 0));
 }
 
 void PaperWindow::focusScrollBarOnClick(QWidget *widget)
@@ -505,7 +513,8 @@ void PaperWindow::scrollTo(int value)
 {
     platform::moveTwips(paperFrame, platform::leftTwips(paperFrame), paperTopForValue(value));
     // A page-counting paper goes on past the bar's end while there is paper below.
-    const bool moreBelow = contentHeightTwips_ + paperTopForValue(value) - 100 * (pageCounter_ + 1) >= platform::heightTwips(this);
+    const bool moreBelow =
+        contentHeightTwips_ + paperTopForValue(value) - 100 * (pageCounter_ + 1) >= platform::heightTwips(this);
     if (design_.pageCounter && value == scrollBar->maximum() && value == design_.scrollRange.maximum && moreBelow) {
         // Setting the value back is itself a change, which places the paper first.
         scrollBar->setValue(value - 100);

@@ -192,6 +192,8 @@ protected:
     // --- Building blocks for answer panels (sizes in twips).
     static constexpr int BoxHeight = 375;
     static constexpr int CellWidth = 815;
+    // A matrix cell whose key is a signed fraction ("-250/137"): wide enough for it whole.
+    static constexpr int FractionCellWidth = 1170;
     static constexpr int ItemGap = 120;
     static constexpr int ButtonHeight = 420;
     // A white answer box.

@@ -52,18 +52,10 @@ QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
 {
     QString html;
     for (const QChar c : text) {
-        if (c == QLatin1Char('-'))
-            html += QChar(0x2212);
-        else if (c == QLatin1Char('<'))
-            html += QStringLiteral("&lt;");
-        else if (c == QLatin1Char('>'))
-            html += QStringLiteral("&gt;");
-        else if (c == QLatin1Char('&'))
-            html += QStringLiteral("&amp;");
-        else if (italicLetters && c.isLetter() && c.unicode() < 128)
+        if (italicLetters && c.isLetter() && c.unicode() < 128)
             html += QStringLiteral("<i>") + c + QStringLiteral("</i>");
         else
-            html += c;
+            html += widgets::mathCharHtml(c, false); // a size's '*' is set by sizeHtml
     }
     return html;
 }

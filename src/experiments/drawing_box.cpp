@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace experiments {
@@ -44,12 +45,43 @@ void DrawingBox::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+namespace {
+struct Mapping {
+    double scale; // pixels per unit, the same on both axes
+    double xSign, ySign;
+    double centreX, centreY; // user coordinates of the box's centre
+};
+
+Mapping mappingOf(double left, double top, double right, double bottom, int width, int height)
+{
+    const double sx = width / std::abs(right - left), sy = height / std::abs(bottom - top);
+    return {std::min(sx, sy), right > left ? 1.0 : -1.0, bottom > top ? 1.0 : -1.0, (left + right) / 2,
+            (top + bottom) / 2};
+}
+} // namespace
+
 QPointF DrawingBox::toPixels(double x, double y) const
 {
     // Without a coordinate system the box counts in pixels from its top-left corner.
     if (!scaled_ || right_ == left_ || bottom_ == top_)
         return {x, y};
-    return {(x - left_) / (right_ - left_) * width(), (y - top_) / (bottom_ - top_) * height()};
+    const Mapping m = mappingOf(left_, top_, right_, bottom_, width(), height());
+    return {width() / 2.0 + (x - m.centreX) * m.scale * m.xSign, height() / 2.0 + (y - m.centreY) * m.scale * m.ySign};
+}
+
+QRectF DrawingBox::visibleArea() const
+{
+    if (!scaled_ || right_ == left_ || bottom_ == top_)
+        return QRectF(0, 0, width(), height());
+    const Mapping m = mappingOf(left_, top_, right_, bottom_, width(), height());
+    const double halfWidth = width() / 2.0 / m.scale, halfHeight = height() / 2.0 / m.scale;
+    return QRectF(m.centreX - halfWidth, m.centreY - halfHeight, 2 * halfWidth, 2 * halfHeight);
+}
+
+QSizeF DrawingBox::pixelsPerUnit() const
+{
+    const QPointF origin = toPixels(0, 0);
+    return QSizeF(std::abs(toPixels(1, 0).x() - origin.x()), std::abs(toPixels(0, 1).y() - origin.y()));
 }
 
 void DrawingBox::clear()
@@ -130,8 +162,8 @@ void DrawingBox::disc(double x, double y, double radius, const QColor &outline, 
     ensureImage();
     const QPointF c = toPixels(x, y);
     const double r = std::abs(toPixels(x + radius, y).x() - c.x());
-    if (std::isfinite(c.x()) && std::isfinite(c.y()) && std::isfinite(r) && r < 1e7 && std::abs(c.x()) < 1e7 &&
-        std::abs(c.y()) < 1e7) {
+    if (std::isfinite(c.x()) && std::isfinite(c.y()) && std::isfinite(r) && r < 1e7 && std::abs(c.x()) < 1e7
+        && std::abs(c.y()) < 1e7) {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(outline, 1));

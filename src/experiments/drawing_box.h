@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QWidget>
 
 #include <vector>
@@ -27,9 +29,16 @@ public:
         QColor colour;
     };
 
-    // The coordinate system: (left, top) is the top-left corner, (right, bottom) the
-    // bottom-right one.
+    // The coordinate system: (left, top) and (right, bottom) are the corners of the
+    // area that must show. A unit is as many pixels across as up, so a circle stays
+    // round and a right angle right: the area is centred in the box and the box shows
+    // more of the plane along its longer side.
     void setScale(double left, double top, double right, double bottom);
+    // The whole of the plane the box shows, in user coordinates (left <= right,
+    // top <= bottom as numbers, whichever way the axes run).
+    QRectF visibleArea() const;
+    // Pixels per unit along x and along y (equal once scaled).
+    QSizeF pixelsPerUnit() const;
     void setBackColour(const QColor &colour);
     QColor backColour() const { return back_; }
     void setForeColour(const QColor &colour) { fore_ = colour; }

@@ -2,6 +2,7 @@
 
 #include "exams/records.h"
 #include "widgets/math_widgets.h"
+#include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
@@ -127,19 +128,40 @@ void ExperimentPage::layOut()
     const double w = platform::screenWidthTwips();
     const double screenHeight = platform::screenHeightTwips();
     const double h = screenHeight - 450;
-    setGeometryTwips(this, 0, 0, w, h);
-    setFixedSize(size());
+    // The outer frame, title bar and close button included, covers the screen's top;
+    // the client is what it leaves (known once the window manager has framed it).
+    setFrameGeometryTwips(0, 0, w, h, true);
 
     setGeometryTwips(Picture1, design_.bannerLeft, 0, w - design_.bannerWidthLess, BannerHeight);
     setGeometryTwips(Frame1, design_.frameLeft, design_.frameTopAtLoad, w - design_.frameWidthLess, design_.frameHeight);
     frameTop_ = design_.frameTopAtLoad;
-    setGeometryTwips(VScroll1, w - ScrollBarWidth - 140, BannerHeight, ScrollBarWidth, h - BannerHeight - 60);
+    placeScrollBar();
     setGeometryTwips(Picture2, design_.bannerLeft, BannerHeight - 80, w, screenHeight - BannerHeight);
 
     // The banner stays over the frame as it scrolls up, and the bar over both.
     Picture2->raise();
     Picture1->raise();
     VScroll1->raise();
+    laidOut_ = true;
+}
+
+void ExperimentPage::placeScrollBar()
+{
+    // Along the client's right edge, from the banner down to its bottom.
+    const double clientWidth = platform::widthTwips(this), clientHeight = platform::heightTwips(this);
+    setGeometryTwips(VScroll1, clientWidth - ScrollBarWidth - 140, BannerHeight, ScrollBarWidth,
+                     clientHeight - BannerHeight - 60);
+}
+
+void ExperimentPage::resizeEvent(QResizeEvent *event)
+{
+    platform::Form::resizeEvent(event);
+    // The client follows the frame once the window manager has told it: the bar keeps
+    // to the client's edge and the page's end to its bottom.
+    if (laidOut_) {
+        placeScrollBar();
+        fitScrollRangeToContent();
+    }
 }
 
 void ExperimentPage::fitScrollRangeToContent()
@@ -149,8 +171,8 @@ void ExperimentPage::fitScrollRangeToContent()
     const double contentBottom =
         std::min(platform::pixelsToTwips(Frame1->childrenRect().bottom() + 1) + ContentMargin, design_.frameHeight);
     contentEndTop_ = platform::heightTwips(this) - contentBottom;
-    const int needed = static_cast<int>(std::ceil(design_.scrollOrigin - contentEndTop_));
-    VScroll1->setMaximum(std::clamp(needed, 0, design_.scrollMax));
+    VScroll1->setMaximum(
+        widgets::scrollEnd(design_.scrollOrigin, contentBottom, platform::heightTwips(this), 0, design_.scrollMax));
 }
 
 void ExperimentPage::formLoad()
@@ -197,7 +219,7 @@ void ExperimentPage::generate()
 
 void ExperimentPage::submit()
 {
-    if (state_ != ExperimentState::Generated)
+    if (state_ != ExperimentState::Generated || !acceptSubmission())
         return;
     auto switchButtons = [this] {
         generateButton->setEnabled(true);

@@ -34,6 +34,9 @@
 //   scoreTasks()        scores the answers, marks boxes where the page does; returns
 //                       the total 0 to 100
 //   openWorkWindow()    the third button: shows the work window modeless
+//   acceptSubmission()  optional: false refuses the submission before anything is
+//                       scored (the page has told the student why); the page stays
+//                       generated with its answers
 //
 // States:
 //   loaded     cover shown; "生成实验" on, "提交实验" and the third button off;
@@ -142,12 +145,15 @@ protected:
     virtual void generateTasks() = 0;
     virtual int scoreTasks() = 0;
     virtual void openWorkWindow() = 0;
+    virtual bool acceptSubmission() { return true; }
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layOut();
+    void placeScrollBar();
     void scrollChanged(int value);
     void showFocused(QWidget *widget);
     void placeFrame(double top);
@@ -158,6 +164,7 @@ private:
     std::vector<QLineEdit *> answerBoxes_;
     double frameTop_ = 0;
     double contentEndTop_ = 0; // the frame's top that shows the end of its content
+    bool laidOut_ = false;
 };
 
 // Fonts of the experiment windows.

@@ -2,7 +2,16 @@
 
 #include "platform/wheel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace widgets {
+
+int scrollEnd(double topAtZero, double contentHeight, double visibleBottom, int minimum, int maximum)
+{
+    const double end = std::ceil(topAtZero + contentHeight - visibleBottom);
+    return static_cast<int>(std::clamp(end, static_cast<double>(minimum), static_cast<double>(maximum)));
+}
 
 PagedScrollBar::PagedScrollBar(const PagedRange &range, QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 {

@@ -15,6 +15,11 @@ struct PagedRange {
     int value = 0;
 };
 
+// Where a paged area's scrolling ends: the bar value (twips) at which content whose top
+// stands at topAtZero − value and whose height is contentHeight has its end at
+// visibleBottom (rounded up, so the end is in view), kept within minimum and maximum.
+int scrollEnd(double topAtZero, double contentHeight, double visibleBottom, int minimum, int maximum);
+
 class PagedScrollBar : public QScrollBar {
     Q_OBJECT
 public:

@@ -53,15 +53,17 @@ bool isMathChar(QChar c) { return c.unicode() < 128 ? (c.isLetterOrNumber() || i
 bool isFunctionName(const QString &word)
 {
     static const QStringList names = {QStringLiteral("det"), QStringLiteral("rank"), QStringLiteral("tr"),
-                                      QStringLiteral("max"), QStringLiteral("min"), QStringLiteral("diag")};
+                                      QStringLiteral("max"), QStringLiteral("min"),  QStringLiteral("diag")};
     return names.contains(word);
 }
 
-QString escaped(QChar c)
+} // namespace
+
+QString mathCharHtml(QChar c, bool timesSign)
 {
     if (c == QLatin1Char('-'))
         return QStringLiteral("\u2212");
-    if (c == QLatin1Char('*'))
+    if (c == QLatin1Char('*') && timesSign)
         return QStringLiteral("\u00d7");
     if (c == QLatin1Char('<'))
         return QStringLiteral("&lt;");
@@ -71,13 +73,11 @@ QString escaped(QChar c)
         return QStringLiteral("&amp;");
     return QString(c);
 }
-} // namespace
 
 QString mathHtml(const QString &text, double points)
 {
     const QString size = points > 0 ? QStringLiteral("; font-size:%1pt").arg(points, 0, 'f', 1) : QString();
-    const QString open =
-        QStringLiteral("<span style=\"font-family:'%1'; font-weight:400%2\">").arg(mathFamily(), size);
+    const QString open = QStringLiteral("<span style=\"font-family:'%1'; font-weight:400%2\">").arg(mathFamily(), size);
     const QString close = QStringLiteral("</span>");
     QString html;
     bool inRun = false;
@@ -85,8 +85,8 @@ QString mathHtml(const QString &text, double points)
     for (qsizetype i = 0; i < n;) {
         const QChar c = text.at(i);
         // Markup stays as it is; a run of mathematics ends before it.
-        const bool tag = c == QLatin1Char('<') && i + 1 < n &&
-                         (text.at(i + 1).isLetter() || text.at(i + 1) == QLatin1Char('/'));
+        const bool tag =
+            c == QLatin1Char('<') && i + 1 < n && (text.at(i + 1).isLetter() || text.at(i + 1) == QLatin1Char('/'));
         const bool entity = c == QLatin1Char('&') && text.indexOf(QLatin1Char(';'), i) > i;
         if (tag || entity) {
             if (inRun) {
@@ -120,7 +120,7 @@ QString mathHtml(const QString &text, double points)
             i = end;
             continue;
         }
-        html += c == QLatin1Char(' ') && !inRun ? QStringLiteral(" ") : escaped(c);
+        html += c == QLatin1Char(' ') && !inRun ? QStringLiteral(" ") : mathCharHtml(c);
         ++i;
     }
     if (inRun)

@@ -30,6 +30,10 @@ QFont mathFont(QFont font);
 // With points > 0 the mathematics is set at that size (the formula face runs small
 // beside Chinese text of the same size).
 QString mathHtml(const QString &text, double points = 0);
+// One character of mathematics as rich text: '-' as the minus sign, '*' as the times
+// sign (unless timesSign is false) and the characters of markup as entities; every
+// other character as it is. Both mathematics-to-HTML functions escape through it.
+QString mathCharHtml(QChar c, bool timesSign = true);
 
 // Marking.
 QColor rightColour(); // RGB(0,255,0): a right answer

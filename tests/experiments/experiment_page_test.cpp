@@ -205,10 +205,10 @@ TEST_P(ExperimentPageTest, LoadsIntoTheLoadedState)
     EXPECT_TRUE(page->scoreText().isEmpty());
     EXPECT_EQ(page->VScroll1->value(), 200);
     EXPECT_EQ(frameTop(), 0);
-    // The page fills the screen width and stays on it.
-    EXPECT_EQ(page->x(), 0);
-    EXPECT_NEAR(platform::widthTwips(page), 20490, 20);
-    EXPECT_LE(platform::heightTwips(page), 11520);
+    // The page's outer frame, title bar included, fills the screen width and stays on it.
+    EXPECT_EQ(page->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_NEAR(platform::pixelsToTwips(page->frameGeometry().width()), 20490, 20);
+    EXPECT_LE(platform::pixelsToTwips(page->frameGeometry().height()), 11520);
     EXPECT_LE(page->VScroll1->geometry().bottom(), page->height());
 }
 

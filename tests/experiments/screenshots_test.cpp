@@ -4,15 +4,15 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "experiments/frmmj.h"
-#include "experiments/frms1shiyanqu.h"
-#include "experiments/hlsjs.h"
-#include "experiments/frmjisuanqi.h"
-#include "experiments/frmxier.h"
-#include "experiments/frmfangchengqiujie.h"
-#include "experiments/frmfangchengzu.h"
-#include "experiments/frmbhshiyan.h"
-#include "experiments/frmbianhuan.h"
+#include "experiments/hill_cipher/frmjisuanqi.h"
+#include "experiments/hill_cipher/frmxier.h"
+#include "experiments/linear_systems/frmfangchengqiujie.h"
+#include "experiments/linear_systems/frmfangchengzu.h"
+#include "experiments/plane_areas/frmmj.h"
+#include "experiments/plane_areas/frms1shiyanqu.h"
+#include "experiments/plane_areas/hlsjs.h"
+#include "experiments/transformations/frmbhshiyan.h"
+#include "experiments/transformations/frmbianhuan.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
@@ -58,8 +58,8 @@ protected:
         QTest::qWait(50);
         w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
-    template <class Page> void pageShots(Page *page, const QString &name, const QString &size,
-                                         const std::vector<int> &values)
+    template <class Page>
+    void pageShots(Page *page, const QString &name, const QString &size, const std::vector<int> &values)
     {
         shot(page, name + QStringLiteral("_loaded_") + size);
         QTest::mouseClick(page->generateButton, Qt::LeftButton);

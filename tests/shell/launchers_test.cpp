@@ -2,6 +2,7 @@
 
 #include "exams/chapter2/form20.h"
 #include "platform/form.h"
+#include "platform/message_box.h"
 #include "shell/launchers.h"
 #include "shell/placeholder.h"
 
@@ -20,6 +21,8 @@ class LauncherTest : public testsupport::WindowTest {};
 
 TEST_F(LauncherTest, EveryKeyOpensItsOwnSingleWindowWithItsCaption)
 {
+    // The score report opened without a query says "请选择查询类型！".
+    platform::MsgBoxScript messages;
     const QStringList keys = launcherKeys();
     ASSERT_EQ(keys.size(), 21);
     std::set<platform::Form *> windows;

@@ -1,11 +1,14 @@
-// paperdump: draws papers from a fixed seed through the paper model and prints each
-// paper's visible data and keys, one JSON object per line.
+// paperdump: draws papers (or experiment pages) from a fixed seed through the paper
+// and experiment models and prints each one's visible data and keys, one JSON object
+// per line.
 //
 //   paperdump [--chapter 1|2|3] [--count N] [--seed S]
+//   paperdump --experiment 1..8 [--count N] [--seed S]
 //
 // The papers of one run come one after another from the one random generator,
 // seeded once with S, so the same arguments always print the same lines.
 
+#include "experiment_json.h"
 #include "paper_json.h"
 
 #include "exams/chapter1/chapter1_paper.h"
@@ -16,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +30,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3] [--count N] [--seed S]\n");
+    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3 | --experiment 1..8] [--count N] [--seed S]\n");
     return 2;
 }
 
@@ -42,17 +46,24 @@ bool readNumber(const char *text, unsigned long long &value)
 
 int main(int argc, char **argv)
 {
-    unsigned long long chapter = 2, count = 1000, seed = 1;
+    unsigned long long chapter = 2, count = 1000, seed = 1, experiment = 0;
+    bool pages = false; // experiment pages instead of papers
     for (int i = 1; i < argc; ++i) {
         const char *name = argv[i];
+        pages = pages || std::strcmp(name, "--experiment") == 0;
         if (i + 1 >= argc)
             return usage();
-        unsigned long long *target = std::strcmp(name, "--chapter") == 0 ? &chapter
-                                     : std::strcmp(name, "--count") == 0 ? &count
-                                     : std::strcmp(name, "--seed") == 0  ? &seed
-                                                                         : nullptr;
+        unsigned long long *target = std::strcmp(name, "--chapter") == 0      ? &chapter
+                                     : std::strcmp(name, "--count") == 0      ? &count
+                                     : std::strcmp(name, "--seed") == 0       ? &seed
+                                     : std::strcmp(name, "--experiment") == 0 ? &experiment
+                                                                              : nullptr;
         if (!target || !readNumber(argv[++i], *target))
             return usage();
+    }
+    if (pages && !paperdump::hasExperiment(static_cast<int>(std::min(experiment, 99ULL)))) {
+        std::fprintf(stderr, "paperdump: experiment %llu has no page model yet\n", experiment);
+        return 2;
     }
     if (chapter < 1 || chapter > 3) {
         std::fprintf(stderr, "paperdump: chapter %llu has no paper model yet\n", chapter);
@@ -62,7 +73,9 @@ int main(int argc, char **argv)
     platform::seedRandom(seed);
     for (unsigned long long n = 1; n <= count; ++n) {
         QJsonObject json;
-        if (chapter == 1) {
+        if (pages) {
+            json = paperdump::experimentJson(static_cast<int>(experiment), static_cast<int>(n), seed);
+        } else if (chapter == 1) {
             exams::Chapter1Paper paper;
             exams::generateChapter1Questions(paper);
             json = paperdump::chapter1Json(paper, static_cast<int>(n), seed);

@@ -13,13 +13,10 @@ struct Chapter1Paper;
 // The chapter-1 paper's key among the papers.
 QString chapter1PaperKey();
 
-// Opens (or brings forward) the worked answer of question q, 1 to 15.
-void showChapter1WorkedAnswer(int q);
+// Opens (or brings forward) the worked answer of question q, 1 to 15, explaining
+// that question of the paper.
+void showChapter1WorkedAnswer(const Chapter1Paper &paper, int q);
 // Opens the score analysis ("成绩分析报告").
 void showChapter1Analysis();
-
-// The paper shown by the loaded chapter-1 window once a paper is drawn, or nullptr.
-// Never loads the window: a freshly loaded paper window holds no questions.
-const Chapter1Paper *loadedChapter1Paper();
 
 } // namespace exams

@@ -1,6 +1,7 @@
 #include "exams/chapter1/form0.h"
 
 #include "exams/chapter1/chapter1_windows.h"
+#include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/paper_boxes.h"
 #include "exams/question_document.h"
@@ -97,6 +98,14 @@ Form0::Form0() : PaperWindow(chapter1Design())
     FrameChiT16 = questionFrames(16);
     FrameCh1T17 = questionFrames(17);
     FrameCh1T18 = questionFrames(18);
+
+    // Enter goes from box to box in the order the student reads the paper, from
+    // question 1 to question 18; in the last box it keeps the focus.
+    Enter = new EnterNavigation(this);
+    std::vector<QWidget *> boxes;
+    for (const kinds::BoxPlace &place : kinds::boxesInReadingOrder(paper_, kChapter1Boxes, Chapter1Parts()))
+        boxes.push_back(textBox(place.group, place.index));
+    Enter->chain(boxes);
 }
 
 void Form0::buildAnswerPanel(int q, QWidget *panel)
@@ -257,7 +266,7 @@ void Form0::publishSharedData()
 
 QHash<QString, QString> Form0::documentFields() const { return chapter1VisibleTexts(paper_); }
 
-void Form0::openWorkedAnswer(int q) { showChapter1WorkedAnswer(q); }
+void Form0::openWorkedAnswer(int q) { showChapter1WorkedAnswer(paper(), q); }
 
 void Form0::openAnalysis() { showChapter1Analysis(); }
 

@@ -8,8 +8,8 @@
 // chapter's design gives them.
 //
 // Chapter 1's own ways: the token is drawn after the re-seeding; "否" at the
-// confirmation empties the answers of questions 1 to 15 and hides the "解　答"
-// buttons again; questions 10 to 13 keep their points in score slots 13, 10, 11, 12;
+// confirmation changes nothing (the student goes on with every answer as typed);
+// questions 10 to 13 keep their points in score slots 13, 10, 11, 12;
 // the score analysis unloads with every new paper.
 
 #include "exams/chapter1/chapter1_paper.h"
@@ -28,6 +28,8 @@ class Picture;
 }
 
 namespace exams {
+
+class EnterNavigation;
 
 class Form0 : public PaperWindow {
     Q_OBJECT
@@ -81,6 +83,8 @@ public:
     platform::ControlArray<platform::Picture> PictureJHT{0, 8};
     // The statement of each question 1 to 18, filled with the paper's data.
     platform::ControlArray<QuestionDocument> &QuestionText = questionTexts;
+    // Enter moves from box to box in reading order.
+    EnterNavigation *Enter = nullptr;
 
 protected:
     void buildAnswerPanel(int q, QWidget *panel) override;
@@ -92,7 +96,6 @@ protected:
     void loaded() override;
     void beforeGenerate() override;
     void afterGenerate() override;
-    void declined() override { SetNull(); }
 
 private:
     void publishSharedData();

@@ -58,8 +58,19 @@ const Item Items[] = {
 // The area table: headings (Label1 6..11, 34) over points (12..17, 35).
 const int Heads[7] = {6, 7, 8, 9, 10, 11, 34};
 const int Points[7] = {12, 13, 14, 15, 16, 17, 35};
-const char *const HeadTexts[7] = {"排　列", "行列式定义", "行列式性质", "代数余子式", "行列式计算", "克莱姆法则", "应 用"};
 constexpr double TableLeft = 720, HeadTop = 3585, PointTop = 3915, CellWidth = 1440, CellHeight = 330;
+
+// A cell of the report's tables: one font, one border, the text centred.
+QLabel *tableCell(QWidget *parent, const QString &text, double left, double top)
+{
+    auto *cell = new QLabel(text, parent);
+    cell->setFont(reportFont(10.5));
+    cell->setTextFormat(Qt::PlainText);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
+    platform::setGeometryTwips(cell, left, top, CellWidth + 15, CellHeight + 15);
+    return cell;
+}
 
 void setText(QLabel *label, const QString &text)
 {
@@ -82,40 +93,32 @@ Form13::Form13()
         setText(label, QString::fromUtf8(item.text));
         Label1.set(item.index, label);
     }
+    // The points per area, headed by the areas' names as the judgements name them.
     for (int k = 0; k < 7; ++k)
-        for (int row = 0; row < 2; ++row) {
-            auto *cell = new QLabel(this);
-            cell->setFont(reportFont(10.5));
-            cell->setAlignment(Qt::AlignCenter);
-            cell->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
-            platform::setGeometryTwips(cell, TableLeft + k * CellWidth, row == 0 ? HeadTop : PointTop, CellWidth + 15,
-                                       CellHeight + 15);
-            cell->setText(row == 0 ? QString::fromUtf8(HeadTexts[k]) : QString());
-            Label1.set(row == 0 ? Heads[k] : Points[k], cell);
-        }
+        for (int row = 0; row < 2; ++row)
+            Label1.set(row == 0 ? Heads[k] : Points[k],
+                       tableCell(this, row == 0 ? chapter1AreaName(k + 1) : QString(), TableLeft + k * CellWidth,
+                                 row == 0 ? HeadTop : PointTop));
     // The judgements are blue.
     for (int index : {20, 23, 26, 29, 31, 33}) {
         QPalette pal = Label1(index)->palette();
         pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
         Label1(index)->setPalette(pal);
     }
-    // The points of a full paper per area.
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    QString maxima = QStringLiteral("<tr>");
+    // The full marks per area: the same names, cells and font as the points table.
+    OLE1 = new QWidget(this);
     for (int k = 1; k <= kChapter1AreaCount; ++k) {
-        table += QStringLiteral("<td align=\"center\" width=\"90\">%1</td>").arg(chapter1AreaName(k));
-        maxima += QStringLiteral("<td align=\"center\">%1 分</td>").arg(kChapter1AreaMaxima[k]);
+        tableCell(OLE1, chapter1AreaName(k), (k - 1) * CellWidth, 0);
+        tableCell(OLE1, QStringLiteral("%1 分").arg(kChapter1AreaMaxima[k]), (k - 1) * CellWidth, CellHeight);
     }
-    OLE1 = new QLabel(table + QStringLiteral("</tr>") + maxima + QStringLiteral("</tr></table>"), this);
-    OLE1->setFont(reportFont(10.5));
-    platform::moveTwips(OLE1, 720, 1950);
-    OLE1->adjustSize();
+    platform::setGeometryTwips(OLE1, TableLeft, 1950, kChapter1AreaCount * CellWidth + 15, 2 * CellHeight + 15);
 }
 
 void Form13::formLoad()
 {
-    setGeometry(0, 0, platform::twipsToPixels(platform::screenWidthTwips()),
-                platform::twipsToPixels(platform::screenHeightTwips()));
+    // The window covers the screen as the paper does: its frame, title bar included,
+    // from the top left corner, leaving the height of a task bar free.
+    setFrameGeometryTwips(0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - 450);
     const shell::SharedState &s = shell::shared();
     // The name and the total as the paper shows them; a closed paper is not loaded
     // for them.

@@ -22,7 +22,7 @@ public:
 
     platform::ControlArray<QLabel> Label1{0, 35};
     // The distribution of the points over the areas (a small table).
-    QLabel *OLE1 = nullptr;
+    QWidget *OLE1 = nullptr; // the table of the areas and their full marks
 };
 
 } // namespace exams

@@ -118,6 +118,9 @@ void ch2report::centreInRow()
 
 void ch2report::formLoad()
 {
+    // Where the window manager would put it, the report may run past the bottom of a
+    // low screen: it stands in the middle, title bar included.
+    centreOnScreen();
     const shell::SharedState &s = shell::shared();
     // The name as the paper shows it; a closed paper is not loaded for it.
     const PaperWindow *paper = PaperWindow::loaded(chapter2PaperKey());

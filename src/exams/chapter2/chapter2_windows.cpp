@@ -23,18 +23,10 @@ namespace exams {
 
 QString chapter2PaperKey() { return QStringLiteral("chapter2"); }
 
-void showChapter2WorkedAnswer(int q)
+void showChapter2WorkedAnswer(const Chapter2Paper &paper, int q)
 {
-    using Opener = void (*)();
-    static const Opener openers[] = {
-        [] { platform::show<Frm2T1>(); },  [] { platform::show<Frm2T2>(); },  [] { platform::show<Frm2T3>(); },
-        [] { platform::show<Frm2T4>(); },  [] { platform::show<Frm2t5>(); },  [] { platform::show<Frm2T6>(); },
-        [] { platform::show<Frm2T7>(); },  [] { platform::show<Frm2T8>(); },  [] { platform::show<Frm2T9>(); },
-        [] { platform::show<Frm2T10>(); }, [] { platform::show<Frm2T11>(); }, [] { platform::show<Frm2T12>(); },
-        [] { platform::show<Frm2T13>(); }, [] { platform::show<Frm2T14>(); }, [] { platform::show<Frm2T15>(); },
-    };
-    if (q >= 1 && q <= static_cast<int>(std::size(openers)))
-        openers[q - 1]();
+    openChapterWorkedAnswer<Frm2T1, Frm2T2, Frm2T3, Frm2T4, Frm2t5, Frm2T6, Frm2T7, Frm2T8, Frm2T9, Frm2T10, Frm2T11,
+                            Frm2T12, Frm2T13, Frm2T14, Frm2T15>(paper, chapter2PaperKey(), q);
 }
 
 void showChapter2Analysis() { platform::show<ch2report>(); }

@@ -8,11 +8,14 @@
 
 namespace exams {
 
+struct Chapter2Paper;
+
 // The chapter-2 paper's key among the papers.
 QString chapter2PaperKey();
 
-// Opens (or brings forward) the worked answer of question q, 1 to 15.
-void showChapter2WorkedAnswer(int q);
+// Opens (or brings forward) the worked answer of question q, 1 to 15, explaining
+// that question of the paper.
+void showChapter2WorkedAnswer(const Chapter2Paper &paper, int q);
 // Opens the score analysis ("成绩分析报告").
 void showChapter2Analysis();
 // Opens the proof work area of question 18.

@@ -138,7 +138,7 @@ void Form20::buildAnswerPanel(int q, QWidget *panel)
         placeRow({new widgets::BracketGrid(2, 2, boxes(9, 4), panel)}, 0);
         break;
     case 9:
-        placeRow({new widgets::BracketGrid(2, 2, boxes(13, 4), panel)}, 0);
+        placeRow({new widgets::BracketGrid(2, 2, boxes(13, 4, FractionCellWidth), panel, FractionCellWidth)}, 0);
         break;
     case 10:
         placeRow({new widgets::BracketGrid(2, 3, boxes(17, 6), panel)}, 0);
@@ -150,10 +150,10 @@ void Form20::buildAnswerPanel(int q, QWidget *panel)
         break;
     }
     case 12:
-        placeRow({new widgets::BracketGrid(3, 3, boxes(40, 9), panel)}, 0);
+        placeRow({new widgets::BracketGrid(3, 3, boxes(40, 9, FractionCellWidth), panel, FractionCellWidth)}, 0);
         break;
     case 13:
-        placeRow({new widgets::BracketGrid(3, 3, boxes(49, 9), panel)}, 0);
+        placeRow({new widgets::BracketGrid(3, 3, boxes(49, 9, FractionCellWidth), panel, FractionCellWidth)}, 0);
         break;
     case 14: {
         QLabel *invertible = label(QStringLiteral("是否可逆："));
@@ -261,7 +261,7 @@ QHash<QString, QString> Form20::documentFields() const
     return fields;
 }
 
-void Form20::openWorkedAnswer(int q) { showChapter2WorkedAnswer(q); }
+void Form20::openWorkedAnswer(int q) { showChapter2WorkedAnswer(paper_, q); }
 
 void Form20::openAnalysis() { showChapter2Analysis(); }
 

@@ -4,7 +4,7 @@
 
 namespace exams {
 
-Frm2T1::Frm2T1() : Chapter2Answer(1, 0, 10695, 2235)
+Frm2T1::Frm2T1() : WorkedAnswer(1, 10695, 2235)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q01.html"), 240, 240, 10215, 1440);
     Label1.set(4, makeLabel(QStringLiteral("在本题中，A 是"), 720, 1800));

@@ -8,7 +8,7 @@
 
 namespace exams {
 
-class Frm2T1 : public Chapter2Answer<kinds::OperationDefinedQuestion> {
+class Frm2T1 : public WorkedAnswer<kinds::OperationDefinedQuestion> {
     Q_OBJECT
 public:
     Frm2T1();

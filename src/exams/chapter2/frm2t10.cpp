@@ -4,7 +4,7 @@
 
 namespace exams {
 
-Frm2T10::Frm2T10() : Chapter2Answer(10, 0, 10980, 7395)
+Frm2T10::Frm2T10() : WorkedAnswer(10, 10980, 7395)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q10.html"), 240, 180, 10500, 6000);
     makeBrackets(3930, 5520, 6435, 6855);

@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T10 : public Chapter2Answer<kinds::TransformationMatrixQuestion> {
+class Frm2T10 : public WorkedAnswer<kinds::TransformationMatrixQuestion> {
     Q_OBJECT
 public:
     Frm2T10();

@@ -8,7 +8,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T11::Frm2T11() : Chapter2Answer(11, 0, 11145, 5415)
+Frm2T11::Frm2T11() : WorkedAnswer(11, 11145, 5415)
 {
     // Line 1: a AB + (b C)^T = a (A)(B) + b (C)^T.
     Label1.set(0, makeLabel(QString(), 675, 720));

@@ -8,7 +8,7 @@
 
 namespace exams {
 
-class Frm2T11 : public Chapter2Answer<kinds::ProductTransposeQuestion> {
+class Frm2T11 : public WorkedAnswer<kinds::ProductTransposeQuestion> {
     Q_OBJECT
 public:
     Frm2T11();

@@ -9,7 +9,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T12::Frm2T12() : Chapter2Answer(12, 31, 11130, 8880)
+Frm2T12::Frm2T12() : WorkedAnswer(12, 11130, 8880)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q12.html"), 240, 180, 10650, 3240);
     // |A| with the given matrix.

@@ -10,7 +10,7 @@
 
 namespace exams {
 
-class Frm2T12 : public Chapter2Answer<kinds::Inverse3Question> {
+class Frm2T12 : public WorkedAnswer<kinds::Inverse3Question> {
     Q_OBJECT
 public:
     Frm2T12();
@@ -20,8 +20,8 @@ public:
     platform::ControlArray<QLabel> Label2{0, 8}; // the cofactors
 
 private:
-    QLabel *determinantNote_ = nullptr; // "≠ 0，所以可逆。..." after |A|
-    widgets::Rule *oneOverLine_ = nullptr;       // the bar of 1/|A|
+    QLabel *determinantNote_ = nullptr;    // "≠ 0，所以可逆。..." after |A|
+    widgets::Rule *oneOverLine_ = nullptr; // the bar of 1/|A|
     // The cofactors and the inverse, hidden when A has no inverse.
     QList<QWidget *> solution_;
 };

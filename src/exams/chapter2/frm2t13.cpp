@@ -8,7 +8,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T13::Frm2T13() : Chapter2Answer(13, 32, 11145, 7845)
+Frm2T13::Frm2T13() : WorkedAnswer(13, 11145, 7845)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q13.html"), 240, 180, 10665, 3840);
     // = E + (B - E)^-1 with the numbers of B - E.

@@ -10,7 +10,7 @@
 
 namespace exams {
 
-class Frm2T13 : public Chapter2Answer<kinds::ShiftedInverseQuestion> {
+class Frm2T13 : public WorkedAnswer<kinds::ShiftedInverseQuestion> {
     Q_OBJECT
 public:
     Frm2T13();

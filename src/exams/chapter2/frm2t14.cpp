@@ -23,7 +23,7 @@ QString term(long long v)
 
 } // namespace
 
-Frm2T14::Frm2T14() : Chapter2Answer(14, 33, 11145, 7710)
+Frm2T14::Frm2T14() : WorkedAnswer(14, 11145, 7710)
 {
     makeLabel(QStringLiteral("将已知等式"), 600, 720);
     makeLabel(QStringLiteral("A"), 1860, 720);
@@ -112,8 +112,8 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     placeAfter(invertible_, Label1(17), 60);
     placeAfter(Label1(20), divide_, 60);
     placeAfter(got_, Label1(20), 60);
-    widgets::layOutFraction(Label1(24), Label1(23), Line1, Label1(22)->x() + Label1(22)->width() +
-                                                        platform::twipsToPixels(60));
+    widgets::layOutFraction(Label1(24), Label1(23), Line1,
+                            Label1(22)->x() + Label1(22)->width() + platform::twipsToPixels(60));
     placeAfter(equalsE_, Line1, 60);
     placeAfter(inverseMark_, Label1(27), 10);
     placeAfter(equals_, inverseMark_, 40);

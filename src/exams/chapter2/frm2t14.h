@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T14 : public Chapter2Answer<kinds::PolynomialInverseQuestion> {
+class Frm2T14 : public WorkedAnswer<kinds::PolynomialInverseQuestion> {
     Q_OBJECT
 public:
     Frm2T14();
@@ -17,8 +17,8 @@ public:
 
     platform::ControlArray<QLabel> Label1{0, 30};
     platform::ControlArray<QLabel> Label2{0, 1}; // raised exponents
-    widgets::Rule *Line1 = nullptr;                       // the bar of (A + bE)/c
-    widgets::Rule *Line2 = nullptr;                       // the bar of the final fraction
+    widgets::Rule *Line1 = nullptr;              // the bar of (A + bE)/c
+    widgets::Rule *Line2 = nullptr;              // the bar of the final fraction
 
 private:
     // Fixed words that follow a composed text.

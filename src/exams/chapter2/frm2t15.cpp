@@ -8,7 +8,7 @@ namespace {
 constexpr double Row = 360;
 } // namespace
 
-Frm2T15::Frm2T15() : Chapter2Answer(15, 0, 11130, 6240)
+Frm2T15::Frm2T15() : WorkedAnswer(15, 11130, 6240)
 {
     // A = (C O; O D), its blocks marked by two lines.
     makeLabel(QStringLiteral("在本题中，A＝"), 1560, 1380);

@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T15 : public Chapter2Answer<kinds::BlockPowerQuestion> {
+class Frm2T15 : public WorkedAnswer<kinds::BlockPowerQuestion> {
     Q_OBJECT
 public:
     Frm2T15();

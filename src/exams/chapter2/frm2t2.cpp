@@ -4,7 +4,7 @@
 
 namespace exams {
 
-Frm2T2::Frm2T2() : Chapter2Answer(2, 0, 11085, 3195)
+Frm2T2::Frm2T2() : WorkedAnswer(2, 11085, 3195)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q02.html"), 240, 120, 10605, 1120);
     Label1.set(2, makeLabel(QStringLiteral("在本题中，A＝"), 600, 1515));
@@ -30,8 +30,8 @@ void Frm2T2::fill(const kinds::ZeroProductQuestion &question)
         Label2(i + 4)->setText(entries[i]);
     }
     // The window's own determinant decides the verdict, not the question's key.
-    const long long d = numberOf(Label2(0)->text()) * numberOf(Label2(3)->text()) -
-                        numberOf(Label2(2)->text()) * numberOf(Label2(1)->text());
+    const long long d = numberOf(Label2(0)->text()) * numberOf(Label2(3)->text())
+                        - numberOf(Label2(2)->text()) * numberOf(Label2(1)->text());
     setCaption(Label1(4), QStringLiteral(" = ") + kinds::paddedText(d));
     if (d != 0) {
         setCaption(Label1(5), QStringLiteral("，故 A 可逆."));

@@ -8,7 +8,7 @@
 
 namespace exams {
 
-class Frm2T2 : public Chapter2Answer<kinds::ZeroProductQuestion> {
+class Frm2T2 : public WorkedAnswer<kinds::ZeroProductQuestion> {
     Q_OBJECT
 public:
     Frm2T2();

@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T3 : public Chapter2Answer<kinds::ProductRuleQuestion> {
+class Frm2T3 : public WorkedAnswer<kinds::ProductRuleQuestion> {
     Q_OBJECT
 public:
     Frm2T3();

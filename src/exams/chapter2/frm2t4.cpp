@@ -4,7 +4,7 @@
 
 namespace exams {
 
-Frm2T4::Frm2T4() : Chapter2Answer(4, 4, 10980, 3120)
+Frm2T4::Frm2T4() : WorkedAnswer(4, 10980, 3120)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q04.html"), 240, 180, 10500, 1920);
     makeLabel(QStringLiteral("在本题中，A 是"), 600, 2160);

@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T4 : public Chapter2Answer<kinds::ProductDeterminantQuestion> {
+class Frm2T4 : public WorkedAnswer<kinds::ProductDeterminantQuestion> {
     Q_OBJECT
 public:
     Frm2T4();

@@ -4,7 +4,7 @@
 
 namespace exams {
 
-Frm2t5::Frm2t5() : Chapter2Answer(5, 0, 10905, 4995)
+Frm2t5::Frm2t5() : WorkedAnswer(5, 10905, 4995)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q05.html"), 240, 180, 10425, 4260);
     makeLabel(QStringLiteral("在本题中，A 的阶数是"), 720, 4560);

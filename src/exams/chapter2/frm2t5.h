@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2t5 : public Chapter2Answer<kinds::SkewDeterminantQuestion> {
+class Frm2t5 : public WorkedAnswer<kinds::SkewDeterminantQuestion> {
     Q_OBJECT
 public:
     Frm2t5();

@@ -18,7 +18,7 @@ void setBackground(QLabel *cell, const QColor &colour)
 }
 } // namespace
 
-Frm2T6::Frm2T6() : Chapter2Answer(6, 0, 10995, 3525)
+Frm2T6::Frm2T6() : WorkedAnswer(6, 10995, 3525)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q06.html"), 240, 180, 10515, 1860);
     const double lefts[] = {3360, 3840, 4320, 5430, 5910, 6390};

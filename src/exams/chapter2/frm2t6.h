@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T6 : public Chapter2Answer<kinds::MatrixEqualityQuestion> {
+class Frm2T6 : public WorkedAnswer<kinds::MatrixEqualityQuestion> {
     Q_OBJECT
 public:
     Frm2T6();

@@ -9,7 +9,7 @@
 
 namespace exams {
 
-Frm2T7::Frm2T7() : Chapter2Answer(7, 20, 10935, 3495)
+Frm2T7::Frm2T7() : WorkedAnswer(7, 10935, 3495)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q07.html"), 240, 180, 10455, 2520);
     const double line = 2880;

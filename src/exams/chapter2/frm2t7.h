@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T7 : public Chapter2Answer<kinds::ScaledDeterminantQuestion> {
+class Frm2T7 : public WorkedAnswer<kinds::ScaledDeterminantQuestion> {
     Q_OBJECT
 public:
     Frm2T7();
@@ -17,7 +17,7 @@ public:
 
     platform::ControlArray<QLabel> Label1{0, 23};
     platform::ControlArray<QLabel> Label2{0, 6}; // raised exponents
-    widgets::Rule *Line2 = nullptr;                           // the fraction bar
+    widgets::Rule *Line2 = nullptr;              // the fraction bar
 
 private:
     // Lays the worked line out from left to right, each piece after the one before.

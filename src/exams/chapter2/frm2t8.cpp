@@ -8,7 +8,7 @@ namespace {
 constexpr double CellWidth = 450;
 } // namespace
 
-Frm2T8::Frm2T8() : Chapter2Answer(8, 0, 10980, 3030)
+Frm2T8::Frm2T8() : WorkedAnswer(8, 10980, 3030)
 {
     // Line 1: the expression and the two given matrices with their factors.
     Label1.set(0, makeLabel(QString(), 2520, 600));

@@ -9,7 +9,7 @@
 
 namespace exams {
 
-class Frm2T8 : public Chapter2Answer<kinds::LinearCombinationQuestion> {
+class Frm2T8 : public WorkedAnswer<kinds::LinearCombinationQuestion> {
     Q_OBJECT
 public:
     Frm2T8();

@@ -10,7 +10,7 @@ std::string text(const QString &s) { return s.toStdString(); }
 QString qtext(const std::string &s) { return QString::fromStdString(s); }
 } // namespace
 
-Frm2T9::Frm2T9() : Chapter2Answer(9, 21, 11010, 4485)
+Frm2T9::Frm2T9() : WorkedAnswer(9, 11010, 4485)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q09.html"), 240, 180, 10530, 1200);
     makeLabel(QStringLiteral("在本题中，"), 600, 1440);
@@ -29,12 +29,12 @@ Frm2T9::Frm2T9() : Chapter2Answer(9, 21, 11010, 4485)
     // Everything made after the first line belongs to the solution of lines 2 and 3.
     keepMadeIn(solution_);
     // Line 2: X = A^-1 B with the numbers, then the inverse and B.
-    makeLabel(QStringLiteral("X＝A"), 1800, 2955);
-    makeRaised(QStringLiteral("−1"), 2280, 2955);
+    // The exponents stand at the top right of A and of A's closing bracket.
+    makeExponent(QStringLiteral("−1"), makeLabel(QStringLiteral("X＝A"), 1560, 2955));
     makeLabel(QStringLiteral("B＝"), 2640, 2955);
-    makeBrackets(3000, 3960, 2760, 3120);
+    widgets::Bracket *closingA = makeBrackets(3000, 3960, 2760, 3120);
     makeGrid(Label1, 24, 2, 2, 3090, 2760, 480, 360, 420);
-    makeRaised(QStringLiteral("−1"), 4200, 2955);
+    makeExponent(QStringLiteral("−1"), closingA);
     makeBrackets(4440, 5400, 2760, 3120);
     makeGrid(Label1, 28, 2, 2, 4530, 2760, 480, 360, 420);
     makeLabel(QStringLiteral("＝"), 5640, 2955);

@@ -10,7 +10,7 @@
 
 namespace exams {
 
-class Frm2T9 : public Chapter2Answer<kinds::MatrixEquation2Question> {
+class Frm2T9 : public WorkedAnswer<kinds::MatrixEquation2Question> {
     Q_OBJECT
 public:
     Frm2T9();

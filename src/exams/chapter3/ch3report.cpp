@@ -160,9 +160,9 @@ ch3report::ch3report()
 
 void ch3report::formLoad()
 {
-    // The window fills the screen.
-    setFixedSizeTwips(static_cast<int>(platform::screenWidthTwips()), static_cast<int>(platform::screenHeightTwips()));
-    move(0, 0);
+    // The window covers the screen as the paper does: its frame, title bar included,
+    // from the top left corner, leaving the height of a task bar free.
+    setFrameGeometryTwips(0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - 450, true);
     const shell::SharedState &s = shell::shared();
     // The name and total as the paper shows them; a closed paper is not loaded for them.
     const Form30 *paper = platform::peek<Form30>();

@@ -12,18 +12,10 @@ namespace exams {
 
 QString chapter3PaperKey() { return QStringLiteral("chapter3"); }
 
-void showChapter3WorkedAnswer(int q)
+void showChapter3WorkedAnswer(const Chapter3Paper &paper, int q)
 {
-    using Opener = void (*)();
-    static const Opener openers[] = {
-        [] { platform::show<Frm3T1>(); },  [] { platform::show<Frm3T2>(); },  [] { platform::show<Frm3T3>(); },
-        [] { platform::show<Frm3T4>(); },  [] { platform::show<Frm3T5>(); },  [] { platform::show<Frm3T6>(); },
-        [] { platform::show<Frm3T7>(); },  [] { platform::show<Frm3T8>(); },  [] { platform::show<Frm3T9>(); },
-        [] { platform::show<Frm3T10>(); }, [] { platform::show<Frm3T11>(); }, [] { platform::show<Frm3T12>(); },
-        [] { platform::show<Frm3T13>(); }, [] { platform::show<Frm3T14>(); }, [] { platform::show<Frm3T15>(); },
-    };
-    if (q >= 1 && q <= static_cast<int>(std::size(openers)))
-        openers[q - 1]();
+    openChapterWorkedAnswer<Frm3T1, Frm3T2, Frm3T3, Frm3T4, Frm3T5, Frm3T6, Frm3T7, Frm3T8, Frm3T9, Frm3T10, Frm3T11,
+                            Frm3T12, Frm3T13, Frm3T14, Frm3T15>(paper, chapter3PaperKey(), q);
 }
 
 void showChapter3Analysis() { platform::show<ch3report>(); }

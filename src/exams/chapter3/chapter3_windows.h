@@ -14,8 +14,9 @@ struct Chapter3Paper;
 // The chapter-3 paper's key among the papers.
 QString chapter3PaperKey();
 
-// Opens (or brings forward) the worked answer of question q, 1 to 15.
-void showChapter3WorkedAnswer(int q);
+// Opens (or brings forward) the worked answer of question q, 1 to 15, explaining
+// that question of the paper.
+void showChapter3WorkedAnswer(const Chapter3Paper &paper, int q);
 // Opens the score analysis ("成绩分析报告").
 void showChapter3Analysis();
 // Opens the proof work area of proof variant 1, 2 or 3.

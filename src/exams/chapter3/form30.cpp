@@ -258,15 +258,10 @@ Form30::Form30() : PaperWindow(chapter3Design())
     FrameCh3T16 = questionFrames(16);
     FrameCh3T17 = questionFrames(17);
 
-    // Enter goes from box to box through questions 1 to 15 and stops at the last one;
-    // variant 3's order box leads to its matrix, a11, a21, a12, a22. The boxes of
-    // questions 16 and 17 and the other order boxes keep the focus.
+    // Enter goes from box to box in the order the student reads the paper (see
+    // chainEnter; the proof's boxes follow the drawn variant).
     Enter = new EnterNavigation(this);
-    std::vector<QWidget *> boxes;
-    for (int i = 1; i <= 58; ++i)
-        boxes.push_back(TxtT2(i));
-    Enter->chain(boxes);
-    Enter->chain({TxtCh3T18_3(0), TxtCh3T18_3(1), TxtCh3T18_3(2), TxtCh3T18_3(3), TxtCh3T18_3(4)});
+    chainEnter();
 
     // The order boxes check what is typed.
     for (QLineEdit *box : {TxtCh3T18_1, TxtCh3T18_2, TxtCh3T18_3(0)}) {
@@ -328,8 +323,8 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         return cells;
     };
     auto label = [&](const QString &html) { return panelLabel(html, panel); };
-    auto grid = [&](int rows, int cols, std::vector<QWidget *> cells) {
-        return new widgets::BracketGrid(rows, cols, cells, panel);
+    auto grid = [&](int rows, int cols, std::vector<QWidget *> cells, int cellWidth = CellWidth) {
+        return new widgets::BracketGrid(rows, cols, cells, panel, cellWidth);
     };
     auto focusOnClick = [this](QWidget *w) { focusScrollBarOnClick(w); };
     switch (q) {
@@ -346,10 +341,13 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         placeRow({grid(3, 4, boxes(19, 12))}, 0);
         break;
     case 13:
-        placeRow({label(formula(QStringLiteral("a_inverse"))), grid(3, 3, boxes(32, 9))}, 0);
+        placeRow({label(formula(QStringLiteral("a_inverse"))),
+                  grid(3, 3, boxes(32, 9, FractionCellWidth), FractionCellWidth)},
+                 0);
         break;
     case 14:
-        placeRow({label(formula(QStringLiteral("x"))), grid(3, 2, boxes(41, 6))}, 0);
+        placeRow({label(formula(QStringLiteral("x"))), grid(3, 2, boxes(41, 6, FractionCellWidth), FractionCellWidth)},
+                 0);
         break;
     case 15: {
         // (x, y, z, w)ᵀ = C₁ξ₁ + C₂ξ₂ + η, the three vectors as columns.
@@ -435,6 +433,7 @@ void Form30::afterGenerate()
     FrameCh3T18_1->setVisible(paper_.variant == 1);
     FrameCh3T18_2->setVisible(paper_.variant == 2);
     FrameCh3T18_3->setVisible(paper_.variant == 3);
+    chainEnter();
     // Question 18 states the drawn variant's proposition; questions 5 and 9 show the
     // drawn relation as a typeset formula.
     questionTexts(18)->setTemplatePath(contentDir + QStringLiteral("q18_%1.html").arg(paper_.variant));
@@ -448,7 +447,7 @@ void Form30::afterGenerate()
 
 QHash<QString, QString> Form30::documentFields() const { return visibleFields(paper_); }
 
-void Form30::openWorkedAnswer(int q) { showChapter3WorkedAnswer(q); }
+void Form30::openWorkedAnswer(int q) { showChapter3WorkedAnswer(paper(), q); }
 
 void Form30::openAnalysis() { showChapter3Analysis(); }
 
@@ -503,6 +502,18 @@ PaperScore Form30::score()
         result.areaPoints.push_back(score.areas(area));
     result.total = score.total;
     return result;
+}
+
+void Form30::chainEnter()
+{
+    // Every box of questions 1 to 17 as it is read (each matrix row by row), then the
+    // boxes of the drawn proof variant; Enter in the last box keeps the focus.
+    const int drawnGroup = 2 + paper_.variant; // TxtCh3T18_1, TxtCh3T18_2, TxtCh3T18_3
+    std::vector<QWidget *> boxes;
+    for (const kinds::BoxPlace &place : kinds::boxesInReadingOrder(paper_, kChapter3Boxes, Chapter3Parts()))
+        if (place.group <= 2 || place.group == drawnGroup)
+            boxes.push_back(textBox(*this, place.group, place.index));
+    Enter->chain(boxes);
 }
 
 void Form30::checkProofText(QLineEdit *box, int n)

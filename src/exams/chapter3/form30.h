@@ -114,6 +114,8 @@ protected:
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
+    // Links the boxes for Enter in reading order (after each draw: the proof variant).
+    void chainEnter();
     void checkProofText(QLineEdit *box, int n);
 
     Chapter3Paper paper_;

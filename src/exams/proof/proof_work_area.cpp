@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +78,36 @@ platform::DocumentView *makeStatementView(QWidget *parent)
     return view;
 }
 
+// Qt may end a line right after a formula picture, which leaves the punctuation that
+// follows the formula at the start of the next line. Such a formula goes to the next
+// line together with its punctuation.
+void keepPunctuationWithFormulas(QTextDocument *document, qreal width)
+{
+    static const QString closing = QStringLiteral("，。、；：！？）》”’");
+    document->setTextWidth(width);
+    for (int moves = 0; moves < 50; ++moves) {
+        document->size(); // lays the document out
+        bool moved = false;
+        for (QTextBlock block = document->begin(); block.isValid() && !moved; block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            const QString text = block.text();
+            for (int i = 1; i < layout->lineCount() && !moved; ++i) {
+                const int start = layout->lineAt(i).textStart();
+                if (start < 1 || start >= text.size() || !closing.contains(text.at(start))
+                    || text.at(start - 1) != QChar::ObjectReplacementCharacter
+                    || start - 1 == layout->lineAt(i - 1).textStart())
+                    continue;
+                QTextCursor cursor(document);
+                cursor.setPosition(block.position() + start - 1);
+                cursor.insertText(QString(QChar::LineSeparator));
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
+
 } // namespace
 
 StatementFrame::StatementFrame(QWidget *parent) : QFrame(parent) {}
@@ -129,6 +163,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     platform::setGeometryTwips(OLE2, 120, 120, 6015,
                                member_.headingHeight > 0 ? member_.headingHeight : member_.previewTop - 180);
     OLE2->setDocumentPath(member_.contentFolder + QStringLiteral("/heading.html"));
+    keepPunctuationWithFormulas(OLE2->document(), OLE2->width());
 
     // Statement k and its preview copy show the same document; the frame's height is
     // the document's, so a statement never needs a scroll bar of its own.
@@ -159,7 +194,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
         view->setDocumentPath(member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1));
         // Measured polished and at its width, as it will be shown.
         view->ensurePolished();
-        view->document()->setTextWidth(documentWidthPx);
+        keepPunctuationWithFormulas(view->document(), documentWidthPx);
         const int documentHeightPx = static_cast<int>(std::ceil(view->document()->size().height()));
         view->resize(documentWidthPx, documentHeightPx + 2);
         const double height = std::max(StatementMinHeight, platform::pixelsToTwips(documentHeightPx) + 240);
@@ -241,6 +276,9 @@ void ProofWorkArea::setColour(int index, const QColor &colour)
     QPalette pal = Frame2(index)->palette();
     pal.setColor(QPalette::Window, colour);
     Frame2(index)->setPalette(pal);
+    // A frame whitened by Add or by another copy's selection is selected again by the
+    // next click on it.
+    ClickParity[static_cast<std::size_t>(index)] = colour == selectedColour();
 }
 
 double ProofWorkArea::bannerBottom() const
@@ -342,7 +380,8 @@ void ProofWorkArea::Frame2_Click(int index)
         VScroll2->setFocus();
         // At most one preview copy is selected at a time.
         for (int i = n; i < 2 * n; ++i)
-            setColour(i, plainColour());
+            if (i != index)
+                setColour(i, plainColour());
     } else {
         VScroll1->setFocus();
     }
@@ -356,6 +395,7 @@ void ProofWorkArea::Frame1_Click(int index) { (index == 0 ? VScroll1 : VScroll2)
 void ProofWorkArea::Command1_Click()
 {
     // In display order, not in the order of the clicks.
+    bool added = false;
     for (int d = 1; d <= member_.statementCount; ++d) {
         const int k = shownAt(d);
         if (!isSelected(k))
@@ -363,10 +403,14 @@ void ProofWorkArea::Command1_Click()
         if (!inPreview(k)) {
             PreviewList(0) += 1;
             PreviewList(PreviewList(0)) = k;
+            added = true;
         }
         setColour(k, plainColour());
     }
     relayOutPreview();
+    // The statements just added stand at the end of the preview: it scrolls to them.
+    if (added)
+        VScroll2->setValue(VScroll2->maximum());
 }
 
 void ProofWorkArea::Command2_Click()
@@ -444,8 +488,12 @@ void ProofWorkArea::fitScrollRange(int area, double contentBottom)
         return; // still being built; the load fits both bars
     const double shown = std::min(contentBottom, platform::heightTwips(Frame1(area)));
     const double visibleBottom = platform::topTwips(Picture3) - 240;
-    const double end = std::ceil(100 + shown - visibleBottom);
-    bar->setMaximum(static_cast<int>(std::clamp(end, 0.0, double(ScrollMax))));
+    int end = widgets::scrollEnd(100, shown, visibleBottom, 0, ScrollMax);
+    // At value 0 the area stands lower, under the banner: statements that fit from 100
+    // but not from there need a value of at least 1.
+    if (bannerBottom() + shown > visibleBottom)
+        end = std::max(end, 1);
+    bar->setMaximum(end);
 }
 
 void ProofWorkArea::VScroll1_Change()

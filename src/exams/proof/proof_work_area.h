@@ -126,8 +126,8 @@ public:
     platform::FixedArray<int, 0, 25> PreviewList;
     double PreviewTop = 0; // twips
     int PreviewLeft = 0;   // twips
-    // Whether each Frame2 has been clicked an odd number of times since the load:
-    // the click toggles it, and it decides the frame's colour.
+    // Whether each Frame2 is selected: a click toggles it and it decides the frame's
+    // colour; a frame whitened (by Add, by another copy's selection) is not selected.
     std::vector<bool> ClickParity;
 
     static QColor selectedColour() { return QColor(220, 220, 220); }

@@ -262,7 +262,7 @@ TEST_P(Form0Test, FirstHigherEqualAndLowerAttemptsAndTheAreaPercentages)
     EXPECT_EQ(messages.calls().size(), 4u);
 }
 
-TEST_P(Form0Test, DecliningEmptiesQuestionsOneToFifteenAndTheConfirmedPressStampsTheEnd)
+TEST_P(Form0Test, DecliningKeepsEveryAnswerAndTheConfirmedPressStampsTheEnd)
 {
     platform::ClockOverride clock(at("2026-12-17 09:00:00"));
     draw();
@@ -277,22 +277,53 @@ TEST_P(Form0Test, DecliningEmptiesQuestionsOneToFifteenAndTheConfirmedPressStamp
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_TRUE(form->token.intact());
     EXPECT_TRUE(answerButtons(false, false));
-    for (int n = 1; n <= 23; ++n) {
-        if (form->Text(n)) {
-            EXPECT_TRUE(form->Text(n)->text().isEmpty()) << n;
-        }
-    }
-    EXPECT_EQ(form->Txtch1T16(1)->text(), right.Txtch1T16(1));
-    EXPECT_EQ(form->Txtch1T18->text(), right.Txtch1T18);
+    // "否" changes nothing: every box keeps what was typed.
+    const Chapter1Answers kept = form->typedAnswers();
+    kinds::forEachBox(kChapter1Boxes, [&](int group, int index) {
+        EXPECT_EQ(kept.box(group, index), right.box(group, index)) << group << " " << index;
+    });
     EXPECT_EQ(count(QStringLiteral("exam_score"), user), 0);
 
     clock.set(at("2026-12-17 09:20:00"));
     submit(platform::MsgYes);
     EXPECT_EQ(form->state(), PaperState::Submitted);
     EXPECT_FALSE(form->token.intact());
-    EXPECT_EQ(form->Label5->text(), QStringLiteral("15"));
+    EXPECT_EQ(form->Label5->text(), QStringLiteral("100"));
     EXPECT_EQ(scoreRow().end, QStringLiteral("2026-12-17 09:20:00"));
     EXPECT_EQ(scoreRow().times, 1);
+}
+
+TEST_P(Form0Test, EnterWalksEveryBoxInReadingOrderAndShowsIt)
+{
+    draw();
+    // Question by question, top to bottom: 1 to 5, 6 to 10, 11 to 15, then the
+    // geometry questions 16 to 18.
+    std::vector<QLineEdit *> order;
+    for (int n : {6, 7, 8, 9, 10, 5, 11, 12, 13, 19, 1, 14, 15, 16, 17, 18, 20, 21, 22, 23})
+        order.push_back(form->Text(n));
+    for (int i = 0; i <= 1; ++i)
+        order.push_back(form->Txtch1T16(i));
+    for (int i = 0; i <= 1; ++i)
+        order.push_back(form->Txtch1T17(i));
+    order.push_back(form->Txtch1T18);
+    ASSERT_EQ(order.size(), allBoxes().size());
+    auto inView = [&](QWidget *w) {
+        const int top = w->mapTo(form, QPoint(0, 0)).y();
+        return top >= form->Picture1->height() && top + w->height() <= form->height();
+    };
+    order.front()->setFocus();
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        ASSERT_TRUE(order[k]->hasFocus()) << k;
+        QTest::keyClicks(order[k], QString::number(k % 10));
+        QTest::keyClick(order[k], Qt::Key_Return);
+        EXPECT_TRUE(order[k + 1]->hasFocus()) << k;
+        EXPECT_TRUE(inView(order[k + 1])) << k;
+    }
+    QTest::keyClick(order.back(), Qt::Key_Return);
+    EXPECT_TRUE(order.back()->hasFocus());
+    // Each box took its own digit, none the next box's.
+    for (std::size_t k = 0; k + 1 < order.size(); ++k)
+        EXPECT_EQ(order[k]->text(), QString::number(k % 10)) << k;
 }
 
 TEST_P(Form0Test, UnequalTokenCopiesCloseTheWindowWithoutStoring)
@@ -426,6 +457,17 @@ TEST_P(Form0Test, TheScoreAnalysisReadsTheLastSubmission)
     EXPECT_EQ(report->Label1(33)->text(), QStringLiteral("再接再厉。"));
     // The rows below the empty average row moved up a line.
     EXPECT_EQ(report->Label1(25)->y(), platform::twipsToPixels(5520));
+    // Both tables name each area as the judgements do, in one font.
+    const QList<QLabel *> maxima = report->OLE1->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(maxima.size(), 14);
+    for (int k = 0; k < 7; ++k) {
+        const QLabel *head = report->Label1(k < 6 ? 6 + k : 34);
+        EXPECT_EQ(head->text(), chapter1AreaName(k + 1));
+        EXPECT_EQ(maxima[2 * k]->text(), head->text());
+        EXPECT_EQ(maxima[2 * k]->font(), head->font());
+        EXPECT_EQ(maxima[2 * k + 1]->font(), head->font());
+    }
+    EXPECT_EQ(maxima[10]->text(), QStringLiteral("克拉默法则"));
 }
 
 KESTRUM_CATALOG_TESTS(Form0Test);

@@ -1,5 +1,6 @@
 #include "support/window_helpers.h"
 
+#include "exams/chapter2/chapter2_windows.h"
 #include "exams/chapter2/form20.h"
 #include "exams/chapter2/frm2t1.h"
 #include "exams/chapter2/frm2t10.h"
@@ -16,12 +17,15 @@
 #include "exams/chapter2/frm2t7.h"
 #include "exams/chapter2/frm2t8.h"
 #include "exams/chapter2/frm2t9.h"
+#include "platform/document_view.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/shared_state.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
@@ -43,7 +47,10 @@ QString shownText(const QLabel *label)
 // "*" for the times sign), blanks collapsed as a label shows them.
 QString text(const QLabel *label)
 {
-    return shownText(label).replace(QChar(0x2212), QLatin1Char('-')).replace(QChar(0xd7), QLatin1Char('*')).simplified();
+    return shownText(label)
+        .replace(QChar(0x2212), QLatin1Char('-'))
+        .replace(QChar(0xd7), QLatin1Char('*'))
+        .simplified();
 }
 
 // An expected text in the same form.
@@ -65,10 +72,9 @@ template <class T> QString captionOf()
 
 TEST(AnswerWindows, CaptionsNameTheirQuestion)
 {
-    const QStringList titles = {captionOf<Frm2T1>(),  captionOf<Frm2T2>(),  captionOf<Frm2T3>(),
-                                captionOf<Frm2T4>(),  captionOf<Frm2t5>(),  captionOf<Frm2T6>(),
-                                captionOf<Frm2T7>(),  captionOf<Frm2T8>(),  captionOf<Frm2T9>(),
-                                captionOf<Frm2T10>(), captionOf<Frm2T11>(), captionOf<Frm2T12>(),
+    const QStringList titles = {captionOf<Frm2T1>(),  captionOf<Frm2T2>(),  captionOf<Frm2T3>(),  captionOf<Frm2T4>(),
+                                captionOf<Frm2t5>(),  captionOf<Frm2T6>(),  captionOf<Frm2T7>(),  captionOf<Frm2T8>(),
+                                captionOf<Frm2T9>(),  captionOf<Frm2T10>(), captionOf<Frm2T11>(), captionOf<Frm2T12>(),
                                 captionOf<Frm2T13>(), captionOf<Frm2T14>(), captionOf<Frm2T15>()};
     for (int n = 1; n <= 15; ++n)
         EXPECT_EQ(titles[n - 1], QStringLiteral("第%1题解答").arg(n));
@@ -78,84 +84,6 @@ TEST(AnswerWindows, ComprehensiveCaptionTakesTheNumberWithoutItsStop)
 {
     EXPECT_EQ(AnswerForm::comprehensiveCaption(QStringLiteral("12.")), QStringLiteral("综合测试题第12题解答"));
     EXPECT_EQ(AnswerForm::comprehensiveCaption(QStringLiteral(" 7. ")), QStringLiteral("综合测试题第7题解答"));
-}
-
-TEST(AnswerWindows, AClosedPaperIsNeverLoadedToExplainIt)
-{
-    shell::resetSharedState();
-    ASSERT_EQ(platform::peek<Form20>(), nullptr);
-    // Chapter mode, and comprehensive mode whose paper is gone as well.
-    shell::shared().ComprehensiveAnswerFlags(3) = -1;
-    auto *chapterOnly = platform::show<Frm2T2>();
-    auto *withFlag = platform::show<Frm2T3>();
-    EXPECT_EQ(platform::peek<Form20>(), nullptr);
-    EXPECT_EQ(chapterOnly->source(), AnswerForm::Source::None);
-    EXPECT_EQ(withFlag->source(), AnswerForm::Source::None);
-    ASSERT_NE(withFlag->LblNoPaper, nullptr);
-    EXPECT_TRUE(withFlag->LblNoPaper->isVisible());
-    EXPECT_EQ(withFlag->windowTitle(), QStringLiteral("第3题解答"));
-    platform::unload<Frm2T2>();
-    platform::unload<Frm2T3>();
-    testsupport::settle();
-    shell::resetSharedState();
-}
-
-// A worked answer of template 3 whose papers the test decides.
-class SwitchingAnswer : public AnswerForm {
-public:
-    SwitchingAnswer() : AnswerForm(QStringLiteral("test"), 3, 3, 6000, 2000) {}
-    static inline bool chapterLoaded = true;
-    static inline bool comprehensiveLoaded = true;
-    int chapterReads = 0, comprehensiveReads = 0;
-
-protected:
-    bool showChapterAnswer() override
-    {
-        ++chapterReads;
-        return chapterLoaded;
-    }
-    bool showComprehensiveAnswer() override
-    {
-        ++comprehensiveReads;
-        if (!comprehensiveLoaded)
-            return false;
-        setWindowTitle(comprehensiveCaption(QStringLiteral("12.")));
-        return true;
-    }
-};
-
-TEST(AnswerWindows, TheFlagChoosesThePaperOnceWhenTheWindowLoads)
-{
-    struct Case {
-        int flag;
-        bool comprehensive, chapter;
-        AnswerForm::Source source;
-        const char *title;
-        int comprehensiveReads, chapterReads;
-    } cases[] = {
-        {-1, true, true, AnswerForm::Source::Comprehensive, "综合测试题第12题解答", 1, 0},
-        {0, true, true, AnswerForm::Source::Chapter, "第3题解答", 0, 1},
-        {-1, false, true, AnswerForm::Source::Chapter, "第3题解答", 1, 1},
-        {-1, false, false, AnswerForm::Source::None, "第3题解答", 1, 1},
-    };
-    for (const Case &c : cases) {
-        shell::resetSharedState();
-        shell::shared().ComprehensiveAnswerFlags(3) = c.flag;
-        SwitchingAnswer::comprehensiveLoaded = c.comprehensive;
-        SwitchingAnswer::chapterLoaded = c.chapter;
-        auto *w = platform::show<SwitchingAnswer>();
-        EXPECT_EQ(w->source(), c.source);
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(w->comprehensiveReads, c.comprehensiveReads);
-        EXPECT_EQ(w->chapterReads, c.chapterReads);
-        // Shown again, nothing is read again, whatever the flag says now.
-        shell::shared().ComprehensiveAnswerFlags(3) = c.flag == 0 ? -1 : 0;
-        EXPECT_EQ(platform::show<SwitchingAnswer>(), w);
-        EXPECT_EQ(w->comprehensiveReads + w->chapterReads, c.comprehensiveReads + c.chapterReads);
-        platform::unload<SwitchingAnswer>();
-        testsupport::settle();
-    }
-    shell::resetSharedState();
 }
 
 TEST(Frm2T1Test, SaysWhetherTheExpressionIsDefined)
@@ -262,12 +190,9 @@ TEST(Frm2T7Test, InverseAndAdjugate)
         const char *n, *d, *k, *exponent;
         const char *left, *power, *result; // Label1(13), Label1(16), Label1(21) or Label1(23)
     } cases[] = {
-        {"3", "5", "-2", "-1", "-2", "-2", " = -8/5"},
-        {"3", "5", "-2", "*", "-2", "-2", " = -200"},
-        {"2", "9", "3", "-1", "3", "3", " = 1"},
-        {"3", "4", "", "-1", "", "1", " = 1/4"},
-        {"3", "4", "-", "-1", "-", "-1", " = -1/4"},
-        {"2", "-7", "-", "*", "-", "-1", " = -7"},
+        {"3", "5", "-2", "-1", "-2", "-2", " = -8/5"}, {"3", "5", "-2", "*", "-2", "-2", " = -200"},
+        {"2", "9", "3", "-1", "3", "3", " = 1"},       {"3", "4", "", "-1", "", "1", " = 1/4"},
+        {"3", "4", "-", "-1", "-", "-1", " = -1/4"},   {"2", "-7", "-", "*", "-", "-1", " = -7"},
         {"4", "-9", "3", "*", "3", "3", " = -59049"},
     };
     for (const Case &c : cases) {
@@ -365,6 +290,43 @@ TEST(Frm2T9Test, SolvesByTheInverse)
             EXPECT_EQ(text(w.Label1(24 + i)), typed(text(w.Label1(6 + i))));
             EXPECT_EQ(text(w.Label1(28 + i)), typed(text(w.Label1(11 + i))));
             EXPECT_EQ(text(w.Label1(37 + i)), typed(text(w.Label1(11 + i))));
+        }
+    }
+}
+
+// The exponents of A^-1 stand at the top right of their bases, "X＝A" and the closing
+// bracket of A, and nothing else on the line reaches into them, whatever the widths of
+// the cells: no "−1" floats between two matrices.
+TEST(Frm2T9Test, InverseExponentsStayOnTheirBases)
+{
+    for (auto entries : {std::initializer_list<int>{1, 2, 3, 4, 5, 6, 7, 8},
+                         std::initializer_list<int>{-17, 13, 19, -23, 5, 6, 7, 8}}) {
+        Frm2T9 w;
+        w.explain(equation(entries), AnswerOpener::chapter(QStringLiteral("chapter2"), 9));
+        std::vector<QLabel *> exponents;
+        for (QLabel *label : w.findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (!label->isHidden() && text(label) == QStringLiteral("-1"))
+                exponents.push_back(label);
+        ASSERT_EQ(exponents.size(), 2u);
+        for (QLabel *exponent : exponents) {
+            const QWidget *base = nullptr;
+            const QWidget *next = nullptr;
+            for (QWidget *widget : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (widget == exponent || widget->isHidden())
+                    continue;
+                const QRect r = widget->geometry();
+                if (r.bottom() < exponent->y() || r.top() > exponent->geometry().bottom() + 20)
+                    continue;
+                if (std::abs(r.right() + 1 - exponent->x()) <= 1)
+                    base = widget;
+                else if (r.left() > exponent->x() && (!next || r.left() < next->x()))
+                    next = widget;
+            }
+            ASSERT_NE(base, nullptr);
+            // Raised: its top above the base's.
+            EXPECT_LT(exponent->y(), base->y());
+            ASSERT_NE(next, nullptr);
+            EXPECT_GT(next->x(), exponent->geometry().right());
         }
     }
 }
@@ -608,8 +570,8 @@ TEST(WorkedLines, ShowNoAsciiMathematics)
     for (QWidget *window : std::initializer_list<QWidget *>{&w1, &w4, &w12})
         for (QLabel *label : window->findChildren<QLabel *>()) {
             const QString shown = shownText(label);
-            EXPECT_FALSE(shown.contains(QLatin1Char('*')) || shown.contains(QLatin1Char('^')) ||
-                         shown.contains(QLatin1Char('-')))
+            EXPECT_FALSE(shown.contains(QLatin1Char('*')) || shown.contains(QLatin1Char('^'))
+                         || shown.contains(QLatin1Char('-')))
                 << window->windowTitle().toStdString() << ": " << shown.toStdString();
         }
     EXPECT_EQ(shownText(w1.Label1(5)), QStringLiteral("2 \u00d7 3"));
@@ -766,10 +728,13 @@ protected:
         form->Command1_Click();
         testsupport::settle();
     }
+    // The worked answer as the paper's "解　答" button opens it.
     template <class T> T *open()
     {
-        T *window = platform::show<T>();
-        EXPECT_EQ(window->source(), AnswerForm::Source::Chapter);
+        const int q = platform::load<T>()->questionNumber();
+        showChapter2WorkedAnswer(form->paper(), q);
+        T *window = platform::peek<T>();
+        EXPECT_EQ(window->opener(), AnswerOpener::chapter(chapter2PaperKey(), q));
         return window;
     }
 
@@ -788,8 +753,9 @@ TEST_F(PaperAnswers, WorkedAnswersAgreeWithTheKeysOfDrawnPapers)
 
         auto *w1 = open<Frm2T1>();
         EXPECT_EQ(text(w1->Label1(5)), typed(p.LabT2102));
-        EXPECT_TRUE(text(w1->Label1(8)).endsWith(p.LabT1Jd == QLatin1String("1") ? QStringLiteral("有意义.")
-                                                                                 : QStringLiteral("无意义.")));
+        EXPECT_TRUE(
+            text(w1->Label1(8))
+                .endsWith(p.LabT1Jd == QLatin1String("1") ? QStringLiteral("有意义.") : QStringLiteral("无意义.")));
         auto *w2 = open<Frm2T2>();
         EXPECT_EQ(text(w2->Label1(7)), typed(p.LabT2Jd == QLatin1String("1") ? right : wrong));
         EXPECT_EQ(text(open<Frm2T3>()->Label1(10)), typed(p.LabT3Jd == QLatin1String("1") ? right : wrong));
@@ -906,6 +872,36 @@ TEST_F(PaperAnswers, WithoutTheComprehensivePaperAFlaggedWindowShowsItsChapterPa
     // The windows only read the flags.
     for (int k : {3, 4, 20, 21, 31, 32, 33})
         EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(k), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The fixed explanation shows its whole text, without a scroll box of its own, and the
+// worked lines start below it.
+TEST_F(PaperAnswers, ExplanationsNeedNoScrollBox)
+{
+    draw(11);
+    for (int q = 1; q <= 15; ++q) {
+        showChapter2WorkedAnswer(form->paper(), q);
+        testsupport::settle();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *answer = qobject_cast<AnswerForm *>(window);
+            if (!answer || !answer->isVisible() || !answer->Explanation)
+                continue;
+            SCOPED_TRACE(answer->windowTitle().toStdString());
+            EXPECT_EQ(answer->Explanation->verticalScrollBar()->maximum(), 0);
+            // What stands under the explanation (not beside it) starts below its text.
+            const QRect explanation = answer->Explanation->geometry();
+            for (QWidget *widget : answer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QRect r = widget->geometry();
+                if (widget != answer->Explanation && !widget->isHidden() && r.y() > explanation.y()
+                    && r.left() < explanation.right() && r.right() > explanation.left())
+                    EXPECT_GT(r.top(), explanation.bottom() - 2);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -448,9 +448,9 @@ TEST(Chapter2Scoring, ProofOrder)
         {swapped, "1,3,4,5,2,6,7", 5, R, R},
         {swapped, "1,2,3,4,5,6,7", 2, W, R},
         {identity, "1,2,3,4,5,6", 2, W, R},
-        {identity, "1,2,3,4,5,6,7,", 2, W, R},
-        // Six statements and a final "," count seven items, but they are not a
-        // whole accepted order.
+        // A trailing comma adds no item.
+        {identity, "1,2,3,4,5,6,7,", 5, R, R},
+        // Six statements and a final ",": six items, not a whole accepted order.
         {identity, "1,2,3,4,5,6,", 2, W, R},
         {identity, "2,3,4,5,1,6,", 2, W, R},
         {identity, "1,2,3,4,5,6,7,1", 2, W, R},
@@ -462,6 +462,7 @@ TEST(Chapter2Scoring, ProofOrder)
         {identity, "1,,2,3,4,5,6", 2, W, R},
         {identity, "-1,2,3,4,5,6,7", 2, W, R},
         {identity, "1,2,3,4,5,6,7,1,2,3,4,5,6,7,8", 2, W, R},
+        {identity, "1,2,3,4,5,6,99999999999999999999999", 2, W, R},
         // Blanks the student cannot see, full-width ones included, count for nothing.
         {identity, "\u30001,2,3,4,5,6,7\u3000", 5, R, R},
     };

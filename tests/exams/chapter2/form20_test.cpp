@@ -575,6 +575,8 @@ TEST_P(Form20Test, DecliningKeepsThePaperOpenAndTheConfirmedClickStampsTheEnd)
     platform::ClockOverride clock(at("2026-12-17 09:00:00"));
     draw();
     const float drawn = form->token.PaperTokenDrawn;
+    answerEverything();
+    const Chapter2Answers typed = form->typedAnswers();
     clock.set(at("2026-12-17 09:10:00"));
     submit(platform::MsgNo);
     EXPECT_EQ(form->state(), PaperState::Drawn);
@@ -585,6 +587,11 @@ TEST_P(Form20Test, DecliningKeepsThePaperOpenAndTheConfirmedClickStampsTheEnd)
     EXPECT_EQ(shell::shared().TestEndStamp, QStringLiteral("2026-12-17 09:10:00"));
     EXPECT_EQ(form->Label34->text(), QString());
     EXPECT_EQ(count(QStringLiteral("exam_score"), user), 0);
+    // Every answer stays as typed.
+    const Chapter2Answers kept = form->typedAnswers();
+    kinds::forEachBox(kChapter2Boxes, [&](int group, int index) {
+        EXPECT_EQ(kept.box(group, index), typed.box(group, index)) << group << " " << index;
+    });
 
     clock.set(at("2026-12-17 09:20:00"));
     submit(platform::MsgYes);

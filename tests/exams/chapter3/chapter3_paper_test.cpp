@@ -556,9 +556,16 @@ TEST(Chapter3Scoring, ProofOrders)
     const std::vector<Case> cases = {
         {QStringLiteral("3,9,1,12,5,19,7"), 5},
         {QStringLiteral("3,9,1,12,5,19,20"), 0}, // out of range
-        {shownAs(p, {1, 2, 8, 9, 10, 11, 12}), 5},
-        {shownAs(p, {8, 9, 10, 11, 12, 13, 14}), 5},
+        // Only a whole accepted order scores, never a run of seven inside a longer one.
+        {shownAs(p, {1, 2, 8, 9, 10, 11, 12}), 0},
+        {shownAs(p, {8, 9, 10, 11, 12, 13, 14}), 0},
         {shownAs(p, {1, 2, 8, 9, 10, 11, 12, 13, 14, 7}), 5},
+        {shownAs(p, {1, 2, 8, 9, 10, 11, 12, 13, 14, 7}) + QLatin1Char(','), 5},
+        {shownAs(p, {1, 2, 3, 4, 5, 6, 7, 1}), 0},
+        // More numbers than statements, and numbers too large for any box.
+        {QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,1"), 0},
+        {QStringLiteral("3,9,1,12,5,19,99999999999999999999999"), 0},
+        {QStringLiteral("3,9,1,12,5,19,-7"), 0},
         // Six numbers and a trailing comma are six items.
         {QStringLiteral("3,9,1,12,5,19,"), 0},
         {QStringLiteral("3,9,1,12,5,19"), 0},
@@ -586,6 +593,10 @@ TEST(Chapter3Scoring, ProofOrders)
     a.TxtCh3T18_2 = shownAs(p2, {1, 2, 8, 9, 10, 11, 12, 13, 14, 7});
     EXPECT_EQ(ch3T18score(p2, a, m), 5);
     EXPECT_EQ(m.TxtCh3T18_2, BoxMark::Right);
+    // The last seven statements of the second proof are no proof.
+    a.TxtCh3T18_2 = shownAs(p2, {9, 10, 11, 12, 13, 14, 7});
+    EXPECT_EQ(ch3T18score(p2, a, m), 0);
+    EXPECT_EQ(m.TxtCh3T18_2, BoxMark::Wrong);
     // Other orders of the same statements are not proofs (statement 9 uses 2 and 8).
     for (const auto &wrong : {shownAs(p2, {1, 9, 2, 8, 10, 11, 12, 13, 14, 7}),
                               shownAs(p2, {1, 2, 9, 10, 11, 12, 13, 8, 14, 7}),
@@ -616,7 +627,9 @@ TEST(Chapter3Scoring, ProofVariant3Matrix)
         {'1', QString(), {"-1", "2", "3", "-1"}, 3},
         {'1', order + QLatin1Char(','), {"-1", "2", "3", "-1"}, 5},
         {'1', QStringLiteral("1,2,3"), {"-1", "2", "3", "-1"}, 3},
-        {'1', QStringLiteral("1,2,3,4,5,6,8"), {"-1", "2", "3", "-1"}, 0},
+        // An order out of range is wrong; the matrix is scored on its own.
+        {'1', QStringLiteral("1,2,3,4,5,6,8"), {"-1", "2", "3", "-1"}, 3},
+        {'1', QStringLiteral("1,2,3,4,5,6,8"), {"-1", "2", "3", "-2"}, 0},
         {'1', order, {"-1", "2", "3", "-1a"}, 2},
         {'1', order, {"-1", "2/0", "3", "-1"}, 2},
         {'1', order, {"-1", "", "3", "-1"}, 2},
@@ -630,9 +643,8 @@ TEST(Chapter3Scoring, ProofVariant3Matrix)
             a.TxtCh3T18_3(b) = QString::fromLatin1(c.matrix[static_cast<std::size_t>(b - 1)]);
         Chapter3Marks m;
         EXPECT_EQ(ch3T18score(p, a, m), c.points) << c.order.toStdString() << " " << c.matrix[0];
-        if (c.points == 0) {
-            EXPECT_EQ(m.TxtCh3T18_3(1), BoxMark::Unmarked);
-        }
+        // The matrix is always marked, whatever the order box holds.
+        EXPECT_NE(m.TxtCh3T18_3(1), BoxMark::Unmarked);
     }
 }
 

@@ -6,27 +6,29 @@
 #include "support/window_helpers.h"
 
 #include "exams/chapter3/ch3report.h"
+#include "exams/chapter3/chapter3_windows.h"
 #include "exams/chapter3/form30.h"
 #include "exams/chapter3/frm3t_answers.h"
 #include "exams/marking.h"
-#include "widgets/style.h"
 #include "exams/proof/frmch3t18.h"
 #include "exams/question_document.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
+#include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
 #include "shell/shared_state.h"
+#include "widgets/style.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace exams;
@@ -159,23 +161,78 @@ TEST_P(Form30Test, DrawnRelationsEquationsAndOperationsAreSetAsMathematics)
     EXPECT_TRUE(exchanged && scaled);
 }
 
-TEST_P(Form30Test, EnterMovesThroughTheFiftyEightBoxes)
+TEST_P(Form30Test, EnterWalksEveryBoxInReadingOrderThroughTheDrawnProof)
+{
+    for (int variant = 1; variant <= 3; ++variant) {
+        drawVariant(variant);
+        messages.clear();
+        // Questions 1 to 15 as numbered (each matrix row by row), question 16's two
+        // ranks, question 17's matrix row by row, and the drawn proof's boxes.
+        std::vector<QLineEdit *> order;
+        for (int i = 1; i <= 58; ++i)
+            order.push_back(form->TxtT2(i));
+        order.push_back(form->Txtch3T16(0));
+        order.push_back(form->Txtch3T16(1));
+        for (int i : {0, 2, 1, 3})
+            order.push_back(form->Txtch3T17(i));
+        if (variant == 1)
+            order.push_back(form->TxtCh3T18_1);
+        else if (variant == 2)
+            order.push_back(form->TxtCh3T18_2);
+        else
+            for (int i : {0, 1, 3, 2, 4})
+                order.push_back(form->TxtCh3T18_3(i));
+        auto inView = [&](QWidget *w) {
+            const int top = w->mapTo(form, QPoint(0, 0)).y();
+            return top >= form->Picture1->height() && top + w->height() <= form->height();
+        };
+        order.front()->setFocus();
+        for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+            ASSERT_TRUE(order[k]->hasFocus()) << variant << " " << k;
+            QTest::keyClick(order[k], Qt::Key_Return);
+            EXPECT_TRUE(order[k + 1]->hasFocus()) << variant << " " << k;
+            EXPECT_TRUE(inView(order[k + 1])) << variant << " " << k;
+        }
+        QTest::keyClick(order.back(), Qt::Key_Return);
+        EXPECT_TRUE(order.back()->hasFocus());
+        EXPECT_TRUE(messages.calls().empty()) << variant; // Enter is legal in the order box
+        submit();
+        messages.clear();
+    }
+}
+
+TEST_P(Form30Test, DigitsTypedWithEnterLandOneInEachBoxOfQuestions16And17)
 {
     draw();
-    struct Case { QLineEdit *from, *to; };
-    for (const Case &c : {Case{form->TxtT2(7), form->TxtT2(8)}, Case{form->TxtT2(31), form->TxtT2(32)},
-                          Case{form->TxtT2(1), form->TxtT2(2)}, Case{form->TxtT2(58), form->TxtT2(58)},
-                          Case{form->Txtch3T16(0), form->Txtch3T16(0)}, Case{form->Txtch3T17(1), form->Txtch3T17(1)}}) {
-        c.from->setFocus();
-        testsupport::pressKey(c.from, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), c.to);
+    form->Txtch3T16(0)->setFocus();
+    for (QChar digit : QStringLiteral("101101")) {
+        QTest::keyClicks(QApplication::focusWidget(), QString(digit));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    // Variant 3's order box leads to a11, a21, a12, a22.
-    for (int i = 0; i < 4; ++i) {
-        form->TxtCh3T18_3(i)->setFocus();
-        testsupport::pressKey(form->TxtCh3T18_3(i), Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), form->TxtCh3T18_3(i + 1));
-    }
+    EXPECT_EQ(form->Txtch3T16(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->Txtch3T16(1)->text(), QStringLiteral("0"));
+    // a11, a12, a21, a22 as the matrix is read.
+    EXPECT_EQ(form->Txtch3T17(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->Txtch3T17(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->Txtch3T17(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->Txtch3T17(3)->text(), QStringLiteral("1"));
+}
+
+TEST_P(Form30Test, DecliningTheSubmissionChangesNothing)
+{
+    draw();
+    const Chapter3Answers right = chapter3RightAnswers(form->paper());
+    typeAnswers(right);
+    submit(platform::MsgNo);
+    EXPECT_EQ(form->state(), PaperState::Drawn);
+    EXPECT_TRUE(form->token.intact());
+    EXPECT_TRUE(form->Label34->text().isEmpty());
+    const Chapter3Answers kept = form->typedAnswers();
+    kinds::forEachBox(kChapter3Boxes, [&](int group, int index) {
+        EXPECT_EQ(kept.box(group, index), right.box(group, index)) << group << " " << index;
+    });
+    submit();
+    EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));
 }
 
 TEST_P(Form30Test, ThePageCounterCarriesThePaperPastTheEndOfTheBar)
@@ -227,16 +284,18 @@ TEST_P(Form30Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     const int maxima[] = {19, 13, 8, 45, 15};
     for (int a = 1; a <= 5; ++a)
         EXPECT_EQ(s.AreaScores(a), maxima[a - 1]) << a;
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(), 100);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Starttime FROM exam_score WHERE Userid = ? AND Testid = 3"), {user})
-                  .toString(),
-              QStringLiteral("2026-12-17 10:00:00"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(),
+              100);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(),
+              1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Starttime FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toString(),
+        QStringLiteral("2026-12-17 10:00:00"));
     for (const char *column : {"Score", "T3_1", "T3_2", "T3_3", "T3_4", "T3_0"})
-        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM exam_analyse_03 WHERE Userid = ?").arg(QLatin1String(column)),
-                         {user})
-                      .toInt(),
-                  100)
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT %1 FROM exam_analyse_03 WHERE Userid = ?").arg(QLatin1String(column)), {user})
+                .toInt(),
+            100)
             << column;
     for (int q = 1; q <= 15; ++q) {
         EXPECT_TRUE(form->CmdT2(q)->isEnabled());
@@ -257,8 +316,10 @@ TEST_P(Form30Test, AreaThreeIsStoredRoundedHalfToEvenAndALowerTotalKeepsTheBest)
     draw();
     submit();
     EXPECT_EQ(form->Label34->text(), QStringLiteral("0"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(), 2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(), 95);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(),
+              2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 3"), {user}).toInt(),
+              95);
 }
 
 TEST_P(Form30Test, EachWorkAreaSubmitsItsKeyedOrdersForFullMarksAndAShuffledOrderForNone)
@@ -283,9 +344,13 @@ TEST_P(Form30Test, EachWorkAreaSubmitsItsKeyedOrdersForFullMarksAndAShuffledOrde
     for (const Case &c : cases) {
         drawVariant(c.variant);
         ASSERT_EQ(form->paper().variant, c.variant);
-        EXPECT_TRUE((c.variant == 1 ? form->FrameCh3T18_1 : c.variant == 2 ? form->FrameCh3T18_2 : form->FrameCh3T18_3)
+        EXPECT_TRUE((c.variant == 1   ? form->FrameCh3T18_1
+                     : c.variant == 2 ? form->FrameCh3T18_2
+                                      : form->FrameCh3T18_3)
                         ->isVisible());
-        QTest::mouseClick(c.variant == 1 ? form->CmdCh3ZMT1 : c.variant == 2 ? form->CmdCh3ZMT2 : form->CmdCh3ZMT3,
+        QTest::mouseClick(c.variant == 1   ? form->CmdCh3ZMT1
+                          : c.variant == 2 ? form->CmdCh3ZMT2
+                                           : form->CmdCh3ZMT3,
                           Qt::LeftButton);
         settle();
         ProofWorkArea *area = c.variant == 1   ? static_cast<ProofWorkArea *>(platform::peek<Frmch3t18_1>())
@@ -334,15 +399,15 @@ TEST_P(Form30Test, WorkedAnswersShowTheirPaperAndCloseWithTheNextDraw)
     auto *w13 = platform::peek<Frm3T13>();
     ASSERT_NE(w13, nullptr);
     EXPECT_EQ(w13->windowTitle(), QStringLiteral("第13题解答"));
-    EXPECT_EQ(w13->source(), AnswerForm::Source::Chapter);
-    const QString text = w13->Worked->toPlainText();
+    EXPECT_EQ(w13->opener(), AnswerOpener::chapter(chapter3PaperKey(), 13));
+    const QString text = w13->Working->toPlainText();
     for (int i = 0; i < 9; ++i)
-        EXPECT_TRUE(text.contains(QuestionDocument::mathHtml(form->paper().LabT13Jd(i)).remove(QRegularExpression(
-            QStringLiteral("<[^>]*>")))))
+        EXPECT_TRUE(text.contains(QuestionDocument::mathHtml(form->paper().LabT13Jd(i))
+                                      .remove(QRegularExpression(QStringLiteral("<[^>]*>")))))
             << i;
     auto *w2 = platform::peek<Frm3T2>();
     ASSERT_NE(w2, nullptr);
-    EXPECT_TRUE(w2->Worked->toPlainText().contains(form->paper().LabT2Jd(3) == QLatin1String("1") ? QStringLiteral("正确的。")
+    EXPECT_TRUE(w2->Working->toPlainText().contains(form->paper().LabT2Jd(3) == QLatin1String("1") ? QStringLiteral("正确的。")
                                                                                                    : QStringLiteral("错误的。")));
     draw();
     EXPECT_EQ(platform::peek<Frm3T13>(), nullptr);
@@ -355,7 +420,7 @@ TEST_P(Form30Test, AWorkedAnswerOpenedAgainAfterANewDrawShowsTheNewPaper)
         QTest::mouseClick(form->CmdT2(13), Qt::LeftButton);
         settle();
         auto *w13 = platform::peek<Frm3T13>();
-        return w13 ? w13->Worked->toPlainText() : QString();
+        return w13 ? w13->Working->toPlainText() : QString();
     };
     auto matrixOf = [](const Chapter3Paper &p) {
         QStringList cells;
@@ -436,11 +501,15 @@ TEST(Chapter3Analysis, BandsVerdictsAndMessages)
     EXPECT_TRUE(a.fair.isEmpty() && a.poor.isEmpty());
     EXPECT_EQ(a.computation, QStringLiteral("很棒！！"));
     EXPECT_EQ(a.wish, QStringLiteral("再接再厉。"));
-    struct Rating { int total; const char *rating; };
+    struct Rating {
+        int total;
+        const char *rating;
+    };
     for (const Rating &r : {Rating{59, "很糟糕！！"}, Rating{60, "一般，"}, Rating{74, "一般，"}, Rating{75, "较好，"},
                             Rating{84, "较好，"}, Rating{85, "很棒，"}})
         EXPECT_EQ(analyseChapter3(areas, r.total, QString()).rating, QString::fromUtf8(r.rating)) << r.total;
-    EXPECT_TRUE(analyseChapter3(areas, 0, QStringLiteral("王五")).message.startsWith(QStringLiteral("亲爱的王五同学这不是")));
+    EXPECT_TRUE(
+        analyseChapter3(areas, 0, QStringLiteral("王五")).message.startsWith(QStringLiteral("亲爱的王五同学这不是")));
     EXPECT_TRUE(analyseChapter3(areas, 100, QStringLiteral("王五")).message.endsWith(QStringLiteral("再接再厉。")));
     set(0, 0, 0, 26, 0); // 26/45 < 0.6
     EXPECT_EQ(analyseChapter3(areas, 26, QString()).computation, QStringLiteral("有待提高！！"));

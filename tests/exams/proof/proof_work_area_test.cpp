@@ -147,10 +147,8 @@ TEST_F(ProofAreaTest, AddTakesTheSelectionInDisplayOrder)
         EXPECT_NEAR(platform::leftTwips(copy), 0, 15);
         top = platform::topTwips(copy) + platform::heightTwips(copy);
     }
-    // A statement whitened by Add needs two clicks to be selected again, and adding it
-    // again only whitens it.
-    clickShown(5);
-    EXPECT_FALSE(area->isSelected(Order[4]));
+    // A statement whitened by Add is selected again by one click, and adding it again
+    // only whitens it.
     clickShown(5);
     EXPECT_TRUE(area->isSelected(Order[4]));
     area->Command1_Click();
@@ -168,11 +166,11 @@ TEST_F(ProofAreaTest, AtMostOnePreviewCopyIsSelected)
     clickCopyOfShown(2);
     EXPECT_FALSE(area->isSelected(area->copyOf(Order[0])));
     EXPECT_TRUE(area->isSelected(area->copyOf(Order[1])));
-    clickCopyOfShown(1); // its count goes from 1 to 2
-    EXPECT_FALSE(area->isSelected(area->copyOf(Order[0])));
+    clickCopyOfShown(1); // whitened by the other's selection: one click selects it
+    EXPECT_TRUE(area->isSelected(area->copyOf(Order[0])));
     EXPECT_FALSE(area->isSelected(area->copyOf(Order[1])));
     clickCopyOfShown(1);
-    EXPECT_TRUE(area->isSelected(area->copyOf(Order[0])));
+    EXPECT_FALSE(area->isSelected(area->copyOf(Order[0])));
 }
 
 TEST_F(ProofAreaTest, UpDownAndDelete)
@@ -197,11 +195,10 @@ TEST_F(ProofAreaTest, UpDownAndDelete)
     area->Command4_Click();
     EXPECT_EQ(preview(), (QStringList{"1", "3", "4"}));
     EXPECT_FALSE(area->Frame2(area->copyOf(Order[1]))->isVisible());
-    // Added again, it goes to the end and still shows selected. (Add left its parity
-    // odd, so the first click only keeps it plain.)
+    // Added again, it goes to the end and still shows selected. (Add whitened it; one
+    // click selects it again.)
     clickShown(2);
-    EXPECT_FALSE(area->isSelected(Order[1]));
-    clickShown(2);
+    EXPECT_TRUE(area->isSelected(Order[1]));
     area->Command1_Click();
     EXPECT_EQ(preview(), (QStringList{"1", "3", "4", "2"}));
     EXPECT_TRUE(area->isSelected(area->copyOf(Order[1])));
@@ -361,6 +358,7 @@ TEST_F(LongAreaTest, ScrollingStopsWhenTheLastStatementIsInView)
 TEST_F(LongAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
 {
     addAll();
+    area->VScroll2->setValue(0); // Add scrolled the preview to its end
     area->activateWindow();
     QApplication::setActiveWindow(area);
     auto wheel = [&](int delta) {
@@ -391,6 +389,7 @@ TEST_F(LongAreaTest, OneWheelNotchPagesTheFocusedScrollBar)
 TEST_F(LongAreaTest, TheWheelPagesTheAreaUnderThePointer)
 {
     addAll();
+    area->VScroll2->setValue(0); // Add scrolled the preview to its end
     const int step = platform::WheelPager::of(area->VScroll1)->notchStep();
     auto wheelOver = [&](QWidget *over, int delta) {
         QPointF pos(5, 5);

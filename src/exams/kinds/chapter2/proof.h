@@ -5,6 +5,7 @@
 #include "exams/kinds/answer_check.h"
 #include "exams/kinds/chapter2/geometry.h"
 #include "exams/kinds/declarations.h"
+#include "exams/kinds/proof_order.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -37,14 +38,12 @@ struct ProofOrderQuestion {
 ProofOrderQuestion drawProofOrder();
 
 enum class ProofVerdict { Right, Wrong, OutOfRange };
-// The typed order: Right when its seven numbers, taken back to statement numbers
-// through the paper's order, are one accepted order; OutOfRange when a number is not
-// 1 to 7 (an empty piece or a final "," included); Wrong otherwise (empty included).
+// The typed order through the shared scorer (proof_order.h): Right when it is one
+// whole accepted order; OutOfRange when an item is not 1 to 7; Wrong otherwise.
 ProofVerdict judgeProofOrder(const ProofOrderQuestion &q, const QString &typed);
 
 // Chapter 2's question 18: the proof (3 points) and the image line (2 points) in
-// boxes 0 and 1. A number outside 1 to 7 in the proof ends the scoring there: the
-// question scores 0 and the line is not looked at.
+// boxes 0 and 1, scored independently (a malformed proof does not void the line).
 struct ProofAndLinePart {
     const ProofOrderQuestion &proof;
     const ImageLineQuestion &line;
@@ -59,8 +58,7 @@ struct ProofAndLinePart {
     void rightAnswer(std::span<QString, 2> typed) const;
 };
 
-// True when the changed proof text should show the out-of-range message: trimmed,
-// longer than one character, ending with ",", and a number before it outside 1..7.
+// The out-of-range message of the order box while typing (proof_order.h), n = 7.
 bool proofTextOutOfRange(const QString &text);
 
 } // namespace exams::kinds

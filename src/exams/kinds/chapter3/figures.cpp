@@ -170,67 +170,18 @@ ProofQuestion drawProof()
     return q;
 }
 
-std::vector<long long> proofItems(const QString &typed)
-{
-    QStringList pieces = trimBlanks(typed).split(QLatin1Char(','));
-    if (!pieces.isEmpty() && pieces.last().isEmpty())
-        pieces.removeLast();
-    std::vector<long long> items;
-    for (const QString &piece : pieces)
-        items.push_back(arith::NumericRounded(utf8(piece)));
-    return items;
-}
-
-OrderOutcome checkProofOrder(const QString &typed, int n, int minimumRun,
-                             const platform::FixedArray<int, 1, 25> &order, const QString &keys)
-{
-    if (trimBlanks(typed).isEmpty())
-        return OrderOutcome::NotAccepted;
-    const std::vector<long long> items = proofItems(typed);
-    for (long long d : items)
-        if (d < 1 || d > n)
-            return OrderOutcome::OutOfRange;
-    if (static_cast<int>(items.size()) > n || static_cast<int>(items.size()) < minimumRun)
-        return OrderOutcome::NotAccepted;
-    std::vector<int> statements;
-    for (long long d : items)
-        statements.push_back(order(static_cast<int>(d)) + 1);
-    for (const QString &accepted : keys.split(QLatin1Char('#'), Qt::SkipEmptyParts)) {
-        std::vector<int> key;
-        for (const QString &s : accepted.split(QLatin1Char(',')))
-            key.push_back(s.toInt());
-        if (key.size() < statements.size())
-            continue;
-        for (std::size_t start = 0; start + statements.size() <= key.size(); ++start)
-            if (std::equal(statements.begin(), statements.end(), key.begin() + static_cast<long>(start)))
-                return OrderOutcome::Accepted;
-    }
-    return OrderOutcome::NotAccepted;
-}
-
-bool proofTextOutOfRange(const QString &text, int n)
-{
-    const QString t = trimBlanks(text);
-    if (t.size() <= 1 || !t.endsWith(QLatin1Char(',')))
-        return false;
-    for (long long d : proofItems(t))
-        if (d < 1 || d > n)
-            return true;
-    return false;
-}
-
 int scoreProof(const ProofQuestion &q, const ProofAnswers &typed, ProofMarks &marks)
 {
     const int n = proofStatementCount(q.variant);
     const QString &keys = q.variant == 1 ? q.ch3T18_1JD : q.variant == 2 ? q.ch3T18_2JD : q.ch3T18_3JD.mid(1);
-    const OrderOutcome outcome = q.variant == 0 ? OrderOutcome::NotAccepted
-                                                : checkProofOrder(typed.order, n, 7, q.ProofStatementOrder, keys);
-    marks.order = markFor(outcome == OrderOutcome::Accepted);
+    const bool ordered =
+        q.variant != 0
+        && judgeProofOrder(typed.order, shownStatements(q.ProofStatementOrder, n), keys) == ProofOrderOutcome::Accepted;
+    marks.order = markFor(ordered);
     if (q.variant != 3)
-        return outcome == OrderOutcome::Accepted ? 5 : 0;
-    if (outcome == OrderOutcome::OutOfRange)
-        return 0;
-    int points = outcome == OrderOutcome::Accepted ? 2 : 0;
+        return ordered ? 5 : 0;
+    // The matrix is scored whatever the order box holds.
+    int points = ordered ? 2 : 0;
 
     // The matrix: C = A E with E the edge vectors e and f as columns.
     auto corner = [&](int i) { return arith::NumericRounded(utf8(q.Labch3T18_3(i))); };

@@ -7,10 +7,12 @@
 #include "exams/kinds/answer_check.h"
 #include "exams/kinds/chapter3/field_slice.h"
 #include "exams/kinds/declarations.h"
+#include "exams/kinds/proof_order.h"
 #include "platform/control_array.h"
 
 #include <QString>
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -50,6 +52,8 @@ struct FaceTransformQuestion {
 
     // a11, a21, a12, a22 (column by column, as the boxes stand).
     static constexpr int boxCount = 4;
+    // The boxes are numbered column by column (a11, a21, a12, a22); read row by row.
+    static constexpr std::array<int, 4> readingOrder{0, 2, 1, 3};
     template <class V> void fields(V &v) const
     {
         // The images of (1, 0) and (0, 1) are the columns of the matrix.
@@ -104,6 +108,8 @@ struct ProofQuestion {
     // The order boxes of variants 1 and 2, then variant 3's order, a11, a21, a12, a22;
     // only the drawn variant's boxes are scored.
     static constexpr int boxCount = 7;
+    // Variant 3's matrix is numbered column by column; read row by row.
+    static constexpr std::array<int, 7> readingOrder{0, 1, 2, 3, 5, 4, 6};
     template <class V> void fields(V &v) const
     {
         v.data("variant", variant);
@@ -127,20 +133,6 @@ ProofQuestion drawProof();
 // The number of statements of a variant: 19, 19, 7.
 int proofStatementCount(int variant);
 
-enum class OrderOutcome { Accepted, NotAccepted, OutOfRange };
-// The typed order checked against the accepted orders (keys "#"-separated, in
-// statement numbers): the typed items (a trailing comma adds none), each a display
-// number 1..n, mapped through the paper's order, must be a contiguous run of at least
-// minimumRun items inside one accepted order. A number outside 1..n is out of range;
-// an empty text, more than n items or an empty item is not accepted.
-OrderOutcome checkProofOrder(const QString &typed, int n, int minimumRun,
-                             const platform::FixedArray<int, 1, 25> &order, const QString &keys);
-// The display numbers of a typed order (items at ","; a final "," adds none).
-std::vector<long long> proofItems(const QString &typed);
-// Whether the changed order text shows the out-of-range message: trimmed, longer
-// than one character, ending with ",", and an item outside 1..n.
-bool proofTextOutOfRange(const QString &text, int n);
-
 // Typed answers of question 18: the order box of the drawn variant and variant 3's
 // matrix in column order (1) a11, (2) a21, (3) a12, (4) a22.
 struct ProofAnswers {
@@ -151,8 +143,8 @@ struct ProofMarks {
     BoxMark order = BoxMark::Unmarked;
     platform::FixedArray<BoxMark, 1, 4> matrix;
 };
-// Variants 1 and 2: 5 or 0. Variant 3: the order 2 (an out-of-range order gives 0 for
-// the whole question and leaves the matrix unmarked), the matrix 3.
+// Variants 1 and 2: 5 or 0. Variant 3: the order 2, the matrix 3, each scored on its
+// own. An order scores only as one whole accepted order (proof_order.h).
 int scoreProof(const ProofQuestion &q, const ProofAnswers &typed, ProofMarks &marks);
 
 } // namespace exams::kinds

@@ -1,0 +1,221 @@
+#include "experiments/conics/frms88shiyanqu.h"
+
+#include "experiments/area_widgets.h"
+#include "experiments/conics/conic_model.h"
+#include "experiments/drawing_box.h"
+#include "experiments/experiment_area.h"
+#include "experiments/experiment_page.h"
+#include "experiments/numbers_model.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRectF>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace experiments {
+
+using platform::setGeometryTwips;
+
+namespace {
+const QString Defaults[2] = {QStringLiteral("3"), QStringLiteral("2")};
+
+QLabel *equationLabel(QWidget *parent, const QString &text, double left, double top, double width,
+                      Qt::Alignment alignment, const QColor &colour = Qt::black)
+{
+    QLabel *label = resultLabel(parent, left, top, width, 375);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setText(text);
+    setTextColour(label, colour);
+    return label;
+}
+
+QFrame *fractionBar(QWidget *parent, double left, double top, double width)
+{
+    auto *bar = new QFrame(parent);
+    bar->setFrameShape(QFrame::HLine);
+    bar->setFrameShadow(QFrame::Plain);
+    setGeometryTwips(bar, left, top, width, 30);
+    return bar;
+}
+} // namespace
+
+Frms88shiyanqu::Frms88shiyanqu()
+{
+    setWindowTitle(QStringLiteral("二次曲线几何性质的研究实验区"));
+    paintArea(this);
+
+    Frame3 = new QGroupBox(QStringLiteral("参数输入区"), this);
+    Frame3->setFont(kaiFont(14.25));
+    Frame3->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(128,128,255); }"));
+    setGeometryTwips(Frame3, 240, 120, 7215, 975);
+    auto letter = [this](const QString &html, double left) {
+        QLabel *label = captionLabel(Frame3, html, left, 480);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(15.75);
+        font.setBold(true);
+        font.setItalic(true);
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: black;"));
+        label->adjustSize();
+    };
+    letter(QStringLiteral("m"), 240);
+    letter(QStringLiteral("n"), 2640);
+    letter(QStringLiteral("θ"), 4850);
+    const double boxLefts[3] = {720, 3000, 5400};
+    const double barLefts[3] = {2040, 4320, 6720};
+    const QString designed[3] = {Defaults[0], Defaults[1], QStringLiteral("0")};
+    for (int i = 0; i < 3; ++i) {
+        auto *box = new QLineEdit(designed[i], Frame3);
+        box->setFont(songFont(12, true));
+        box->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: rgb(224,224,224); }"));
+        setGeometryTwips(box, boxLefts[i], 480, 1695, 375);
+        Text1.set(i, box);
+        auto *bar = new QScrollBar(Qt::Vertical, Frame3);
+        bar->setRange(i == 2 ? 0 : -30, i == 2 ? 180 : 30);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(0);
+        setGeometryTwips(bar, barLefts[i], 480, 375, 375);
+        VScroll1.set(i, bar);
+    }
+
+    Frame1 = new QWidget(this);
+    setGeometryTwips(Frame1, 7680, 120, 5175, 1095);
+    captionLabel(Frame1, QStringLiteral("标准方程"), 240, 450);
+    Label4.set(3, equationLabel(Frame1, QString(), 1440, 420, 495, Qt::AlignHCenter));
+    captionLabel(Frame1, QStringLiteral("<i>x</i><sup>2</sup>"), 1990, 120);
+    fractionBar(Frame1, 1800, 590, 735);
+    Label4.set(0, equationLabel(Frame1, QStringLiteral("9"), 1800, 640, 735, Qt::AlignHCenter));
+    Label4.set(1, equationLabel(Frame1, QStringLiteral("+"), 2640, 420, 495, Qt::AlignHCenter));
+    captionLabel(Frame1, QStringLiteral("<i>y</i><sup>2</sup>"), 3385, 120);
+    fractionBar(Frame1, 3195, 590, 735);
+    Label4.set(2, equationLabel(Frame1, QStringLiteral("4"), 3195, 640, 735, Qt::AlignHCenter));
+    captionLabel(Frame1, QStringLiteral("= 1"), 4080, 450);
+
+    Picture1 = new DrawingBox(this);
+    Picture1->setBackColour(QColor(224, 224, 224));
+    setGeometryTwips(Picture1, 240, 1200, 11000, 8100);
+
+    Frame2 = new QWidget(this);
+    setGeometryTwips(Frame2, 480, 8040, 11055, 855);
+    captionLabel(Frame2, QStringLiteral("逆时针旋转"), 120, 320);
+    Label7 = captionLabel(Frame2, QStringLiteral("0"), 1560, 320);
+    captionLabel(Frame2, QStringLiteral("度后的方程"), 1980, 320);
+    const QColor blue(0, 0, 255);
+    Label4.set(4, equationLabel(Frame2, QStringLiteral("0.11"), 3480, 270, 1335, Qt::AlignRight, blue));
+    captionLabel(Frame2, QStringLiteral("<i>x</i><sup>2</sup>"), 4880, 230);
+    Label4.set(5, equationLabel(Frame2, QStringLiteral("+ 0"), 5325, 270, 1455, Qt::AlignRight, blue));
+    captionLabel(Frame2, QStringLiteral("<i>xy</i>"), 6900, 270);
+    Label4.set(6, equationLabel(Frame2, QStringLiteral("+ 0.25"), 7605, 270, 1575, Qt::AlignRight, blue));
+    captionLabel(Frame2, QStringLiteral("<i>y</i><sup>2</sup> = 1"), 9285, 230);
+
+    for (int i = 0; i < 3; ++i) {
+        connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+        connect(VScroll1(i), &QScrollBar::valueChanged, this, [this, i] { VScroll1_Change(i); });
+    }
+}
+
+void Frms88shiyanqu::formLoad()
+{
+    const double W = platform::screenWidthTwips(), H = platform::screenHeightTwips();
+    // The outer frame, title bar included, covers the screen above the task bar's strip.
+    setFrameGeometryTwips(0, 0, W, H - 450);
+    setGeometryTwips(Picture1, 240, 1200, W - 1600, H - 1095 - 855 - 1200);
+    platform::moveTwips(Frame2, 240 + 100, 1200 + (H - 3150) + 60);
+    ConicM = 3;
+    ConicN = 2;
+    ConicScale = conicScale(ConicM, ConicN);
+}
+
+void Frms88shiyanqu::sideChanged(int index)
+{
+    const int other = 1 - index;
+    if (boxNumber(Text1(index)) == 0)
+        Text1(index)->setText(Defaults[index]); // runs this handling for the default first
+    if (boxNumber(Text1(index)) < 0 && boxNumber(Text1(other)) < 0) {
+        platform::msgBox(QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"));
+        Text1(index)->setText(Defaults[index]);
+        Text1(index)->setFocus();
+        return;
+    }
+    updateStandardEquation();
+}
+
+void Frms88shiyanqu::updateStandardEquation()
+{
+    const double m = boxNumber(Text1(0)), n = boxNumber(Text1(1));
+    const StandardEquation e = standardEquation(m, n);
+    Label4(3)->setText(e.leadingSign);
+    Label4(1)->setText(e.between);
+    Label4(0)->setText(e.mSquared);
+    Label4(2)->setText(e.nSquared);
+    ConicM = m;
+    ConicN = n;
+    ConicScale = conicScale(m, n);
+}
+
+void Frms88shiyanqu::Text1_Change(int index)
+{
+    if (index < 2) {
+        sideChanged(index);
+        return;
+    }
+    double theta = boxNumber(Text1(2));
+    if (!(theta >= 0 && theta <= 180))
+        theta = 0;
+    ConicAngle = theta;
+    angleSet = true;
+    VScroll1(2)->setValue(static_cast<int>(platform::roundHalfEven(theta)));
+    Label7->setText(numberText(ConicAngle));
+    Label7->adjustSize();
+    huaquxian();
+}
+
+void Frms88shiyanqu::VScroll1_Change(int index)
+{
+    const QString value = QString::number(VScroll1(index)->value());
+    if (Text1(index)->text() != value)
+        Text1(index)->setText(value);
+    if (index == 2) {
+        ConicAngle = boxNumber(Text1(2));
+        angleSet = true;
+        Label7->setText(numberText(ConicAngle));
+        Label7->adjustSize();
+        huaquxian();
+    }
+}
+
+void Frms88shiyanqu::huaquxian()
+{
+    Picture1->setScale(-5500, 4050, 5500, -4050);
+    Picture1->clear();
+    const QColor black(0, 0, 0), blue(0, 0, 255);
+    // The axes cross the whole box, which shows more than the area asked for along its
+    // longer side (a unit is as long across as up).
+    const QRectF seen = Picture1->visibleArea();
+    for (int x = static_cast<int>(std::floor(seen.left())); x <= seen.right(); ++x)
+        Picture1->dot(x, 0, black, 2);
+    for (int y = static_cast<int>(std::floor(seen.top())); y <= seen.bottom(); ++y)
+        Picture1->dot(0, y, black, 2);
+    for (const QPointF &p : conicDots(ConicM, ConicN, 0))
+        Picture1->dot(p.x(), p.y(), black, 2);
+    const TurnedEquation e = turnedEquation(ConicM, ConicN, ConicAngle);
+    Label4(4)->setText(e.aText);
+    Label4(5)->setText(e.bText);
+    Label4(6)->setText(e.cText);
+    const double reach = std::hypot(std::max(-seen.left(), seen.right()), std::max(-seen.top(), seen.bottom()));
+    for (const QPointF &p : turnedAxisDots(ConicAngle, reach))
+        Picture1->dot(p.x(), p.y(), blue, 2);
+    for (const QPointF &p : conicDots(ConicM, ConicN, ConicAngle))
+        Picture1->dot(p.x(), p.y(), blue, 2);
+}
+
+} // namespace experiments

@@ -1,0 +1,67 @@
+#pragma once
+// Experiment 3 (applications of linear systems): the diet problem's keys, the traffic
+// network's recorded flows, its augmented matrix and reduced keys, the correction
+// guard and the scoring. Qt Core only.
+//
+// The network has six crossings and seven unknown flows x1 … x7; nine streets with
+// recorded flows r0 … r8 enter or leave it. Row i of the augmented matrix is the
+// balance of crossing i.
+
+#include "experiments/experiment_model.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace experiments {
+
+// 6 rows × 8 columns of fraction texts, row-major.
+using NetworkMatrix = std::array<QString, 48>;
+
+// The flows as generated: each 50k + 100 with k = int(10r).
+std::array<int, 9> drawFlows(const RandomSource &rnd);
+// The augmented matrix from the recorded flows as typed (column 8 of row 2 is the
+// text of r1 itself).
+NetworkMatrix networkMatrix(const std::array<QString, 9> &flows);
+// The reduced row echelon form (fractions in lowest terms, zero rows "0").
+NetworkMatrix reduced(const NetworkMatrix &m);
+// Whether the recorded flows balance (the system is solvable).
+bool flowsBalance(const std::array<QString, 9> &flows);
+// How many flows differ in value from the generated ones.
+int correctionCount(const std::array<QString, 9> &flows, const std::array<int, 9> &generated);
+QString correctionMessage();
+
+// The two basis vectors of the general solution (x6, x7 free).
+const std::array<std::array<int, 7>, 2> &KeyBasis();
+// The accepted reason phrases (0–16) and solution phrases (17–22).
+const QStringList &PhraseList();
+// What the reason and solution boxes look for, shown beside them: an answer is right
+// when it contains one of the accepted phrases, of which each hint quotes one.
+QString reasonHint();
+QString solutionHint();
+
+struct DietAnswers {
+    QString exists1, milk, soy, whey, exists2, reason, solution;
+};
+struct DietMarks {
+    bool exists1 = false, milk = false, soy = false, whey = false, exists2 = false, reason = false, solution = false;
+    bool secondTaskImpossible = false; // the amount boxes of task (2) turn white
+    int points = 0;
+};
+DietMarks scoreDiet(const DietAnswers &a);
+
+struct NetworkAnswers {
+    std::array<QString, 9> flows;                   // r0 … r8 as they now stand
+    std::array<QString, 7> x;                       // x1 … x7
+    NetworkMatrix matrix;                           // the typed augmented matrix
+    std::array<std::array<QString, 7>, 3> solution; // two basis vectors, particular solution
+};
+struct NetworkMarks {
+    bool crossings = false, matrix = false, basis = false, particular = false;
+    int points = 0;
+};
+NetworkMarks scoreNetwork(const NetworkAnswers &a);
+
+} // namespace experiments

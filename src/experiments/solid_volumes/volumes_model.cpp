@@ -1,0 +1,447 @@
+#include "experiments/solid_volumes/volumes_model.h"
+
+#include "arith/numeric.h"
+#include "platform/text.h"
+
+#include <cmath>
+
+namespace experiments::volumes {
+
+bool VertexSet::isFinite() const
+{
+    for (const Point3 &p : points_)
+        for (double c : p)
+            if (!std::isfinite(c))
+                return false;
+    return true;
+}
+
+double Det3(const Matrix3 &m)
+{
+    // Sarrus with rows 0–2 and columns 1–3 of the classic arrays (0–2 here).
+    const double positive = m[0][0] * m[1][1] * m[2][2] + m[0][1] * m[1][2] * m[2][0] + m[0][2] * m[1][0] * m[2][1];
+    const double negative = m[0][2] * m[1][1] * m[2][0] + m[0][0] * m[1][2] * m[2][1] + m[0][1] * m[1][0] * m[2][2];
+    return positive - negative;
+}
+
+Matrix3 columnsMatrix(const Point3 &a, const Point3 &b, const Point3 &c)
+{
+    Matrix3 m{};
+    for (int r = 0; r < 3; ++r) {
+        m[r][0] = a[r];
+        m[r][1] = b[r];
+        m[r][2] = c[r];
+    }
+    return m;
+}
+
+Point3 minus(const Point3 &p, const Point3 &q) { return {p[0] - q[0], p[1] - q[1], p[2] - q[2]}; }
+
+double Distance3(const Point3 &p, const Point3 &q)
+{
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+double roundTenths(double v)
+{
+    if (v >= 0)
+        return std::trunc(10 * v + 0.5) / 10;
+    return -std::trunc(10 * std::abs(v) + 0.5) / 10;
+}
+
+double truncTenths(double v) { return std::trunc(10 * v) / 10; }
+
+QString vertexCaption(const Point3 &p)
+{
+    return QStringLiteral("(%1,%2,%3),").arg(numberText(p[0]), numberText(p[1]), numberText(p[2]));
+}
+
+QString apexCaption(const Point3 &p)
+{
+    auto text = [](double v) { return v < 0 ? numberText(v) : QStringLiteral(" ") + numberText(v); };
+    return QStringLiteral("(%1,%2,%3)").arg(text(p[0]), text(p[1]), text(p[2]));
+}
+
+namespace {
+
+int draw(const RandomSource &rnd, double base, double span)
+{
+    return static_cast<int>(std::trunc(base + span * rnd()));
+}
+
+// The point at azimuth a, elevation e and length r (degrees, π taken as 3.1415926),
+// each coordinate truncated to tenths.
+Point3 spherical(int a, int e, int r)
+{
+    constexpr double Pi = 3.1415926;
+    const double ar = a * Pi / 180, er = e * Pi / 180;
+    return {truncTenths(r * std::cos(er) * std::cos(ar)), truncTenths(r * std::sin(er)),
+            truncTenths(r * std::cos(er) * std::sin(ar))};
+}
+
+// The three edge ends of tasks 2 and 3: end 3 steep, end 1 near the x axis, end 2 near
+// the z axis, in this order of draws.
+void drawEdgeEnds(VertexSet &v, const RandomSource &rnd)
+{
+    const int a = draw(rnd, 40, 10);
+    const int e = draw(rnd, 45, 45);
+    const int r = draw(rnd, 15, 5);
+    v.vertex(3) = spherical(a, e, r);
+    const int a1 = a - draw(rnd, 40, 10);
+    const int e1 = static_cast<int>(std::trunc(-10 * rnd()));
+    const int r1 = draw(rnd, 15, 5);
+    v.vertex(1) = spherical(a1, e1, r1);
+    const int a2 = draw(rnd, 40, 10) + a;
+    const int e2 = static_cast<int>(std::trunc(-10 * rnd()));
+    const int r2 = draw(rnd, 15, 5);
+    v.vertex(2) = spherical(a2, e2, r2);
+}
+
+void drawCorner(VertexSet &v, const RandomSource &rnd, double span)
+{
+    for (int i = 0; i < 3; ++i)
+        v(i, 0) = std::trunc(-span * rnd()) / 10;
+}
+
+void translate(VertexSet &v, int last)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 1; j <= last; ++j)
+            v(i, j) = roundTenths(v(i, j) + v(i, 0));
+}
+
+void copyShown(const VertexSet &from, VertexSet &to)
+{
+    for (int j = 0; j < to.count(); ++j)
+        to.vertex(j) = from.vertex(j);
+}
+
+} // namespace
+
+void SetT3(VolumesTasks &t, const RandomSource &rnd)
+{
+    VertexSet &v = t.T3Vtx;
+    drawEdgeEnds(v, rnd);
+    drawCorner(v, rnd, 50);
+    translate(v, 3);
+    copyShown(v, t.T3VtxShown);
+    const Point3 &o = v.vertex(0);
+    t.TaskAnswer[3] =
+        std::abs(Det3(columnsMatrix(minus(v.vertex(1), o), minus(v.vertex(2), o), minus(v.vertex(3), o)))) / 6;
+}
+
+void SetT2(VolumesTasks &t, const RandomSource &rnd)
+{
+    VertexSet &v = t.T2Vtx;
+    drawEdgeEnds(v, rnd);
+    drawCorner(v, rnd, 80);
+    for (int i = 0; i < 3; ++i) {
+        v(i, 4) = v(i, 2) + v(i, 1);
+        v(i, 5) = v(i, 3) + v(i, 1);
+        v(i, 6) = v(i, 3) + v(i, 2);
+        v(i, 7) = v(i, 2) + v(i, 1) + v(i, 3);
+    }
+    translate(v, 7);
+    copyShown(v, t.T2VtxShown);
+    const Point3 &o = v.vertex(0);
+    t.TaskAnswer[2] =
+        std::abs(Det3(columnsMatrix(minus(v.vertex(1), o), minus(v.vertex(2), o), minus(v.vertex(3), o))));
+}
+
+void SetT4(VolumesTasks &t, const RandomSource &rnd)
+{
+    VertexSet &v = t.T4Vtx;
+    const double root3 = std::sqrt(3.0);
+    const double h = std::trunc(300 + 51 * rnd()) / 10;
+    v.vertex(6) = {0, h, 0};
+    Point3 d[3];
+    d[0][2] = draw(rnd, 5, 6);
+    d[0][1] = -draw(rnd, 15, 6);
+    d[0][0] = std::trunc(2 - d[0][2] / root3 + 8 * rnd());
+    d[1][0] = -draw(rnd, 5, 6);
+    d[1][1] = -draw(rnd, 15, 6);
+    const double c = root3 * d[1][0] + 5;
+    d[1][2] = std::trunc(c + 2 * std::abs(c) * rnd());
+    d[2][2] = -draw(rnd, 5, 6);
+    d[2][1] = -draw(rnd, 15, 6);
+    d[2][0] = std::trunc(2 + d[2][2] / root3 + 8 * rnd());
+    const double top = std::trunc(10 + 6 * rnd()) / 10;
+    const double bottom = std::trunc(20 + 6 * rnd()) / 10;
+    for (int k = 0; k < 3; ++k) {
+        v.vertex(k) = {d[k][0] * bottom, roundTenths(h + d[k][1] * bottom), d[k][2] * bottom};
+        v.vertex(k + 3) = {d[k][0] * top, roundTenths(h + d[k][1] * top), d[k][2] * top};
+    }
+    const Point3 &e = v.vertex(6);
+    const double big =
+        std::abs(Det3(columnsMatrix(minus(v.vertex(0), e), minus(v.vertex(1), e), minus(v.vertex(2), e))));
+    const double small =
+        std::abs(Det3(columnsMatrix(minus(v.vertex(3), e), minus(v.vertex(4), e), minus(v.vertex(5), e))));
+    t.TaskAnswer[4] = (big - small) / 6;
+    copyShown(v, t.T4VtxShown);
+}
+
+void T5Three(VolumesTasks &t, const RandomSource &rnd)
+{
+    VertexSet &v = t.T5Vtx;
+    for (int k = 4; k <= 6; ++k) {
+        const double y = std::trunc(150 + 101 * rnd()) / 10;
+        const double along = (y - v(1, 8)) / (v(1, k - 4) - v(1, 8));
+        v(0, k) = roundTenths(v(0, 8) + (v(0, k - 4) - v(0, 8)) * along);
+        v(1, k) = y;
+        v(2, k) = roundTenths(v(2, 8) + (v(2, k - 4) - v(2, 8)) * along);
+    }
+}
+
+bool T5One(VolumesTasks &t)
+{
+    VertexSet &v = t.T5Vtx;
+    const Point3 a = minus(v.vertex(5), v.vertex(4));
+    const Point3 b = minus(v.vertex(6), v.vertex(4));
+    const Point3 n = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    auto dot = [](const Point3 &p, const Point3 &q) { return p[0] * q[0] + p[1] * q[1] + p[2] * q[2]; };
+    const double delta = -dot(n, v.vertex(4));
+    const Point3 edge = minus(v.vertex(3), v.vertex(8));
+    const double divisor = dot(n, edge);
+    // An edge parallel to the plane meets it nowhere: this pass fails.
+    if (divisor == 0 || !std::isfinite(divisor))
+        return false;
+    const double s = -(dot(n, v.vertex(8)) + delta) / divisor;
+    Point3 p;
+    for (int i = 0; i < 3; ++i) {
+        p[std::size_t(i)] = roundTenths(v(i, 8) + s * edge[std::size_t(i)]);
+        if (!std::isfinite(p[std::size_t(i)]))
+            return false;
+    }
+    v.vertex(7) = p;
+    return true;
+}
+
+void SetT5(VolumesTasks &t, const RandomSource &rnd)
+{
+    constexpr double Pi = 3.141592;
+    VertexSet &v = t.T5Vtx;
+    int phi = draw(rnd, 50, 40);
+    for (int k = 0; k <= 3; ++k) {
+        if (k > 0)
+            phi += draw(rnd, 50, 40);
+        const double radians = phi * Pi / 180;
+        v.vertex(k) = {std::trunc(200 * std::cos(radians)) / 10, 0, std::trunc(200 * std::sin(radians)) / 10};
+    }
+    v.vertex(8) = {0, std::trunc(400 + 101 * rnd()) / 10, 0};
+    t.t5Passes = 0;
+    for (;;) {
+        ++t.t5Passes;
+        T5Three(t, rnd);
+        if (T5One(t) && v(1, 7) >= 5 && v(1, 7) <= 30)
+            break;
+    }
+    const Point3 &apex = v.vertex(8);
+    auto pyramid = [&](int p, int q, int r) {
+        return std::abs(
+            Det3(columnsMatrix(minus(v.vertex(p), apex), minus(v.vertex(q), apex), minus(v.vertex(r), apex))));
+    };
+    t.TaskAnswer[5] = (pyramid(0, 1, 2) + pyramid(0, 2, 3) - pyramid(4, 5, 6) - pyramid(4, 6, 7)) / 6;
+    copyShown(v, t.T5VtxShown);
+}
+
+void generateVolumes(VolumesTasks &t, const RandomSource &rnd)
+{
+    SetT3(t, rnd);
+    SetT2(t, rnd);
+    SetT4(t, rnd);
+    SetT5(t, rnd);
+}
+
+// ----- Scoring -----
+
+bool hasFullWidthPunctuation(const QString &typed)
+{
+    return typed.contains(QChar(0xFF08)) || typed.contains(QChar(0xFF09)) || typed.contains(QChar(0xFF0C));
+}
+
+QString fullWidthMessage() { return QStringLiteral("输入格式错误，请检查是否是在英文状态下输入！"); }
+
+namespace {
+
+double leadingValue(const QString &piece) { return arith::NumericValue(piece.toStdString()); }
+
+// Mid(text, start, length) of the classic string functions (positions from 1); a cut
+// that those functions refuse (a negative length) gives nothing.
+std::optional<QString> cut(const QString &text, qsizetype start, qsizetype length)
+{
+    if (start < 1 || length < 0)
+        return std::nullopt;
+    return text.mid(start - 1, length);
+}
+
+double pieceValue(const std::optional<QString> &piece) { return piece ? leadingValue(*piece) : 0; }
+
+} // namespace
+
+Point3 readPoint(const QString &typed)
+{
+    QString text = typed;
+    text.remove(QLatin1Char(' '));
+    const qsizetype c1 = text.indexOf(QLatin1Char(',')) + 1; // 0 when there is none
+    const double x = c1 == 0 ? 0 : pieceValue(cut(text, 2, c1 - 2));
+    const QString rest = c1 == 0 ? text : text.mid(c1);
+    const qsizetype c2 = rest.indexOf(QLatin1Char(',')) + 1;
+    const double y = c2 == 0 ? 0 : pieceValue(cut(rest, 1, c2 - 1));
+    const double z =
+        c2 == 0 ? pieceValue(cut(rest, 1, rest.size() - 1)) : pieceValue(cut(rest, c2 + 1, rest.size() - c2 - 1));
+    return {x, y, z};
+}
+
+BoxMark scoreVolume(const QString &typed, double key, double fullTolerance, int full, int partial)
+{
+    if (!beginsWithNumber(typed))
+        return {};
+    const double value = numberValue(trimBlanks(typed));
+    if (!std::isfinite(value))
+        return {};
+    const double d = std::abs(value - key);
+    if (d < fullTolerance)
+        return {VolumeMark::Right, full};
+    if (d < 1)
+        return {VolumeMark::Near, partial};
+    return {};
+}
+
+BoxMark scorePoint(const QString &typed, const Point3 &key)
+{
+    QString text = trimBlanks(typed);
+    text.remove(QLatin1Char(' '));
+    if (text.isEmpty())
+        return {};
+    const Point3 p = readPoint(text);
+    bool full = true, near = true;
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(p[std::size_t(i)]))
+            return {};
+        const double d = std::abs(p[std::size_t(i)] - key[std::size_t(i)]);
+        full = full && d < 0.0001;
+        near = near && d < 1;
+    }
+    if (full)
+        return {VolumeMark::Right, 20};
+    if (near)
+        return {VolumeMark::Near, 10};
+    return {};
+}
+
+VolumesScore scoreVolumes(const VolumesTasks &t, const QString &answer2, const QString &answer3, const QString &point,
+                          const QString &answer4, const QString &answer5)
+{
+    VolumesScore s;
+    s.answer2 = scoreVolume(answer2, t.TaskAnswer[2], 0.0001, 15, 8);
+    s.answer3 = scoreVolume(answer3, t.TaskAnswer[3], 0.0001, 15, 8);
+    s.point = scorePoint(point, t.T4Vtx.vertex(6));
+    s.answer4 = scoreVolume(answer4, t.TaskAnswer[4], 0.0001, 20, 10);
+    s.answer5 = scoreVolume(answer5, t.TaskAnswer[5], 0.001, 30, 15);
+    s.total = std::min(100, s.answer2.points + s.answer3.points + s.point.points + s.answer4.points + s.answer5.points);
+    return s;
+}
+
+// ----- Work area -----
+
+VertexSet MtoV(const Matrix3 &m)
+{
+    VertexSet v(8);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            v(r, c + 1) = m[r][c];
+        v(r, 0) = 0;
+        v(r, 4) = v(r, 2) + v(r, 1);
+        v(r, 5) = v(r, 3) + v(r, 1);
+        v(r, 6) = v(r, 3) + v(r, 2);
+        v(r, 7) = v(r, 2) + v(r, 1) + v(r, 3);
+    }
+    return v;
+}
+
+Matrix3 readCells(const std::array<QString, 9> &cells)
+{
+    Matrix3 m{};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            m[r][c] = numberValue(cells[std::size_t(3 * c + r)]);
+    return m;
+}
+
+QString cellText(double value)
+{
+    if (value == 0)
+        return QStringLiteral(" 0");
+    QString text = numberText(value);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return value < 0 ? text : QStringLiteral(" ") + text;
+}
+
+ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText, const QString &kText,
+                                     const QString &jText, Matrix3 &result)
+{
+    const std::int64_t i = arith::NumericRounded(iText.toStdString());
+    const std::int64_t j = arith::NumericRounded(jText.toStdString());
+    if (i < 1 || i > 3 || j < 1 || j > 3)
+        return ColumnOpOutcome::Ignored;
+    if (i == j)
+        return ColumnOpOutcome::EqualColumns;
+    // The multiplier is kept as typed: 0.1 stays 0.1.
+    const double k = numberValue(kText);
+    result = source;
+    for (int r = 0; r < 3; ++r)
+        result[r][i - 1] = k * result[r][j - 1] + result[r][i - 1];
+    return ColumnOpOutcome::Applied;
+}
+
+QString equalColumnsMessage() { return QStringLiteral("您输入的列标相等，错误！请重新输入"); }
+
+bool ZoomScale::zoomIn()
+{
+    const float next = value * 1.2f;
+    if (next > MaxZoom)
+        return false;
+    value = next;
+    return true;
+}
+
+bool ZoomScale::zoomOut()
+{
+    const float next = value / 1.2f;
+    if (next < MinZoom)
+        return false;
+    value = next;
+    return true;
+}
+
+CalculatorResult calculateDeterminant(const std::array<QString, 9> &cells)
+{
+    double a[3][3];
+    for (int k = 0; k < 9; ++k) {
+        bool ok = false;
+        const double v = platform::trimBlanks(cells[std::size_t(k)]).toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return {std::nullopt, k};
+        a[k / 3][k % 3] = v;
+    }
+    const double positive = a[0][0] * a[1][1] * a[2][2] + a[0][2] * a[1][0] * a[2][1] + a[0][1] * a[1][2] * a[2][0];
+    const double negative = a[0][2] * a[1][1] * a[2][0] + a[0][0] * a[1][2] * a[2][1] + a[0][1] * a[1][0] * a[2][2];
+    const double value = positive - negative;
+    if (!std::isfinite(value))
+        return {std::nullopt, -1};
+    return {QStringLiteral("=") + numberText(value), -1};
+}
+
+QString calculatorCellMessage(int cell)
+{
+    return QStringLiteral("第%1行第%2列不是一个数，请在每一格输入一个十进制数（如 -2.5）")
+        .arg(cell / 3 + 1)
+        .arg(cell % 3 + 1);
+}
+
+QString calculatorRangeMessage() { return QStringLiteral("行列式的值超出了可以计算的范围，请输入较小的数"); }
+
+} // namespace experiments::volumes

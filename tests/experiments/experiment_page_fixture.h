@@ -1,0 +1,73 @@
+#pragma once
+// The fixture of the window tests of experiment pages 5 to 8: a catalog with one
+// student signed in on a 1366 x 768 screen, scripted draws and message boxes, and
+// what the catalog keeps of his attempts.
+
+#include "support/catalog_fixture.h"
+#include "support/window_helpers.h"
+
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "shell/database.h"
+#include "shell/shared_state.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <utility>
+
+namespace testsupport {
+
+inline void click(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+class ExperimentPageTest : public CatalogTest {
+protected:
+    const QString user = QStringLiteral("20240105");
+
+    void SetUp() override
+    {
+        CatalogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        platform::setScreenSizeTwipsForTest(20490, 11520);
+        addAccount(user, QStringLiteral("李四"), QStringLiteral("pw"));
+        shell::SharedState &s = shell::shared();
+        s.CurrentUserId = user;
+        s.CurrentUserName = QStringLiteral("李四");
+        s.CurrentUserClass = QStringLiteral("数学2401");
+        platform::seedRandom(58);
+        script.setFallback(true);
+    }
+    void TearDown() override
+    {
+        platform::FormRegistry::unloadAll();
+        settle();
+        platform::setScreenSizeTwipsForTest(0, 0);
+        CatalogTest::TearDown();
+    }
+    // The score and attempt count of the student's row for a test id, or (-1, -1).
+    std::pair<int, int> record(int testId)
+    {
+        EXPECT_TRUE(shell::OpenRecordset(
+            QStringLiteral("SELECT Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"), {user, testId}));
+        shell::Recordset &rs = shell::DbRecordset();
+        if (rs.eof())
+            return {-1, -1};
+        return {rs.integer(QStringLiteral("Score")), rs.integer(QStringLiteral("Times"))};
+    }
+    // The best score kept for experiment n.
+    int best(int n)
+    {
+        return scalar(QStringLiteral("SELECT Score FROM exam_experiment_0%1 WHERE Userid = ?").arg(n), {user}).toInt();
+    }
+    platform::RandomScript script;
+    platform::MsgBoxScript boxes;
+};
+
+} // namespace testsupport

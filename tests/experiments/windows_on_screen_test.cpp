@@ -1,0 +1,160 @@
+// Every top-level window of the experiments keeps its title bar, with its close button,
+// on the screen, and every drawing keeps equal scales on its two axes.
+
+#include "experiments/experiment_page_fixture.h"
+
+#include "experiments/conics/frmqxxz.h"
+#include "experiments/conics/frms88shiyanqu.h"
+#include "experiments/drawing_box.h"
+#include "experiments/dynamical_systems/frms5jisuanqi.h"
+#include "experiments/dynamical_systems/frms5shiyanqu.h"
+#include "experiments/dynamical_systems/frms5yuedu.h"
+#include "experiments/dynamical_systems/frmtezhenzhi.h"
+#include "experiments/hill_cipher/frmjisuanqi.h"
+#include "experiments/hill_cipher/frmxier.h"
+#include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
+#include "experiments/homogeneous_coordinates/frmshiyan77.h"
+#include "experiments/linear_systems/frmfangchengqiujie.h"
+#include "experiments/linear_systems/frmfangchengzu.h"
+#include "experiments/markov_chains/frmmaerkefu.h"
+#include "experiments/markov_chains/frms7shiyanqu.h"
+#include "experiments/plane_areas/frmmj.h"
+#include "experiments/plane_areas/frms1shiyanqu.h"
+#include "experiments/plane_areas/hlsjs.h"
+#include "experiments/transformations/frmbhshiyan.h"
+#include "experiments/transformations/frmbianhuan.h"
+
+#include <QLineEdit>
+#include <QRect>
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
+
+using namespace experiments;
+using testsupport::click;
+using testsupport::settle;
+
+namespace {
+
+struct Opened {
+    const char *name;
+    std::function<platform::Form *()> open;
+    bool atCorner; // a full-screen window: its frame stands at the screen's corner
+};
+
+const std::vector<Opened> &everyWindow()
+{
+    static const std::vector<Opened> windows = {
+        {"Frmmj", [] { return platform::show<Frmmj>(); }, true},
+        {"Frms1shiyanqu", [] { return platform::show<Frms1shiyanqu>(); }, true},
+        {"hlsjs", [] { return platform::show<hlsjs>(); }, false},
+        {"Frmxier", [] { return platform::show<Frmxier>(); }, true},
+        {"Frmjisuanqi", [] { return platform::show<Frmjisuanqi>(); }, false},
+        {"Frmjiami", [] { return platform::show<Frmjiami>(); }, false},
+        {"Frmjiemi", [] { return platform::show<Frmjiemi>(); }, false},
+        {"Frmfangchengzu", [] { return platform::show<Frmfangchengzu>(); }, true},
+        {"Frmfangchengqiujie", [] { return platform::show<Frmfangchengqiujie>(); }, false},
+        {"Frmbianhuan", [] { return platform::show<Frmbianhuan>(); }, true},
+        {"Frmbhshiyan", [] { return platform::show<Frmbhshiyan>(); }, false},
+        {"Frmmaerkefu", [] { return platform::show<Frmmaerkefu>(); }, true},
+        {"Frms7shiyanqu", [] { return platform::show<Frms7shiyanqu>(); }, false},
+        {"Frmtezhenzhi", [] { return platform::show<Frmtezhenzhi>(); }, true},
+        {"Frms5shiyanqu", [] { return platform::show<Frms5shiyanqu>(); }, false},
+        {"Frms5jisuanqi", [] { return platform::show<Frms5jisuanqi>(); }, false},
+        {"Frms5yuedu", [] { return platform::show<Frms5yuedu>(); }, false},
+        {"Frmshiyan77", [] { return platform::show<Frmshiyan77>(); }, true},
+        {"Frms77shiyanqu", [] { return platform::show<Frms77shiyanqu>(); }, false},
+        {"frmqxxz", [] { return platform::show<frmqxxz>(); }, true},
+        {"Frms88shiyanqu", [] { return platform::show<Frms88shiyanqu>(); }, true},
+    };
+    return windows;
+}
+
+class WindowsOnScreenTest : public testsupport::ExperimentPageTest {};
+
+TEST_P(WindowsOnScreenTest, EveryFrameIsWithinTheScreenAtBothLabSizes)
+{
+    const std::pair<double, double> screens[] = {{20490, 11520}, {28800, 16200}}; // 1366 x 768, 1920 x 1080
+    for (const auto &[width, height] : screens) {
+        platform::setScreenSizeTwipsForTest(width, height);
+        const QRect screen(0, 0, platform::twipsToPixels(width), platform::twipsToPixels(height));
+        for (const Opened &w : everyWindow()) {
+            platform::Form *form = w.open();
+            settle();
+            const QRect frame = form->frameGeometry();
+            EXPECT_TRUE(screen.contains(frame)) << w.name << " at " << screen.width() << ": " << frame.x() << ","
+                                                << frame.y() << " " << frame.width() << "x" << frame.height();
+            if (w.atCorner) {
+                EXPECT_EQ(frame.topLeft(), QPoint(0, 0)) << w.name;
+                // The designed outer size is the frame's, title bar included.
+                EXPECT_LE(frame.bottom() + 1, screen.height()) << w.name;
+            }
+            platform::FormRegistry::unloadAll();
+            settle();
+        }
+    }
+}
+
+// The unit square of every drawing is square on the screen: as many pixels a unit
+// across as up, in boxes of any shape.
+TEST_P(WindowsOnScreenTest, EveryDrawingKeepsItsUnitSquareSquare)
+{
+    for (const auto &[width, height] : {std::pair{20490.0, 11520.0}, std::pair{28800.0, 16200.0}}) {
+        platform::setScreenSizeTwipsForTest(width, height);
+        auto *page = platform::show<Frmmj>();
+        click(page->generateButton);
+        auto *area = platform::show<Frms1shiyanqu>();
+        auto *conic = platform::show<Frms88shiyanqu>();
+        conic->Text1(2)->setText(QStringLiteral("30"));
+        platform::show<Frms5shiyanqu>();
+        platform::show<Frms77shiyanqu>();
+        platform::show<Frmbhshiyan>();
+        settle();
+        int boxes = 0;
+        for (QWidget *window : {static_cast<QWidget *>(page), static_cast<QWidget *>(area),
+                                static_cast<QWidget *>(conic), static_cast<QWidget *>(platform::peek<Frms5shiyanqu>()),
+                                static_cast<QWidget *>(platform::peek<Frms77shiyanqu>()),
+                                static_cast<QWidget *>(platform::peek<Frmbhshiyan>())})
+            for (DrawingBox *box : window->findChildren<DrawingBox *>()) {
+                const QSizeF unit = box->pixelsPerUnit();
+                EXPECT_NEAR(unit.width(), unit.height(), 1e-9) << window->metaObject()->className();
+                ++boxes;
+            }
+        EXPECT_GE(boxes, 7);
+        // Experiment 1's triangle and hexagon lie on a circle of radius 20: a vertex at
+        // the circle's top is as far from the centre on the screen as one at its side.
+        const QPointF centre = page->Picture3->toPixels(0, 0);
+        EXPECT_NEAR(page->Picture3->toPixels(2000, 0).x() - centre.x(),
+                    centre.y() - page->Picture3->toPixels(0, 2000).y(), 1e-9);
+        platform::FormRegistry::unloadAll();
+        settle();
+    }
+}
+
+KESTRUM_CATALOG_TESTS(WindowsOnScreenTest);
+
+TEST(DrawingBoxScale, TheAreaAskedForIsCentredAndWholeWithEqualScales)
+{
+    DrawingBox box;
+    box.resize(300, 100);
+    box.setScale(-10, 10, 10, -10); // y up
+    EXPECT_EQ(box.pixelsPerUnit(), QSizeF(5, 5));
+    EXPECT_EQ(box.toPixels(0, 0), QPointF(150, 50));
+    EXPECT_EQ(box.toPixels(0, 10), QPointF(150, 0));
+    EXPECT_EQ(box.toPixels(10, 0), QPointF(200, 50));
+    // The wider box shows more of the plane across.
+    EXPECT_EQ(box.visibleArea(), QRectF(-30, -10, 60, 20));
+    // A circle stays round: its points at the side and at the top are drawn alike.
+    box.setBackColour(Qt::white);
+    box.circle(0, 0, 8, Qt::black);
+    EXPECT_NE(box.colourAt(8, 0), QColor(Qt::white));
+    EXPECT_NE(box.colourAt(0, 8), QColor(Qt::white));
+    EXPECT_EQ(box.colourAt(0, 5), QColor(Qt::white));
+    // A tall box: the area fills its width.
+    box.resize(100, 400);
+    EXPECT_EQ(box.pixelsPerUnit(), QSizeF(5, 5));
+    EXPECT_EQ(box.visibleArea(), QRectF(-10, -40, 20, 80));
+}
+
+} // namespace

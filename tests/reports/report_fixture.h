@@ -1,0 +1,107 @@
+#pragma once
+// A catalog with a few students and their stored results, for the report tests.
+
+#include "support/catalog_fixture.h"
+
+#include "shell/database.h"
+#include "shell/schema.h"
+#include "shell/settings.h"
+
+#include <QVariant>
+
+namespace reporttest {
+
+class ReportCatalogTest : public testsupport::CatalogTest {
+protected:
+    void SetUp() override
+    {
+        testsupport::CatalogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Added out of id order: the reports list by id all the same.
+        addAccount(QStringLiteral("20240103"), QStringLiteral("王五"), QStringLiteral("pw3"));
+        addAccount(QStringLiteral("20240101"), QStringLiteral("张三"), QStringLiteral("pw1"));
+        addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw2"));
+        addAccount(QStringLiteral("20250101"), QStringLiteral("赵六"), QStringLiteral("pw4"), 0,
+                   QStringLiteral("物理系"), QStringLiteral("2501"));
+        saved_ = shell::settings();
+    }
+
+    void TearDown() override
+    {
+        // The PostgreSQL catalog outlives a test: a replaced table goes, and the next
+        // test's schema creation makes it anew.
+        if (legacyTables_.isEmpty()) {
+            testsupport::CatalogTest::TearDown();
+            return;
+        }
+        shell::ResetConnection();
+        shell::settings() = saved_;
+        shell::OpenConnection();
+        for (const QString &table : legacyTables_)
+            EXPECT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)))
+                << qPrintable(table) << qPrintable(shell::LastDatabaseError());
+        testsupport::CatalogTest::TearDown();
+    }
+
+    // Stores a score (and optionally one value for every area column) of a student.
+    void setScore(const QString &table, const QString &id, const QVariant &score)
+    {
+        ASSERT_TRUE(
+            shell::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table), {score, id}))
+            << qPrintable(shell::LastDatabaseError());
+    }
+    void setArea(const QString &table, const QString &column, const QString &id, const QVariant &value)
+    {
+        ASSERT_TRUE(
+            shell::ExecuteSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Userid = ?").arg(table, column), {value, id}))
+            << qPrintable(shell::LastDatabaseError());
+    }
+    void removeRow(const QString &table, const QString &id)
+    {
+        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE Userid = ?").arg(table), {id}));
+    }
+    void setUserField(const QString &column, const QString &id, const QString &value)
+    {
+        ASSERT_TRUE(
+            shell::ExecuteSql(QStringLiteral("UPDATE user_info SET %1 = ? WHERE UserID = ?").arg(column), {value, id}));
+    }
+
+    // Replaces a score table by one as an older catalog may hold it: scores that may be
+    // missing (NULL) or fractional. Every account keeps its row, with score 0.
+    void makeLegacyTable(const QString &table, const QStringList &areas = {})
+    {
+        legacyTables_ << table;
+        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)));
+        QString columns = QStringLiteral("Userid VARCHAR(20) NOT NULL, Testid INTEGER, Score NUMERIC(8,2)");
+        for (const QString &area : areas)
+            columns += QStringLiteral(", %1 NUMERIC(8,2)").arg(area);
+        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns)))
+            << qPrintable(shell::LastDatabaseError());
+        ASSERT_TRUE(shell::ExecuteSql(
+            QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) SELECT UserID, 0, 0 FROM user_info").arg(table)))
+            << qPrintable(shell::LastDatabaseError());
+    }
+
+    // Points the program at a database that cannot be reached.
+    void loseTheDatabase()
+    {
+        shell::ResetConnection();
+        shell::Settings &s = shell::settings();
+        s.connectTimeout = 1;
+        if (s.driver == QLatin1String("QSQLITE")) {
+            s.sqliteFile = QStringLiteral("/nonexistent-kestrum-folder/catalog.sqlite");
+        } else {
+            s.serverAddress = QStringLiteral("127.0.0.1");
+            s.port = 1;
+        }
+    }
+
+    static QVariant null() { return QVariant(QMetaType::fromType<int>()); }
+
+private:
+    QStringList legacyTables_;
+    shell::Settings saved_;
+};
+
+} // namespace reporttest

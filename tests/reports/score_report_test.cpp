@@ -1,0 +1,194 @@
+#include "report_fixture.h"
+
+#include "reports/report_designs.h"
+#include "reports/score_report.h"
+
+using namespace reports;
+
+namespace {
+
+class ScoreReportTest : public reporttest::ReportCatalogTest {
+protected:
+    ReportResult run(const char *token, const QString &className, const QString &name = QString())
+    {
+        const ReportDesign *design = findReport(QString::fromLatin1(token));
+        EXPECT_NE(design, nullptr) << token;
+        return design ? runReport(*design, {name, className}) : ReportResult();
+    }
+    QStringList column(const ReportResult &r, int c)
+    {
+        QStringList list;
+        for (const QStringList &row : r.records)
+            list << row.value(c);
+        return list;
+    }
+};
+
+TEST_P(ScoreReportTest, EveryTokenYieldsItsColumnsCaptionsWidthsAndRows)
+{
+    // In every score table: 张三 80, 李四 85, 王五 90, and areas 33, 33, 34.
+    const QString ids[] = {QStringLiteral("20240101"), QStringLiteral("20240102"), QStringLiteral("20240103")};
+    const int scores[] = {80, 85, 90};
+    const int areas[] = {33, 33, 34};
+    for (const ReportDesign &d : reportDesigns()) {
+        if (d.scope != ReportScope::Class)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            setScore(d.table, ids[i], scores[i]);
+            for (const ReportColumn &c : d.columns)
+                if (c.source == CellSource::Percent)
+                    setArea(d.table, c.field, ids[i], areas[i]);
+        }
+        setScore(d.table, QStringLiteral("20250101"), 10);
+    }
+
+    for (const ReportDesign &d : reportDesigns()) {
+        SCOPED_TRACE(d.token.toStdString());
+        const bool oneStudent = d.scope == ReportScope::OneStudent;
+        const ReportResult r = runReport(d, {QStringLiteral(" 李四 "), QStringLiteral("2401 ")});
+        ASSERT_TRUE(r.ok);
+        QStringList captions;
+        QList<int> widths;
+        for (const ReportColumn &c : d.columns)
+            captions << c.caption, widths << c.width;
+        EXPECT_EQ(r.captions, captions);
+        EXPECT_EQ(r.widths, widths);
+        const int cols = static_cast<int>(d.columns.size());
+        QStringList areaCells;
+        for (int c = 5; c < cols; ++c)
+            areaCells << QStringLiteral("33%");
+        if (oneStudent) {
+            ASSERT_EQ(r.records.size(), 1u);
+            EXPECT_EQ(r.records[0], (QStringList{"20240102", "李四", "2401", d.partCaption, "85"} + areaCells));
+            EXPECT_TRUE(r.averageRow.isEmpty());
+            EXPECT_EQ(r.gridRows().size(), 3u);
+        } else {
+            ASSERT_EQ(r.records.size(), 3u);
+            EXPECT_EQ(column(r, 0), (QStringList{"20240101", "20240102", "20240103"}));
+            EXPECT_EQ(column(r, 3), (QStringList{d.partCaption, d.partCaption, d.partCaption}));
+            EXPECT_EQ(column(r, 4), (QStringList{"80", "85", "90"}));
+            QStringList meanAreas;
+            for (int c = 5; c < cols; ++c)
+                meanAreas << QStringLiteral("33.33%");
+            EXPECT_EQ(r.averageRow, (QStringList{"平均分", "", "", d.partCaption, "85"} + meanAreas));
+            const std::vector<QStringList> grid = r.gridRows();
+            ASSERT_EQ(grid.size(), 6u); // k + 3
+            EXPECT_EQ(grid[0], captions);
+            EXPECT_EQ(grid[1], QStringList(QList<QString>(cols)));
+            EXPECT_EQ(grid[5], r.averageRow);
+        }
+    }
+}
+
+TEST_P(ScoreReportTest, ClassAveragesAreExactAndRoundedOnce)
+{
+    // Chapter 1: 85, 86, 86 give 85.67; the areas 33, 33, 34 give 33.33%.
+    const char *ids[] = {"20240101", "20240102", "20240103"};
+    const int scores[] = {85, 86, 86};
+    for (int i = 0; i < 3; ++i) {
+        setScore(QStringLiteral("exam_analyse_01"), QString::fromLatin1(ids[i]), scores[i]);
+        setArea(QStringLiteral("exam_analyse_01"), QStringLiteral("T1_3"), QString::fromLatin1(ids[i]), 33 + i / 2);
+    }
+    ReportResult r = run("Class1", QStringLiteral("2401"));
+    EXPECT_EQ(r.averageRow[4], QStringLiteral("85.67"));
+    EXPECT_EQ(r.averageRow[7], QStringLiteral("33.33%"));
+    EXPECT_EQ(r.averageRow[5], QStringLiteral("0%"));
+
+    // A class of two: written examination 80 and 77 give 78.5; experiment 1, 80 and 85,
+    // give 82.5 (two decimals, as every class report).
+    removeRow(QStringLiteral("exam_analyse_06"), QStringLiteral("20240103"));
+    removeRow(QStringLiteral("exam_experiment_01"), QStringLiteral("20240103"));
+    setScore(QStringLiteral("exam_analyse_06"), QStringLiteral("20240101"), 80);
+    setScore(QStringLiteral("exam_analyse_06"), QStringLiteral("20240102"), 77);
+    setScore(QStringLiteral("exam_experiment_01"), QStringLiteral("20240101"), 80);
+    setScore(QStringLiteral("exam_experiment_01"), QStringLiteral("20240102"), 85);
+    r = run("Class6", QStringLiteral("2401"));
+    EXPECT_EQ(r.records.size(), 2u); // a student without a row is not listed
+    EXPECT_EQ(r.averageRow, (QStringList{"平均分", "", "", "卷面成绩", "78.5"}));
+    r = run("Class11", QStringLiteral("2401"));
+    EXPECT_EQ(r.averageRow, (QStringList{"平均分", "", "", "实验一", "82.5"}));
+    // Comprehensive test: 50 and 75 in an area give 62.5%.
+    setArea(QStringLiteral("exam_analyse_00"), QStringLiteral("T0_3"), QStringLiteral("20240101"), 50);
+    setArea(QStringLiteral("exam_analyse_00"), QStringLiteral("T0_3"), QStringLiteral("20240102"), 75);
+    removeRow(QStringLiteral("exam_analyse_00"), QStringLiteral("20240103"));
+    r = run("Class0", QStringLiteral("2401"));
+    EXPECT_EQ(r.averageRow[7], QStringLiteral("62.5%"));
+}
+
+TEST_P(ScoreReportTest, MissingAndFractionalScoresOfAnOlderCatalog)
+{
+    makeLegacyTable(QStringLiteral("exam_analyse_06"));
+    setScore(QStringLiteral("exam_analyse_06"), QStringLiteral("20240101"), 85.5);
+    setScore(QStringLiteral("exam_analyse_06"), QStringLiteral("20240102"), 73.5);
+    setScore(QStringLiteral("exam_analyse_06"), QStringLiteral("20240103"), null());
+    ReportResult r = run("Class6", QStringLiteral("2401"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(column(r, 4), (QStringList{"85.5", "73.5", ""}));
+    // The missing score is in neither the sum nor the count: (85.5 + 73.5) / 2.
+    EXPECT_EQ(r.averageRow[4], QStringLiteral("79.5"));
+    r = run("Only6", QStringLiteral("2401"), QStringLiteral("王五"));
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0][4], QString());
+
+    for (const char *id : {"20240101", "20240102"})
+        setScore(QStringLiteral("exam_analyse_06"), QString::fromLatin1(id), null());
+    r = run("Class6", QStringLiteral("2401"));
+    EXPECT_EQ(r.averageRow, (QStringList{"平均分", "", "", "卷面成绩", ""})); // no value, no average
+
+    // A missing percentage is empty, never "%" alone.
+    makeLegacyTable(QStringLiteral("exam_analyse_03"),
+                    {QStringLiteral("T3_1"), QStringLiteral("T3_2"), QStringLiteral("T3_3"), QStringLiteral("T3_4"),
+                     QStringLiteral("T3_0")});
+    setArea(QStringLiteral("exam_analyse_03"), QStringLiteral("T3_1"), QStringLiteral("20240101"), 60);
+    setArea(QStringLiteral("exam_analyse_03"), QStringLiteral("T3_1"), QStringLiteral("20240102"), 75);
+    r = run("Class3", QStringLiteral("2401"));
+    EXPECT_EQ(column(r, 5), (QStringList{"60%", "75%", ""}));
+    EXPECT_EQ(column(r, 6), (QStringList{"", "", ""}));
+    EXPECT_EQ(r.averageRow[5], QStringLiteral("67.5%"));
+    EXPECT_EQ(r.averageRow[6], QString());
+}
+
+TEST_P(ScoreReportTest, AnEmptyClassGivesTheHeaderAlone)
+{
+    for (const char *token : {"Class1", "Class0", "Class6", "Class18", "Class13", "Only2", "Only15"}) {
+        const ReportResult r = run(token, QStringLiteral("2999"), QStringLiteral("张三"));
+        ASSERT_TRUE(r.ok) << token;
+        EXPECT_TRUE(r.records.empty()) << token;
+        EXPECT_TRUE(r.averageRow.isEmpty()) << token;
+        EXPECT_EQ(r.gridRows().size(), 2u) << token;
+    }
+    // A name that exists only in another class lists nobody.
+    EXPECT_TRUE(run("Only1", QStringLiteral("2401"), QStringLiteral("赵六")).records.empty());
+}
+
+TEST_P(ScoreReportTest, NamesAndClassesAreComparedTrimmed)
+{
+    setUserField(QStringLiteral("Class"), QStringLiteral("20240102"), QStringLiteral(" 2401  "));
+    setUserField(QStringLiteral("UserName"), QStringLiteral("20240102"), QStringLiteral("李四 "));
+    ReportResult r = run("Only13", QStringLiteral(" 2401"), QStringLiteral("  李四"));
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0].mid(0, 3), (QStringList{"20240102", "李四", "2401"})); // shown trimmed
+    r = run("Class13", QStringLiteral("2401"));
+    EXPECT_EQ(column(r, 0), (QStringList{"20240101", "20240102", "20240103"}));
+    // Other classes never appear.
+    EXPECT_FALSE(column(r, 0).contains(QStringLiteral("20250101")));
+}
+
+TEST_P(ScoreReportTest, ADatabaseErrorIsAFailureNeverAnEmptyReport)
+{
+    ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE exam_experiment_03")));
+    ReportResult r = run("Class13", QStringLiteral("2401"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.unreachable);
+    EXPECT_TRUE(r.gridRows().empty());
+
+    loseTheDatabase();
+    r = run("Class1", QStringLiteral("2401"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.unreachable);
+    EXPECT_EQ(failureMessage(true), QStringLiteral("无法连接数据库，请稍后再试或与管理员联系！"));
+}
+
+KESTRUM_CATALOG_TESTS(ScoreReportTest);
+
+} // namespace

@@ -1,0 +1,148 @@
+// Runs the report-dump tool on a catalog of the test's own and checks what it prints
+// against the score report window and the grade windows, and against sums worked out
+// here.
+
+#include "support/catalog_fixture.h"
+
+#include "reports/final_grades.h"
+#include "reports/frmscorelist.h"
+#include "reports/score_report.h"
+#include "shell/database.h"
+#include "shell/launchers.h"
+#include "shell/settings.h"
+#include "shell/shared_state.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+class ReportDumpTest : public testsupport::CatalogTest {
+protected:
+    void SetUp() override
+    {
+        CatalogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addAccount(QStringLiteral("s2"), QStringLiteral("李四"), QStringLiteral("pw"));
+        addAccount(QStringLiteral("s1"), QStringLiteral("张三"), QStringLiteral("pw"));
+        addAccount(QStringLiteral("s3"), QStringLiteral("王五"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
+                   QStringLiteral("2402"));
+        for (const auto &[table, id, score] : {std::tuple{"exam_analyse_06", "s1", 80},
+                                               {"exam_analyse_06", "s2", 77},
+                                               {"exam_analyse_01", "s1", 85},
+                                               {"exam_analyse_01", "s2", 86},
+                                               {"exam_analyse_00", "s1", 85},
+                                               {"exam_experiment_04", "s2", 90}})
+            ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table),
+                                          {score, QString::fromLatin1(id)}));
+        ASSERT_TRUE(config_.isValid());
+        shell::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
+    }
+
+    // The tool's lines, each a JSON list; exit code and error text beside them.
+    std::vector<QStringList> dump(const QStringList &arguments, int *exitCode = nullptr, QString *error = nullptr)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(KESTRUM_REPORTDUMP), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        if (exitCode)
+            *exitCode = process.exitCode();
+        if (error)
+            *error = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        std::vector<QStringList> rows;
+        for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QStringList row;
+            for (const QJsonValue &v : QJsonDocument::fromJson(line).array())
+                row << v.toString();
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    std::vector<QStringList> windowShows(const QString &kind, const QString &name, const QString &className)
+    {
+        shell::shared().QueryKind = kind;
+        shell::shared().QueryUserName = name;
+        shell::shared().QueryClass = className;
+        auto *form = static_cast<reports::FrmScoreList *>(shell::launch(QStringLiteral("FrmScoreList")));
+        std::vector<QStringList> rows;
+        for (int r = 0; r < form->GrdTBL->gridRows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < form->GrdTBL->gridCols(); ++c)
+                row << form->GrdTBL->cellText(r, c);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    QTemporaryDir config_;
+};
+
+TEST_P(ReportDumpTest, PrintsWhatTheReportWindowShows)
+{
+    for (const reports::ReportDesign &d : reports::reportDesigns()) {
+        SCOPED_TRACE(d.token.toStdString());
+        const bool oneStudent = d.scope == reports::ReportScope::OneStudent;
+        const auto printed = oneStudent ? dump({d.token, QStringLiteral("--student"), QStringLiteral("s1")})
+                                        : dump({d.token, QStringLiteral("--class"), QStringLiteral("2401")});
+        EXPECT_EQ(printed, windowShows(d.token, QStringLiteral("张三"), QStringLiteral("2401")));
+        EXPECT_EQ(printed.size(), oneStudent ? 3u : 5u);
+    }
+    EXPECT_EQ(dump({QStringLiteral("Class6"), QStringLiteral("--class"), QStringLiteral("2401")}),
+              (std::vector<QStringList>{{"学号", "姓名", "班级", "卷面成绩", "分数"},
+                                        {"", "", "", "", ""},
+                                        {"s1", "张三", "2401", "卷面成绩", "80"},
+                                        {"s2", "李四", "2401", "卷面成绩", "77"},
+                                        {"平均分", "", "", "卷面成绩", "78.5"}}));
+    EXPECT_EQ(dump({QStringLiteral("Class1"), QStringLiteral("--student"), QStringLiteral("s2")}).back()[4],
+              QStringLiteral("85.5"));
+    EXPECT_EQ(dump({QStringLiteral("Class14"), QStringLiteral("--class"), QStringLiteral("2999")}).size(), 2u);
+}
+
+TEST_P(ReportDumpTest, PrintsTheGradesOfAScheme)
+{
+    const auto printed =
+        dump({QStringLiteral("grades"), QStringLiteral("FrmPingShiChengJi"), QStringLiteral("--class"),
+              QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral("0.5,0.1,0.1,0.1,0.1,0.1")});
+    ASSERT_EQ(printed.size(), 4u);
+    EXPECT_EQ(printed[0], reports::gradeScheme(reports::Scheme::PingShi).gridCaptions());
+    EXPECT_EQ(printed[2], (QStringList{"s1", "张三", "2401", "85", "0", "0", "0", "0", "85", "51"})); // 42.5 + 8.5
+    EXPECT_EQ(printed[3].back(), QStringLiteral("43"));                                               // 43
+    const auto experiments =
+        dump({QStringLiteral("grades"), QStringLiteral("FrmPingShiChengJi1"), QStringLiteral("--class"),
+              QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral(",,,,,,,,,1,,,,,,")});
+    ASSERT_EQ(experiments.size(), 4u);
+    EXPECT_EQ(experiments[3].back(), QStringLiteral("90"));
+
+    int code = 0;
+    QString error;
+    EXPECT_TRUE(dump({QStringLiteral("grades"), QStringLiteral("FrmPingShiChengJi"), QStringLiteral("--class"),
+                      QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral("0.5,0.4998,,,,")},
+                     &code, &error)
+                    .empty());
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(error, QStringLiteral("你输入的权值有误！权值相加应等于1！"));
+    dump({QStringLiteral("grades"), QStringLiteral("FrmPingShiChengJi"), QStringLiteral("--class"),
+          QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral("1.5,-0.5,,,,")},
+         &code, &error);
+    EXPECT_EQ(code, 1);
+    dump({QStringLiteral("grades"), QStringLiteral("frmZongPingChengJi"), QStringLiteral("--class"),
+          QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral("1")},
+         &code);
+    EXPECT_EQ(code, 2); // seven weights needed
+    dump({QStringLiteral("Class7"), QStringLiteral("--class"), QStringLiteral("2401")}, &code, &error);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(error, QStringLiteral("请选择查询类型！"));
+}
+
+KESTRUM_CATALOG_TESTS(ReportDumpTest);
+
+} // namespace
