@@ -67,6 +67,44 @@ elif [ "$gl_rc" -ne 0 ]; then
   failed=$((failed + 1)); status=1
 fi
 
+# --- sanitizers: the suite again, built with AddressSanitizer and UndefinedBehavior-
+# Sanitizer in a folder of its own (-O0, no debug information, no benchmarks, ccache:
+# unoptimised, the instrumented build costs about what the normal one does, and the
+# build, not the run, dominates the time);
+# a report ends the test program, so any use after free, overflow or undefined
+# behaviour fails the run. Leaks are not checked: Qt keeps objects until exit. The 3-D
+# views (gl3d) run only in the normal build: Mesa's renderer is not instrumented.
+sanitized_build="${KESTRUM_SANITIZED_BUILD_DIR:-$root/build-asan}"
+sanitized_passed=0; sanitized_failed=0
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+sanitized_log="$pgdir/ctest-sanitized.log"
+sanitized_rc=0
+{
+  cmake -S "$root" -B "$sanitized_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O0 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O0 -DNDEBUG" \
+    -DKESTRUM_SANITIZE=ON -DKESTRUM_BUILD_TESTS=ON -DKESTRUM_BUILD_BENCH=OFF >/dev/null &&
+  cmake --build "$sanitized_build" -j "$(nproc)" &&
+  (cd "$sanitized_build" && xvfb-run -a -s "-screen 0 1280x1024x24" \
+     ctest -j "$(nproc)" -LE gl3d --output-on-failure --timeout 900)
+} >"$sanitized_log" 2>&1 || sanitized_rc=$?
+echo "=== under AddressSanitizer and UndefinedBehaviorSanitizer ==="
+cat "$sanitized_log"
+summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$sanitized_log" | tail -n 1 || true)
+if [ -z "$summary" ]; then
+  sanitized_failed=1 # the build or the run broke before any summary
+else
+  sanitized_total=$(echo "$summary" | sed -E 's/.* out of ([0-9]+).*/\1/')
+  sanitized_failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed.*/\1/')
+  sanitized_passed=$((sanitized_total - sanitized_failed))
+fi
+if [ "$sanitized_rc" -ne 0 ] || [ "$sanitized_failed" -ne 0 ]; then
+  status=1
+  [ "$sanitized_failed" -gt 0 ] || sanitized_failed=1
+fi
+unset ASAN_OPTIONS UBSAN_OPTIONS
+# --- end of the sanitizers ---
+
 # --- fuzzing of the arithmetic, bounded in time ---
 fuzz_passed=0; fuzz_failed=0
 if [ -x "$root/scripts/fuzz.sh" ] && command -v clang++ >/dev/null; then
@@ -77,5 +115,5 @@ if [ -x "$root/scripts/fuzz.sh" ] && command -v clang++ >/dev/null; then
   if [ "$fuzz_rc" -ne 0 ]; then fuzz_failed=1; status=1; fi
 fi
 
-echo "kestrum: $((total - failed + fuzz_passed)) passed, $((failed + fuzz_failed)) failed"
+echo "kestrum: $((total - failed + fuzz_passed + sanitized_passed)) passed, $((failed + fuzz_failed + sanitized_failed)) failed"
 exit $status

@@ -43,7 +43,10 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: kestrum-admin init | add-admin ID NAME LEVEL | first-run | reset-password ID |\n"
-                         "                     set-level ID LEVEL | settings\n");
+                         "                     set-level ID LEVEL | settings\n"
+                         "add-admin, reset-password and set-level run for root, for a user who may write the\n"
+                         "settings file in use, or with the unrestricted administrator's password (asked for;\n"
+                         "from a pipe, the first line of standard input)\n");
     return 2;
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace exams;
 
@@ -204,13 +205,12 @@ TEST_F(ProofAreaTest, UpDownAndDelete)
     // With nothing selected, Up, Down and Delete change nothing.
     clickCopyOfShown(1);
     clickCopyOfShown(1);
-    // A named array: the address sanitizer (GCC 12) reads the elements of a braced list
-    // of member-function pointers in a range-for after their scope.
-    using Command = void (ProofWorkArea::*)();
-    const Command commands[] = {&ProofWorkArea::Command2_Click, &ProofWorkArea::Command3_Click,
-                                &ProofWorkArea::Command4_Click};
-    for (const Command command : commands) {
-        (area->*command)();
+    // The commands as calls: GCC 12 under the address sanitizer reads calls through
+    // member-function pointers outside their stack slots.
+    const std::function<void()> commands[] = {[this] { area->Command2_Click(); }, [this] { area->Command3_Click(); },
+                                              [this] { area->Command4_Click(); }};
+    for (const auto &command : commands) {
+        command();
         EXPECT_EQ(preview(), (QStringList{"1", "3", "4", "2"}));
     }
 }
