@@ -6,7 +6,9 @@
 #include "support/paper_fixture.h"
 
 #include "exams/chapter5/ch5report.h"
+#include "exams/chapter5/chapter5_windows.h"
 #include "exams/chapter5/form50.h"
+#include "exams/chapter5/frm5t_answers.h"
 #include "exams/proof/frmch5t18.h"
 #include "exams/question_document.h"
 #include "experiments/drawing_box.h"
@@ -258,6 +260,45 @@ TEST_P(Form50Test, EveryFieldOfTheWorkAreasDocumentsIsFilled)
         submit();
     }
     EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_P(Form50Test, TrueFalseWorkedAnswersShowTheirPaperAndFollowARedraw)
+{
+    // The deciding conclusion of each question's drawn statement, by the banks' rules.
+    auto check = [&](auto *window, int question, int number, const QString &truth) {
+        ASSERT_NE(window, nullptr) << question;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("第%1题解答").arg(question));
+        EXPECT_EQ(window->opener(), AnswerOpener::chapter(chapter5PaperKey(), question));
+        const auto &shown = window->shownFields();
+        EXPECT_EQ(shown.value(QStringLiteral("verdict")), kinds::chapter5StatementTrue(question, number)
+                                                              ? QStringLiteral("正确的。")
+                                                              : QStringLiteral("错误的。"));
+        EXPECT_EQ(truth, kinds::chapter5StatementTrue(question, number) ? QStringLiteral("1") : QStringLiteral("0"));
+        const int c = kinds::workChapter5Statement(question, number, truth).conclusion;
+        EXPECT_EQ(shown.value(QStringLiteral("cite")), QStringLiteral("(%1)").arg(c));
+        EXPECT_FALSE(shown.value(QStringLiteral("mark%1").arg(c)).isEmpty());
+        EXPECT_TRUE(window->Working->toPlainText().contains(shown.value(QStringLiteral("verdict"))));
+    };
+    EXPECT_EQ(form->answerButtons.upperBound(), kChapter5WorkedAnswers);
+    for (int round = 0; round < 12; ++round) {
+        draw();
+        submit();
+        for (int q = 1; q <= kChapter5WorkedAnswers; ++q) {
+            ASSERT_TRUE(form->CmdT2(q)->isEnabled()) << q;
+            QTest::mouseClick(form->CmdT2(q), Qt::LeftButton);
+            settle();
+        }
+        const Chapter5Paper &p = form->paper();
+        check(platform::peek<Frm5T1>(), 1, p.statement<1>().number(), p.statement<1>().truth(0));
+        check(platform::peek<Frm5T2>(), 2, p.statement<2>().number(), p.statement<2>().truth(0));
+        check(platform::peek<Frm5T3>(), 3, p.statement<3>().number(), p.statement<3>().truth(0));
+        check(platform::peek<Frm5T4>(), 4, p.statement<4>().number(), p.statement<4>().truth(0));
+        check(platform::peek<Frm5T5>(), 5, p.statement<5>().number(), p.statement<5>().truth(0));
+        // A new draw closes them, so the next opening explains the new paper.
+        draw();
+        EXPECT_EQ(platform::peek<Frm5T1>(), nullptr);
+        EXPECT_EQ(platform::peek<Frm5T5>(), nullptr);
+    }
 }
 
 TEST_P(Form50Test, TheAnalysisNamesTheStudentAndBandsTheAreas)

@@ -76,6 +76,46 @@ TEST(Chapter5Statements, BanksAreKeyedByTheMathematics)
     EXPECT_EQ(st.score(typed<1>({"０"}), marks), 0);
 }
 
+TEST(Chapter5Statements, EveryStatementIsDecidedByExactlyOneConclusion)
+{
+    // question, statement, the conclusion that decides it
+    struct Case {
+        int question, n, conclusion;
+    };
+    const Case cases[] = {{1, 4, 1},  {1, 5, 2},  {1, 7, 3},  {1, 9, 4},  {2, 2, 1},  {2, 8, 2},
+                          {2, 10, 3}, {2, 11, 4}, {2, 3, 5},  {2, 12, 6}, {3, 12, 1}, {3, 3, 2},
+                          {3, 1, 3},  {3, 7, 4},  {3, 6, 5},  {4, 4, 1},  {4, 11, 2}, {4, 12, 3},
+                          {4, 6, 4},  {4, 8, 5},  {4, 2, 6},  {4, 10, 7}, {5, 4, 1},  {5, 3, 2},
+                          {5, 6, 3},  {5, 5, 4},  {5, 10, 5}, {5, 12, 6}, {5, 13, 7}, {5, 7, 7}};
+    for (const Case &c : cases)
+        EXPECT_EQ(workChapter5Statement(c.question, c.n, q("1")).conclusion, c.conclusion) << c.question << ' ' << c.n;
+    for (int question = 1; question <= 5; ++question)
+        for (int n = 1; n <= chapter5BankSize(question); ++n) {
+            const QString truth = chapter5StatementTrue(question, n) ? q("1") : q("0");
+            const auto fields = chapter5StatementFields(question, n, truth);
+            const auto w = workChapter5Statement(question, n, truth);
+            ASSERT_GE(w.conclusion, 1);
+            ASSERT_LE(w.conclusion, chapter5ConclusionCount(question));
+            EXPECT_EQ(w.cite, QStringLiteral("(%1)").arg(w.conclusion));
+            EXPECT_EQ(w.verdict, truth == q("1") ? q("正确的。") : q("错误的。"));
+            int marked = 0;
+            for (int c = 1; c <= chapter5ConclusionCount(question); ++c)
+                marked += fields.value(QStringLiteral("mark%1").arg(c)).isEmpty() ? 0 : 1;
+            EXPECT_EQ(marked, 1) << question << ' ' << n;
+        }
+    // Statement 10 of question 5 is false, and the answer says why.
+    const auto w = workChapter5Statement(5, 10, q("0"));
+    EXPECT_EQ(w.cite, q("(5)"));
+    EXPECT_EQ(w.verdict, q("错误的。"));
+    EXPECT_TRUE(w.note.contains(q("半正定")));
+    // A number in no rule marks nothing and keeps the designed cite; a truth other than
+    // exactly "1" is false.
+    EXPECT_EQ(workChapter5Statement(1, 0, q("1")).conclusion, 0);
+    EXPECT_EQ(workChapter5Statement(1, 0, q("1")).cite, q("(4)"));
+    EXPECT_EQ(workChapter5Statement(3, 0, q(" 1")).verdict, q("错误的。"));
+    EXPECT_EQ(workChapter5Statement(5, 0, q("")).cite, q("(7)"));
+}
+
 TEST(Chapter5FillIn, OrthogonalityTakesThePartnerAsSixAndReducesTheAnswer)
 {
     // Entries 1, 0, 2 / 3, 4, 5 with t at position 1: its partner (position 4) is 3.

@@ -1,0 +1,35 @@
+#include "exams/chapter5/frm5t_answers.h"
+
+namespace exams {
+
+Frm5T1::Frm5T1() : WorkedAnswer(1, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q01.html"));
+}
+void Frm5T1::fill(const kinds::Chapter5Statement<1> &question) { showWorking(kinds::workedFields(question)); }
+
+Frm5T2::Frm5T2() : WorkedAnswer(2, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q02.html"));
+}
+void Frm5T2::fill(const kinds::Chapter5Statement<2> &question) { showWorking(kinds::workedFields(question)); }
+
+Frm5T3::Frm5T3() : WorkedAnswer(3, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q03.html"));
+}
+void Frm5T3::fill(const kinds::Chapter5Statement<3> &question) { showWorking(kinds::workedFields(question)); }
+
+Frm5T4::Frm5T4() : WorkedAnswer(4, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q04.html"));
+}
+void Frm5T4::fill(const kinds::Chapter5Statement<4> &question) { showWorking(kinds::workedFields(question)); }
+
+Frm5T5::Frm5T5() : WorkedAnswer(5, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q05.html"));
+}
+void Frm5T5::fill(const kinds::Chapter5Statement<5> &question) { showWorking(kinds::workedFields(question)); }
+
+} // namespace exams

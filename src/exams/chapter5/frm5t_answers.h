@@ -1,0 +1,49 @@
+#pragma once
+// The worked answers of chapter-5 questions ("第N题解答").
+//
+// Questions 1 to 5 (and comprehensive templates 12 to 16) are true/false statements:
+// each window lists the conclusions of its topic, marks the one that decides the drawn
+// statement and names it in the closing sentence with the verdict. Each shows one
+// document, content/exams/chapter5/answers/qNN.html, filled with the kind's working.
+
+#include "exams/answer_form.h"
+#include "exams/chapter5/chapter5_paper.h"
+
+namespace exams {
+
+// Question 1 (and comprehensive template 12): orthogonality.
+class Frm5T1 : public WorkedAnswer<kinds::Chapter5Statement<1>> {
+public:
+    Frm5T1();
+    void fill(const kinds::Chapter5Statement<1> &question) override;
+};
+
+// Question 2 (and comprehensive template 13): orthogonal matrices.
+class Frm5T2 : public WorkedAnswer<kinds::Chapter5Statement<2>> {
+public:
+    Frm5T2();
+    void fill(const kinds::Chapter5Statement<2> &question) override;
+};
+
+// Question 3 (and comprehensive template 14): eigenvalues and eigenvectors.
+class Frm5T3 : public WorkedAnswer<kinds::Chapter5Statement<3>> {
+public:
+    Frm5T3();
+    void fill(const kinds::Chapter5Statement<3> &question) override;
+};
+
+// Question 4 (and comprehensive template 15): similar matrices.
+class Frm5T4 : public WorkedAnswer<kinds::Chapter5Statement<4>> {
+public:
+    Frm5T4();
+    void fill(const kinds::Chapter5Statement<4> &question) override;
+};
+
+// Question 5 (and comprehensive template 16): quadratic forms and positive definiteness.
+class Frm5T5 : public WorkedAnswer<kinds::Chapter5Statement<5>> {
+public:
+    Frm5T5();
+    void fill(const kinds::Chapter5Statement<5> &question) override;
+};
+
+} // namespace exams
