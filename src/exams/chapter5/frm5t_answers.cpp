@@ -32,4 +32,16 @@ Frm5T5::Frm5T5() : WorkedAnswer(5, 10500, 3000)
 }
 void Frm5T5::fill(const kinds::Chapter5Statement<5> &question) { showWorking(kinds::workedFields(question)); }
 
+Frm5T6::Frm5T6() : WorkedAnswer(6, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q06.html"));
+}
+void Frm5T6::fill(const kinds::OrthogonalityQuestion &question) { showWorking(kinds::workedFields(question)); }
+
+Frm5T7::Frm5T7() : WorkedAnswer(7, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q07.html"));
+}
+void Frm5T7::fill(const kinds::EigenProductQuestion &question) { showWorking(kinds::workedFields(question)); }
+
 } // namespace exams

@@ -4,7 +4,8 @@
 // Questions 1 to 5 (and comprehensive templates 12 to 16) are true/false statements:
 // each window lists the conclusions of its topic, marks the one that decides the drawn
 // statement and names it in the closing sentence with the verdict. Each shows one
-// document, content/exams/chapter5/answers/qNN.html, filled with the kind's working.
+// document, content/exams/chapter5/answers/qNN.html, filled with the kind's working;
+// so do the fill-in questions 6 and 7, which work their answer out on the paper's data.
 
 #include "exams/answer_form.h"
 #include "exams/chapter5/chapter5_paper.h"
@@ -44,6 +45,20 @@ class Frm5T5 : public WorkedAnswer<kinds::Chapter5Statement<5>> {
 public:
     Frm5T5();
     void fill(const kinds::Chapter5Statement<5> &question) override;
+};
+
+// Question 6: the t that makes two vectors orthogonal.
+class Frm5T6 : public WorkedAnswer<kinds::OrthogonalityQuestion> {
+public:
+    Frm5T6();
+    void fill(const kinds::OrthogonalityQuestion &question) override;
+};
+
+// Question 7: the determinant from the eigenvalues.
+class Frm5T7 : public WorkedAnswer<kinds::EigenProductQuestion> {
+public:
+    Frm5T7();
+    void fill(const kinds::EigenProductQuestion &question) override;
 };
 
 } // namespace exams

@@ -262,7 +262,7 @@ TEST_P(Form50Test, EveryFieldOfTheWorkAreasDocumentsIsFilled)
     EXPECT_EQ(seen.size(), 5u);
 }
 
-TEST_P(Form50Test, TrueFalseWorkedAnswersShowTheirPaperAndFollowARedraw)
+TEST_P(Form50Test, WorkedAnswersShowTheirPaperAndFollowARedraw)
 {
     // The deciding conclusion of each question's drawn statement, by the banks' rules.
     auto check = [&](auto *window, int question, int number, const QString &truth) {
@@ -294,10 +294,18 @@ TEST_P(Form50Test, TrueFalseWorkedAnswersShowTheirPaperAndFollowARedraw)
         check(platform::peek<Frm5T3>(), 3, p.statement<3>().number(), p.statement<3>().truth(0));
         check(platform::peek<Frm5T4>(), 4, p.statement<4>().number(), p.statement<4>().truth(0));
         check(platform::peek<Frm5T5>(), 5, p.statement<5>().number(), p.statement<5>().truth(0));
+        auto *w6 = platform::peek<Frm5T6>();
+        ASSERT_NE(w6, nullptr);
+        EXPECT_EQ(w6->shownFields().value(QStringLiteral("solution")), QStringLiteral("t = ") + p.t);
+        EXPECT_EQ(w6->shownFields().value(QStringLiteral("LabT2602(0)")), p.LabT2602(0));
+        auto *w7 = platform::peek<Frm5T7>();
+        ASSERT_NE(w7, nullptr);
+        EXPECT_TRUE(w7->shownFields().value(QStringLiteral("equation")).endsWith(QStringLiteral(" = ") + p.LabT7Jd));
         // A new draw closes them, so the next opening explains the new paper.
         draw();
         EXPECT_EQ(platform::peek<Frm5T1>(), nullptr);
         EXPECT_EQ(platform::peek<Frm5T5>(), nullptr);
+        EXPECT_EQ(platform::peek<Frm5T7>(), nullptr);
     }
 }
 

@@ -76,6 +76,52 @@ int OrthogonalityQuestion::score(std::span<const QString, 1> typed, std::span<Bo
     return markedPoints(answerMatches(Comparison::Reduced, typed[0], t), 5, marks[0]);
 }
 
+namespace {
+
+// A factor of a product written out: negative numbers in parentheses.
+QString factorText(const QString &entry)
+{
+    const QString e = entry.trimmed();
+    return e.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + e + QLatin1Char(')') : e;
+}
+
+// c t + d with the usual conventions: "t", "-t", "3t - 5", "-2t", "t + 1".
+QString linearText(long long c, long long d)
+{
+    QString out = c == 1 ? QStringLiteral("t") : c == -1 ? QStringLiteral("-t") : integerText(c) + QLatin1Char('t');
+    if (d > 0)
+        out += QStringLiteral(" + ") + integerText(d);
+    else if (d < 0)
+        out += QStringLiteral(" - ") + integerText(-d);
+    return out;
+}
+
+} // namespace
+
+QHash<QString, QString> workedFields(const OrthogonalityQuestion &question)
+{
+    QHash<QString, QString> f;
+    QStringList products;
+    long long c = 0, d = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString a = question.LabT2602(i).trimmed(), b = question.LabT2602(i + 3).trimmed();
+        products << factorText(a) + QStringLiteral(" × ") + factorText(b);
+        if (a == QLatin1String("t"))
+            c = b.toLongLong();
+        else if (b == QLatin1String("t"))
+            c = a.toLongLong();
+        else
+            d += a.toLongLong() * b.toLongLong();
+    }
+    for (int i = 0; i <= 5; ++i)
+        f.insert(QStringLiteral("LabT2602(%1)").arg(i), question.LabT2602(i));
+    const QString sum = linearText(c, d);
+    f.insert(QStringLiteral("equation"), products.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + sum);
+    f.insert(QStringLiteral("condition"), sum + QStringLiteral(" = 0"));
+    f.insert(QStringLiteral("solution"), QStringLiteral("t = ") + question.t);
+    return f;
+}
+
 // --- Question 7.
 
 EigenProductQuestion drawEigenProduct()
@@ -85,6 +131,18 @@ EigenProductQuestion drawEigenProduct()
     q.LabT2702 = integerText(e1) + QLatin1Char(',') + integerText(e2) + QLatin1Char(',') + integerText(e3);
     q.LabT7Jd = integerText(static_cast<long long>(e1) * e2 * e3);
     return q;
+}
+
+QHash<QString, QString> workedFields(const EigenProductQuestion &question)
+{
+    QStringList listed, factors;
+    for (const QString &e : question.LabT2702.split(QLatin1Char(','))) {
+        listed << e.trimmed();
+        factors << factorText(e);
+    }
+    return {{QStringLiteral("eigenvalues"), listed.join(QStringLiteral(", "))},
+            {QStringLiteral("equation"), QStringLiteral("|A| = ") + factors.join(QStringLiteral(" × "))
+                                             + QStringLiteral(" = ") + question.LabT7Jd}};
 }
 
 int EigenProductQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const

@@ -9,6 +9,7 @@
 #include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
+#include <QHash>
 #include <QString>
 
 #include <span>
@@ -34,6 +35,10 @@ OrthogonalityQuestion drawOrthogonality();
 // t from the six shown entries: α·β = c t + d, so t = -d/c (reduced); empty when no t
 // makes them orthogonal (c = 0, which the draw never leaves).
 QString orthogonalityKey(const platform::FixedArray<QString, 0, 5> &entries);
+// The worked answer: the six entries ("LabT2602(0)".."LabT2602(5)"), "equation" the
+// inner product written out and collected ("1 × t + (-2) × 3 + 4 × 5 = t + 14"),
+// "condition" ("t + 14 = 0") and "solution" ("t = -14").
+QHash<QString, QString> workedFields(const OrthogonalityQuestion &question);
 
 // Question 7: "the eigenvalues of A are e1, e2, e3: |A| = ?"
 struct EigenProductQuestion {
@@ -51,6 +56,9 @@ struct EigenProductQuestion {
     void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabT7Jd; }
 };
 EigenProductQuestion drawEigenProduct();
+// The worked answer: "eigenvalues" as listed ("-4, 2, -1") and "equation", the product
+// written out with its negative factors in parentheses ("|A| = (-4) × 2 × (-1) = 8").
+QHash<QString, QString> workedFields(const EigenProductQuestion &question);
 
 // Question 8: "eigenvalues λ1, λ2, λ3: |A³ / A⁻¹ / A* + c1 A + c2 E| = ?"
 struct MatrixPolynomialQuestion {

@@ -116,6 +116,34 @@ TEST(Chapter5Statements, EveryStatementIsDecidedByExactlyOneConclusion)
     EXPECT_EQ(workChapter5Statement(5, 0, q("")).cite, q("(7)"));
 }
 
+TEST(Chapter5FillIn, OrthogonalityAndEigenProductAreWorkedOut)
+{
+    OrthogonalityQuestion o;
+    const char *entries[] = {"2", "t", "-1", "3", "-3", "4"};
+    for (int i = 0; i <= 5; ++i)
+        o.LabT2602(i) = q(entries[i]);
+    o.t = orthogonalityKey(o.LabT2602);
+    auto f = workedFields(o);
+    EXPECT_EQ(f.value(q("equation")), q("2 × 3 + t × (-3) + (-1) × 4 = -3t + 2"));
+    EXPECT_EQ(f.value(q("condition")), q("-3t + 2 = 0"));
+    EXPECT_EQ(f.value(q("solution")), q("t = 2/3"));
+    // The two other products cancel: t = 0.
+    o.LabT2602(0) = q("4");
+    o.LabT2602(5) = q("-3");
+    o.LabT2602(2) = q("4");
+    o.t = orthogonalityKey(o.LabT2602);
+    f = workedFields(o);
+    EXPECT_EQ(f.value(q("condition")), q("-3t = 0"));
+    EXPECT_EQ(f.value(q("solution")), q("t = 0"));
+
+    EigenProductQuestion e;
+    e.LabT2702 = q("3,-2,5");
+    e.LabT7Jd = q("-30");
+    const auto g = workedFields(e);
+    EXPECT_EQ(g.value(q("eigenvalues")), q("3, -2, 5"));
+    EXPECT_EQ(g.value(q("equation")), q("|A| = 3 × (-2) × 5 = -30"));
+}
+
 TEST(Chapter5FillIn, OrthogonalityTakesThePartnerAsSixAndReducesTheAnswer)
 {
     // Entries 1, 0, 2 / 3, 4, 5 with t at position 1: its partner (position 4) is 3.
