@@ -44,4 +44,16 @@ Frm5T7::Frm5T7() : WorkedAnswer(7, 10500, 3000)
 }
 void Frm5T7::fill(const kinds::EigenProductQuestion &question) { showWorking(kinds::workedFields(question)); }
 
+Frm5T8::Frm5T8() : WorkedAnswer(8, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q08.html"));
+}
+void Frm5T8::fill(const kinds::MatrixPolynomialQuestion &question) { showWorking(kinds::workedFields(question)); }
+
+Frm5T9::Frm5T9() : WorkedAnswer(9, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q09.html"));
+}
+void Frm5T9::fill(const kinds::QuadraticMatrixQuestion &question) { showWorking(kinds::workedFields(question)); }
+
 } // namespace exams

@@ -5,7 +5,7 @@
 // each window lists the conclusions of its topic, marks the one that decides the drawn
 // statement and names it in the closing sentence with the verdict. Each shows one
 // document, content/exams/chapter5/answers/qNN.html, filled with the kind's working;
-// so do the fill-in questions 6 and 7, which work their answer out on the paper's data.
+// so do the fill-in questions 6 to 9, which work their answer out on the paper's data.
 
 #include "exams/answer_form.h"
 #include "exams/chapter5/chapter5_paper.h"
@@ -59,6 +59,20 @@ class Frm5T7 : public WorkedAnswer<kinds::EigenProductQuestion> {
 public:
     Frm5T7();
     void fill(const kinds::EigenProductQuestion &question) override;
+};
+
+// Question 8: the determinant of a matrix polynomial from the eigenvalues.
+class Frm5T8 : public WorkedAnswer<kinds::MatrixPolynomialQuestion> {
+public:
+    Frm5T8();
+    void fill(const kinds::MatrixPolynomialQuestion &question) override;
+};
+
+// Question 9: the matrix of a quadratic form.
+class Frm5T9 : public WorkedAnswer<kinds::QuadraticMatrixQuestion> {
+public:
+    Frm5T9();
+    void fill(const kinds::QuadraticMatrixQuestion &question) override;
 };
 
 } // namespace exams

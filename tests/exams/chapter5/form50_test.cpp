@@ -301,6 +301,13 @@ TEST_P(Form50Test, WorkedAnswersShowTheirPaperAndFollowARedraw)
         auto *w7 = platform::peek<Frm5T7>();
         ASSERT_NE(w7, nullptr);
         EXPECT_TRUE(w7->shownFields().value(QStringLiteral("equation")).endsWith(QStringLiteral(" = ") + p.LabT7Jd));
+        auto *w8 = platform::peek<Frm5T8>();
+        ASSERT_NE(w8, nullptr);
+        EXPECT_TRUE(w8->shownFields().value(QStringLiteral("equation")).endsWith(QStringLiteral(" = ") + p.LabT8Jd(0)));
+        auto *w9 = platform::peek<Frm5T9>();
+        ASSERT_NE(w9, nullptr);
+        for (int i = 10; i <= 18; ++i)
+            EXPECT_EQ(w9->shownFields().value(QStringLiteral("LabT9Jd(%1)").arg(i)), p.LabT9Jd(i));
         // A new draw closes them, so the next opening explains the new paper.
         draw();
         EXPECT_EQ(platform::peek<Frm5T1>(), nullptr);

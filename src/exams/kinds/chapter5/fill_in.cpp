@@ -161,6 +161,59 @@ QString shownCoefficient(int c)
     return c > 0 ? QLatin1Char('+') + integerText(c) : integerText(c);
 }
 
+namespace {
+
+// A shown coefficient ("+", "-", "+7", "-7") before a term: " + λ", " - 7λ".
+QString termAfter(const QString &shown, const QString &letter)
+{
+    const QString c = shown.trimmed();
+    const QString sign = c.startsWith(QLatin1Char('-')) ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    QString magnitude = c;
+    if (magnitude.startsWith(QLatin1Char('+')) || magnitude.startsWith(QLatin1Char('-')))
+        magnitude.remove(0, 1);
+    if (magnitude.isEmpty() && letter.isEmpty())
+        magnitude = QStringLiteral("1");
+    return sign + magnitude + letter;
+}
+
+} // namespace
+
+QHash<QString, QString> workedFields(const MatrixPolynomialQuestion &question)
+{
+    QStringList eigenvalues, values, factors;
+    for (const QString &e : question.LabT2802(0).split(QLatin1Char(',')))
+        eigenvalues << e.trimmed();
+    const int variant = question.powerVariant();
+    const QString lead = variant == 1   ? QStringLiteral("λ³")
+                         : variant == 2 ? QStringLiteral("1/λ")
+                                        : QStringLiteral("|A|/λ");
+    QHash<QString, QString> f;
+    f.insert(QStringLiteral("eigenvalues"), eigenvalues.join(QStringLiteral(", ")));
+    f.insert(QStringLiteral("function"), QStringLiteral("φ(λ) = ") + lead
+                                             + termAfter(question.LabT2802(2), QStringLiteral("λ"))
+                                             + termAfter(question.LabT2802(4), QString()));
+    QString adjugate;
+    if (variant == 3) {
+        QStringList shown;
+        long long product = 1;
+        for (const QString &e : eigenvalues) {
+            shown << factorText(e);
+            product *= e.toLongLong();
+        }
+        adjugate =
+            QStringLiteral("|A| = ") + shown.join(QStringLiteral(" × ")) + QStringLiteral(" = ") + integerText(product);
+    }
+    f.insert(QStringLiteral("adjugate"), adjugate);
+    for (int i = 0; i < 3 && i < eigenvalues.size(); ++i) {
+        values << QStringLiteral("φ(%1) = %2").arg(eigenvalues[i], question.LabT8Jd(i + 1));
+        factors << factorText(question.LabT8Jd(i + 1));
+    }
+    f.insert(QStringLiteral("values"), values.join(QStringLiteral("，")));
+    f.insert(QStringLiteral("equation"), QStringLiteral("|φ(A)| = ") + factors.join(QStringLiteral(" × "))
+                                             + QStringLiteral(" = ") + question.LabT8Jd(0));
+    return f;
+}
+
 int MatrixPolynomialQuestion::powerVariant() const
 {
     const QString &mark = LabT2802(1);
@@ -256,6 +309,30 @@ QuadraticMatrixQuestion drawQuadraticMatrix()
     q.LabT9Jd(17) = half(c[5]);
     q.LabT9Jd(18) = integerText(c[2]);
     return q;
+}
+
+QHash<QString, QString> workedFields(const QuadraticMatrixQuestion &question)
+{
+    static constexpr int places[6] = {0, 3, 6, 9, 11, 13};
+    static const char *const terms[6] = {"x²", "y²", "z²", "xy", "xz", "yz"};
+    QString form = QStringLiteral("f = ");
+    for (int i = 0; i < 6; ++i) {
+        QString c = question.LabT2902(places[i]).trimmed();
+        QChar sign = QLatin1Char('+');
+        if (c.startsWith(QLatin1Char('+')) || c.startsWith(QLatin1Char('-'))) {
+            sign = c.at(0);
+            c = c.mid(1);
+        }
+        if (i == 0)
+            form += sign == QLatin1Char('-') ? QStringLiteral("-") : QString();
+        else
+            form += sign == QLatin1Char('-') ? QStringLiteral(" - ") : QStringLiteral(" + ");
+        form += c + QString::fromUtf8(terms[i]);
+    }
+    QHash<QString, QString> f{{QStringLiteral("form"), form}};
+    for (int i = 10; i <= 18; ++i)
+        f.insert(QStringLiteral("LabT9Jd(%1)").arg(i), question.LabT9Jd(i));
+    return f;
 }
 
 int QuadraticMatrixQuestion::score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const

@@ -81,6 +81,10 @@ struct MatrixPolynomialQuestion {
     int powerVariant() const;
 };
 MatrixPolynomialQuestion drawMatrixPolynomial();
+// The worked answer: "eigenvalues" ("2, -1, 3"), "function" φ(λ) ("φ(λ) = λ³ + 9λ - 7"),
+// "adjugate" (|A| worked out when the question asks for A*, else empty), "values"
+// (φ at each eigenvalue) and "equation" (their product, the key).
+QHash<QString, QString> workedFields(const MatrixPolynomialQuestion &question);
 // The coefficient as question 8 shows it: "+" for 1, "-" for -1, "+7", "-7".
 QString shownCoefficient(int c);
 
@@ -103,6 +107,9 @@ struct QuadraticMatrixQuestion {
     void rightAnswer(std::span<QString, 9> typed) const { copyTexts(LabT9Jd, typed); }
 };
 QuadraticMatrixQuestion drawQuadraticMatrix();
+// The worked answer: "form" the quadratic form as the paper states it
+// ("f = 2x² - y² + 3z² + xy - 4xz + 2yz") and the matrix "LabT9Jd(10)".."LabT9Jd(18)".
+QHash<QString, QString> workedFields(const QuadraticMatrixQuestion &question);
 // The coefficient text of a term: "+c", "+" for 1, "-" for -1, "c" when negative;
 // the first term of a form loses its leading "+".
 QString termCoefficient(int c, bool first);

@@ -144,6 +144,37 @@ TEST(Chapter5FillIn, OrthogonalityAndEigenProductAreWorkedOut)
     EXPECT_EQ(g.value(q("equation")), q("|A| = 3 × (-2) × 5 = -30"));
 }
 
+TEST(Chapter5FillIn, MatrixPolynomialAndQuadraticMatrixAreWorkedOut)
+{
+    MatrixPolynomialQuestion m;
+    m.LabT2802(0) = q("2,-1,3");
+    m.LabT2802(1) = q("*");
+    m.LabT2802(2) = q("+9");
+    m.LabT2802(4) = q("-");
+    // |A| = -6, φ(λ) = -6/λ + 9λ - 1: φ(2) = 14, φ(-1) = -4, φ(3) = 24.
+    m.LabT8Jd(1) = q("14");
+    m.LabT8Jd(2) = q("-4");
+    m.LabT8Jd(3) = q("24");
+    m.LabT8Jd(0) = q("-1344");
+    const auto f = workedFields(m);
+    EXPECT_EQ(f.value(q("function")), q("φ(λ) = |A|/λ + 9λ - 1"));
+    EXPECT_EQ(f.value(q("adjugate")), q("|A| = 2 × (-1) × 3 = -6"));
+    EXPECT_EQ(f.value(q("values")), q("φ(2) = 14，φ(-1) = -4，φ(3) = 24"));
+    EXPECT_EQ(f.value(q("equation")), q("|φ(A)| = 14 × (-4) × 24 = -1344"));
+    m.LabT2802(1) = q("3");
+    m.LabT2802(2) = q("-");
+    m.LabT2802(4) = q("+5");
+    EXPECT_EQ(workedFields(m).value(q("function")), q("φ(λ) = λ³ - λ + 5"));
+    EXPECT_TRUE(workedFields(m).value(q("adjugate")).isEmpty());
+
+    QuadraticMatrixQuestion qm;
+    const char *coefficients[] = {"2", "-", "+3", "+", "-4", "+2"};
+    const int places[] = {0, 3, 6, 9, 11, 13};
+    for (int i = 0; i < 6; ++i)
+        qm.LabT2902(places[i]) = q(coefficients[i]);
+    EXPECT_EQ(workedFields(qm).value(q("form")), q("f = 2x² - y² + 3z² + xy - 4xz + 2yz"));
+}
+
 TEST(Chapter5FillIn, OrthogonalityTakesThePartnerAsSixAndReducesTheAnswer)
 {
     // Entries 1, 0, 2 / 3, 4, 5 with t at position 1: its partner (position 4) is 3.
