@@ -56,4 +56,10 @@ Frm5T9::Frm5T9() : WorkedAnswer(9, 10500, 3000)
 }
 void Frm5T9::fill(const kinds::QuadraticMatrixQuestion &question) { showWorking(kinds::workedFields(question)); }
 
+Frm5T10::Frm5T10() : WorkedAnswer(10, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q10.html"));
+}
+void Frm5T10::fill(const kinds::RankTwoFormQuestion &question) { showWorking(kinds::workedFields(question)); }
+
 } // namespace exams

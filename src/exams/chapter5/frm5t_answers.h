@@ -5,7 +5,7 @@
 // each window lists the conclusions of its topic, marks the one that decides the drawn
 // statement and names it in the closing sentence with the verdict. Each shows one
 // document, content/exams/chapter5/answers/qNN.html, filled with the kind's working;
-// so do the fill-in questions 6 to 9, which work their answer out on the paper's data.
+// so do the fill-in questions 6 to 10, which work their answer out on the paper's data.
 
 #include "exams/answer_form.h"
 #include "exams/chapter5/chapter5_paper.h"
@@ -73,6 +73,13 @@ class Frm5T9 : public WorkedAnswer<kinds::QuadraticMatrixQuestion> {
 public:
     Frm5T9();
     void fill(const kinds::QuadraticMatrixQuestion &question) override;
+};
+
+// Question 10 (and comprehensive template 29): the coefficient that gives a form rank 2.
+class Frm5T10 : public WorkedAnswer<kinds::RankTwoFormQuestion> {
+public:
+    Frm5T10();
+    void fill(const kinds::RankTwoFormQuestion &question) override;
 };
 
 } // namespace exams

@@ -308,6 +308,11 @@ TEST_P(Form50Test, WorkedAnswersShowTheirPaperAndFollowARedraw)
         ASSERT_NE(w9, nullptr);
         for (int i = 10; i <= 18; ++i)
             EXPECT_EQ(w9->shownFields().value(QStringLiteral("LabT9Jd(%1)").arg(i)), p.LabT9Jd(i));
+        auto *w10 = platform::peek<Frm5T10>();
+        ASSERT_NE(w10, nullptr);
+        EXPECT_EQ(w10->shownFields().value(QStringLiteral("key")), p.LabT10Jd(0));
+        EXPECT_EQ(w10->shownFields().value(QStringLiteral("c0")), p.LabT10Jd(0));
+        EXPECT_EQ(w10->shownFields().value(QStringLiteral("M9")), QStringLiteral("c"));
         // A new draw closes them, so the next opening explains the new paper.
         draw();
         EXPECT_EQ(platform::peek<Frm5T1>(), nullptr);

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
 namespace exams::kinds {
@@ -376,6 +377,70 @@ RankTwoFormQuestion drawRankTwoForm()
     for (int i = 0; i < 9; ++i)
         q.LabT10Jd(i + 1) = integerText(A[i]);
     return q;
+}
+
+namespace {
+
+// An exact fraction of small integers (the entries of question 10 are below 100).
+struct Ratio {
+    long long n = 0, d = 1;
+    Ratio(long long num = 0, long long den = 1) : n(num), d(den)
+    {
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        const long long g = std::gcd(n, d);
+        if (g > 1) {
+            n /= g;
+            d /= g;
+        }
+    }
+    friend Ratio operator-(Ratio a, Ratio b) { return {a.n * b.d - b.n * a.d, a.d * b.d}; }
+    friend Ratio operator/(Ratio a, Ratio b) { return {a.n * b.d, a.d * b.n}; }
+    QString text() const { return d == 1 ? integerText(n) : integerText(n) + QLatin1Char('/') + integerText(d); }
+};
+
+} // namespace
+
+QHash<QString, QString> workedFields(const RankTwoFormQuestion &question)
+{
+    long long a[10] = {};
+    for (int i = 1; i <= 9; ++i)
+        a[i] = question.LabT10Jd(i).trimmed().toLongLong();
+    QHash<QString, QString> f;
+    for (int i = 1; i <= 8; ++i)
+        f.insert(QStringLiteral("M%1").arg(i), question.LabT10Jd(i));
+    f.insert(QStringLiteral("M9"), QStringLiteral("c"));
+    f.insert(QStringLiteral("key"), question.LabT10Jd(0));
+    // Each row divided by its first entry, rows 2 and 3 less row 1, rows 2 and 3
+    // divided by their second entry, row 3 less row 2: row 3 is then k c + m.
+    const Ratio p(a[2], a[1]), q(a[3], a[1]);
+    const Ratio second2 = Ratio(a[5], a[4]) - p, third2 = Ratio(a[6], a[4]) - q;
+    const Ratio second3 = Ratio(a[8], a[7]) - p;
+    if (second2.n == 0 || second3.n == 0)
+        return f;
+    const Ratio x = third2 / second2;
+    // Row 3's last entry: (c/a31 - q)/second3 - x = k c + m.
+    const Ratio k = Ratio(1, a[7]) / second3;
+    const Ratio m = (Ratio(0) - q) / second3 - x;
+    const Ratio c0 = (Ratio(0) - m) / k;
+    const QString last = c0.n == 0  ? QStringLiteral("c")
+                         : c0.n > 0 ? QStringLiteral("c - ") + c0.text()
+                                    : QStringLiteral("c + ") + Ratio(-c0.n, c0.d).text();
+    const QString echelon[9] = {QStringLiteral("1"),
+                                p.text(),
+                                q.text(),
+                                QStringLiteral("0"),
+                                QStringLiteral("1"),
+                                x.text(),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                last};
+    for (int i = 0; i < 9; ++i)
+        f.insert(QStringLiteral("E%1").arg(i + 1), echelon[i]);
+    f.insert(QStringLiteral("c0"), c0.text());
+    return f;
 }
 
 int RankTwoFormQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const

@@ -131,5 +131,10 @@ struct RankTwoFormQuestion {
     void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabT10Jd(0); }
 };
 RankTwoFormQuestion drawRankTwoForm();
+// The worked answer: the matrix "M1".."M9" (row by row, "c" last), its row-echelon form
+// "E1".."E9" reached by elementary row operations (rows (1, a12/a11, a13/a11),
+// (0, 1, x), (0, 0, c - c0)), "c0" the value of c that leaves rank 2 (recomputed from
+// the matrix, so it rechecks the key), and "key".
+QHash<QString, QString> workedFields(const RankTwoFormQuestion &question);
 
 } // namespace exams::kinds

@@ -175,6 +175,25 @@ TEST(Chapter5FillIn, MatrixPolynomialAndQuadraticMatrixAreWorkedOut)
     EXPECT_EQ(workedFields(qm).value(q("form")), q("f = 2x² - y² + 3z² + xy - 4xz + 2yz"));
 }
 
+TEST(Chapter5FillIn, RankTwoFormIsReducedToEchelonFormAndRechecksItsKey)
+{
+    RankTwoFormQuestion r;
+    const char *matrix[] = {"8", "5", "4", "-2", "4", "5", "2", "-2", "2", "8"};
+    for (int i = 0; i <= 9; ++i)
+        r.LabT10Jd(i) = q(matrix[i]);
+    const auto f = workedFields(r);
+    const char *echelon[] = {"1", "4/5", "-2/5", "0", "1", "2", "0", "0", "c - 8"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(f.value(QStringLiteral("E%1").arg(i + 1)), q(echelon[i])) << i;
+    EXPECT_EQ(f.value(q("M9")), q("c"));
+    EXPECT_EQ(f.value(q("c0")), q("8"));
+    // For drawn papers the elimination reaches the key on its own.
+    for (int n = 0; n < 500; ++n) {
+        const RankTwoFormQuestion drawn = drawRankTwoForm();
+        EXPECT_EQ(workedFields(drawn).value(q("c0")), drawn.LabT10Jd(0)) << n;
+    }
+}
+
 TEST(Chapter5FillIn, OrthogonalityTakesThePartnerAsSixAndReducesTheAnswer)
 {
     // Entries 1, 0, 2 / 3, 4, 5 with t at position 1: its partner (position 4) is 3.
