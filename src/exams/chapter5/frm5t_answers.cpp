@@ -62,4 +62,10 @@ Frm5T10::Frm5T10() : WorkedAnswer(10, 10500, 3000)
 }
 void Frm5T10::fill(const kinds::RankTwoFormQuestion &question) { showWorking(kinds::workedFields(question)); }
 
+Frm5T11::Frm5T11() : WorkedAnswer(11, 10500, 3000)
+{
+    makeWorking(QStringLiteral(":/content/exams/chapter5/answers/q11.html"));
+}
+void Frm5T11::fill(const kinds::EigenvectorQuestion &question) { showWorking(kinds::workedFields(question)); }
+
 } // namespace exams

@@ -5,7 +5,7 @@
 // each window lists the conclusions of its topic, marks the one that decides the drawn
 // statement and names it in the closing sentence with the verdict. Each shows one
 // document, content/exams/chapter5/answers/qNN.html, filled with the kind's working;
-// so do the fill-in questions 6 to 10, which work their answer out on the paper's data.
+// so do the fill-in questions 6 to 10 and the computation question 11, which work their answer out on the paper's data.
 
 #include "exams/answer_form.h"
 #include "exams/chapter5/chapter5_paper.h"
@@ -80,6 +80,13 @@ class Frm5T10 : public WorkedAnswer<kinds::RankTwoFormQuestion> {
 public:
     Frm5T10();
     void fill(const kinds::RankTwoFormQuestion &question) override;
+};
+
+// Question 11 (and comprehensive template 41): eigenvalues and eigenvectors.
+class Frm5T11 : public WorkedAnswer<kinds::EigenvectorQuestion> {
+public:
+    Frm5T11();
+    void fill(const kinds::EigenvectorQuestion &question) override;
 };
 
 } // namespace exams

@@ -313,6 +313,19 @@ TEST_P(Form50Test, WorkedAnswersShowTheirPaperAndFollowARedraw)
         EXPECT_EQ(w10->shownFields().value(QStringLiteral("key")), p.LabT10Jd(0));
         EXPECT_EQ(w10->shownFields().value(QStringLiteral("c0")), p.LabT10Jd(0));
         EXPECT_EQ(w10->shownFields().value(QStringLiteral("M9")), QStringLiteral("c"));
+        auto *w11 = platform::peek<Frm5T11>();
+        ASSERT_NE(w11, nullptr);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(w11->shownFields().value(QStringLiteral("lambda%1").arg(k)), p.LabT11Jd(k - 1));
+            // A - λE applied to the shown eigenvector gives zero.
+            for (int row = 0; row < 3; ++row) {
+                long long sum = 0;
+                for (int col = 0; col < 3; ++col)
+                    sum += w11->shownFields().value(QStringLiteral("M%1_%2").arg(k).arg(3 * row + col + 1)).toLongLong()
+                           * p.LabT11Jd(3 * k + col).toLongLong();
+                EXPECT_EQ(sum, 0) << k << ' ' << row;
+            }
+        }
         // A new draw closes them, so the next opening explains the new paper.
         draw();
         EXPECT_EQ(platform::peek<Frm5T1>(), nullptr);
