@@ -2,6 +2,7 @@
 
 #include "exams/chapter5/ch5report.h"
 #include "exams/chapter5/form50.h"
+#include "exams/chapter5/frm5t_answers.h"
 #include "exams/proof/frmch5t18.h"
 #include "platform/form.h"
 
@@ -10,6 +11,13 @@
 namespace exams {
 
 QString chapter5PaperKey() { return QStringLiteral("chapter5"); }
+
+void showChapter5WorkedAnswer(const Chapter5Paper &paper, int q)
+{
+    if (q >= 1 && q <= kChapter5WorkedAnswers)
+        openChapterWorkedAnswer<Frm5T1, Frm5T2, Frm5T3, Frm5T4, Frm5T5, Frm5T6, Frm5T7, Frm5T8, Frm5T9, Frm5T10,
+                                Frm5T11>(paper, chapter5PaperKey(), q);
+}
 
 void showChapter5Analysis() { platform::show<ch5report>(); }
 

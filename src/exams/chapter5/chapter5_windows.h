@@ -1,6 +1,6 @@
 #pragma once
-// The windows around the chapter-5 paper, by what they are to it: its score analysis
-// (and, as they are built, its worked answers and proof work areas). The paper window
+// The windows around the chapter-5 paper, by what they are to it: its score analysis,
+// its worked answers and its proof work areas. The paper window
 // opens them through these, so it knows none of their classes; they unload
 // themselves when the paper with this key is drawn anew (exams/paper_satellites.h),
 // and read the paper through loadedChapter5Paper().
@@ -13,6 +13,11 @@ struct Chapter5Paper;
 
 // The chapter-5 paper's key among the papers.
 QString chapter5PaperKey();
+
+// Questions 1 to this have a worked answer (their "解　答" buttons).
+inline constexpr int kChapter5WorkedAnswers = 11;
+// Opens (or brings forward) the worked answer of question q of the paper.
+void showChapter5WorkedAnswer(const Chapter5Paper &paper, int q);
 
 // Opens (or brings forward) the score analysis ("成绩分析报告").
 void showChapter5Analysis();

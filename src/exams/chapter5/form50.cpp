@@ -48,9 +48,9 @@ PaperDesign chapter5Design()
     design.documentFolder = contentDir;
     design.confirmTitle = QStringLiteral("线性代数第5章自测题");
     design.questionCount = 18;
-    // The worked answers come with the one worked-answer window; until then the
-    // paper offers no "解　答" button that would open nothing.
-    design.answeredQuestions = 0;
+    // Only questions whose worked answer exists offer a "解　答" button, so none opens
+    // nothing.
+    design.answeredQuestions = kChapter5WorkedAnswers;
     design.sections = {{1, QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）")},
                        {6, QStringLiteral("二、填空题（每小题5分，共25分）")},
                        {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
@@ -333,6 +333,8 @@ Form50::Form50() : PaperWindow(chapter5Design())
     Label13 = sectionCaptions[4];
     for (int q = 1; q <= 15; ++q)
         FrameT.set(q, questionFrames(q));
+    for (int q = 1; q <= kChapter5WorkedAnswers; ++q)
+        CmdT2.set(q, answerButtons(q));
     FrameCh5T16 = questionFrames(16);
     FrameCh5T17 = questionFrames(17);
 
@@ -528,7 +530,7 @@ void Form50::afterGenerate()
 
 QHash<QString, QString> Form50::documentFields() const { return chapter5DocumentFields(paper_); }
 
-void Form50::openWorkedAnswer(int) {}
+void Form50::openWorkedAnswer(int q) { showChapter5WorkedAnswer(paper_, q); }
 
 void Form50::openAnalysis() { showChapter5Analysis(); }
 

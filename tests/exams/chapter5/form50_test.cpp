@@ -6,7 +6,9 @@
 #include "support/paper_fixture.h"
 
 #include "exams/chapter5/ch5report.h"
+#include "exams/chapter5/chapter5_windows.h"
 #include "exams/chapter5/form50.h"
+#include "exams/chapter5/frm5t_answers.h"
 #include "exams/proof/frmch5t18.h"
 #include "exams/question_document.h"
 #include "experiments/drawing_box.h"
@@ -259,6 +261,78 @@ TEST_P(Form50Test, EveryFieldOfTheWorkAreasDocumentsIsFilled)
         submit();
     }
     EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_P(Form50Test, WorkedAnswersShowTheirPaperAndFollowARedraw)
+{
+    // The deciding conclusion of each question's drawn statement, by the banks' rules.
+    auto check = [&](auto *window, int question, int number, const QString &truth) {
+        ASSERT_NE(window, nullptr) << question;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("第%1题解答").arg(question));
+        EXPECT_EQ(window->opener(), AnswerOpener::chapter(chapter5PaperKey(), question));
+        const auto &shown = window->shownFields();
+        EXPECT_EQ(shown.value(QStringLiteral("verdict")), kinds::chapter5StatementTrue(question, number)
+                                                              ? QStringLiteral("正确的。")
+                                                              : QStringLiteral("错误的。"));
+        EXPECT_EQ(truth, kinds::chapter5StatementTrue(question, number) ? QStringLiteral("1") : QStringLiteral("0"));
+        const int c = kinds::workChapter5Statement(question, number, truth).conclusion;
+        EXPECT_EQ(shown.value(QStringLiteral("cite")), QStringLiteral("(%1)").arg(c));
+        EXPECT_FALSE(shown.value(QStringLiteral("mark%1").arg(c)).isEmpty());
+        EXPECT_TRUE(window->Working->toPlainText().contains(shown.value(QStringLiteral("verdict"))));
+    };
+    EXPECT_EQ(form->answerButtons.upperBound(), kChapter5WorkedAnswers);
+    for (int round = 0; round < 12; ++round) {
+        draw();
+        submit();
+        for (int q = 1; q <= kChapter5WorkedAnswers; ++q) {
+            ASSERT_TRUE(form->CmdT2(q)->isEnabled()) << q;
+            QTest::mouseClick(form->CmdT2(q), Qt::LeftButton);
+            settle();
+        }
+        const Chapter5Paper &p = form->paper();
+        check(platform::peek<Frm5T1>(), 1, p.statement<1>().number(), p.statement<1>().truth(0));
+        check(platform::peek<Frm5T2>(), 2, p.statement<2>().number(), p.statement<2>().truth(0));
+        check(platform::peek<Frm5T3>(), 3, p.statement<3>().number(), p.statement<3>().truth(0));
+        check(platform::peek<Frm5T4>(), 4, p.statement<4>().number(), p.statement<4>().truth(0));
+        check(platform::peek<Frm5T5>(), 5, p.statement<5>().number(), p.statement<5>().truth(0));
+        auto *w6 = platform::peek<Frm5T6>();
+        ASSERT_NE(w6, nullptr);
+        EXPECT_EQ(w6->shownFields().value(QStringLiteral("solution")), QStringLiteral("t = ") + p.t);
+        EXPECT_EQ(w6->shownFields().value(QStringLiteral("LabT2602(0)")), p.LabT2602(0));
+        auto *w7 = platform::peek<Frm5T7>();
+        ASSERT_NE(w7, nullptr);
+        EXPECT_TRUE(w7->shownFields().value(QStringLiteral("equation")).endsWith(QStringLiteral(" = ") + p.LabT7Jd));
+        auto *w8 = platform::peek<Frm5T8>();
+        ASSERT_NE(w8, nullptr);
+        EXPECT_TRUE(w8->shownFields().value(QStringLiteral("equation")).endsWith(QStringLiteral(" = ") + p.LabT8Jd(0)));
+        auto *w9 = platform::peek<Frm5T9>();
+        ASSERT_NE(w9, nullptr);
+        for (int i = 10; i <= 18; ++i)
+            EXPECT_EQ(w9->shownFields().value(QStringLiteral("LabT9Jd(%1)").arg(i)), p.LabT9Jd(i));
+        auto *w10 = platform::peek<Frm5T10>();
+        ASSERT_NE(w10, nullptr);
+        EXPECT_EQ(w10->shownFields().value(QStringLiteral("key")), p.LabT10Jd(0));
+        EXPECT_EQ(w10->shownFields().value(QStringLiteral("c0")), p.LabT10Jd(0));
+        EXPECT_EQ(w10->shownFields().value(QStringLiteral("M9")), QStringLiteral("c"));
+        auto *w11 = platform::peek<Frm5T11>();
+        ASSERT_NE(w11, nullptr);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(w11->shownFields().value(QStringLiteral("lambda%1").arg(k)), p.LabT11Jd(k - 1));
+            // A - λE applied to the shown eigenvector gives zero.
+            for (int row = 0; row < 3; ++row) {
+                long long sum = 0;
+                for (int col = 0; col < 3; ++col)
+                    sum += w11->shownFields().value(QStringLiteral("M%1_%2").arg(k).arg(3 * row + col + 1)).toLongLong()
+                           * p.LabT11Jd(3 * k + col).toLongLong();
+                EXPECT_EQ(sum, 0) << k << ' ' << row;
+            }
+        }
+        // A new draw closes them, so the next opening explains the new paper.
+        draw();
+        EXPECT_EQ(platform::peek<Frm5T1>(), nullptr);
+        EXPECT_EQ(platform::peek<Frm5T5>(), nullptr);
+        EXPECT_EQ(platform::peek<Frm5T7>(), nullptr);
+    }
 }
 
 TEST_P(Form50Test, TheAnalysisNamesTheStudentAndBandsTheAreas)

@@ -217,6 +217,31 @@ IntMatrix3 conjugatedDiagonal(const IntMatrix3 &p, const std::array<int, 3> &d)
 
 // --- Question 11.
 
+QHash<QString, QString> workedFields(const EigenvectorQuestion &question)
+{
+    QHash<QString, QString> f;
+    long long a[9];
+    for (int i = 0; i < 9; ++i) {
+        a[i] = question.LabT21102(i).trimmed().toLongLong();
+        f.insert(QStringLiteral("A%1").arg(i + 1), question.LabT21102(i));
+    }
+    QString polynomial = QStringLiteral("|A - λE| = ");
+    for (int k = 1; k <= 3; ++k) {
+        const QString lambda = question.LabT11Jd(k - 1).trimmed();
+        const long long l = lambda.toLongLong();
+        polynomial += QLatin1Char('(') + lambda + QStringLiteral(" - λ)");
+        f.insert(QStringLiteral("lambda%1").arg(k), lambda);
+        for (int i = 0; i < 9; ++i)
+            f.insert(QStringLiteral("M%1_%2").arg(k).arg(i + 1), QString::number(a[i] - (i % 4 == 0 ? l : 0)));
+        f.insert(QStringLiteral("p%1").arg(k),
+                 QStringLiteral("(%1, %2, %3)ᵀ")
+                     .arg(question.LabT11Jd(3 * k).trimmed(), question.LabT11Jd(3 * k + 1).trimmed(),
+                          question.LabT11Jd(3 * k + 2).trimmed()));
+    }
+    f.insert(QStringLiteral("polynomial"), polynomial);
+    return f;
+}
+
 EigenvectorQuestion drawEigenvector()
 {
     const std::array<int, 3> d = drawSignedDiagonal();

@@ -10,6 +10,7 @@
 #include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -52,6 +53,11 @@ struct EigenvectorQuestion {
     void rightAnswer(std::span<QString, 12> typed) const;
 };
 EigenvectorQuestion drawEigenvector();
+// The worked answer: A ("A1".."A9"), the characteristic polynomial factored
+// ("polynomial": "|A - λE| = (2 - λ)(-1 - λ)(3 - λ)"), and for k = 1..3 the eigenvalue
+// "lambdaK", the matrix A - λk E ("MK_1".."MK_9") whose null space is spanned by the
+// eigenvector "pK" ("(1, 0, -1)ᵀ").
+QHash<QString, QString> workedFields(const EigenvectorQuestion &question);
 
 // Question 12: "A (with x) is similar to B = diag(…, y, …): x = ?, y = ?"
 struct SimilarityQuestion {

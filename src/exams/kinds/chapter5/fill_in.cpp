@@ -7,6 +7,7 @@
 #include "platform/random.h"
 
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
 namespace exams::kinds {
@@ -76,6 +77,52 @@ int OrthogonalityQuestion::score(std::span<const QString, 1> typed, std::span<Bo
     return markedPoints(answerMatches(Comparison::Reduced, typed[0], t), 5, marks[0]);
 }
 
+namespace {
+
+// A factor of a product written out: negative numbers in parentheses.
+QString factorText(const QString &entry)
+{
+    const QString e = entry.trimmed();
+    return e.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + e + QLatin1Char(')') : e;
+}
+
+// c t + d with the usual conventions: "t", "-t", "3t - 5", "-2t", "t + 1".
+QString linearText(long long c, long long d)
+{
+    QString out = c == 1 ? QStringLiteral("t") : c == -1 ? QStringLiteral("-t") : integerText(c) + QLatin1Char('t');
+    if (d > 0)
+        out += QStringLiteral(" + ") + integerText(d);
+    else if (d < 0)
+        out += QStringLiteral(" - ") + integerText(-d);
+    return out;
+}
+
+} // namespace
+
+QHash<QString, QString> workedFields(const OrthogonalityQuestion &question)
+{
+    QHash<QString, QString> f;
+    QStringList products;
+    long long c = 0, d = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString a = question.LabT2602(i).trimmed(), b = question.LabT2602(i + 3).trimmed();
+        products << factorText(a) + QStringLiteral(" × ") + factorText(b);
+        if (a == QLatin1String("t"))
+            c = b.toLongLong();
+        else if (b == QLatin1String("t"))
+            c = a.toLongLong();
+        else
+            d += a.toLongLong() * b.toLongLong();
+    }
+    for (int i = 0; i <= 5; ++i)
+        f.insert(QStringLiteral("LabT2602(%1)").arg(i), question.LabT2602(i));
+    const QString sum = linearText(c, d);
+    f.insert(QStringLiteral("equation"), products.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + sum);
+    f.insert(QStringLiteral("condition"), sum + QStringLiteral(" = 0"));
+    f.insert(QStringLiteral("solution"), QStringLiteral("t = ") + question.t);
+    return f;
+}
+
 // --- Question 7.
 
 EigenProductQuestion drawEigenProduct()
@@ -85,6 +132,18 @@ EigenProductQuestion drawEigenProduct()
     q.LabT2702 = integerText(e1) + QLatin1Char(',') + integerText(e2) + QLatin1Char(',') + integerText(e3);
     q.LabT7Jd = integerText(static_cast<long long>(e1) * e2 * e3);
     return q;
+}
+
+QHash<QString, QString> workedFields(const EigenProductQuestion &question)
+{
+    QStringList listed, factors;
+    for (const QString &e : question.LabT2702.split(QLatin1Char(','))) {
+        listed << e.trimmed();
+        factors << factorText(e);
+    }
+    return {{QStringLiteral("eigenvalues"), listed.join(QStringLiteral(", "))},
+            {QStringLiteral("equation"), QStringLiteral("|A| = ") + factors.join(QStringLiteral(" × "))
+                                             + QStringLiteral(" = ") + question.LabT7Jd}};
 }
 
 int EigenProductQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
@@ -101,6 +160,59 @@ QString shownCoefficient(int c)
     if (c == -1)
         return QStringLiteral("-");
     return c > 0 ? QLatin1Char('+') + integerText(c) : integerText(c);
+}
+
+namespace {
+
+// A shown coefficient ("+", "-", "+7", "-7") before a term: " + λ", " - 7λ".
+QString termAfter(const QString &shown, const QString &letter)
+{
+    const QString c = shown.trimmed();
+    const QString sign = c.startsWith(QLatin1Char('-')) ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    QString magnitude = c;
+    if (magnitude.startsWith(QLatin1Char('+')) || magnitude.startsWith(QLatin1Char('-')))
+        magnitude.remove(0, 1);
+    if (magnitude.isEmpty() && letter.isEmpty())
+        magnitude = QStringLiteral("1");
+    return sign + magnitude + letter;
+}
+
+} // namespace
+
+QHash<QString, QString> workedFields(const MatrixPolynomialQuestion &question)
+{
+    QStringList eigenvalues, values, factors;
+    for (const QString &e : question.LabT2802(0).split(QLatin1Char(',')))
+        eigenvalues << e.trimmed();
+    const int variant = question.powerVariant();
+    const QString lead = variant == 1   ? QStringLiteral("λ³")
+                         : variant == 2 ? QStringLiteral("1/λ")
+                                        : QStringLiteral("|A|/λ");
+    QHash<QString, QString> f;
+    f.insert(QStringLiteral("eigenvalues"), eigenvalues.join(QStringLiteral(", ")));
+    f.insert(QStringLiteral("function"), QStringLiteral("φ(λ) = ") + lead
+                                             + termAfter(question.LabT2802(2), QStringLiteral("λ"))
+                                             + termAfter(question.LabT2802(4), QString()));
+    QString adjugate;
+    if (variant == 3) {
+        QStringList shown;
+        long long product = 1;
+        for (const QString &e : eigenvalues) {
+            shown << factorText(e);
+            product *= e.toLongLong();
+        }
+        adjugate =
+            QStringLiteral("|A| = ") + shown.join(QStringLiteral(" × ")) + QStringLiteral(" = ") + integerText(product);
+    }
+    f.insert(QStringLiteral("adjugate"), adjugate);
+    for (int i = 0; i < 3 && i < eigenvalues.size(); ++i) {
+        values << QStringLiteral("φ(%1) = %2").arg(eigenvalues[i], question.LabT8Jd(i + 1));
+        factors << factorText(question.LabT8Jd(i + 1));
+    }
+    f.insert(QStringLiteral("values"), values.join(QStringLiteral("，")));
+    f.insert(QStringLiteral("equation"), QStringLiteral("|φ(A)| = ") + factors.join(QStringLiteral(" × "))
+                                             + QStringLiteral(" = ") + question.LabT8Jd(0));
+    return f;
 }
 
 int MatrixPolynomialQuestion::powerVariant() const
@@ -200,6 +312,30 @@ QuadraticMatrixQuestion drawQuadraticMatrix()
     return q;
 }
 
+QHash<QString, QString> workedFields(const QuadraticMatrixQuestion &question)
+{
+    static constexpr int places[6] = {0, 3, 6, 9, 11, 13};
+    static const char *const terms[6] = {"x²", "y²", "z²", "xy", "xz", "yz"};
+    QString form = QStringLiteral("f = ");
+    for (int i = 0; i < 6; ++i) {
+        QString c = question.LabT2902(places[i]).trimmed();
+        QChar sign = QLatin1Char('+');
+        if (c.startsWith(QLatin1Char('+')) || c.startsWith(QLatin1Char('-'))) {
+            sign = c.at(0);
+            c = c.mid(1);
+        }
+        if (i == 0)
+            form += sign == QLatin1Char('-') ? QStringLiteral("-") : QString();
+        else
+            form += sign == QLatin1Char('-') ? QStringLiteral(" - ") : QStringLiteral(" + ");
+        form += c + QString::fromUtf8(terms[i]);
+    }
+    QHash<QString, QString> f{{QStringLiteral("form"), form}};
+    for (int i = 10; i <= 18; ++i)
+        f.insert(QStringLiteral("LabT9Jd(%1)").arg(i), question.LabT9Jd(i));
+    return f;
+}
+
 int QuadraticMatrixQuestion::score(std::span<const QString, 9> typed, std::span<BoxMark, 9> marks) const
 {
     int right = 0;
@@ -241,6 +377,70 @@ RankTwoFormQuestion drawRankTwoForm()
     for (int i = 0; i < 9; ++i)
         q.LabT10Jd(i + 1) = integerText(A[i]);
     return q;
+}
+
+namespace {
+
+// An exact fraction of small integers (the entries of question 10 are below 100).
+struct Ratio {
+    long long n = 0, d = 1;
+    Ratio(long long num = 0, long long den = 1) : n(num), d(den)
+    {
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        const long long g = std::gcd(n, d);
+        if (g > 1) {
+            n /= g;
+            d /= g;
+        }
+    }
+    friend Ratio operator-(Ratio a, Ratio b) { return {a.n * b.d - b.n * a.d, a.d * b.d}; }
+    friend Ratio operator/(Ratio a, Ratio b) { return {a.n * b.d, a.d * b.n}; }
+    QString text() const { return d == 1 ? integerText(n) : integerText(n) + QLatin1Char('/') + integerText(d); }
+};
+
+} // namespace
+
+QHash<QString, QString> workedFields(const RankTwoFormQuestion &question)
+{
+    long long a[10] = {};
+    for (int i = 1; i <= 9; ++i)
+        a[i] = question.LabT10Jd(i).trimmed().toLongLong();
+    QHash<QString, QString> f;
+    for (int i = 1; i <= 8; ++i)
+        f.insert(QStringLiteral("M%1").arg(i), question.LabT10Jd(i));
+    f.insert(QStringLiteral("M9"), QStringLiteral("c"));
+    f.insert(QStringLiteral("key"), question.LabT10Jd(0));
+    // Each row divided by its first entry, rows 2 and 3 less row 1, rows 2 and 3
+    // divided by their second entry, row 3 less row 2: row 3 is then k c + m.
+    const Ratio p(a[2], a[1]), q(a[3], a[1]);
+    const Ratio second2 = Ratio(a[5], a[4]) - p, third2 = Ratio(a[6], a[4]) - q;
+    const Ratio second3 = Ratio(a[8], a[7]) - p;
+    if (second2.n == 0 || second3.n == 0)
+        return f;
+    const Ratio x = third2 / second2;
+    // Row 3's last entry: (c/a31 - q)/second3 - x = k c + m.
+    const Ratio k = Ratio(1, a[7]) / second3;
+    const Ratio m = (Ratio(0) - q) / second3 - x;
+    const Ratio c0 = (Ratio(0) - m) / k;
+    const QString last = c0.n == 0  ? QStringLiteral("c")
+                         : c0.n > 0 ? QStringLiteral("c - ") + c0.text()
+                                    : QStringLiteral("c + ") + Ratio(-c0.n, c0.d).text();
+    const QString echelon[9] = {QStringLiteral("1"),
+                                p.text(),
+                                q.text(),
+                                QStringLiteral("0"),
+                                QStringLiteral("1"),
+                                x.text(),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                last};
+    for (int i = 0; i < 9; ++i)
+        f.insert(QStringLiteral("E%1").arg(i + 1), echelon[i]);
+    f.insert(QStringLiteral("c0"), c0.text());
+    return f;
 }
 
 int RankTwoFormQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const

@@ -9,6 +9,7 @@
 #include "exams/kinds/declarations.h"
 #include "platform/control_array.h"
 
+#include <QHash>
 #include <QString>
 
 #include <span>
@@ -34,6 +35,10 @@ OrthogonalityQuestion drawOrthogonality();
 // t from the six shown entries: α·β = c t + d, so t = -d/c (reduced); empty when no t
 // makes them orthogonal (c = 0, which the draw never leaves).
 QString orthogonalityKey(const platform::FixedArray<QString, 0, 5> &entries);
+// The worked answer: the six entries ("LabT2602(0)".."LabT2602(5)"), "equation" the
+// inner product written out and collected ("1 × t + (-2) × 3 + 4 × 5 = t + 14"),
+// "condition" ("t + 14 = 0") and "solution" ("t = -14").
+QHash<QString, QString> workedFields(const OrthogonalityQuestion &question);
 
 // Question 7: "the eigenvalues of A are e1, e2, e3: |A| = ?"
 struct EigenProductQuestion {
@@ -51,6 +56,9 @@ struct EigenProductQuestion {
     void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabT7Jd; }
 };
 EigenProductQuestion drawEigenProduct();
+// The worked answer: "eigenvalues" as listed ("-4, 2, -1") and "equation", the product
+// written out with its negative factors in parentheses ("|A| = (-4) × 2 × (-1) = 8").
+QHash<QString, QString> workedFields(const EigenProductQuestion &question);
 
 // Question 8: "eigenvalues λ1, λ2, λ3: |A³ / A⁻¹ / A* + c1 A + c2 E| = ?"
 struct MatrixPolynomialQuestion {
@@ -73,6 +81,10 @@ struct MatrixPolynomialQuestion {
     int powerVariant() const;
 };
 MatrixPolynomialQuestion drawMatrixPolynomial();
+// The worked answer: "eigenvalues" ("2, -1, 3"), "function" φ(λ) ("φ(λ) = λ³ + 9λ - 7"),
+// "adjugate" (|A| worked out when the question asks for A*, else empty), "values"
+// (φ at each eigenvalue) and "equation" (their product, the key).
+QHash<QString, QString> workedFields(const MatrixPolynomialQuestion &question);
 // The coefficient as question 8 shows it: "+" for 1, "-" for -1, "+7", "-7".
 QString shownCoefficient(int c);
 
@@ -95,6 +107,9 @@ struct QuadraticMatrixQuestion {
     void rightAnswer(std::span<QString, 9> typed) const { copyTexts(LabT9Jd, typed); }
 };
 QuadraticMatrixQuestion drawQuadraticMatrix();
+// The worked answer: "form" the quadratic form as the paper states it
+// ("f = 2x² - y² + 3z² + xy - 4xz + 2yz") and the matrix "LabT9Jd(10)".."LabT9Jd(18)".
+QHash<QString, QString> workedFields(const QuadraticMatrixQuestion &question);
 // The coefficient text of a term: "+c", "+" for 1, "-" for -1, "c" when negative;
 // the first term of a form loses its leading "+".
 QString termCoefficient(int c, bool first);
@@ -116,5 +131,10 @@ struct RankTwoFormQuestion {
     void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabT10Jd(0); }
 };
 RankTwoFormQuestion drawRankTwoForm();
+// The worked answer: the matrix "M1".."M9" (row by row, "c" last), its row-echelon form
+// "E1".."E9" reached by elementary row operations (rows (1, a12/a11, a13/a11),
+// (0, 1, x), (0, 0, c - c0)), "c0" the value of c that leaves rank 2 (recomputed from
+// the matrix, so it rechecks the key), and "key".
+QHash<QString, QString> workedFields(const RankTwoFormQuestion &question);
 
 } // namespace exams::kinds

@@ -1,6 +1,7 @@
 #include "exams/kinds/chapter5/true_false.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace exams::kinds {
 
@@ -122,6 +123,92 @@ bool chapter5StatementTrue(int question, int n)
 {
     const Statement *s = statementAt(question, n);
     return s && s->isTrue;
+}
+
+} // namespace exams::kinds
+
+namespace exams::kinds {
+
+namespace {
+
+// Which conclusion decides which statements of each bank.
+struct Rule {
+    std::initializer_list<int> statements;
+    int conclusion;
+};
+
+std::initializer_list<Rule> rules(int question)
+{
+    static const std::initializer_list<Rule> innerProducts = {{{1, 3, 4}, 1}, {{2, 5}, 2}, {{6, 7}, 3}, {{8, 9}, 4}};
+    static const std::initializer_list<Rule> orthogonalMatrices = {{{1, 2}, 1}, {{5, 8, 9}, 2}, {{6, 7, 10}, 3},
+                                                                   {{11}, 4},   {{3, 4}, 5},    {{12}, 6}};
+    static const std::initializer_list<Rule> eigenvalues = {
+        {{9, 10, 11, 12}, 1}, {{3, 4}, 2}, {{1, 2}, 3}, {{5, 7}, 4}, {{6, 8}, 5}};
+    static const std::initializer_list<Rule> similarity = {{{3, 4}, 1}, {{11}, 2}, {{12}, 3},      {{5, 6}, 4},
+                                                           {{1, 8}, 5}, {{2}, 6},  {{7, 9, 10}, 7}};
+    static const std::initializer_list<Rule> quadraticForms = {
+        {{4}, 1}, {{1, 2, 3}, 2}, {{6}, 3}, {{5}, 4}, {{8, 9, 10, 11}, 5}, {{12}, 6}, {{13}, 7}};
+    switch (question) {
+    case 1:
+        return innerProducts;
+    case 2:
+        return orthogonalMatrices;
+    case 3:
+        return eigenvalues;
+    case 4:
+        return similarity;
+    case 5:
+        return quadraticForms;
+    default:
+        return {};
+    }
+}
+
+// The cite each window shows before it names a conclusion.
+constexpr int kDesignedCite[] = {0, 4, 6, 5, 6, 1};
+
+} // namespace
+
+int chapter5ConclusionCount(int question)
+{
+    constexpr int counts[] = {0, 4, 6, 5, 7, 7};
+    return question >= 1 && question <= 5 ? counts[question] : 0;
+}
+
+Chapter5StatementWorking workChapter5Statement(int question, int n, const QString &truth)
+{
+    Chapter5StatementWorking w;
+    for (const Rule &rule : rules(question))
+        for (int s : rule.statements)
+            if (s == n)
+                w.conclusion = rule.conclusion;
+    // The quadratic forms' last conclusion (the leading principal minors) decides
+    // every statement no other rule names.
+    if (question == 5 && w.conclusion == 0)
+        w.conclusion = 7;
+    const int cited = w.conclusion != 0 ? w.conclusion : (question >= 1 && question <= 5 ? kDesignedCite[question] : 0);
+    w.cite = cited != 0 ? QStringLiteral("(%1)").arg(cited) : QString();
+    w.verdict = truth == QLatin1String("1") ? QStringLiteral("正确的。") : QStringLiteral("错误的。");
+    // A negative index of zero reads like positive definiteness, but a singular
+    // positive semidefinite form has it too.
+    if (question == 5 && n == 10)
+        w.note =
+            QStringLiteral("注意：负惯性指数等于零只说明二次型是半正定的，它不一定正定。例如只含一个平方项的"
+                           "二元二次型，秩为一，负惯性指数等于零，但它不是正定的；正定还须正惯性指数等于矩阵的阶数。");
+    return w;
+}
+
+QHash<QString, QString> chapter5StatementFields(int question, int n, const QString &truth)
+{
+    const Chapter5StatementWorking w = workChapter5Statement(question, n, truth);
+    QHash<QString, QString> fields;
+    for (int c = 1; c <= chapter5ConclusionCount(question); ++c)
+        fields.insert(QStringLiteral("mark%1").arg(c),
+                      c == w.conclusion ? QStringLiteral("background-color:#00ff64") : QString());
+    fields.insert(QStringLiteral("cite"), w.cite);
+    fields.insert(QStringLiteral("verdict"), w.verdict);
+    fields.insert(QStringLiteral("note"), w.note);
+    return fields;
 }
 
 } // namespace exams::kinds

@@ -9,6 +9,7 @@
 #include "platform/control_array.h"
 #include "platform/random.h"
 
+#include <QHash>
 #include <QString>
 
 #include <span>
@@ -54,6 +55,28 @@ template <int Q> struct Chapter5Statement {
     // The drawn statement number.
     int number() const { return truth(1).toInt(); }
 };
+
+// The worked answer of a true/false question: the conclusion (1-based) of its list that
+// decides statement n of question q's bank, cited in the closing sentence, and the
+// verdict from the key's truth text. A number that is in no rule cites nothing
+// (conclusion 0) and keeps the window's designed cite, except in question 5, whose last
+// conclusion decides every statement no earlier rule names.
+struct Chapter5StatementWorking {
+    int conclusion = 0;
+    QString cite;    // "(3)"
+    QString verdict; // "正确的。" when the truth text is exactly "1", else "错误的。"
+    QString note;    // a remark on a statement that is easily mistaken, or empty
+};
+Chapter5StatementWorking workChapter5Statement(int question, int n, const QString &truth);
+// The number of conclusions the worked answer of question q lists (4, 6, 5, 7, 7).
+int chapter5ConclusionCount(int question);
+// The worked answer's fields: "mark1".. "markN" (the highlight style of the deciding
+// conclusion, empty for the others), "cite", "verdict", "note".
+QHash<QString, QString> chapter5StatementFields(int question, int n, const QString &truth);
+template <int Q> QHash<QString, QString> workedFields(const Chapter5Statement<Q> &s)
+{
+    return chapter5StatementFields(Q, s.number(), s.truth(0));
+}
 
 // Draws statement n = trunc(size r + 1) of the bank of question Q.
 template <int Q> Chapter5Statement<Q> drawChapter5Statement()

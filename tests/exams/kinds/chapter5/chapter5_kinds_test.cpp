@@ -76,6 +76,124 @@ TEST(Chapter5Statements, BanksAreKeyedByTheMathematics)
     EXPECT_EQ(st.score(typed<1>({"０"}), marks), 0);
 }
 
+TEST(Chapter5Statements, EveryStatementIsDecidedByExactlyOneConclusion)
+{
+    // question, statement, the conclusion that decides it
+    struct Case {
+        int question, n, conclusion;
+    };
+    const Case cases[] = {{1, 4, 1},  {1, 5, 2},  {1, 7, 3},  {1, 9, 4},  {2, 2, 1},  {2, 8, 2},
+                          {2, 10, 3}, {2, 11, 4}, {2, 3, 5},  {2, 12, 6}, {3, 12, 1}, {3, 3, 2},
+                          {3, 1, 3},  {3, 7, 4},  {3, 6, 5},  {4, 4, 1},  {4, 11, 2}, {4, 12, 3},
+                          {4, 6, 4},  {4, 8, 5},  {4, 2, 6},  {4, 10, 7}, {5, 4, 1},  {5, 3, 2},
+                          {5, 6, 3},  {5, 5, 4},  {5, 10, 5}, {5, 12, 6}, {5, 13, 7}, {5, 7, 7}};
+    for (const Case &c : cases)
+        EXPECT_EQ(workChapter5Statement(c.question, c.n, q("1")).conclusion, c.conclusion) << c.question << ' ' << c.n;
+    for (int question = 1; question <= 5; ++question)
+        for (int n = 1; n <= chapter5BankSize(question); ++n) {
+            const QString truth = chapter5StatementTrue(question, n) ? q("1") : q("0");
+            const auto fields = chapter5StatementFields(question, n, truth);
+            const auto w = workChapter5Statement(question, n, truth);
+            ASSERT_GE(w.conclusion, 1);
+            ASSERT_LE(w.conclusion, chapter5ConclusionCount(question));
+            EXPECT_EQ(w.cite, QStringLiteral("(%1)").arg(w.conclusion));
+            EXPECT_EQ(w.verdict, truth == q("1") ? q("正确的。") : q("错误的。"));
+            int marked = 0;
+            for (int c = 1; c <= chapter5ConclusionCount(question); ++c)
+                marked += fields.value(QStringLiteral("mark%1").arg(c)).isEmpty() ? 0 : 1;
+            EXPECT_EQ(marked, 1) << question << ' ' << n;
+        }
+    // Statement 10 of question 5 is false, and the answer says why.
+    const auto w = workChapter5Statement(5, 10, q("0"));
+    EXPECT_EQ(w.cite, q("(5)"));
+    EXPECT_EQ(w.verdict, q("错误的。"));
+    EXPECT_TRUE(w.note.contains(q("半正定")));
+    // A number in no rule marks nothing and keeps the designed cite; a truth other than
+    // exactly "1" is false.
+    EXPECT_EQ(workChapter5Statement(1, 0, q("1")).conclusion, 0);
+    EXPECT_EQ(workChapter5Statement(1, 0, q("1")).cite, q("(4)"));
+    EXPECT_EQ(workChapter5Statement(3, 0, q(" 1")).verdict, q("错误的。"));
+    EXPECT_EQ(workChapter5Statement(5, 0, q("")).cite, q("(7)"));
+}
+
+TEST(Chapter5FillIn, OrthogonalityAndEigenProductAreWorkedOut)
+{
+    OrthogonalityQuestion o;
+    const char *entries[] = {"2", "t", "-1", "3", "-3", "4"};
+    for (int i = 0; i <= 5; ++i)
+        o.LabT2602(i) = q(entries[i]);
+    o.t = orthogonalityKey(o.LabT2602);
+    auto f = workedFields(o);
+    EXPECT_EQ(f.value(q("equation")), q("2 × 3 + t × (-3) + (-1) × 4 = -3t + 2"));
+    EXPECT_EQ(f.value(q("condition")), q("-3t + 2 = 0"));
+    EXPECT_EQ(f.value(q("solution")), q("t = 2/3"));
+    // The two other products cancel: t = 0.
+    o.LabT2602(0) = q("4");
+    o.LabT2602(5) = q("-3");
+    o.LabT2602(2) = q("4");
+    o.t = orthogonalityKey(o.LabT2602);
+    f = workedFields(o);
+    EXPECT_EQ(f.value(q("condition")), q("-3t = 0"));
+    EXPECT_EQ(f.value(q("solution")), q("t = 0"));
+
+    EigenProductQuestion e;
+    e.LabT2702 = q("3,-2,5");
+    e.LabT7Jd = q("-30");
+    const auto g = workedFields(e);
+    EXPECT_EQ(g.value(q("eigenvalues")), q("3, -2, 5"));
+    EXPECT_EQ(g.value(q("equation")), q("|A| = 3 × (-2) × 5 = -30"));
+}
+
+TEST(Chapter5FillIn, MatrixPolynomialAndQuadraticMatrixAreWorkedOut)
+{
+    MatrixPolynomialQuestion m;
+    m.LabT2802(0) = q("2,-1,3");
+    m.LabT2802(1) = q("*");
+    m.LabT2802(2) = q("+9");
+    m.LabT2802(4) = q("-");
+    // |A| = -6, φ(λ) = -6/λ + 9λ - 1: φ(2) = 14, φ(-1) = -4, φ(3) = 24.
+    m.LabT8Jd(1) = q("14");
+    m.LabT8Jd(2) = q("-4");
+    m.LabT8Jd(3) = q("24");
+    m.LabT8Jd(0) = q("-1344");
+    const auto f = workedFields(m);
+    EXPECT_EQ(f.value(q("function")), q("φ(λ) = |A|/λ + 9λ - 1"));
+    EXPECT_EQ(f.value(q("adjugate")), q("|A| = 2 × (-1) × 3 = -6"));
+    EXPECT_EQ(f.value(q("values")), q("φ(2) = 14，φ(-1) = -4，φ(3) = 24"));
+    EXPECT_EQ(f.value(q("equation")), q("|φ(A)| = 14 × (-4) × 24 = -1344"));
+    m.LabT2802(1) = q("3");
+    m.LabT2802(2) = q("-");
+    m.LabT2802(4) = q("+5");
+    EXPECT_EQ(workedFields(m).value(q("function")), q("φ(λ) = λ³ - λ + 5"));
+    EXPECT_TRUE(workedFields(m).value(q("adjugate")).isEmpty());
+
+    QuadraticMatrixQuestion qm;
+    const char *coefficients[] = {"2", "-", "+3", "+", "-4", "+2"};
+    const int places[] = {0, 3, 6, 9, 11, 13};
+    for (int i = 0; i < 6; ++i)
+        qm.LabT2902(places[i]) = q(coefficients[i]);
+    EXPECT_EQ(workedFields(qm).value(q("form")), q("f = 2x² - y² + 3z² + xy - 4xz + 2yz"));
+}
+
+TEST(Chapter5FillIn, RankTwoFormIsReducedToEchelonFormAndRechecksItsKey)
+{
+    RankTwoFormQuestion r;
+    const char *matrix[] = {"8", "5", "4", "-2", "4", "5", "2", "-2", "2", "8"};
+    for (int i = 0; i <= 9; ++i)
+        r.LabT10Jd(i) = q(matrix[i]);
+    const auto f = workedFields(r);
+    const char *echelon[] = {"1", "4/5", "-2/5", "0", "1", "2", "0", "0", "c - 8"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(f.value(QStringLiteral("E%1").arg(i + 1)), q(echelon[i])) << i;
+    EXPECT_EQ(f.value(q("M9")), q("c"));
+    EXPECT_EQ(f.value(q("c0")), q("8"));
+    // For drawn papers the elimination reaches the key on its own.
+    for (int n = 0; n < 500; ++n) {
+        const RankTwoFormQuestion drawn = drawRankTwoForm();
+        EXPECT_EQ(workedFields(drawn).value(q("c0")), drawn.LabT10Jd(0)) << n;
+    }
+}
+
 TEST(Chapter5FillIn, OrthogonalityTakesThePartnerAsSixAndReducesTheAnswer)
 {
     // Entries 1, 0, 2 / 3, 4, 5 with t at position 1: its partner (position 4) is 3.

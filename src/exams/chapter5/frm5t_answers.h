@@ -1,0 +1,92 @@
+#pragma once
+// The worked answers of chapter-5 questions ("第N题解答").
+//
+// Questions 1 to 5 (and comprehensive templates 12 to 16) are true/false statements:
+// each window lists the conclusions of its topic, marks the one that decides the drawn
+// statement and names it in the closing sentence with the verdict. Each shows one
+// document, content/exams/chapter5/answers/qNN.html, filled with the kind's working;
+// so do the fill-in questions 6 to 10 and the computation question 11, which work their answer out on the paper's data.
+
+#include "exams/answer_form.h"
+#include "exams/chapter5/chapter5_paper.h"
+
+namespace exams {
+
+// Question 1 (and comprehensive template 12): orthogonality.
+class Frm5T1 : public WorkedAnswer<kinds::Chapter5Statement<1>> {
+public:
+    Frm5T1();
+    void fill(const kinds::Chapter5Statement<1> &question) override;
+};
+
+// Question 2 (and comprehensive template 13): orthogonal matrices.
+class Frm5T2 : public WorkedAnswer<kinds::Chapter5Statement<2>> {
+public:
+    Frm5T2();
+    void fill(const kinds::Chapter5Statement<2> &question) override;
+};
+
+// Question 3 (and comprehensive template 14): eigenvalues and eigenvectors.
+class Frm5T3 : public WorkedAnswer<kinds::Chapter5Statement<3>> {
+public:
+    Frm5T3();
+    void fill(const kinds::Chapter5Statement<3> &question) override;
+};
+
+// Question 4 (and comprehensive template 15): similar matrices.
+class Frm5T4 : public WorkedAnswer<kinds::Chapter5Statement<4>> {
+public:
+    Frm5T4();
+    void fill(const kinds::Chapter5Statement<4> &question) override;
+};
+
+// Question 5 (and comprehensive template 16): quadratic forms and positive definiteness.
+class Frm5T5 : public WorkedAnswer<kinds::Chapter5Statement<5>> {
+public:
+    Frm5T5();
+    void fill(const kinds::Chapter5Statement<5> &question) override;
+};
+
+// Question 6: the t that makes two vectors orthogonal.
+class Frm5T6 : public WorkedAnswer<kinds::OrthogonalityQuestion> {
+public:
+    Frm5T6();
+    void fill(const kinds::OrthogonalityQuestion &question) override;
+};
+
+// Question 7: the determinant from the eigenvalues.
+class Frm5T7 : public WorkedAnswer<kinds::EigenProductQuestion> {
+public:
+    Frm5T7();
+    void fill(const kinds::EigenProductQuestion &question) override;
+};
+
+// Question 8: the determinant of a matrix polynomial from the eigenvalues.
+class Frm5T8 : public WorkedAnswer<kinds::MatrixPolynomialQuestion> {
+public:
+    Frm5T8();
+    void fill(const kinds::MatrixPolynomialQuestion &question) override;
+};
+
+// Question 9: the matrix of a quadratic form.
+class Frm5T9 : public WorkedAnswer<kinds::QuadraticMatrixQuestion> {
+public:
+    Frm5T9();
+    void fill(const kinds::QuadraticMatrixQuestion &question) override;
+};
+
+// Question 10 (and comprehensive template 29): the coefficient that gives a form rank 2.
+class Frm5T10 : public WorkedAnswer<kinds::RankTwoFormQuestion> {
+public:
+    Frm5T10();
+    void fill(const kinds::RankTwoFormQuestion &question) override;
+};
+
+// Question 11 (and comprehensive template 41): eigenvalues and eigenvectors.
+class Frm5T11 : public WorkedAnswer<kinds::EigenvectorQuestion> {
+public:
+    Frm5T11();
+    void fill(const kinds::EigenvectorQuestion &question) override;
+};
+
+} // namespace exams
