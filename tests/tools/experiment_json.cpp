@@ -6,6 +6,7 @@
 #include "experiments/markov_chains/markov_model.h"
 #include "experiments/numbers_model.h"
 #include "experiments/plane_areas/experiment1_model.h"
+#include "experiments/solid_volumes/volumes_model.h"
 #include "experiments/space_transformations/missions_model.h"
 #include "experiments/transformations/experiment4_model.h"
 #include "platform/random.h"
@@ -279,6 +280,31 @@ QJsonArray dynamicalSystems()
 
 } // namespace
 
+// Experiment 9: the solids of tasks 2 to 5 as the views show them (vertices by index,
+// x y z), the volumes' keys and the apex of task 4's pyramid, which the page hides.
+QJsonArray vertices(const volumes::VertexSet &v)
+{
+    QJsonArray out;
+    for (int j = 0; j < v.count(); ++j)
+        out.append(QJsonArray{text(v(0, j)), text(v(1, j)), text(v(2, j))});
+    return out;
+}
+
+QJsonArray solidVolumes()
+{
+    volumes::VolumesTasks t;
+    volumes::generateVolumes(t, rnd());
+    const volumes::Point3 &apex = t.T4Vtx.vertex(6);
+    QJsonArray out;
+    out.append(task(2, {{"T2VtxShown", vertices(t.T2VtxShown)}}, {{"TaskAnswer", text(t.TaskAnswer[2])}}));
+    out.append(task(3, {{"T3VtxShown", vertices(t.T3VtxShown)}}, {{"TaskAnswer", text(t.TaskAnswer[3])}}));
+    out.append(task(
+        4, {{"T4VtxShown", vertices(t.T4VtxShown)}},
+        {{"TaskAnswer", text(t.TaskAnswer[4])}, {"apex", QJsonArray{text(apex[0]), text(apex[1]), text(apex[2])}}}));
+    out.append(task(5, {{"T5VtxShown", vertices(t.T5VtxShown)}}, {{"TaskAnswer", text(t.TaskAnswer[5])}}));
+    return out;
+}
+
 // Experiment 10: the six missions of one "生成实验"; matrices row by row as nine texts.
 QJsonArray nine(const space::Matrix9 &m)
 {
@@ -319,7 +345,7 @@ QJsonArray spaceTransformations()
     return out;
 }
 
-bool hasExperiment(int experiment) { return (experiment >= 1 && experiment <= 8) || experiment == 10; }
+bool hasExperiment(int experiment) { return experiment >= 1 && experiment <= 10; }
 
 QJsonObject experimentJson(int experiment, int number, quint64 seed)
 {
@@ -342,6 +368,9 @@ QJsonObject experimentJson(int experiment, int number, quint64 seed)
         break;
     case 6:
         tasks = dynamicalSystems();
+        break;
+    case 9:
+        tasks = solidVolumes();
         break;
     case 10:
         tasks = spaceTransformations();

@@ -3,7 +3,7 @@
 // per line.
 //
 //   paperdump [--chapter 1|2|3|4|5] [--count N] [--seed S]
-//   paperdump --experiment 1..8|10 [--count N] [--seed S]
+//   paperdump --experiment 1..10 [--count N] [--seed S]
 //   paperdump --comprehensive [--count N] [--seed S]
 //
 // The papers of one run come one after another from the one random generator,
@@ -34,7 +34,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3|4|5 | --experiment 1..8|10 | --comprehensive] [--count N] "
+    std::fprintf(stderr, "usage: paperdump [--chapter 1|2|3|4|5 | --experiment 1..10 | --comprehensive] [--count N] "
                          "[--seed S]\n");
     return 2;
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -80,7 +81,7 @@ TEST(PaperdumpExperiments, EveryExperimentPrintsItsPagesAndRefusesOthers)
                            QStringLiteral("20")};
     EXPECT_EQ(runDump(args), runDump(args));
     EXPECT_NE(runDump(args + QStringList{QStringLiteral("--seed"), QStringLiteral("2")}), runDump(args));
-    for (const char *bad : {"0", "9", "x"}) {
+    for (const char *bad : {"0", "11", "x"}) {
         int code = 0;
         runDump({QStringLiteral("--experiment"), QString::fromLatin1(bad)}, &code);
         EXPECT_EQ(code, 2) << bad;
@@ -531,5 +532,34 @@ TEST(PaperdumpExperiments, SpaceTransformationKeysFollowFromTheShownData)
         for (int f = 1; f < factors.size(); ++f)
             product = times(matrixOf(factors[f]), product);
         EXPECT_EQ(product, matrixOf(taskOf(page, 6)[QStringLiteral("data")][QStringLiteral("Label10")]));
+    }
+}
+
+TEST(PaperdumpExperiments, VolumeKeysAreTheVolumesOfThePrintedSolids)
+{
+    // The parallelepiped of tasks 2 and 3 spanned from vertex 0 by vertices 1, 2 and 3,
+    // by a determinant of the test's own; task 3's tetrahedron is a sixth of it.
+    auto spanned = [](const QJsonArray &v) {
+        auto at = [&](int j, int c) {
+            return static_cast<long double>(num(v[j].toArray()[c])) - static_cast<long double>(num(v[0].toArray()[c]));
+        };
+        const long double d = at(1, 0) * (at(2, 1) * at(3, 2) - at(3, 1) * at(2, 2))
+                              - at(2, 0) * (at(1, 1) * at(3, 2) - at(3, 1) * at(1, 2))
+                              + at(3, 0) * (at(1, 1) * at(2, 2) - at(2, 1) * at(1, 2));
+        return std::fabs(static_cast<double>(d));
+    };
+    for (const QJsonObject &page : pages(9, 300)) {
+        const QJsonObject t2 = taskOf(page, 2), t3 = taskOf(page, 3), t4 = taskOf(page, 4), t5 = taskOf(page, 5);
+        const QJsonArray v2 = t2[QStringLiteral("data")][QStringLiteral("T2VtxShown")].toArray();
+        const QJsonArray v3 = t3[QStringLiteral("data")][QStringLiteral("T3VtxShown")].toArray();
+        ASSERT_EQ(v2.size(), 8);
+        ASSERT_EQ(v3.size(), 4);
+        const double key2 = num(t2[QStringLiteral("keys")][QStringLiteral("TaskAnswer")]);
+        const double key3 = num(t3[QStringLiteral("keys")][QStringLiteral("TaskAnswer")]);
+        EXPECT_NEAR(key2, spanned(v2), 1e-6 * std::max(1.0, key2));
+        EXPECT_NEAR(key3, spanned(v3) / 6, 1e-6 * std::max(1.0, key3));
+        EXPECT_GT(num(t4[QStringLiteral("keys")][QStringLiteral("TaskAnswer")]), 0);
+        EXPECT_GT(num(t5[QStringLiteral("keys")][QStringLiteral("TaskAnswer")]), 0);
+        EXPECT_EQ(t4[QStringLiteral("keys")][QStringLiteral("apex")].toArray().size(), 3);
     }
 }
