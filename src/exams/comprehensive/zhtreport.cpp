@@ -1,0 +1,7 @@
+#include "exams/comprehensive/zhtreport.h"
+
+namespace exams {
+
+void showComprehensiveAnalysis() {}
+
+} // namespace exams
