@@ -166,7 +166,7 @@ void PaperWindow::buildPaper()
         fitToChildren(panel);
         answerPanels.set(q, panel);
 
-        if (q <= design_.answeredQuestions) {
+        if (q <= design_.answeredQuestions && (!design_.hasWorkedAnswer || design_.hasWorkedAnswer(q))) {
             QPushButton *button = panelButton(QStringLiteral("解　答"), frame, AnswerButtonWidth);
             answerButtons.set(q, button);
             connect(button, &QPushButton::clicked, this, [this, q] { openWorkedAnswer(q); });
@@ -379,13 +379,15 @@ void PaperWindow::formLoad()
 void PaperWindow::enableAnswerButtons(bool on)
 {
     for (QPushButton *button : answerButtons)
-        button->setEnabled(on);
+        if (button)
+            button->setEnabled(on);
 }
 
 void PaperWindow::showAnswerButtons(bool on)
 {
     for (QPushButton *button : answerButtons)
-        button->setVisible(on);
+        if (button)
+            button->setVisible(on);
 }
 
 void PaperWindow::beginDraw()

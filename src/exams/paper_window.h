@@ -42,6 +42,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,10 @@ struct PaperDesign {
     QString confirmTitle;   // title of the submission's confirmation box
     int questionCount = 18;
     int answeredQuestions = 15; // questions 1 to this have a "解　答" button
+    // When set, of questions 1 to answeredQuestions only those it accepts have the
+    // button (a chapter whose worked answers are not all built yet); the others keep
+    // an empty slot in answerButtons.
+    std::function<bool(int)> hasWorkedAnswer;
     std::vector<PaperSection> sections;
     TestRecordTable records;
     int paperHeight = 100000; // twips

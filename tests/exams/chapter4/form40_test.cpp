@@ -6,7 +6,10 @@
 #include "support/paper_fixture.h"
 
 #include "exams/chapter4/ch4report.h"
+#include "exams/chapter4/chapter4_windows.h"
 #include "exams/chapter4/form40.h"
+#include "exams/chapter4/frm4t_answers.h"
+#include "exams/kinds/chapter4/working.h"
 #include "exams/proof/frmch4t18.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
@@ -17,6 +20,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 using namespace exams;
@@ -69,6 +73,58 @@ TEST_P(Form40Test, LoadShowsTheCoveredPaperWithTheStudent)
     EXPECT_EQ(form->LblName->text(), QStringLiteral("张三"));
     EXPECT_EQ(form->Label98->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(form->Label36->text(), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"));
+}
+
+TEST_P(Form40Test, TheAnswerButtonsOpenTheWorkedAnswersOfTheirQuestionsAndARedrawClosesThem)
+{
+    // A button stands in the frame of each question with a worked answer, and only
+    // there; the design numbers question 11's button 12 and question 12's button 11.
+    for (int q = 1; q <= 15; ++q)
+        EXPECT_EQ(form->answerButtons(q) != nullptr, chapter4WorkedAnswerBuilt(q)) << q;
+    for (int q = 1; q <= 10; ++q) {
+        EXPECT_TRUE(chapter4WorkedAnswerBuilt(q)) << q;
+        EXPECT_EQ(form->CmdT2(q), form->answerButtons(q)) << q;
+    }
+    EXPECT_EQ(form->CmdT2(11), form->answerButtons(12));
+    EXPECT_EQ(form->CmdT2(12), form->answerButtons(11));
+    EXPECT_FALSE(chapter4WorkedAnswerBuilt(0));
+    EXPECT_FALSE(chapter4WorkedAnswerBuilt(16));
+
+    draw();
+    submit();
+    for (int q = 1; q <= 15; ++q)
+        if (QPushButton *button = form->answerButtons(q)) {
+            ASSERT_TRUE(button->isEnabled()) << q;
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+        }
+    const Chapter4Paper &p = form->paper();
+    auto check = [&](auto *window, int q) {
+        ASSERT_NE(window, nullptr) << q;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("第%1题解答").arg(q));
+        EXPECT_EQ(window->opener(), AnswerOpener::chapter(chapter4PaperKey(), q));
+        using Kind = typename std::remove_pointer_t<decltype(window)>::Kind;
+        EXPECT_EQ(window->shownFields(), kinds::workedFields(p.as<Kind>())) << q;
+    };
+    check(platform::peek<Frm4T1>(), 1);
+    check(platform::peek<Frm4T2>(), 2);
+    check(platform::peek<Frm4T3>(), 3);
+    check(platform::peek<Frm4T4>(), 4);
+    check(platform::peek<Frm4T5>(), 5);
+    check(platform::peek<Frm4T6>(), 6);
+    check(platform::peek<Frm4T7>(), 7);
+    check(platform::peek<Frm4T8>(), 8);
+    check(platform::peek<Frm4T9>(), 9);
+    check(platform::peek<Frm4T10>(), 10);
+    // The determinant of question 5 agrees with its key.
+    EXPECT_EQ(kinds::workThreeVectorBasis(p.as<kinds::ThreeVectorBasisQuestion>()).determinant != 0,
+              p.LabT5Jd == QStringLiteral("1"));
+
+    // A new draw closes them, so the next opening explains the new paper.
+    draw();
+    EXPECT_EQ(platform::peek<Frm4T1>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T5>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T10>(), nullptr);
 }
 
 TEST_P(Form40Test, BoxesFollowTheTypedRankAndCount)
