@@ -13,6 +13,7 @@
 #include "exams/chapter2/frm2t12.h"
 #include "exams/chapter3/form30.h"
 #include "exams/chapter3/frm3t_answers.h"
+#include "exams/chapter4/frm4t_answers.h"
 #include "exams/kinds/chapter1/true_false.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "platform/form.h"
@@ -80,6 +81,12 @@ void OpenWorkedAnswerChapter3Q14(benchmark::State &state) { OpenWorkedAnswer<exa
 BENCHMARK(OpenWorkedAnswerChapter1Q1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWorkedAnswerChapter2Q12)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWorkedAnswerChapter3Q14)->Unit(benchmark::kMillisecond);
+// Chapter 4's longest worked document (three solutions, the key vectors, 28 formulas).
+void OpenWorkedAnswerChapter4Q8(benchmark::State &state)
+{
+    OpenWorkedAnswer<exams::Frm4T8>(state, &exams::kinds::drawSolutionsDifference);
+}
+BENCHMARK(OpenWorkedAnswerChapter4Q8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
