@@ -1,13 +1,16 @@
 // Runs the paper-dump tool on comprehensive papers and rechecks, with arithmetic of
-// the test's own, the composition of a thousand papers and every key it can derive
-// from the data a student reads: determinants, inverses by A·A⁻¹ = E, matrix
-// equations by A·X = B, inversion numbers, ranks by its own elimination and general
-// solutions by substitution.
+// the test's own, the composition of a thousand papers and every template's key from
+// the data a student reads: the banks' truth by statement number, determinants,
+// inverses by A·A⁻¹ = E, matrix equations by A·X = B, inversion numbers, ranks by its
+// own elimination, general solutions by substitution, eigenpairs by A v = λ v, the
+// similarity invariants, orthogonal diagonalisations and the positive-definite range
+// from the leading minors.
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -431,6 +434,134 @@ TEST(PaperdumpComprehensive, AThousandPapersRecheckedIndependently)
             const Q lower = less(Q(-s), r1) ? r1 : Q(-s), upper = less(r2, Q(s)) ? r2 : Q(s);
             EXPECT_TRUE(less(lower, upper));
             EXPECT_EQ(key(45, "range").toString(), text(lower) + "<a<" + text(upper));
+        }
+        // 3: (AB)^p = B^p A^p is the true order; 4: |AB| = |A||B| needs both square of
+        // one size; 6: every minor of an order above the rank vanishes; 7: a nonzero
+        // solution means R(A) < n.
+        {
+            const QJsonArray l3 = data(3, "LabzhT3").toArray();
+            EXPECT_EQ(l3[0].toString(), l3[2].toString());
+            EXPECT_EQ(l3[2].toString(), l3[4].toString());
+            EXPECT_EQ(key(3, "LabzhT3Jd").toString(), l3[1].toString() == "B" && l3[3].toString() == "A" ? "1" : "0");
+            const QJsonArray l4 = data(4, "LabzhT4").toArray();
+            const QStringList a = l4[0].toString().split('*'), b = l4[1].toString().split('*');
+            EXPECT_EQ(key(4, "LabzhT4Jd").toString(), a[0] == a[1] && a[1] == b[0] && b[0] == b[1] ? "1" : "0");
+            const QJsonArray l6 = data(6, "LabzhT6").toArray();
+            const QStringList size = l6[0].toString().split('*');
+            const int t = l6[1].toString().toInt(), order = l6[2].toString().toInt();
+            EXPECT_LT(t, std::min(size[0].toInt(), size[1].toInt()));
+            EXPECT_EQ(key(6, "LabzhT6Jd").toString(), t < order ? "1" : "0");
+            const QJsonArray l7 = data(7, "LabzhT7").toArray();
+            EXPECT_EQ(l7[1].toString().section(' ', -1), l7[0].toString().section('*', 1));
+            EXPECT_EQ(key(7, "LabzhT7Jd").toString(), l7[1].toString().trimmed().startsWith('<') ? "1" : "0");
+        }
+        // 23: the condition for a solution, or for a nonzero one.
+        {
+            const QString question = data(23, "LabzhT23").toArray()[1].toString();
+            EXPECT_EQ(key(23, "LabzhT23Jd").toString(),
+                      question == QStringLiteral("有非零解")
+                          ? QStringLiteral("R(A)<n")
+                          : QStringLiteral("R(A)=R(A,b),r(A)=r(A,b),r(A,b)=r(A),R(A,b)=R(A)"));
+        }
+        // 25: the three columns are dependent exactly at the key value of a.
+        {
+            QJsonArray l = data(25, "LabzhT25").toArray();
+            EXPECT_EQ(l[6].toString(), "a");
+            const QJsonArray k = key(25, "LabzhT25Jd").toArray();
+            l[6] = k[0];
+            const Matrix columns = matrix(l, 0, 3, 3);
+            EXPECT_EQ(det(columns).n, 0);
+            l[6] = QString::number(k[0].toString().toLongLong() + 1);
+            EXPECT_NE(det(matrix(l, 0, 3, 3)).n, 0); // and only there: a enters linearly
+        }
+        // 26: the differences of the three solutions and the third one; the solutions
+        // independent.
+        {
+            const QJsonArray l = data(26, "LabzhT26").toArray(), k = key(26, "LabzhT26Jd").toArray();
+            Matrix eta(3, std::vector<Q>(4));
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 4; ++i)
+                    eta[j][i] = value(l[4 * j + i]);
+            EXPECT_EQ(rank(eta), 3);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(value(k[i]), eta[0][i] - eta[1][i]);
+                EXPECT_EQ(value(k[4 + i]), eta[1][i] - eta[2][i]);
+                EXPECT_EQ(value(k[8 + i]), eta[2][i]);
+            }
+        }
+        // 33: from A² + bA + cE = O, (A + a1 E)(A + (b - a1)E) = (a1 (b - a1) - c) E.
+        {
+            const QJsonArray l = data(33, "LabzhT33").toArray();
+            const QRegularExpression relation(QStringLiteral("^([+-]\\d*)A(?:([+-]\\d*)E)? = O$")),
+                shifted(QStringLiteral("^A([+-]\\d*)E$"));
+            const QRegularExpressionMatch r = relation.match(l[0].toString()), m = shifted.match(l[1].toString());
+            ASSERT_TRUE(r.hasMatch()) << l[0].toString().toStdString();
+            ASSERT_TRUE(m.hasMatch()) << l[1].toString().toStdString();
+            const std::int64_t b = shownCoefficient(r.captured(1)),
+                               c = r.hasCaptured(2) ? shownCoefficient(r.captured(2)) : 0,
+                               a1 = shownCoefficient(m.captured(1));
+            const std::int64_t d = a1 * (b - a1) - c;
+            ASSERT_NE(d, 0);
+            const QJsonArray k = key(33, "LabzhT33Jd").toArray();
+            EXPECT_EQ(k[0].toString(), "1");
+            EXPECT_EQ(k[2].toString(), QStringLiteral("%1#%2#%3").arg(a1).arg(b - a1).arg(d));
+        }
+        // 46: the coefficient columns are dependent only at a = a0; there the system
+        // is solvable only at b = b0.
+        {
+            const QJsonArray l = data(46, "LabzhT46").toArray();
+            EXPECT_EQ(l[6].toString(), "a");
+            EXPECT_EQ(l[10].toString(), "b");
+            const auto system = [&](Q a, Q b) {
+                Matrix m(3, std::vector<Q>(4));
+                for (int j = 0; j < 4; ++j)
+                    for (int i = 0; i < 3; ++i) {
+                        const int item = 3 * j + i;
+                        m[i][j] = item == 6 ? a : item == 10 ? b : value(l[item]);
+                    }
+                return m;
+            };
+            const auto coefficients = [](Matrix m) {
+                for (auto &row : m)
+                    row.pop_back();
+                return m;
+            };
+            // Both determinants are linear in their letter.
+            const Q d0 = det(coefficients(system(Q(0), Q(0)))), d1 = det(coefficients(system(Q(1), Q(0))));
+            ASSERT_NE(d1 - d0, Q(0));
+            const Q a0 = Q(0) - d0 / (d1 - d0);
+            EXPECT_EQ(rank(coefficients(system(a0, Q(0)))), 2);
+            // b0 from a 3x3 minor of two independent coefficient columns and β.
+            const Matrix at = coefficients(system(a0, Q(0)));
+            Q b0;
+            bool found = false;
+            for (int p = 0; p < 3 && !found; ++p)
+                for (int q = p + 1; q < 3 && !found; ++q) {
+                    const auto minor = [&](Q b) {
+                        const Matrix full = system(a0, b);
+                        Matrix m(3, std::vector<Q>(3));
+                        for (int i = 0; i < 3; ++i)
+                            m[i] = {full[i][p], full[i][q], full[i][3]};
+                        return det(m);
+                    };
+                    Matrix pair(3, std::vector<Q>(2));
+                    for (int i = 0; i < 3; ++i)
+                        pair[i] = {at[i][p], at[i][q]};
+                    if (rank(pair) == 2) {
+                        const Q m0 = minor(Q(0)), m1 = minor(Q(1));
+                        ASSERT_NE(m1 - m0, Q(0));
+                        b0 = Q(0) - m0 / (m1 - m0);
+                        found = true;
+                    }
+                }
+            ASSERT_TRUE(found);
+            EXPECT_EQ(rank(system(a0, b0)), 2);
+            const QJsonArray k = key(46, "LabT15Jd").toArray();
+            EXPECT_EQ(k[0].toString(), "a=" + text(a0));
+            EXPECT_EQ(k[1].toString(), "b<>" + text(b0));
+            EXPECT_EQ(k[2].toString(), "a<>" + text(a0));
+            EXPECT_EQ(k[3].toString(), "a=" + text(a0));
+            EXPECT_EQ(k[4].toString(), "b=" + text(b0));
         }
         // 11: a basis exactly when the determinant is not 0.
         {

@@ -531,9 +531,18 @@ struct ZhT33 {
         question.rightAnswer(right);
         return labelArray(QStringLiteral("1"), right[1], question.LabT21408);
     }
+    // (0) the equation A² + pA + qE = O, its E term left out when q = 0 ("+6A = O", not
+    // "+6A0E = O"); (1) the matrix A + a1E. The worked answer shows item 0 as it is.
+    platform::FixedArray<QString, 0, 1> LabzhT33() const
+    {
+        QString equation = question.LabT21403;
+        if (equation.endsWith(QStringLiteral("A0E = O")))
+            equation.replace(equation.size() - 7, 7, QStringLiteral("A = O"));
+        return labelArray(equation, question.LabT21405);
+    }
     template <class V> void fields(V &v) const
     {
-        v.data("LabzhT33", labelArray(question.LabT21403, question.LabT21405));
+        v.data("LabzhT33", LabzhT33());
         v.key("LabzhT33Jd", LabzhT33Jd());
     }
 };

@@ -272,7 +272,9 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
             EXPECT_EQ(t.t32.LabzhT32()(i + 1), q32.LabT21205(i + 1));
             EXPECT_EQ(labelsOf(t.t32, "LabzhT32Jd", 9)[i], q32.LabT13Jd(i));
         }
-        EXPECT_EQ(labelsOf(t.t33, "LabzhT33", 2), (QStringList{q33.LabT21403, q33.LabT21405}));
+        EXPECT_EQ(
+            labelsOf(t.t33, "LabzhT33", 2),
+            (QStringList{QString(q33.LabT21403).replace(QStringLiteral("A0E"), QStringLiteral("A")), q33.LabT21405}));
         std::array<QString, 2> right33;
         q33.rightAnswer(right33);
         EXPECT_EQ(labelsOf(t.t33, "LabzhT33Jd", 3), (QStringList{"1", right33[1], q33.LabT21408}));
@@ -604,6 +606,22 @@ TEST(ComprehensiveComputation, TemplateThirtyThreeTwoPlusEight)
     t.question.LabT21408 = "2#-3#-1";
     EXPECT_EQ(scored(t, {"是", "-A+3E"}), 10);
     EXPECT_EQ(scored(t, {"是", "-(A-3E)"}), 10);
+}
+
+TEST(ComprehensiveComputation, TemplateThirtyThreeLeavesOutAZeroTerm)
+{
+    // a1 = a2 = 2, a3 = 4, the first negated: (A - 2E)(A - 2E) = 4E, so q = 0.
+    const auto r = [](int v) { return (v - 0.5) / 12; };
+    platform::RandomScript script{r(2), r(2), r(4), 0.1};
+    comprehensive::ZhT33 t;
+    t.question = kinds::drawPolynomialInverse();
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_EQ(t.question.LabT21403, "-4A0E = O"); // the chapter's own text
+    EXPECT_EQ(t.LabzhT33()(0), "-4A = O");
+    EXPECT_EQ(t.LabzhT33()(1), "A-2E");
+    platform::RandomScript other{r(1), r(5), r(7), 0.9}; // +6A+12E = O keeps both terms
+    t.question = kinds::drawPolynomialInverse();
+    EXPECT_EQ(t.LabzhT33()(0), "+6A+12E = O");
 }
 
 TEST(ComprehensiveComputation, TemplateThirtySevenFourFourTwo)
