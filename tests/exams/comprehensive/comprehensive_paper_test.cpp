@@ -930,6 +930,73 @@ TEST(ComprehensiveComputation, TemplateFortyThreeDiagonalThenP)
     }
 }
 
+TEST(ComprehensiveComputation, EigenvaluesAreMadeDistinctAsTheTemplatesDraw)
+{
+    struct Case {
+        std::vector<double> draws; // magnitudes, s, m
+        std::array<int, 3> d;
+    };
+    const auto v = [](int x) { return (x - 0.5) / 3; };
+    const std::vector<Case> cases = {
+        {{v(3), v(3), v(1), v(1), v(3)}, {3, 4, -1}}, {{v(2), v(2), v(2), v(3)}, {-2, -1, 4}},
+        {{v(1), v(1), v(1), v(3)}, {-1, 1, 4}},       {{v(1), v(2), v(2), v(2), v(1)}, {1, 4, -2}},
+        {{v(3), v(2), v(3), v(1), v(2)}, {3, -2, 4}},
+    };
+    for (const Case &c : cases) {
+        platform::RandomScript script;
+        for (double r : c.draws)
+            script.push(r);
+        EXPECT_EQ(kinds::drawSignedDiagonal(), c.d);
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+}
+
+TEST(ComprehensiveComputation, TemplateFortyOneRefusesAnAlmostDiagonalA)
+{
+    // Eigenvalues -1, -2, -3; P = E gives a diagonal A (three nonzero entries) and is
+    // drawn again; P with the first row (1, 1, 1) gives five nonzero entries and stays.
+    const auto v = [](int x) { return (x - 0.5) / 3; };
+    const auto e = [](int x) { return (x + 3 + (x < 0 ? -0.5 : 0.5)) / 7; };
+    platform::RandomScript script{v(1), v(2), v(3), v(3)};
+    for (int x : {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1})
+        script.push(e(x));
+    comprehensive::ZhT41 t;
+    t.question = kinds::drawEigenvector();
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_EQ(labelsOf(t, "LabzhT41", 9), (QStringList{"-1", "-1", "-2", "0", "-2", "0", "0", "0", "-3"}));
+    EXPECT_EQ(labelsOf(t, "LabzhT41Jd", 12),
+              (QStringList{"-1", "-2", "-3", "1", "0", "0", "1", "1", "0", "1", "0", "1"}));
+}
+
+TEST(ComprehensiveComputation, TemplateFortyFourExamples)
+{
+    const auto v = [](int x) { return (x - 0.5) / 3; };
+    comprehensive::ZhT44 t;
+    {
+        // Q of thirds, D = 1, 2, 3, one negated: the second.
+        platform::RandomScript script{v(1), v(1), v(2), v(3), v(1), v(2)};
+        t.question = kinds::drawSymmetricMatrix();
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT44", 9), (QStringList{"9", "-18", "27", "1", "2", "2", "2", "1", "-2"}));
+    const QStringList jd = labelsOf(t, "LabzhT44Jd", 21);
+    EXPECT_EQ(jd.mid(3, 9), (QStringList{"1/3", "2/3", "2/3", "2/3", "1/3", "-2/3", "2/3", "-2/3", "1/3"}));
+    EXPECT_EQ(jd.mid(12), (QStringList{"5", "-14", "16", "-14", "14", "2", "16", "2", "-1"}));
+    {
+        // D = 2, 2, 2 all negated: equal, so λ3 becomes 0.
+        platform::RandomScript script{v(1), v(2), v(2), v(2), v(3)};
+        t.question = kinds::drawSymmetricMatrix();
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT44", 3), (QStringList{"-18", "-18", "0"}));
+    for (int set = 2; set <= 3; ++set) {
+        platform::RandomScript script{v(set), v(1), v(2), v(3), v(3)};
+        t.question = kinds::drawSymmetricMatrix();
+        EXPECT_EQ(labelsOf(t, "LabzhT44", 9).mid(3),
+                  set == 2 ? (QStringList{"4", "0", "3", "0", "5", "0"}) : (QStringList{"5", "0", "0", "0", "3", "4"}));
+    }
+}
+
 TEST(ComprehensiveComputation, TemplateFortyFourAllNineOrNothing)
 {
     platform::seedRandom(44);
