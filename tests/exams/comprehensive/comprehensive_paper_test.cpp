@@ -129,10 +129,12 @@ template <class Kind> QStringList labelsOf(const Kind &kind, const QString &name
 {
     QStringList values;
     const QStringList all = fieldsOf(kind);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        const QString prefix = QStringLiteral("%1(%2)=").arg(name).arg(i);
         for (const QString &item : all)
-            if (item.startsWith(QStringLiteral("%1(%2)=").arg(name).arg(i)))
+            if (item.startsWith(prefix))
                 values << item.section('=', 1);
+    }
     return values;
 }
 
