@@ -485,6 +485,31 @@ TEST(ComprehensiveTemplates, RightSheetEarnsTheTemplatesPoints)
     }
 }
 
+// Every template: blanking any one box the right sheet fills costs points.
+TEST(ComprehensiveTemplates, EveryFilledBoxOfARightSheetCounts)
+{
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+            ComprehensiveAnswers right;
+            fillTemplateRightAnswer(k, t, right);
+            for (int b = row.firstBox; b < row.firstBox + row.boxCount; ++b) {
+                if (right.TxtT2(b).isEmpty())
+                    continue;
+                ComprehensiveAnswers oneBlank = right;
+                oneBlank.TxtT2(b).clear();
+                ComprehensiveMarks marks;
+                EXPECT_LT(scoreComprehensiveTemplate(k, t, oneBlank, marks), row.points)
+                    << "template " << k << " box " << b << " seed " << seed;
+                EXPECT_NE(marks.TxtT2(b), BoxMark::Right) << "template " << k << " box " << b;
+            }
+        }
+    }
+}
+
 // A template's points and marks for the texts typed into its boxes.
 template <class Template>
 int scored(const Template &t, QStringList typedTexts, std::vector<BoxMark> *marksOut = nullptr)
