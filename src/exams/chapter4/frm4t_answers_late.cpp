@@ -40,7 +40,7 @@ void insertAll(QHash<QString, QString> &f, const QString &name, const Array &a, 
 
 // --- Question 11 -------------------------------------------------------------
 
-Frm4T11::Frm4T11() : WorkedAnswer(11, 11175, 10125) { makeWorking(answerPath("q11.html")); }
+Frm4T11::Frm4T11() : WorkedAnswer(11, 12600, 10125) { makeWorking(answerPath("q11.html")); }
 
 QHash<QString, QString> Frm4T11::workedFields(const kinds::MaximalSubsetQuestion &question)
 {
@@ -62,7 +62,9 @@ QHash<QString, QString> Frm4T11::workedFields(const kinds::MaximalSubsetQuestion
                 html += QuestionDocument::formulaHtml(piece.text);
                 break;
             case kinds::LinePiece::Symbol:
-                html += QStringLiteral("<i>") + QuestionDocument::formulaHtml(piece.text) + QStringLiteral("</i>");
+                // The symbol stands a little apart from its coefficient.
+                html +=
+                    QStringLiteral("&#8202;<i>") + QuestionDocument::formulaHtml(piece.text) + QStringLiteral("</i>");
                 break;
             case kinds::LinePiece::Subscript:
                 html += QStringLiteral("<sub>") + QuestionDocument::formulaHtml(piece.text) + QStringLiteral("</sub>");

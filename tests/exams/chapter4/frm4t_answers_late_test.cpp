@@ -153,7 +153,7 @@ TEST_F(Chapter4LateAnswers, Frm4T11ShowsTheMatrixItsReducedFormAndTheExpressions
     EXPECT_EQ(f.value(QStringLiteral("rank")), QStringLiteral("2"));
     EXPECT_EQ(plain(f.value(QStringLiteral("subset"))), QStringLiteral("α1，α2"));
     EXPECT_EQ(plain(f.value(QStringLiteral("expressions"))),
-              QStringLiteral("α3 = -2α1 + 1α2\nα4 = 3α1 - 1α2\nα5 = - 1α1 + 2α2"));
+              QStringLiteral("α3 = -2 α1 + 1 α2\nα4 = 3 α1 - 1 α2\nα5 = - 1 α1 + 2 α2"));
     const QString text = w->Working->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("为最大无关组中的向量")));
     EXPECT_FALSE(text.contains(QStringLiteral("为为")));
