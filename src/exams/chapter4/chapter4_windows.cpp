@@ -3,6 +3,7 @@
 #include "exams/chapter4/ch4report.h"
 #include "exams/chapter4/form40.h"
 #include "exams/chapter4/frm4t_answers.h"
+#include "exams/chapter4/frm4t_answers_late.h"
 #include "exams/proof/frmch4t18.h"
 #include "exams/question_document.h"
 #include "platform/form.h"
@@ -26,9 +27,10 @@ template <class Member> void openMember(const Chapter4Paper &paper, const Answer
 
 // The worked answers by question, one line each.
 const std::pair<int, WorkedAnswerOpener> kWorkedAnswers[] = {
-    {1, openMember<Frm4T1>}, {2, openMember<Frm4T2>},   {3, openMember<Frm4T3>}, {4, openMember<Frm4T4>},
-    {5, openMember<Frm4T5>}, {6, openMember<Frm4T6>},   {7, openMember<Frm4T7>}, {8, openMember<Frm4T8>},
-    {9, openMember<Frm4T9>}, {10, openMember<Frm4T10>},
+    {1, openMember<Frm4T1>},   {2, openMember<Frm4T2>},   {3, openMember<Frm4T3>},   {4, openMember<Frm4T4>},
+    {5, openMember<Frm4T5>},   {6, openMember<Frm4T6>},   {7, openMember<Frm4T7>},   {8, openMember<Frm4T8>},
+    {9, openMember<Frm4T9>},   {10, openMember<Frm4T10>}, {11, openMember<Frm4T11>}, {12, openMember<Frm4T12>},
+    {13, openMember<Frm4T13>}, {14, openMember<Frm4T14>}, {15, openMember<Frm4T15>},
 };
 
 WorkedAnswerOpener workedAnswerOf(int q)

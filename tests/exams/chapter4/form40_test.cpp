@@ -9,6 +9,7 @@
 #include "exams/chapter4/chapter4_windows.h"
 #include "exams/chapter4/form40.h"
 #include "exams/chapter4/frm4t_answers.h"
+#include "exams/chapter4/frm4t_answers_late.h"
 #include "exams/kinds/chapter4/working.h"
 #include "exams/proof/frmch4t18.h"
 #include "exams/question_document.h"
@@ -77,34 +78,55 @@ TEST_P(Form40Test, LoadShowsTheCoveredPaperWithTheStudent)
 
 TEST_P(Form40Test, TheAnswerButtonsOpenTheWorkedAnswersOfTheirQuestionsAndARedrawClosesThem)
 {
-    // A button stands in the frame of each question with a worked answer, and only
-    // there; the design numbers question 11's button 12 and question 12's button 11.
-    for (int q = 1; q <= 15; ++q)
-        EXPECT_EQ(form->answerButtons(q) != nullptr, chapter4WorkedAnswerBuilt(q)) << q;
-    for (int q = 1; q <= 10; ++q) {
+    // Every question of sections one to three has its button; the design numbers
+    // question 11's button 12 and question 12's button 11.
+    for (int q = 1; q <= 15; ++q) {
         EXPECT_TRUE(chapter4WorkedAnswerBuilt(q)) << q;
-        EXPECT_EQ(form->CmdT2(q), form->answerButtons(q)) << q;
+        ASSERT_NE(form->answerButtons(q), nullptr) << q;
+        EXPECT_EQ(form->CmdT2(q == 11 ? 12 : q == 12 ? 11 : q), form->answerButtons(q)) << q;
     }
-    EXPECT_EQ(form->CmdT2(11), form->answerButtons(12));
-    EXPECT_EQ(form->CmdT2(12), form->answerButtons(11));
     EXPECT_FALSE(chapter4WorkedAnswerBuilt(0));
     EXPECT_FALSE(chapter4WorkedAnswerBuilt(16));
 
     draw();
     submit();
-    for (int q = 1; q <= 15; ++q)
-        if (QPushButton *button = form->answerButtons(q)) {
-            ASSERT_TRUE(button->isEnabled()) << q;
-            QTest::mouseClick(button, Qt::LeftButton);
-            settle();
-        }
+    // CmdT2(11) explains question 12 and CmdT2(12) question 11, each alone.
+    QTest::mouseClick(form->CmdT2(11), Qt::LeftButton);
+    settle();
+    ASSERT_NE(platform::peek<Frm4T12>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T12>()->windowTitle(), QStringLiteral("第12题解答"));
+    EXPECT_EQ(platform::peek<Frm4T11>(), nullptr);
+    platform::unload<Frm4T12>();
+    QTest::mouseClick(form->CmdT2(12), Qt::LeftButton);
+    settle();
+    ASSERT_NE(platform::peek<Frm4T11>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T11>()->windowTitle(), QStringLiteral("第11题解答"));
+    EXPECT_EQ(platform::peek<Frm4T12>(), nullptr);
+
+    for (int q = 1; q <= 15; ++q) {
+        ASSERT_TRUE(form->CmdT2(q)->isEnabled()) << q;
+        QTest::mouseClick(form->CmdT2(q), Qt::LeftButton);
+        settle();
+    }
     const Chapter4Paper &p = form->paper();
-    auto check = [&](auto *window, int q) {
-        ASSERT_NE(window, nullptr) << q;
+    auto opened = [&](auto *window, int q) {
+        EXPECT_NE(window, nullptr) << q;
+        if (!window)
+            return false;
         EXPECT_EQ(window->windowTitle(), QStringLiteral("第%1题解答").arg(q));
         EXPECT_EQ(window->opener(), AnswerOpener::chapter(chapter4PaperKey(), q));
+        return true;
+    };
+    // Each shows the working of its own question of the paper.
+    auto check = [&](auto *window, int q) {
         using Kind = typename std::remove_pointer_t<decltype(window)>::Kind;
-        EXPECT_EQ(window->shownFields(), kinds::workedFields(p.as<Kind>())) << q;
+        if (opened(window, q))
+            EXPECT_EQ(window->shownFields(), kinds::workedFields(p.as<Kind>())) << q;
+    };
+    auto checkLate = [&](auto *window, int q) {
+        using Member = std::remove_pointer_t<decltype(window)>;
+        if (opened(window, q))
+            EXPECT_EQ(window->shownFields(), Member::workedFields(p.as<typename Member::Kind>())) << q;
     };
     check(platform::peek<Frm4T1>(), 1);
     check(platform::peek<Frm4T2>(), 2);
@@ -116,6 +138,11 @@ TEST_P(Form40Test, TheAnswerButtonsOpenTheWorkedAnswersOfTheirQuestionsAndARedra
     check(platform::peek<Frm4T8>(), 8);
     check(platform::peek<Frm4T9>(), 9);
     check(platform::peek<Frm4T10>(), 10);
+    checkLate(platform::peek<Frm4T11>(), 11);
+    checkLate(platform::peek<Frm4T12>(), 12);
+    checkLate(platform::peek<Frm4T13>(), 13);
+    checkLate(platform::peek<Frm4T14>(), 14);
+    opened(platform::peek<Frm4T15>(), 15);
     // The determinant of question 5 agrees with its key.
     EXPECT_EQ(kinds::workThreeVectorBasis(p.as<kinds::ThreeVectorBasisQuestion>()).determinant != 0,
               p.LabT5Jd == QStringLiteral("1"));
@@ -125,6 +152,8 @@ TEST_P(Form40Test, TheAnswerButtonsOpenTheWorkedAnswersOfTheirQuestionsAndARedra
     EXPECT_EQ(platform::peek<Frm4T1>(), nullptr);
     EXPECT_EQ(platform::peek<Frm4T5>(), nullptr);
     EXPECT_EQ(platform::peek<Frm4T10>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T11>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T15>(), nullptr);
 }
 
 TEST_P(Form40Test, BoxesFollowTheTypedRankAndCount)
