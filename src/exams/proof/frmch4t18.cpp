@@ -21,6 +21,15 @@ QString math(const QString &text)
     return html;
 }
 
+// The same with no line break at its blanks: a formula that is not one picture still
+// stands on one line.
+QString unbroken(const QString &text)
+{
+    QString kept = text;
+    kept.replace(QLatin1Char(' '), QChar(0x00A0));
+    return math(kept);
+}
+
 QString sub(const QString &letter, const QString &index)
 {
     return math(letter) + QStringLiteral("<sub>") + math(index) + QStringLiteral("</sub>");
@@ -44,7 +53,7 @@ QString combination(const std::array<long long, 3> &coefficients, const std::arr
             sign = c < 0 ? QStringLiteral("-") : QString();
         else
             sign = c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-        html += math(sign + (size == 1 ? QString() : QString::number(size))) + variables[i];
+        html += unbroken(sign + (size == 1 ? QString() : QString::number(size))) + variables[i];
         first = false;
     }
     return first ? math(QStringLiteral("0")) : html;
@@ -92,16 +101,16 @@ QHash<QString, QString> subscriptFields(const kinds::Chapter4ProofQuestion &proo
     const QString u = proof.Labch4T18_3(0).trimmed(), p = proof.Labch4T18_3(1).trimmed(),
                   v = proof.Labch4T18_3(2).trimmed(), q = proof.Labch4T18_3(4).trimmed();
     const QString eta = QStringLiteral("η");
-    const QString first = sub(eta, u) + math(QStringLiteral(" - ")) + sub(eta, p);
-    const QString second = sub(eta, v) + math(QStringLiteral(" - ")) + sub(eta, p);
+    const QString first = sub(eta, u) + unbroken(QStringLiteral(" - ")) + sub(eta, p);
+    const QString second = sub(eta, v) + unbroken(QStringLiteral(" - ")) + sub(eta, p);
     f.insert(QStringLiteral("pair"), first + math(QStringLiteral(", ")) + second);
     auto bracket = [](const QString &html) { return math(QStringLiteral("(")) + html + math(QStringLiteral(")")); };
-    f.insert(QStringLiteral("general"), math(QStringLiteral("x = ")) + sub(QStringLiteral("c"), 1) + bracket(first)
-                                            + math(QStringLiteral(" + ")) + sub(QStringLiteral("c"), 2)
-                                            + bracket(second) + math(QStringLiteral(" + ")) + sub(eta, q));
-    f.insert(QStringLiteral("combination"), sub(QStringLiteral("k"), 1) + bracket(first) + math(QStringLiteral(" + "))
-                                                + sub(QStringLiteral("k"), 2) + bracket(second)
-                                                + math(QStringLiteral(" = 0")));
+    f.insert(QStringLiteral("general"), unbroken(QStringLiteral("x = ")) + sub(QStringLiteral("c"), 1) + bracket(first)
+                                            + unbroken(QStringLiteral(" + ")) + sub(QStringLiteral("c"), 2)
+                                            + bracket(second) + unbroken(QStringLiteral(" + ")) + sub(eta, q));
+    f.insert(QStringLiteral("combination"), sub(QStringLiteral("k"), 1) + bracket(first)
+                                                + unbroken(QStringLiteral(" + ")) + sub(QStringLiteral("k"), 2)
+                                                + bracket(second) + unbroken(QStringLiteral(" = 0")));
     f.insert(QStringLiteral("u"), u);
     f.insert(QStringLiteral("v"), v);
     f.insert(QStringLiteral("p"), p);
@@ -117,7 +126,8 @@ ProofMember chapter4Proof(int variant)
     member.statementCount = kinds::chapter4ProofStatementCount(variant);
     // Variant 2's preview copies run backwards from the last frame.
     member.mirroredCopies = variant == 2;
-    static constexpr int previewTops[6] = {0, 3200, 2540, 1600, 2300, 1920};
+    // Variant 1's heading states the three relations, so its preview starts lower.
+    static constexpr int previewTops[6] = {0, 3700, 2540, 1600, 2300, 1920};
     static constexpr int areaHeights[6] = {0, 28840, 28855, 20855, 30855, 20855};
     member.previewTop = previewTops[area];
     member.areaHeight = areaHeights[area];

@@ -465,7 +465,8 @@ TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(fields.value(QStringLiteral("K(%1)").arg(3 * r + c)), QString::number(A[c][r]));
     // The heading states the paper's relations: β1's coefficients are row 1 of A.
-    EXPECT_TRUE(one->OLE2->toPlainText().contains(QStringLiteral("β1 = "))) << qPrintable(one->OLE2->toPlainText());
+    EXPECT_TRUE(one->OLE2->toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).contains(QStringLiteral("β1 = ")))
+        << qPrintable(one->OLE2->toPlainText());
     submit();
 
     ASSERT_TRUE(drawProof([](const kinds::Chapter4ProofQuestion &q) { return q.variant == 4; }));
@@ -476,8 +477,12 @@ TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
     const auto &p4 = form->paper().as<kinds::Chapter4ProofQuestion>();
     const QString u = p4.Labch4T18_3(0), p = p4.Labch4T18_3(1), v = p4.Labch4T18_3(2), q = p4.Labch4T18_3(4);
     const QString general = QStringLiteral("x = c1(η%1 %5 η%2) + c2(η%3 %5 η%2) + η%4").arg(u, p, v, q, minus);
-    EXPECT_TRUE(four->OLE2->toPlainText().contains(general)) << qPrintable(four->OLE2->toPlainText());
-    EXPECT_TRUE(four->OLE1(3)->toPlainText().contains(general));
+    // The formula keeps to one line: its blanks do not break.
+    auto text = [](platform::DocumentView *view) {
+        return view->toPlainText().replace(QChar(0x00A0), QLatin1Char(' '));
+    };
+    EXPECT_TRUE(text(four->OLE2).contains(general)) << qPrintable(text(four->OLE2));
+    EXPECT_TRUE(text(four->OLE1(3)).contains(general));
     // Statement 10 subtracts column p from columns u and v.
     EXPECT_TRUE(four->OLE1(9)->toPlainText().contains(QStringLiteral("第 %1 列、第 %2 列减去第 %3 列").arg(u, v, p)))
         << qPrintable(four->OLE1(9)->toPlainText());
