@@ -406,8 +406,12 @@ TEST_P(Form40Test, EachOfTheWorkAreas1To4ScoresItsKeyedOrdersAndNoOther)
         ASSERT_EQ(area->statementCount(), n);
         for (int d = 1; d <= n; ++d)
             EXPECT_EQ(area->shownAt(d), proof.ProofStatementOrder(d));
-        for (int k = 0; k < n; ++k)
+        // Every statement and the heading are there, their fields filled.
+        EXPECT_FALSE(area->OLE2->toPlainText().trimmed().isEmpty());
+        for (int k = 0; k < n; ++k) {
+            EXPECT_FALSE(area->OLE1(k)->toPlainText().trimmed().isEmpty()) << c.variant << " " << k;
             EXPECT_FALSE(area->OLE1(k)->toHtml().contains(QStringLiteral("{{"))) << c.variant << " " << k;
+        }
 
         // Every keyed order, put together in the area, earns the full 5 points.
         const QStringList keyed = proof.keys().split(QLatin1Char('#'), Qt::SkipEmptyParts);
