@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -325,6 +328,27 @@ TEST_P(Form40Test, TheSharedWorkAreaOfVariants5To7ShowsTheNumbersAndWritesTheDra
 
 namespace {
 
+// Whether some line of the area's documents, after a paragraph's first, begins with
+// the punctuation that closes the text before it.
+bool aLineBeginsWithClosingPunctuation(ProofWorkArea *area)
+{
+    const QString closing = QStringLiteral("，。、；：！？）");
+    std::vector<platform::DocumentView *> views{area->OLE2};
+    for (int k = 0; k < area->statementCount(); ++k)
+        views.push_back(area->OLE1(k));
+    for (platform::DocumentView *view : views) {
+        QTextDocument *document = view->document();
+        document->size();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (int i = 1; i < block.layout()->lineCount(); ++i) {
+                const int at = block.layout()->lineAt(i).textStart();
+                if (at < block.text().size() && closing.contains(block.text().at(at)))
+                    return true;
+            }
+    }
+    return false;
+}
+
 std::vector<int> statementsOf(const QString &order)
 {
     std::vector<int> out;
@@ -468,6 +492,7 @@ TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(fields.value(QStringLiteral("K(%1)").arg(3 * r + c)), QString::number(A[c][r]));
+    EXPECT_FALSE(aLineBeginsWithClosingPunctuation(one));
     // The heading states the paper's relations: β1's coefficients are row 1 of A.
     EXPECT_TRUE(one->OLE2->toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).contains(QStringLiteral("β1 = ")))
         << qPrintable(one->OLE2->toPlainText());
@@ -487,6 +512,7 @@ TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
     };
     EXPECT_TRUE(text(four->OLE2).contains(general)) << qPrintable(text(four->OLE2));
     EXPECT_TRUE(text(four->OLE1(3)).contains(general));
+    EXPECT_FALSE(aLineBeginsWithClosingPunctuation(four));
     // Statement 10 subtracts column p from columns u and v.
     EXPECT_TRUE(four->OLE1(9)->toPlainText().contains(QStringLiteral("第 %1 列、第 %2 列减去第 %3 列").arg(u, v, p)))
         << qPrintable(four->OLE1(9)->toPlainText());
