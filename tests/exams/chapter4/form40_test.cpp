@@ -493,6 +493,21 @@ TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(fields.value(QStringLiteral("K(%1)").arg(3 * r + c)), QString::number(A[c][r]));
     EXPECT_FALSE(aLineBeginsWithClosingPunctuation(one));
+    // Closed and opened again on the same paper, the area shows the same order and
+    // matrix, and its preview starts empty.
+    one->Frame2_Click(0);
+    one->Command1_Click();
+    const QString statement4 = one->OLE1(3)->toPlainText();
+    platform::unload<Frmch4T18_1>();
+    settle();
+    QTest::mouseClick(form->CmdCh4ZMT(1), Qt::LeftButton);
+    settle();
+    one = platform::peek<Frmch4T18_1>();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->PreviewList(0), 0);
+    EXPECT_EQ(one->OLE1(3)->toPlainText(), statement4);
+    for (int d = 1; d <= 19; ++d)
+        EXPECT_EQ(one->shownAt(d), proof.ProofStatementOrder(d));
     // The heading states the paper's relations: β1's coefficients are row 1 of A.
     EXPECT_TRUE(one->OLE2->toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).contains(QStringLiteral("β1 = ")))
         << qPrintable(one->OLE2->toPlainText());
