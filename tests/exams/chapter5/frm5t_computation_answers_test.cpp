@@ -123,6 +123,22 @@ TEST_F(ComputationAnswers, Frm5T12ComparesTheCoefficientsOfBothCharacteristicPol
     }
 }
 
+TEST(Frm5T12Working, AZeroCoefficientStillShowsInItsRow)
+{
+    // A = (1, 0, 0 / 0, 2, x / 0, 0, -3) and B = diag(y, 2, -3): the trace of A is 0.
+    kinds::SimilarityQuestion q;
+    const char *entries[12] = {"1", "0", "0", "0", "2", "x", "0", "0", "-3", "y", "2", "-3"};
+    for (int i = 0; i < 12; ++i)
+        q.LabT21202(i) = QString::fromLatin1(entries[i]);
+    q.LabT12Jd(0) = QStringLiteral("0");
+    q.LabT12Jd(1) = QStringLiteral("1");
+    const auto f = kinds::workedFields(q);
+    EXPECT_EQ(f.value(QStringLiteral("polyA")), QStringLiteral("-λ³ + 0λ² + 7λ - 6"));
+    EXPECT_EQ(f.value(QStringLiteral("polyB")), QStringLiteral("-λ³ + (y - 1)λ² + (y + 6)λ - 6y"));
+    EXPECT_EQ(f.value(QStringLiteral("eq1")), QStringLiteral("0 = y - 1"));
+    EXPECT_EQ(f.value(QStringLiteral("eq3")), QStringLiteral("-6 = -6y"));
+}
+
 TEST(Frm5T12Working, TheKeysSatisfyTheShownEquationsOnDrawnPapers)
 {
     platform::seedRandom(512);
