@@ -9,6 +9,7 @@
 #include "exams/comprehensive/comprehensive_answers.h"
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/comprehensive/frmzonghe.h"
+#include "exams/paper_satellites.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "shell/launchers.h"
@@ -30,6 +31,13 @@ using widgets::backColour;
 namespace {
 
 const QColor Green(0, 255, 0), Red(255, 0, 0), White(255, 255, 255), Grey(200, 200, 200);
+
+// A window that explains the comprehensive paper (a worked answer, Frmzht46, the
+// analysis) registers under the paper's key.
+class ComprehensiveSatellite : public platform::Form {
+public:
+    ComprehensiveSatellite() { unloadOnNewDraw(this, comprehensivePaperKey()); }
+};
 
 class FrmzongheTest : public testsupport::PaperFixture<Frmzonghe> {
 protected:
@@ -425,6 +433,20 @@ TEST_P(FrmzongheTest, AfterSubmissionTheBoxesOnlyShowWhatWasMarked)
     EXPECT_FALSE(form->TxtT2(44)->isReadOnly());
     EXPECT_EQ(backColour(form->TxtT2(44)), White);
     EXPECT_EQ(form->TxtT2(44)->text(), QString());
+}
+
+TEST_P(FrmzongheTest, ANewPaperClosesTheWindowsThatExplainThePreviousOne)
+{
+    draw();
+    submit();
+    platform::show<ComprehensiveSatellite>();
+    settle();
+    ASSERT_NE(platform::peek<ComprehensiveSatellite>(), nullptr);
+    const ComprehensivePaper *before = loadedComprehensivePaper();
+    draw();
+    EXPECT_EQ(platform::peek<ComprehensiveSatellite>(), nullptr);
+    EXPECT_EQ(loadedComprehensivePaper(), before); // the window's one paper, now the new draw
+    EXPECT_EQ(loadedComprehensivePaper(), &form->paper());
 }
 
 KESTRUM_CATALOG_TESTS(FrmzongheTest);
