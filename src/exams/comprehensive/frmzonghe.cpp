@@ -281,7 +281,7 @@ void Frmzonghe::buildAnswerPanel(int k, QWidget *panel)
             for (int t = 1; t <= 4; ++t) {
                 if (t > 1)
                     row.push_back(label(QStringLiteral("＋")));
-                row.push_back(box(s + 2 * t - 1, 900));
+                row.push_back(box(s + 2 * t - 1, FractionCellWidth)); // a coefficient such as -163/158
                 row.push_back(label(chapter4Formula(QStringLiteral("alpha"))));
                 row.push_back(box(s + 2 * t, small));
             }

@@ -12,6 +12,8 @@
 #include "exams/paper_satellites.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
+#include "platform/random.h"
+#include "platform/twips.h"
 #include "shell/launchers.h"
 #include "shell/shared_state.h"
 #include "widgets/style.h"
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using namespace exams;
 using testsupport::paperStudent;
@@ -447,6 +451,66 @@ TEST_P(FrmzongheTest, ANewPaperClosesTheWindowsThatExplainThePreviousOne)
     EXPECT_EQ(platform::peek<ComprehensiveSatellite>(), nullptr);
     EXPECT_EQ(loadedComprehensivePaper(), before); // the window's one paper, now the new draw
     EXPECT_EQ(loadedComprehensivePaper(), &form->paper());
+}
+
+// The width a line edit has for its text: its width less the frame and the margins
+// it keeps on either side of the text.
+int textRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    constexpr int lineEditMargin = 2;
+    return text.width() - margins.left() - margins.right() - 2 * lineEditMargin;
+}
+
+TEST_P(FrmzongheTest, EveryBoxHoldsItsWidestRightAnswerOverAThousandPapers)
+{
+    platform::seedRandom(20261217);
+    std::vector<int> widest(kBoxCount + 1, 0);
+    std::vector<QString> widestText(kBoxCount + 1);
+    for (int n = 0; n < 1000; ++n) {
+        const ComprehensivePaper paper = drawComprehensivePaper();
+        const ComprehensiveAnswers right = comprehensiveRightAnswers(paper);
+        for (int i = 1; i <= kBoxCount; ++i) {
+            const int box = Frmzonghe::windowBox(i);
+            const QString &text = right.TxtT2(i);
+            const int width = QFontMetrics(form->TxtT2(box)->font()).horizontalAdvance(text);
+            if (width > widest[box])
+                widest[box] = width, widestText[box] = text;
+        }
+    }
+    for (int box = 1; box <= kBoxCount; ++box)
+        EXPECT_LE(widest[box], textRoom(form->TxtT2(box)))
+            << "box " << box << " shows \"" << widestText[box].toStdString() << "\"";
+}
+
+TEST_P(FrmzongheTest, EveryDrawnQuestionFitsAcrossTheLabScreens)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        platform::unload<Frmzonghe>();
+        settle();
+        platform::setScreenSizeTwipsForTest(screen.width() * 15.0, screen.height() * 15.0);
+        open();
+        for (int n = 0; n < 6; ++n) {
+            draw();
+            const QRect area(0, 0, screen.width(), screen.height());
+            EXPECT_TRUE(area.contains(form->frameGeometry())) << screen.width();
+            for (int k = 1; k <= kTemplateCount; ++k) {
+                if (!onPaper(k))
+                    continue;
+                QFrame *frame = form->FrameT(k);
+                EXPECT_LE(frame->geometry().right(), form->Frame1->width()) << k;
+                EXPECT_LE(frame->mapTo(form, QPoint(frame->width(), 0)).x(), form->VScroll1->x()) << k;
+                QWidget *panel = form->answerPanels(k);
+                EXPECT_TRUE(frame->rect().contains(panel->geometry())) << k << " at " << screen.width();
+                EXPECT_TRUE(frame->rect().contains(form->questionTexts(k)->geometry())) << k;
+            }
+            submit();
+        }
+    }
 }
 
 KESTRUM_CATALOG_TESTS(FrmzongheTest);
