@@ -15,6 +15,7 @@
 #include "exams/chapter3/frm3t_answers.h"
 #include "exams/chapter4/frm4t_answers.h"
 #include "exams/chapter5/frm5t_answers.h"
+#include "exams/comprehensive/frmzonghe.h"
 #include "exams/kinds/chapter1/true_false.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "platform/form.h"
@@ -51,6 +52,21 @@ template <class Window> void OpenWindow(benchmark::State &state)
 BENCHMARK(OpenWindow<exams::Form0>)->Name("OpenPaperWindow/chapter1")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindow<exams::Form20>)->Name("OpenPaperWindow/chapter2")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindow<exams::Form30>)->Name("OpenPaperWindow/chapter3")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWindow<exams::Frmzonghe>)->Name("OpenPaperWindow/comprehensive")->Unit(benchmark::kMillisecond);
+
+// "生成试题" on the comprehensive paper: the draw, the 15 documents filled and the
+// paper laid out and painted.
+void DrawComprehensivePaper(benchmark::State &state)
+{
+    exams::Frmzonghe *window = platform::show<exams::Frmzonghe>();
+    for (auto _ : state) {
+        window->drawPaper();
+        benchmark::DoNotOptimize(window->grab());
+    }
+    platform::unload<exams::Frmzonghe>();
+    settle();
+}
+BENCHMARK(DrawComprehensivePaper)->Unit(benchmark::kMillisecond);
 
 template <class Window, class Kind> void OpenWorkedAnswer(benchmark::State &state, Kind (*draw)())
 {
