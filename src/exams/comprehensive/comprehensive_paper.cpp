@@ -192,7 +192,11 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t9.question = kinds::drawRankStatement();
     t.t10.question = kinds::drawSolutionStatement();
     t.t11.question = kinds::drawThreeVectorBasis();
-    // Templates 12 to 16 follow with the chapter-5 kinds.
+    t.t12.question = kinds::drawChapter5Statement<1>();
+    t.t13.question = kinds::drawChapter5Statement<2>();
+    t.t14.question = kinds::drawChapter5Statement<3>();
+    t.t15.question = kinds::drawChapter5Statement<4>();
+    t.t16.question = kinds::drawChapter5Statement<5>();
     t.t17.question = kinds::drawInversionCount();
     t.t18.question = kinds::drawTermSign();
     t.t19.question = kinds::drawEqualEntries();
@@ -204,7 +208,8 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t25.question = kinds::drawDependentParameter();
     t.t26.question = kinds::drawSolutionsDifference();
     t.t27.question = kinds::drawSolutionSpaceDimension();
-    // Templates 28 and 29 follow with the chapter-5 kinds.
+    t.t28.question = kinds::drawMatrixPolynomial();
+    t.t29.question = kinds::drawRankTwoForm();
     t.t30.question = kinds::drawDeterminantExpansion();
     t.t31.question = kinds::drawInverse3();
     t.t32.question = kinds::drawShiftedInverse();
@@ -216,7 +221,11 @@ void generateComprehensiveTemplates(comprehensive::Templates &t)
     t.t38.question = kinds::drawMaximalSubset();
     t.t39.question = kinds::drawFundamentalSystem();
     t.t40.question = kinds::drawBasisCoordinates();
-    // Templates 41 to 45 follow with the chapter-5 kinds.
+    t.t41.question = kinds::drawEigenvector();
+    t.t42.question = kinds::drawSimilarity();
+    t.t43.question = kinds::drawDiagonalise();
+    t.t44.question = kinds::drawSymmetricMatrix();
+    t.t45.question = kinds::drawPositiveDefinite();
     t.t46.question = kinds::drawParameterRepresentation();
 }
 

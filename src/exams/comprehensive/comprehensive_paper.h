@@ -71,9 +71,9 @@ struct ComprehensivePaper {
     comprehensive::Templates templates;
 };
 
-// The composition, then every built template's generator in template order.
+// The composition, then the 46 generators in template order.
 ComprehensivePaper drawComprehensivePaper();
-// Runs the generators of the built templates in template order (setzhT1 ...).
+// Runs the 46 generators in template order (setzhT1 ...).
 void generateComprehensiveTemplates(comprehensive::Templates &templates);
 // Whether template k has its generator and scorer here yet.
 bool templateBuilt(int k);

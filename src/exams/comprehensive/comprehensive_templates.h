@@ -15,6 +15,9 @@
 #include "exams/kinds/chapter4/computation.h"
 #include "exams/kinds/chapter4/fill_in.h"
 #include "exams/kinds/chapter4/true_false.h"
+#include "exams/kinds/chapter5/computation.h"
+#include "exams/kinds/chapter5/fill_in.h"
+#include "exams/kinds/chapter5/true_false.h"
 #include "exams/kinds/declarations.h"
 #include "exams/kinds/number_text.h"
 #include "platform/control_array.h"
@@ -215,6 +218,34 @@ struct ZhT11 : OneBoxTemplate<kinds::ThreeVectorBasisQuestion, 4> {
     }
 };
 
+// Templates 12 to 16 (chapter 5, questions 1 to 5): a statement of the chapter's bank
+// of question Q, numbered as the chapter numbers it; template 11 + Q.
+constexpr const char *chapter5TemplateLabel(int q)
+{
+    constexpr const char *names[] = {"", "LabzhT12", "LabzhT13", "LabzhT14", "LabzhT15", "LabzhT16"};
+    return names[q];
+}
+constexpr const char *chapter5TemplateKeyLabel(int q)
+{
+    constexpr const char *names[] = {"", "LabzhT12Jd", "LabzhT13Jd", "LabzhT14Jd", "LabzhT15Jd", "LabzhT16Jd"};
+    return names[q];
+}
+template <int Q> struct ZhChapter5Statement : OneBoxTemplate<kinds::Chapter5Statement<Q>, 4> {
+    // The statement; the key "1" or "0" in item 0 and the statement number in item 1.
+    const QString &label() const { return this->question.statement; }
+    const platform::FixedArray<QString, 0, 1> &keyLabel() const { return this->question.truth; }
+    template <class V> void fields(V &v) const
+    {
+        v.data(chapter5TemplateLabel(Q), label());
+        v.key(chapter5TemplateKeyLabel(Q), keyLabel());
+    }
+};
+using ZhT12 = ZhChapter5Statement<1>;
+using ZhT13 = ZhChapter5Statement<2>;
+using ZhT14 = ZhChapter5Statement<3>;
+using ZhT15 = ZhChapter5Statement<4>;
+using ZhT16 = ZhChapter5Statement<5>;
+
 // Template 17 (chapter 1, question 6): the inversion number of a permutation.
 struct ZhT17 : OneBoxTemplate<kinds::InversionCountQuestion, 6> {
     template <class V> void fields(V &v) const
@@ -370,6 +401,48 @@ struct ZhT27 : OneBoxTemplate<kinds::SolutionSpaceDimensionQuestion, 6> {
     }
 };
 
+// Template 28 (chapter 5, question 8): |A³ / A⁻¹ / A* + pA + qE| from the eigenvalues.
+struct ZhT28 : OneBoxTemplate<kinds::MatrixPolynomialQuestion, 6> {
+    // (0) the eigenvalues, (1) the exponent text "3", "-1" or "*", (2) the coefficient
+    // of A, (3) that of E, as the chapter shows them.
+    platform::FixedArray<QString, 0, 3> LabzhT28() const
+    {
+        return labelArray(question.LabT2802(0), question.LabT2802(1), question.LabT2802(2), question.LabT2802(4));
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT28", LabzhT28());
+        v.key("LabzhT28Jd", question.LabT8Jd); // the determinant, then φ(λ1), φ(λ2), φ(λ3)
+    }
+};
+
+// Template 29 (chapter 5, question 10): the z² coefficient c that gives a form rank 2.
+// The typed value counts in fraction normal form (so 16/2 for 8), and only when it is
+// a number at all.
+struct ZhT29 {
+    kinds::RankTwoFormQuestion question;
+
+    static constexpr int boxCount = 1;
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+    {
+        const bool right = kinds::answerMatches(kinds::Comparison::Reduced, typed[0], question.LabT10Jd(0));
+        marks[0] = kinds::markFor(right);
+        return right ? 6 : 0;
+    }
+    void rightAnswer(std::span<QString, 1> typed) const { question.rightAnswer(typed); }
+    // The coefficient texts of x², y², z² (" + c"), xy, xz, yz.
+    platform::FixedArray<QString, 0, 5> LabzhT29() const
+    {
+        const auto &l = question.LabT2902;
+        return labelArray(l(31), l(27), l(24), l(21), l(19), l(17));
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT29", LabzhT29());
+        v.key("LabzhT29Jd", question.LabT10Jd); // c, then the form's matrix row by row
+    }
+};
+
 // The marks of a kind's judgement of every box and the number it judged wrong.
 template <class Kind, int N>
 int wrongBoxes(const Kind &kind, std::span<const QString, N> typed, std::span<BoxMark, N> marks)
@@ -458,9 +531,18 @@ struct ZhT33 {
         question.rightAnswer(right);
         return labelArray(QStringLiteral("1"), right[1], question.LabT21408);
     }
+    // (0) the equation A² + pA + qE = O, its E term left out when q = 0 ("+6A = O", not
+    // "+6A0E = O"); (1) the matrix A + a1E. The worked answer shows item 0 as it is.
+    platform::FixedArray<QString, 0, 1> LabzhT33() const
+    {
+        QString equation = question.LabT21403;
+        if (equation.endsWith(QStringLiteral("A0E = O")))
+            equation.replace(equation.size() - 7, 7, QStringLiteral("A = O"));
+        return labelArray(equation, question.LabT21405);
+    }
     template <class V> void fields(V &v) const
     {
-        v.data("LabzhT33", labelArray(question.LabT21403, question.LabT21405));
+        v.data("LabzhT33", LabzhT33());
         v.key("LabzhT33Jd", LabzhT33Jd());
     }
 };
@@ -610,6 +692,110 @@ struct ZhT40 : WeightedTemplate<kinds::BasisCoordinatesQuestion, 4, 4, 2> {
     }
 };
 
+// Template 41 (chapter 5, question 11): the eigenvalues, 1 each (every key value used
+// once), and an eigenvector for each, 2 each; a complete answer's 9 becomes 10.
+struct ZhT41 {
+    kinds::EigenvectorQuestion question;
+
+    static constexpr int boxCount = 12;
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+    {
+        const int points = question.score(typed, marks);
+        return points == 9 ? 10 : points;
+    }
+    void rightAnswer(std::span<QString, 12> typed) const { question.rightAnswer(typed); }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT41", question.LabT21102); // A row by row
+        v.key("LabzhT41Jd", question.LabT11Jd); // λ1..λ3, then the eigenvectors
+    }
+};
+
+// Template 42 (chapter 5, question 12): x and y, 5 each.
+struct ZhT42 : WeightedTemplate<kinds::SimilarityQuestion, 5, 5> {
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT42", question.LabT21202); // A with "x", then the diagonal with "y"
+        v.key("LabzhT42Jd", question.LabT12Jd);
+    }
+};
+
+// Template 43 (chapter 5, question 13): 1 for each diagonal entry of Λ that takes an
+// unused eigenvalue, and with all three, 7 for a P (of rank 3) whose columns are
+// eigenvectors of them in the typed order.
+struct ZhT43 {
+    kinds::DiagonaliseQuestion question;
+
+    static constexpr int boxCount = 12;
+    int score(std::span<const QString, 12> typed, std::span<BoxMark, 12> marks) const
+    {
+        question.score(typed, marks);
+        int points = 0;
+        for (int b = 9; b < 12; ++b)
+            points += marks[static_cast<std::size_t>(b)] == BoxMark::Right ? 1 : 0;
+        return points + (marks[0] == BoxMark::Right ? 7 : 0);
+    }
+    void rightAnswer(std::span<QString, 12> typed) const { question.rightAnswer(typed); }
+    platform::FixedArray<QString, 0, 8> LabzhT43() const
+    {
+        platform::FixedArray<QString, 0, 8> labels;
+        for (int i = 0; i < 9; ++i)
+            labels(i) = question.LabT21205(i + 1);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT43", LabzhT43());         // A row by row
+        v.key("LabzhT43Jd", question.LabT13Jd); // the diagonal of Λ, then P row by row
+    }
+};
+
+// All nine cells right or nothing (template 44).
+struct AllCellsLadder {
+    static int points(int wrong) { return wrong == 0 ? 10 : 0; }
+};
+
+// Template 44 (chapter 5, question 14): the symmetric A from its eigen-data.
+struct ZhT44 : LadderTemplate<kinds::SymmetricMatrixQuestion, AllCellsLadder> {
+    // λ1, λ2, λ3, then ξ1 and ξ2, three components each.
+    platform::FixedArray<QString, 0, 8> LabzhT44() const
+    {
+        const auto &l = question.LabT21401;
+        return labelArray(l(1), l(3), l(4), l(10), l(11), l(12), l(13), l(14), l(15));
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT44", LabzhT44());
+        v.data("set", question.set);
+        v.key("LabzhT44Jd", question.LabT14Jd); // λ, then Q and A row by row
+    }
+};
+
+// Template 45 (chapter 5, question 15): the range of a that makes the form positive
+// definite. The key is the chapter's pure function of the matrix the paper shows.
+struct ZhT45 : OneBoxTemplate<kinds::PositiveDefiniteQuestion, 10> {
+    // The coefficient texts of x1², x2², x3², x1x2 ("+ 2a"), x1x3 and x2x3.
+    platform::FixedArray<QString, 0, 5> LabzhT45() const
+    {
+        const auto &l = question.LabT2902;
+        return labelArray(l(32), l(36), l(39), QStringLiteral("+ 2a"), l(44), l(46));
+    }
+    // The form's matrix row by row, "a" at items 1 and 3.
+    platform::FixedArray<QString, 0, 8> LabzhT45Jd() const
+    {
+        platform::FixedArray<QString, 0, 8> labels;
+        for (int i = 0; i < 9; ++i)
+            labels(i) = question.LabT15Jd(i);
+        return labels;
+    }
+    template <class V> void fields(V &v) const
+    {
+        v.data("LabzhT45", LabzhT45());
+        v.key("LabzhT45Jd", LabzhT45Jd());
+        v.key("range", question.key());
+    }
+};
+
 // Template 46 (chapter 4, question 15): the conditions on a and b, 4, 2 and 4; the keys
 // come from the chapter's pure function of the paper's matrix, compared clause by
 // clause.
@@ -629,7 +815,7 @@ struct ZhT46 : WeightedTemplate<kinds::ParameterRepresentationQuestion, 4, 2, 4>
     }
 };
 
-// The templates built so far, one member per template.
+// The 46 templates, one member per template.
 struct Templates {
     ZhT1 t1;
     ZhT2 t2;
@@ -642,6 +828,11 @@ struct Templates {
     ZhT9 t9;
     ZhT10 t10;
     ZhT11 t11;
+    ZhT12 t12;
+    ZhT13 t13;
+    ZhT14 t14;
+    ZhT15 t15;
+    ZhT16 t16;
     ZhT17 t17;
     ZhT18 t18;
     ZhT19 t19;
@@ -653,6 +844,8 @@ struct Templates {
     ZhT25 t25;
     ZhT26 t26;
     ZhT27 t27;
+    ZhT28 t28;
+    ZhT29 t29;
     ZhT30 t30;
     ZhT31 t31;
     ZhT32 t32;
@@ -664,10 +857,15 @@ struct Templates {
     ZhT38 t38;
     ZhT39 t39;
     ZhT40 t40;
+    ZhT41 t41;
+    ZhT42 t42;
+    ZhT43 t43;
+    ZhT44 t44;
+    ZhT45 t45;
     ZhT46 t46;
 };
 
-// v(k, templateKind) for every built template in template order.
+// v(k, templateKind) for every template in template order.
 template <class T, class V> void forEachTemplate(T &templates, V &&v)
 {
     v(1, templates.t1);
@@ -681,6 +879,11 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(9, templates.t9);
     v(10, templates.t10);
     v(11, templates.t11);
+    v(12, templates.t12);
+    v(13, templates.t13);
+    v(14, templates.t14);
+    v(15, templates.t15);
+    v(16, templates.t16);
     v(17, templates.t17);
     v(18, templates.t18);
     v(19, templates.t19);
@@ -692,6 +895,8 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(25, templates.t25);
     v(26, templates.t26);
     v(27, templates.t27);
+    v(28, templates.t28);
+    v(29, templates.t29);
     v(30, templates.t30);
     v(31, templates.t31);
     v(32, templates.t32);
@@ -703,6 +908,11 @@ template <class T, class V> void forEachTemplate(T &templates, V &&v)
     v(38, templates.t38);
     v(39, templates.t39);
     v(40, templates.t40);
+    v(41, templates.t41);
+    v(42, templates.t42);
+    v(43, templates.t43);
+    v(44, templates.t44);
+    v(45, templates.t45);
     v(46, templates.t46);
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -127,10 +129,12 @@ template <class Kind> QStringList labelsOf(const Kind &kind, const QString &name
 {
     QStringList values;
     const QStringList all = fieldsOf(kind);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        const QString prefix = QStringLiteral("%1(%2)=").arg(name).arg(i);
         for (const QString &item : all)
-            if (item.startsWith(QStringLiteral("%1(%2)=").arg(name).arg(i)))
+            if (item.startsWith(prefix))
                 values << item.section('=', 1);
+    }
     return values;
 }
 
@@ -154,6 +158,11 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const auto q9 = kinds::drawRankStatement();
         const auto q10 = kinds::drawSolutionStatement();
         const auto q11 = kinds::drawThreeVectorBasis();
+        const auto q12 = kinds::drawChapter5Statement<1>();
+        const auto q13 = kinds::drawChapter5Statement<2>();
+        const auto q14 = kinds::drawChapter5Statement<3>();
+        const auto q15 = kinds::drawChapter5Statement<4>();
+        const auto q16 = kinds::drawChapter5Statement<5>();
         const auto q17 = kinds::drawInversionCount();
         const auto q18 = kinds::drawTermSign();
         const auto q19 = kinds::drawEqualEntries();
@@ -165,6 +174,8 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const auto q25 = kinds::drawDependentParameter();
         const auto q26 = kinds::drawSolutionsDifference();
         const auto q27 = kinds::drawSolutionSpaceDimension();
+        const auto q28 = kinds::drawMatrixPolynomial();
+        const auto q29 = kinds::drawRankTwoForm();
         const auto q30 = kinds::drawDeterminantExpansion();
         const auto q31 = kinds::drawInverse3();
         const auto q32 = kinds::drawShiftedInverse();
@@ -176,6 +187,11 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         const auto q38 = kinds::drawMaximalSubset();
         const auto q39 = kinds::drawFundamentalSystem();
         const auto q40 = kinds::drawBasisCoordinates();
+        const auto q41 = kinds::drawEigenvector();
+        const auto q42 = kinds::drawSimilarity();
+        const auto q43 = kinds::drawDiagonalise();
+        const auto q44 = kinds::drawSymmetricMatrix();
+        const auto q45 = kinds::drawPositiveDefinite();
         for (int k = 0; k < 20; ++k)
             EXPECT_EQ(labelsOf(t.t38, "LabzhT38", 20)[k], q38.LabT21202(k));
         for (int k = 0; k < 5; ++k)
@@ -184,6 +200,58 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
         EXPECT_EQ(labelsOf(t.t39, "LabzhT39", 4), (QStringList{q39.LabT21201(1), q39.LabT21201(2), q39.LabT21201(3)}));
         for (int k = 0; k < 32; ++k)
             EXPECT_EQ(labelsOf(t.t39, "LabzhT39Jd", 32)[k], q39.LabT11Jd(k));
+        // Chapter 5: the statements under LabzhT12 .. LabzhT16 with key and number.
+        EXPECT_EQ(fieldsOf(t.t12), (QStringList{"LabzhT12=" + q12.statement, "LabzhT12Jd(0)=" + q12.truth(0),
+                                                "LabzhT12Jd(1)=" + q12.truth(1)}));
+        EXPECT_EQ(fieldsOf(t.t13), (QStringList{"LabzhT13=" + q13.statement, "LabzhT13Jd(0)=" + q13.truth(0),
+                                                "LabzhT13Jd(1)=" + q13.truth(1)}));
+        EXPECT_EQ(fieldsOf(t.t14), (QStringList{"LabzhT14=" + q14.statement, "LabzhT14Jd(0)=" + q14.truth(0),
+                                                "LabzhT14Jd(1)=" + q14.truth(1)}));
+        EXPECT_EQ(fieldsOf(t.t15), (QStringList{"LabzhT15=" + q15.statement, "LabzhT15Jd(0)=" + q15.truth(0),
+                                                "LabzhT15Jd(1)=" + q15.truth(1)}));
+        EXPECT_EQ(fieldsOf(t.t16), (QStringList{"LabzhT16=" + q16.statement, "LabzhT16Jd(0)=" + q16.truth(0),
+                                                "LabzhT16Jd(1)=" + q16.truth(1)}));
+        EXPECT_EQ(labelsOf(t.t28, "LabzhT28", 4),
+                  (QStringList{q28.LabT2802(0), q28.LabT2802(1), q28.LabT2802(2), q28.LabT2802(4)}));
+        EXPECT_EQ(labelsOf(t.t28, "LabzhT28Jd", 4),
+                  (QStringList{q28.LabT8Jd(0), q28.LabT8Jd(1), q28.LabT8Jd(2), q28.LabT8Jd(3)}));
+        EXPECT_EQ(labelsOf(t.t29, "LabzhT29", 6), (QStringList{q29.LabT2902(31), q29.LabT2902(27), q29.LabT2902(24),
+                                                               q29.LabT2902(21), q29.LabT2902(19), q29.LabT2902(17)}));
+        {
+            const QStringList k29 = labelsOf(t.t29, "LabzhT29Jd", 10);
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(k29[i], q29.LabT10Jd(i));
+        }
+        {
+            const QStringList l41 = labelsOf(t.t41, "LabzhT41", 9), l43 = labelsOf(t.t43, "LabzhT43", 9),
+                              l44 = labelsOf(t.t44, "LabzhT44Jd", 21), l45 = labelsOf(t.t45, "LabzhT45Jd", 9),
+                              k41 = labelsOf(t.t41, "LabzhT41Jd", 12), l42 = labelsOf(t.t42, "LabzhT42", 12),
+                              k43 = labelsOf(t.t43, "LabzhT43Jd", 12);
+            for (int i = 0; i < 9; ++i) {
+                EXPECT_EQ(l41[i], q41.LabT21102(i));
+                EXPECT_EQ(l43[i], q43.LabT21205(i + 1));
+                EXPECT_EQ(l45[i], q45.LabT15Jd(i));
+            }
+            for (int i = 0; i < 12; ++i) {
+                EXPECT_EQ(k41[i], q41.LabT11Jd(i));
+                EXPECT_EQ(l42[i], q42.LabT21202(i));
+                EXPECT_EQ(k43[i], q43.LabT13Jd(i));
+            }
+            for (int i = 0; i < 21; ++i)
+                EXPECT_EQ(l44[i], q44.LabT14Jd(i));
+        }
+        EXPECT_EQ(labelsOf(t.t42, "LabzhT42Jd", 2), (QStringList{q42.LabT12Jd(0), q42.LabT12Jd(1)}));
+        EXPECT_EQ(
+            labelsOf(t.t44, "LabzhT44", 9),
+            (QStringList{q44.LabT21401(1), q44.LabT21401(3), q44.LabT21401(4), q44.LabT21401(10), q44.LabT21401(11),
+                         q44.LabT21401(12), q44.LabT21401(13), q44.LabT21401(14), q44.LabT21401(15)}));
+        EXPECT_EQ(t.t44.question.set, q44.set);
+        EXPECT_EQ(labelsOf(t.t45, "LabzhT45", 6), (QStringList{q45.LabT2902(32), q45.LabT2902(36), q45.LabT2902(39),
+                                                               "+ 2a", q45.LabT2902(44), q45.LabT2902(46)}));
+        // Template 45's key is the chapter's pure function of the matrix it shows.
+        EXPECT_FALSE(q45.key().isEmpty());
+        EXPECT_EQ(fieldsOf(t.t45).last(), "range=" + q45.key());
+        EXPECT_EQ(t.t45.question.key(), kinds::positiveDefiniteWorking(q45.matrix()).key);
         const auto q46 = kinds::drawParameterRepresentation();
         for (int k = 0; k < 9; ++k)
             EXPECT_EQ(t.t40.LabzhT40()(k), q40.LabT3501(62 + k));
@@ -206,7 +274,9 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
             EXPECT_EQ(t.t32.LabzhT32()(i + 1), q32.LabT21205(i + 1));
             EXPECT_EQ(labelsOf(t.t32, "LabzhT32Jd", 9)[i], q32.LabT13Jd(i));
         }
-        EXPECT_EQ(labelsOf(t.t33, "LabzhT33", 2), (QStringList{q33.LabT21403, q33.LabT21405}));
+        EXPECT_EQ(
+            labelsOf(t.t33, "LabzhT33", 2),
+            (QStringList{QString(q33.LabT21403).replace(QStringLiteral("A0E"), QStringLiteral("A")), q33.LabT21405}));
         std::array<QString, 2> right33;
         q33.rightAnswer(right33);
         EXPECT_EQ(labelsOf(t.t33, "LabzhT33Jd", 3), (QStringList{"1", right33[1], q33.LabT21408}));
@@ -415,6 +485,31 @@ TEST(ComprehensiveTemplates, RightSheetEarnsTheTemplatesPoints)
     }
 }
 
+// Every template: blanking any one box the right sheet fills costs points.
+TEST(ComprehensiveTemplates, EveryFilledBoxOfARightSheetCounts)
+{
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+            ComprehensiveAnswers right;
+            fillTemplateRightAnswer(k, t, right);
+            for (int b = row.firstBox; b < row.firstBox + row.boxCount; ++b) {
+                if (right.TxtT2(b).isEmpty())
+                    continue;
+                ComprehensiveAnswers oneBlank = right;
+                oneBlank.TxtT2(b).clear();
+                ComprehensiveMarks marks;
+                EXPECT_LT(scoreComprehensiveTemplate(k, t, oneBlank, marks), row.points)
+                    << "template " << k << " box " << b << " seed " << seed;
+                EXPECT_NE(marks.TxtT2(b), BoxMark::Right) << "template " << k << " box " << b;
+            }
+        }
+    }
+}
+
 // A template's points and marks for the texts typed into its boxes.
 template <class Template>
 int scored(const Template &t, QStringList typedTexts, std::vector<BoxMark> *marksOut = nullptr)
@@ -540,6 +635,22 @@ TEST(ComprehensiveComputation, TemplateThirtyThreeTwoPlusEight)
     EXPECT_EQ(scored(t, {"是", "-(A-3E)"}), 10);
 }
 
+TEST(ComprehensiveComputation, TemplateThirtyThreeLeavesOutAZeroTerm)
+{
+    // a1 = a2 = 2, a3 = 4, the first negated: (A - 2E)(A - 2E) = 4E, so q = 0.
+    const auto r = [](int v) { return (v - 0.5) / 12; };
+    platform::RandomScript script{r(2), r(2), r(4), 0.1};
+    comprehensive::ZhT33 t;
+    t.question = kinds::drawPolynomialInverse();
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_EQ(t.question.LabT21403, "-4A0E = O"); // the chapter's own text
+    EXPECT_EQ(t.LabzhT33()(0), "-4A = O");
+    EXPECT_EQ(t.LabzhT33()(1), "A-2E");
+    platform::RandomScript other{r(1), r(5), r(7), 0.9}; // +6A+12E = O keeps both terms
+    t.question = kinds::drawPolynomialInverse();
+    EXPECT_EQ(t.LabzhT33()(0), "+6A+12E = O");
+}
+
 TEST(ComprehensiveComputation, TemplateThirtySevenFourFourTwo)
 {
     platform::seedRandom(5);
@@ -623,26 +734,358 @@ TEST(ComprehensiveComputation, TemplatesThirtyEightAndThirtyNineOnTheChaptersJud
     }
 }
 
+// The number r that makes RndInt(n, c) give v (truncation toward zero).
+double drawOf(int v, int n, int c) { return (v + (v < 0 ? -0.5 : 0.5) - c) / n; }
+
+TEST(ComprehensiveJudgement, ChapterFiveBanksByNumberKeyAndTrimmedAnswer)
+{
+    const int sizes[] = {0, 9, 12, 12, 12, 13};
+    comprehensive::Templates t;
+    for (int q = 1; q <= 5; ++q)
+        for (int n = 1; n <= sizes[q]; ++n) {
+            platform::RandomScript script{(n - 0.5) / sizes[q]};
+            QString key, number, statement;
+            int points = 0;
+            std::vector<BoxMark> marks;
+            const auto check = [&](auto &tmpl, auto draw) {
+                tmpl.question = draw();
+                key = tmpl.question.truth(0), number = tmpl.question.truth(1), statement = tmpl.question.statement;
+                points = scored(tmpl, {" " + key + " "}, &marks);
+                EXPECT_EQ(scored(tmpl, {key == "1" ? "0" : "1"}), 0);
+                EXPECT_EQ(scored(tmpl, {QStringLiteral("１")}), 0); // a full-width digit is no answer
+                EXPECT_EQ(scored(tmpl, {""}), 0);
+            };
+            switch (q) {
+            case 1:
+                check(t.t12, kinds::drawChapter5Statement<1>);
+                break;
+            case 2:
+                check(t.t13, kinds::drawChapter5Statement<2>);
+                break;
+            case 3:
+                check(t.t14, kinds::drawChapter5Statement<3>);
+                break;
+            case 4:
+                check(t.t15, kinds::drawChapter5Statement<4>);
+                break;
+            default:
+                check(t.t16, kinds::drawChapter5Statement<5>);
+                break;
+            }
+            EXPECT_EQ(number, QString::number(n));
+            EXPECT_EQ(statement, kinds::chapter5Statement(q, n));
+            EXPECT_EQ(key, kinds::chapter5StatementTrue(q, n) ? "1" : "0");
+            EXPECT_EQ(points, 4); // trimmed at both ends
+            EXPECT_EQ(marks[0], BoxMark::Right);
+        }
+    // Statement 10 of template 16: a zero negative index does not make a form
+    // positive definite (x² in two variables), so it is false.
+    platform::RandomScript script{9.5 / 13};
+    t.t16.question = kinds::drawChapter5Statement<5>();
+    EXPECT_EQ(t.t16.question.statement, QStringLiteral("A 是 n 阶正定矩阵的充分必要条件是它的负惯性指数等于零"));
+    EXPECT_EQ(t.t16.question.truth(0), "0");
+    // Template 15's statements keep their full-width space.
+    EXPECT_TRUE(kinds::chapter5Statement(4, 11).contains(QChar(0x3000)));
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentyEightShowsTheChaptersSignForms)
+{
+    const auto lambda = [](int v) { return drawOf(v, 9, -4); };
+    const auto coefficient = [](int v) { return drawOf(v, 19, -9); };
+    comprehensive::ZhT28 t;
+    {
+        // A⁻¹ + A + 3E with the eigenvalues 1, 1, 1: p is drawn again and 1 shows as +1.
+        platform::RandomScript script{lambda(1), lambda(1), lambda(1), coefficient(2), coefficient(3), 0.5, 0.1};
+        t.question = kinds::drawMatrixPolynomial();
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT28", 4), (QStringList{"1,1,1", "-1", "+1", "+3"}));
+    EXPECT_EQ(labelsOf(t, "LabzhT28Jd", 4), (QStringList{"125", "5", "5", "5"}));
+    {
+        // A³ + A - E with 1, 2, -1: φ = 1, 9, -3.
+        platform::RandomScript script{lambda(1), lambda(2), lambda(-1), coefficient(1), coefficient(-1), 0.1};
+        t.question = kinds::drawMatrixPolynomial();
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT28", 4), (QStringList{"1,2,-1", "3", "+", "-"}));
+    EXPECT_EQ(labelsOf(t, "LabzhT28Jd", 4), (QStringList{"-27", "1", "9", "-3"}));
+    EXPECT_EQ(scored(t, {"-27"}), 6);
+    EXPECT_EQ(scored(t, {" -27 "}), 6);
+    EXPECT_EQ(scored(t, {"27"}), 0);
+}
+
+TEST(ComprehensiveFillIn, TemplateTwentyNineReducesANumberOnly)
+{
+    comprehensive::ZhT29 t;
+    {
+        platform::RandomScript script{drawOf(1, 13, -6), drawOf(1, 13, -6)}; // d1 = d2 = 1
+        t.question = kinds::drawRankTwoForm();
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT29", 6), (QStringList{"5", "+5", " + c", "+8", "-4", "+4"}));
+    EXPECT_EQ(labelsOf(t, "LabzhT29Jd", 10), (QStringList{"8", "5", "4", "-2", "4", "5", "2", "-2", "2", "8"}));
+    EXPECT_EQ(scored(t, {"8"}), 6);
+    EXPECT_EQ(scored(t, {" 8 "}), 6);
+    EXPECT_EQ(scored(t, {"16/2"}), 6);
+    EXPECT_EQ(scored(t, {"-8"}), 0);
+    EXPECT_EQ(scored(t, {"8x"}), 0);
+    EXPECT_EQ(scored(t, {""}), 0);
+    // d1 = 1, d2 = 2 leaves an entry 0 and is drawn again.
+    {
+        platform::RandomScript script{drawOf(1, 13, -6), drawOf(2, 13, -6), drawOf(1, 13, -6), drawOf(1, 13, -6)};
+        t.question = kinds::drawRankTwoForm();
+        EXPECT_EQ(script.remaining(), 0u);
+        EXPECT_EQ(t.question.LabT10Jd(0), "8");
+    }
+}
+
+// Boxes 0..11 of templates 41 and 43 as texts.
+QStringList rightSheet(const auto &tmpl)
+{
+    constexpr int n = std::remove_cvref_t<decltype(tmpl)>::boxCount;
+    std::array<QString, n> typed;
+    tmpl.rightAnswer(typed);
+    return QStringList(typed.begin(), typed.end());
+}
+
+QString times(const QString &a, const char *b) { return QString::fromStdString(arith::FracMul(a.toStdString(), b)); }
+
+TEST(ComprehensiveComputation, TemplateFortyOneMatchesEigenvaluesAsAMultiset)
+{
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        const QStringList right = rightSheet(t.t41);
+        std::vector<BoxMark> marks;
+        EXPECT_EQ(scored(t.t41, right, &marks), 10);
+        for (BoxMark m : marks)
+            EXPECT_EQ(m, BoxMark::Right);
+        // Any nonzero multiple of an eigenvector; the eigenvalue with blanks around it.
+        QStringList multiple = right;
+        for (int i = 1; i <= 3; ++i)
+            multiple[i] = times(right[i], "-2");
+        multiple[4] = " " + right[4] + " ";
+        EXPECT_EQ(scored(t.t41, multiple), 10);
+        // One eigenpair typed three times earns it once.
+        QStringList same = right;
+        for (int line = 1; line < 3; ++line)
+            for (int i = 0; i < 4; ++i)
+                same[4 * line + i] = right[i];
+        EXPECT_EQ(scored(t.t41, same, &marks), 3);
+        EXPECT_EQ(marks[4], BoxMark::Wrong);
+        EXPECT_EQ(marks[5], BoxMark::Wrong);
+        // A zero vector, however written, never earns: three eigenvalues and two vectors.
+        for (const QStringList &zero : {QStringList{"0", "0", "0"}, QStringList{"00", "0/3", "-0"}}) {
+            QStringList typed = right;
+            for (int i = 0; i < 3; ++i)
+                typed[9 + i] = zero[i];
+            EXPECT_EQ(scored(t.t41, typed), 7);
+        }
+        // A right vector after a wrong eigenvalue earns nothing.
+        QStringList wrongValue = right;
+        wrongValue[0] = "99";
+        EXPECT_EQ(scored(t.t41, wrongValue), 6);
+        EXPECT_EQ(scored(t.t41, QStringList{}), 0);
+    }
+}
+
+TEST(ComprehensiveComputation, TemplateFortyTwoFivePerValue)
+{
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        const auto &q = t.t42.question;
+        EXPECT_EQ(scored(t.t42, {q.LabT12Jd(0), q.LabT12Jd(1)}), 10);
+        EXPECT_EQ(scored(t.t42, {q.LabT12Jd(0), "x"}), 5);
+        EXPECT_EQ(scored(t.t42, {"", q.LabT12Jd(1)}), 5);
+        // x and y are fixed by the data: the similarity conditions determine them.
+        kinds::IntMatrix3 a{};
+        int s = -1;
+        for (int i = 0; i < 9; ++i) {
+            const bool hidden = q.LabT21202(i) == "x";
+            s = hidden ? i : s;
+            a[static_cast<std::size_t>(i)] = (hidden ? q.LabT12Jd(0) : q.LabT21202(i)).toLongLong();
+        }
+        const int y = q.LabT21202(9) == "y" ? 0 : 1;
+        ASSERT_TRUE(s == 4 || s == 5 || s == 7);
+        ASSERT_EQ(q.LabT21202(9 + y), "y");
+        std::array<int, 3> d{};
+        for (int i = 0; i < 3; ++i)
+            d[static_cast<std::size_t>(i)] = (i == y ? q.LabT12Jd(1) : q.LabT21202(9 + i)).toInt();
+        EXPECT_TRUE(kinds::similarityDetermined(a, s, d, y)) << seed;
+    }
+}
+
+TEST(ComprehensiveComputation, TemplateFortyThreeDiagonalThenP)
+{
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        platform::seedRandom(seed);
+        comprehensive::Templates t;
+        generateComprehensiveTemplates(t);
+        const QStringList right = rightSheet(t.t43); // P row by row, then the diagonal
+        std::vector<BoxMark> marks;
+        EXPECT_EQ(scored(t.t43, right, &marks), 10);
+        // The eigenvalues in another order with P's columns in that order too.
+        QStringList cycled = right, cycledValuesOnly = right;
+        for (int j = 0; j < 3; ++j) {
+            const int from = (j + 1) % 3;
+            cycled[9 + j] = cycledValuesOnly[9 + j] = right[9 + from];
+            for (int i = 0; i < 3; ++i)
+                cycled[3 * i + j] = right[3 * i + from];
+        }
+        EXPECT_EQ(scored(t.t43, cycled), 10);
+        EXPECT_EQ(scored(t.t43, cycledValuesOnly, &marks), 3);
+        EXPECT_EQ(marks[0], BoxMark::Wrong);
+        // One wrong diagonal entry: 2, and P is not looked at.
+        QStringList oneWrong = right;
+        oneWrong[10] = "99";
+        EXPECT_EQ(scored(t.t43, oneWrong, &marks), 2);
+        EXPECT_EQ(marks[4], BoxMark::Wrong);
+        // One eigenvalue typed three times counts once.
+        QStringList same = right;
+        same[10] = same[11] = right[9];
+        EXPECT_EQ(scored(t.t43, same), 1);
+        // An empty P box; a P with a zero column (singular, though A·0 = λ·0).
+        QStringList empty = right;
+        empty[4].clear();
+        EXPECT_EQ(scored(t.t43, empty), 3);
+        QStringList singular = right;
+        for (int i = 0; i < 3; ++i)
+            singular[3 * i + 2] = "0";
+        EXPECT_EQ(scored(t.t43, singular), 3);
+    }
+}
+
+TEST(ComprehensiveComputation, EigenvaluesAreMadeDistinctAsTheTemplatesDraw)
+{
+    struct Case {
+        std::vector<double> draws; // magnitudes, s, m
+        std::array<int, 3> d;
+    };
+    const auto v = [](int x) { return (x - 0.5) / 3; };
+    const std::vector<Case> cases = {
+        {{v(3), v(3), v(1), v(1), v(3)}, {3, 4, -1}}, {{v(2), v(2), v(2), v(3)}, {-2, -1, 4}},
+        {{v(1), v(1), v(1), v(3)}, {-1, 1, 4}},       {{v(1), v(2), v(2), v(2), v(1)}, {1, 4, -2}},
+        {{v(3), v(2), v(3), v(1), v(2)}, {3, -2, 4}},
+    };
+    for (const Case &c : cases) {
+        platform::RandomScript script;
+        for (double r : c.draws)
+            script.push(r);
+        EXPECT_EQ(kinds::drawSignedDiagonal(), c.d);
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+}
+
+TEST(ComprehensiveComputation, TemplateFortyOneRefusesAnAlmostDiagonalA)
+{
+    // Eigenvalues -1, -2, -3; P = E gives a diagonal A (three nonzero entries) and is
+    // drawn again; P with the first row (1, 1, 1) gives five nonzero entries and stays.
+    const auto v = [](int x) { return (x - 0.5) / 3; };
+    const auto e = [](int x) { return (x + 3 + (x < 0 ? -0.5 : 0.5)) / 7; };
+    platform::RandomScript script{v(1), v(2), v(3), v(3)};
+    for (int x : {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1})
+        script.push(e(x));
+    comprehensive::ZhT41 t;
+    t.question = kinds::drawEigenvector();
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_EQ(labelsOf(t, "LabzhT41", 9), (QStringList{"-1", "-1", "-2", "0", "-2", "0", "0", "0", "-3"}));
+    EXPECT_EQ(labelsOf(t, "LabzhT41Jd", 12),
+              (QStringList{"-1", "-2", "-3", "1", "0", "0", "1", "1", "0", "1", "0", "1"}));
+}
+
+TEST(ComprehensiveComputation, TemplateFortyFourExamples)
+{
+    const auto v = [](int x) { return (x - 0.5) / 3; };
+    comprehensive::ZhT44 t;
+    {
+        // Q of thirds, D = 1, 2, 3, one negated: the second.
+        platform::RandomScript script{v(1), v(1), v(2), v(3), v(1), v(2)};
+        t.question = kinds::drawSymmetricMatrix();
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT44", 9), (QStringList{"9", "-18", "27", "1", "2", "2", "2", "1", "-2"}));
+    const QStringList jd = labelsOf(t, "LabzhT44Jd", 21);
+    EXPECT_EQ(jd.mid(3, 9), (QStringList{"1/3", "2/3", "2/3", "2/3", "1/3", "-2/3", "2/3", "-2/3", "1/3"}));
+    EXPECT_EQ(jd.mid(12), (QStringList{"5", "-14", "16", "-14", "14", "2", "16", "2", "-1"}));
+    {
+        // D = 2, 2, 2 all negated: equal, so λ3 becomes 0.
+        platform::RandomScript script{v(1), v(2), v(2), v(2), v(3)};
+        t.question = kinds::drawSymmetricMatrix();
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT44", 3), (QStringList{"-18", "-18", "0"}));
+    for (int set = 2; set <= 3; ++set) {
+        platform::RandomScript script{v(set), v(1), v(2), v(3), v(3)};
+        t.question = kinds::drawSymmetricMatrix();
+        EXPECT_EQ(labelsOf(t, "LabzhT44", 9).mid(3),
+                  set == 2 ? (QStringList{"4", "0", "3", "0", "5", "0"}) : (QStringList{"5", "0", "0", "0", "3", "4"}));
+    }
+}
+
+TEST(ComprehensiveComputation, TemplateFortyFourAllNineOrNothing)
+{
+    platform::seedRandom(44);
+    comprehensive::Templates t;
+    generateComprehensiveTemplates(t);
+    const QStringList right = rightSheet(t.t44);
+    std::vector<BoxMark> marks;
+    EXPECT_EQ(scored(t.t44, right, &marks), 10);
+    QStringList eight = right;
+    eight[8] = "12345";
+    EXPECT_EQ(scored(t.t44, eight, &marks), 0);
+    for (BoxMark m : marks)
+        EXPECT_EQ(m, BoxMark::Wrong);
+}
+
+TEST(ComprehensiveComputation, TemplateFortyFiveKeyFromTheShownMatrix)
+{
+    // S = ((1, 3, 0), (1, 0, 3), (1, 2, 0)): S Sᵀ = ((10, 1, 7), (1, 10, 1), (7, 1, 5)).
+    comprehensive::ZhT45 t;
+    {
+        const auto e = [](int v) { return drawOf(v, 7, -3); };
+        platform::RandomScript script{e(1), e(3), e(0), e(1), e(0), e(3), e(1), e(2), e(0)};
+        t.question = kinds::drawPositiveDefinite();
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_EQ(labelsOf(t, "LabzhT45Jd", 9), (QStringList{"10", "a", "7", "a", "10", "1", "7", "1", "5"}));
+    EXPECT_EQ(labelsOf(t, "LabzhT45", 6), (QStringList{"10", "+10", "+5", "+ 2a", "+14", "+2"}));
+    // 100 - a² > 0 and det = -5a² + 14a > 0.
+    EXPECT_EQ(t.question.key(), "0<a<14/5");
+    EXPECT_EQ(scored(t, {"0<a<14/5"}), 10);
+    EXPECT_EQ(scored(t, {" 0 <  a < 14/5 "}), 10);
+    EXPECT_EQ(scored(t, {"14/5<a<0"}), 0);
+    EXPECT_EQ(scored(t, {"0<=a<14/5"}), 0);
+    EXPECT_EQ(scored(t, {QStringLiteral("0<a\u3000<14/5")}), 0); // a full-width blank stays
+    // Every drawn range has rational bounds.
+    const QRegularExpression range(QStringLiteral("^-?\\d+(/\\d+)?<a<-?\\d+(/\\d+)?$"));
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        platform::seedRandom(seed);
+        t.question = kinds::drawPositiveDefinite();
+        EXPECT_TRUE(range.match(t.question.key()).hasMatch()) << t.question.key().toStdString();
+    }
+}
+
 TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
 {
-    platform::seedRandom(7);
-    const ComprehensivePaper paper = drawComprehensivePaper();
-    const ComprehensiveAnswers right = comprehensiveRightAnswers(paper);
-    const ComprehensiveScore score = scoreComprehensivePaper(paper, right);
-    int built = 0;
-    for (int k = 1; k <= kTemplateCount; ++k) {
-        if (!paper.composition.TemplateOnPaper(k))
-            EXPECT_EQ(score.ComprehensiveScores(k), 0);
-        else if (templateBuilt(k)) {
-            built += kComprehensiveTemplates[k].points;
-            EXPECT_EQ(score.ComprehensiveScores(k), kComprehensiveTemplates[k].points);
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        platform::seedRandom(seed);
+        const ComprehensivePaper paper = drawComprehensivePaper();
+        const ComprehensiveAnswers right = comprehensiveRightAnswers(paper);
+        const ComprehensiveScore score = scoreComprehensivePaper(paper, right);
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            ASSERT_TRUE(templateBuilt(k));
+            EXPECT_EQ(score.ComprehensiveScores(k),
+                      paper.composition.TemplateOnPaper(k) ? kComprehensiveTemplates[k].points : 0);
         }
+        // A right sheet earns 100, area by area as the paper's maxima.
+        EXPECT_EQ(score.total, 100) << seed;
+        for (int a = 1; a <= kAreaCount; ++a)
+            EXPECT_EQ(score.AreaScores(a), paper.composition.AreaMaxima(a));
+        // An empty sheet earns nothing.
+        EXPECT_EQ(scoreComprehensivePaper(paper, ComprehensiveAnswers{}).total, 0);
     }
-    EXPECT_EQ(score.total, built);
-    int areas = 0;
-    for (int a = 1; a <= kAreaCount; ++a)
-        areas += score.AreaScores(a);
-    EXPECT_EQ(areas, score.total);
 }
 
 } // namespace
