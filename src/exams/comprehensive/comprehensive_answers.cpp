@@ -10,6 +10,8 @@
 #include "exams/chapter2/frm2t7.h"
 #include "exams/chapter2/frm2t9.h"
 #include "exams/chapter3/frm3t_answers.h"
+#include "exams/chapter4/frm4t_answers_late.h"
+#include "exams/chapter5/frm5t_answers.h"
 #include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/comprehensive/elementary_bank_answer.h"
@@ -54,6 +56,16 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         return answer<Frm3T4>(q(&Templates::t6), n);
     case 7:
         return answer<Frm3T5>(q(&Templates::t7), n);
+    case 12:
+        return answer<Frm5T1>(q(&Templates::t12), n);
+    case 13:
+        return answer<Frm5T2>(q(&Templates::t13), n);
+    case 14:
+        return answer<Frm5T3>(q(&Templates::t14), n);
+    case 15:
+        return answer<Frm5T4>(q(&Templates::t15), n);
+    case 16:
+        return answer<Frm5T5>(q(&Templates::t16), n);
     case 17:
         return answer<Form6>(q(&Templates::t17), n);
     case 18:
@@ -70,6 +82,10 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         return answer<Frm3T7>(q(&Templates::t23), n);
     case 24:
         return answer<Frm3T9>(q(&Templates::t24), n);
+    case 28:
+        return answer<Frm5T8>(q(&Templates::t28), n);
+    case 29:
+        return answer<Frm5T10>(q(&Templates::t29), n);
     case 30:
         return answer<Form10>(q(&Templates::t30), n);
     case 31:
@@ -92,6 +108,19 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         return answer<Frm3T14>(q(&Templates::t36), n);
     case 37:
         return answer<Frm3T15>(q(&Templates::t37), n);
+    case 38:
+        return answer<Frm4T11>(q(&Templates::t38), n);
+    case 39:
+        return answer<Frm4T12>(q(&Templates::t39), n);
+    case 40:
+        return answer<Frm4T13>(q(&Templates::t40), n);
+    case 41:
+        return answer<Frm5T11>(q(&Templates::t41), n);
+    case 46:
+        // Its own window, under its own caption whatever the question's number.
+        if (paper)
+            showFrmzht46(*paper);
+        return true;
     default:
         return false;
     }

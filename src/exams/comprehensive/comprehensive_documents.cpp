@@ -1,5 +1,6 @@
 #include "exams/comprehensive/comprehensive_documents.h"
 
+#include "exams/chapter5/form50.h"
 #include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/question_document.h"
@@ -100,6 +101,15 @@ void addLetters(QHash<QString, QString> &fields)
     }
 }
 
+// The chapter-5 templates' statements set exactly as chapter 5 sets them: the chapter's
+// document fields worked out on a chapter-5 paper that holds this template's question.
+template <class Kind> QHash<QString, QString> chapter5Fields(const Kind &question)
+{
+    Chapter5Paper chapter;
+    static_cast<Kind &>(chapter) = question;
+    return chapter5DocumentFields(chapter);
+}
+
 } // namespace
 
 QString comprehensiveQuestionPath(int k)
@@ -128,6 +138,28 @@ QHash<QString, QString> comprehensiveQuestionFields(const ComprehensivePaper &pa
         break;
     case 39:
         addEquations(fields, labels.keys, "LabzhT39Jd", 1);
+        break;
+    case 28: {
+        const QHash<QString, QString> chapter = chapter5Fields(paper.templates.t28.question);
+        fields.insert(QStringLiteral("eigenvalues"), chapter.value(QStringLiteral("eigenvalues8")));
+        fields.insert(QStringLiteral("polynomial"), chapter.value(QStringLiteral("polynomial8")));
+        fields.insert(QStringLiteral("note"), chapter.value(QStringLiteral("note8")));
+        break;
+    }
+    case 29:
+        fields.insert(QStringLiteral("form"),
+                      chapter5Fields(paper.templates.t29.question).value(QStringLiteral("form10")));
+        break;
+    case 44: {
+        const QHash<QString, QString> chapter = chapter5Fields(paper.templates.t44.question);
+        fields.insert(QStringLiteral("eigenvalues"), chapter.value(QStringLiteral("eigenvalues14")));
+        fields.insert(QStringLiteral("vector1"), chapter.value(QStringLiteral("vector14a")));
+        fields.insert(QStringLiteral("vector2"), chapter.value(QStringLiteral("vector14b")));
+        break;
+    }
+    case 45:
+        fields.insert(QStringLiteral("form"),
+                      chapter5Fields(paper.templates.t45.question).value(QStringLiteral("form15")));
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/comprehensive/elementary_bank_answer.h"
+#include "exams/kinds/chapter5/true_false.h"
 #include "exams/paper_satellites.h"
 #include "platform/random.h"
 #include "platform/twips.h"
@@ -127,6 +128,31 @@ QStringList verdict(const QString &key)
     return {key.trimmed() == QLatin1String("1") ? QStringLiteral("正确") : QStringLiteral("不正确")};
 }
 
+// The working of a chapter-5 bank template's own question (templates 12 to 16).
+QHash<QString, QString> bankWorkedFields(const ComprehensivePaper &paper, int k)
+{
+    const comprehensive::Templates &t = paper.templates;
+    switch (k) {
+    case 12:
+        return kinds::workedFields(t.t12.question);
+    case 13:
+        return kinds::workedFields(t.t13.question);
+    case 14:
+        return kinds::workedFields(t.t14.question);
+    case 15:
+        return kinds::workedFields(t.t15.question);
+    default:
+        return kinds::workedFields(t.t16.question);
+    }
+}
+
+// The verdict of a chapter-5 bank statement as its worked answer words it.
+QStringList statementVerdict(const QString &key)
+{
+    return {key.trimmed() == QLatin1String("1") ? QStringLiteral("本题的说法是正确的")
+                                                : QStringLiteral("本题的说法是错误的")};
+}
+
 using Expected = std::function<QStringList(const ComprehensivePaper &, const QHash<QString, QString> &)>;
 
 // For each template with a worked answer: texts of this paper's question that its
@@ -162,6 +188,11 @@ const std::map<int, Expected> &expectations()
          [](const auto &, const auto &l) {
              return QStringList{QString(l.value(QStringLiteral("LabzhT7(0)"))).replace(QLatin1Char('*'), QChar(0xD7))};
          }},
+        {12, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT12Jd(0)"))); }},
+        {13, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT13Jd(0)"))); }},
+        {14, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT14Jd(0)"))); }},
+        {15, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT15Jd(0)"))); }},
+        {16, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT16Jd(0)"))); }},
         {17, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT17"))}; }},
         {18,
          [](const ComprehensivePaper &p, const auto &) {
@@ -179,6 +210,8 @@ const std::map<int, Expected> &expectations()
         {22, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT22Jd")) + "。"}; }},
         {23, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT23Jd"))}; }},
         {24, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT24Jd")) + "。"}; }},
+        {28, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT28Jd(0)"))}; }},
+        {29, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT29Jd(0)"))}; }},
         {30, [](const auto &, const auto &l) { return QStringList{"＝" + l.value(QStringLiteral("LabzhT30Jd"))}; }},
         {31, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT31Jd", 0, 8)}; }},
         {32,
@@ -193,6 +226,20 @@ const std::map<int, Expected> &expectations()
          }},
         {36, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT36Jd", 0, 5)}; }},
         {37, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT37Jd", 12, 26)}; }},
+        {38, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT38", 0, 19)}; }},
+        {39, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT39Jd", 1, 15)}; }},
+        {40, [](const auto &, const auto &l) {
+             return QStringList{joined(l, "LabzhT40", 0, 2), joined(l, "LabzhT40", 3, 5), joined(l, "LabzhT40", 6, 8),
+                                joined(l, "LabzhT40", 9, 11),
+                                QStringLiteral("(%1,%2,%3)")
+                                    .arg(l.value(QStringLiteral("LabzhT40Jd(0)")), l.value(QStringLiteral("LabzhT40Jd(1)")),
+                                         l.value(QStringLiteral("LabzhT40Jd(2)")))};
+         }},
+        {41, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT41", 0, 8)}; }},
+        {46, [](const auto &, const auto &l) {
+             return QStringList{joined(l, "LabzhT46", 0, 2), joined(l, "LabzhT46", 3, 5), joined(l, "LabzhT46", 6, 8),
+                                joined(l, "LabzhT46", 9, 11)};
+         }},
     };
     return table;
 }
@@ -208,7 +255,9 @@ TEST_F(ComprehensiveAnswers, EveryWorkedAnswerExplainsThisPapersQuestionUnderIts
             const ComprehensivePaper paper = paperHolding(k, seed);
             const int n = paper.composition.questionNumber(k);
             showComprehensiveWorkedAnswer(paper, k);
-            const QString caption = QStringLiteral("综合测试题第%1题解答").arg(n);
+            // Template 46's window keeps its own caption whatever the question's number.
+            const QString caption =
+                k == 46 ? QStringLiteral("综合题15题解答") : QStringLiteral("综合测试题第%1题解答").arg(n);
             AnswerForm *w = answerWindow(caption);
             ASSERT_NE(w, nullptr) << "template " << k << ": no window titled " << qPrintable(caption);
             const QString shown = shownText(w);
@@ -216,6 +265,10 @@ TEST_F(ComprehensiveAnswers, EveryWorkedAnswerExplainsThisPapersQuestionUnderIts
                 EXPECT_TRUE(shown.contains(normalised(text)))
                     << "template " << k << " does not show " << qPrintable(text) << " in\n"
                     << qPrintable(shown);
+            // The chapter-5 banks explain the drawn statement by its number: the window
+            // shows the working of this paper's own question.
+            if (k >= 12 && k <= 16)
+                EXPECT_EQ(w->shownFields(), bankWorkedFields(paper, k)) << k;
             // A new paper closes it.
             announceNewDraw(comprehensivePaperKey());
             testsupport::settle();
