@@ -136,6 +136,27 @@ TEST_F(ChapterReportTest, EmptyListsCloseTheirRowsAndFullMarksSayThisChapter)
     platform::setScreenSizeTwipsForTest(0, 0);
 }
 
+TEST_F(ChapterReportTest, AListTooLongForItsLinePushesTheRowsBelowDown)
+{
+    // Every area of chapter 4 poorly mastered, on a screen too narrow for the list and
+    // its closing words on one line.
+    platform::setScreenSizeTwipsForTest(1024 * 15.0, 768 * 15.0);
+    shell::SharedState &s = shell::shared();
+    for (int k = 1; k <= kChapter4AreaCount; ++k)
+        s.AreaScores(k) = 0;
+    s.TestTotalScore = 20;
+    AnalysisReport *report = platform::show<ch4report>();
+    QLabel *list = report->Label1(26);
+    QLabel *closing = report->Label1(27);
+    EXPECT_EQ(closing->x(), list->x());
+    EXPECT_GE(closing->y(), list->y() + list->height());
+    // The good and fair rows are gone (two rows up), the wrapped row takes one more.
+    EXPECT_NEAR(platform::topTwips(report->Label1(28)), 6120 - 960 + 480, 15);
+    EXPECT_LE(closing->y() + closing->height(), report->Label1(28)->y());
+    EXPECT_LE(closing->x() + closing->width(), report->width());
+    platform::setScreenSizeTwipsForTest(0, 0);
+}
+
 TEST_F(ChapterReportTest, FramesStayOnTheLabScreens)
 {
     for (const auto &[w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
