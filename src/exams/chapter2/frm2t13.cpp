@@ -1,6 +1,7 @@
 #include "exams/chapter2/frm2t13.h"
 
 #include "exams/chapter2/frm2t_paper.h"
+#include "platform/document_view.h"
 
 namespace exams {
 
@@ -12,7 +13,7 @@ Frm2T13::Frm2T13() : WorkedAnswer(13, 11145, 7845)
 {
     makeExplanation(QStringLiteral(":/content/exams/chapter2/answers/q13.html"), 240, 180, 10665, 3840);
     // = E + (B - E)^-1 with the numbers of B - E.
-    makeLabel(QStringLiteral("A ＝ E ＋"), 3720, 4590);
+    Result = makeLabel(QStringLiteral("A ＝ E ＋"), 3720, 4590);
     makeBrackets(4860, 6720, 4230, 4230 + 2 * Row);
     makeGrid(Label1, 21, 3, 3, 4950, 4230, 600, Row, 540);
     makeRaised(QStringLiteral("−1"), 6840, 4350);
@@ -33,11 +34,18 @@ Frm2T13::Frm2T13() : WorkedAnswer(13, 11145, 7845)
 void Frm2T13::fill(const kinds::ShiftedInverseQuestion &question)
 {
     const kinds::ShiftedInverseWorking working = kinds::workShiftedInverse(question);
+    // The matrix shown and the one asked for.
+    const QString given = question.lettersExchanged ? QStringLiteral("A") : QStringLiteral("B");
+    const QString asked = question.lettersExchanged ? QStringLiteral("B") : QStringLiteral("A");
+    if (question.lettersExchanged) {
+        Explanation->setDocumentPath(QStringLiteral(":/content/exams/comprehensive/answers/t32.html"));
+        Result->setText(QStringLiteral("B ＝ E ＋"));
+    }
     for (int k = 0; k < 9; ++k)
         Label1(21 + k)->setText(QString::number(working.shifted.entries[k]));
     if (working.shifted.determinant == 0) {
         // B - E has no inverse: say so rather than show a matrix of zeros.
-        setCaption(Note, QStringLiteral("因为 |B－E|＝0，B－E 不可逆，不能用上面的公式求 A。"));
+        setCaption(Note, QStringLiteral("因为 |%1－E|＝0，%1－E 不可逆，不能用上面的公式求 %2。").arg(given, asked));
         Note->show();
         for (QWidget *widget : inverseLines_)
             widget->hide();

@@ -53,14 +53,31 @@ void showChapter4WorkedAnswer(const Chapter4Paper &paper, int q)
 
 void showChapter4Analysis() { platform::show<ch4report>(); }
 
-bool chapter4ProofAreaBuilt(int variant) { return variant == 3 || variant >= 5; }
+bool chapter4ProofAreaBuilt(int variant) { return variant >= 1 && variant <= 7; }
 
 void showChapter4Proof(int variant)
 {
-    if (variant == 3)
+    switch (variant) {
+    case 1:
+        platform::show<Frmch4T18_1>();
+        break;
+    case 2:
+        platform::show<Frmch4T18_2>();
+        break;
+    case 3:
         platform::show<Frmch4T18_3>();
-    else if (variant >= 5 && variant <= 7)
+        break;
+    case 4:
+        platform::show<Frmch4T18_4>();
+        break;
+    case 5:
+    case 6:
+    case 7:
         platform::show<Frmch4T18_5>();
+        break;
+    default:
+        break;
+    }
 }
 
 void writeChapter4ProofAnswer(int variant, const QString &text)

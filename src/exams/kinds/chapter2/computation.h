@@ -41,8 +41,7 @@ ProductTransposeQuestion drawProductTranspose();
 // typedCells/cellMarks are the six scored cells in row order (they sit at the top
 // left of the 4x4 answer grid), typedDeterminant/determinantMark its own box.
 int scoreProductTranspose(const ProductTransposeQuestion &q, std::span<const QString, 6> typedCells,
-                          const QString &typedDeterminant, std::span<BoxMark, 6> cellMarks,
-                          BoxMark &determinantMark);
+                          const QString &typedDeterminant, std::span<BoxMark, 6> cellMarks, BoxMark &determinantMark);
 
 // The working of a 3x3 inverse by the adjugate, as a worked answer shows it; the
 // generators take their keys from it.
@@ -84,6 +83,10 @@ int scoreInverse3(const Inverse3Question &q, std::span<const QString, 9> typed, 
 struct ShiftedInverseQuestion {
     platform::FixedArray<QString, 0, 9> LabT21205; // 0 is the sign "＝" of the question before; B in 1..9
     platform::FixedArray<QString, 0, 8> LabT13Jd;  // fraction texts
+    // The same relation posed the other way round (the comprehensive paper's template
+    // 32): the matrix shown is A and B is asked for. The numbers and the key are the
+    // same, since AB - B = A reads (A - E)(B - E) = E; only the letters change.
+    bool lettersExchanged = false;
 
     // A row by row.
     static constexpr int boxCount = 9;
