@@ -163,13 +163,15 @@ TEST_P(Form40Test, TheAnswerButtonsOpenTheWorkedAnswersOfTheirQuestionsAndARedra
     // Each shows the working of its own question of the paper.
     auto check = [&](auto *window, int q) {
         using Kind = typename std::remove_pointer_t<decltype(window)>::Kind;
-        if (opened(window, q))
+        if (opened(window, q)) {
             EXPECT_EQ(window->shownFields(), kinds::workedFields(p.as<Kind>())) << q;
+        }
     };
     auto checkLate = [&](auto *window, int q) {
         using Member = std::remove_pointer_t<decltype(window)>;
-        if (opened(window, q))
+        if (opened(window, q)) {
             EXPECT_EQ(window->shownFields(), Member::workedFields(p.as<typename Member::Kind>())) << q;
+        }
     };
     check(platform::peek<Frm4T1>(), 1);
     check(platform::peek<Frm4T2>(), 2);
