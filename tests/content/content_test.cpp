@@ -142,8 +142,9 @@ TEST(Content, EveryFormulaIsRenderedFromItsCurrentTex)
 const char *const TypesetFolders[] = {
     "exams/chapter3/answers",         "exams/chapter3/form30",          "exams/proof/frmch3t18_1",
     "exams/proof/frmch3t18_2",        "exams/proof/frmch3t18_3",        "exams/chapter5/answers",
-    "exams/chapter4/answers",         "exams/proof/frmch4t18_1",        "exams/proof/frmch4t18_2",
-    "exams/proof/frmch4t18_3",        "exams/proof/frmch4t18_4",        "exams/proof/frmch4t18_5",
+    "exams/chapter4/answers",         "exams/chapter4/form40",          "exams/proof/frmch4t18_1",
+    "exams/proof/frmch4t18_2",        "exams/proof/frmch4t18_3",        "exams/proof/frmch4t18_4",
+    "exams/proof/frmch4t18_5",
 };
 
 // The text a reader sees of a document, without tags, fields and the hints that show
