@@ -130,6 +130,12 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
 
 bool comprehensiveWorkedAnswerBuilt(int k) { return workedAnswerOf(nullptr, k); }
 
-void showComprehensiveWorkedAnswer(const ComprehensivePaper &paper, int k) { workedAnswerOf(&paper, k); }
+void showComprehensiveWorkedAnswer(const ComprehensivePaper &paper, int k)
+{
+    // Only a question of this paper has a number to be explained under.
+    if (k < 1 || k > kTemplateCount || !paper.composition.TemplateOnPaper(k))
+        return;
+    workedAnswerOf(&paper, k);
+}
 
 } // namespace exams

@@ -313,13 +313,17 @@ TEST_F(ComprehensiveAnswers, EveryBankStatementIsExplained)
     EXPECT_THROW(elementaryBankReason(16), std::out_of_range);
 }
 
-// Templates without a worked answer yet open nothing.
-TEST_F(ComprehensiveAnswers, ATemplateWithoutAWorkedAnswerOpensNothing)
+// Numbers that are no template, and templates this paper does not hold, open nothing.
+TEST_F(ComprehensiveAnswers, ATemplateOffThePaperOrNoTemplateOpensNothing)
 {
     EXPECT_FALSE(comprehensiveWorkedAnswerBuilt(0));
     EXPECT_FALSE(comprehensiveWorkedAnswerBuilt(47));
     const ComprehensivePaper paper = paperHolding(1, 5);
     showComprehensiveWorkedAnswer(paper, 47);
+    showComprehensiveWorkedAnswer(paper, 0);
+    for (int k = 1; k <= kTemplateCount; ++k)
+        if (!paper.composition.TemplateOnPaper(k))
+            showComprehensiveWorkedAnswer(paper, k);
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible() && qobject_cast<AnswerForm *>(widget)) << qPrintable(widget->windowTitle());
 }
