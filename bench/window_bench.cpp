@@ -13,6 +13,9 @@
 #include "exams/chapter2/frm2t12.h"
 #include "exams/chapter3/form30.h"
 #include "exams/chapter3/frm3t_answers.h"
+#include "exams/chapter4/frm4t_answers.h"
+#include "exams/chapter5/frm5t_answers.h"
+#include "exams/comprehensive/frmzonghe.h"
 #include "exams/kinds/chapter1/true_false.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "platform/form.h"
@@ -49,6 +52,21 @@ template <class Window> void OpenWindow(benchmark::State &state)
 BENCHMARK(OpenWindow<exams::Form0>)->Name("OpenPaperWindow/chapter1")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindow<exams::Form20>)->Name("OpenPaperWindow/chapter2")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindow<exams::Form30>)->Name("OpenPaperWindow/chapter3")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWindow<exams::Frmzonghe>)->Name("OpenPaperWindow/comprehensive")->Unit(benchmark::kMillisecond);
+
+// "生成试题" on the comprehensive paper: the draw, the 15 documents filled and the
+// paper laid out and painted.
+void DrawComprehensivePaper(benchmark::State &state)
+{
+    exams::Frmzonghe *window = platform::show<exams::Frmzonghe>();
+    for (auto _ : state) {
+        window->drawPaper();
+        benchmark::DoNotOptimize(window->grab());
+    }
+    platform::unload<exams::Frmzonghe>();
+    settle();
+}
+BENCHMARK(DrawComprehensivePaper)->Unit(benchmark::kMillisecond);
 
 template <class Window, class Kind> void OpenWorkedAnswer(benchmark::State &state, Kind (*draw)())
 {
@@ -77,9 +95,20 @@ exams::kinds::RowMatrixEquationQuestion drawQ14() { return exams::kinds::drawRow
 void OpenWorkedAnswerChapter1Q1(benchmark::State &state) { OpenWorkedAnswer<exams::Form1>(state, &drawQ1); }
 void OpenWorkedAnswerChapter2Q12(benchmark::State &state) { OpenWorkedAnswer<exams::Frm2T12>(state, &drawQ12); }
 void OpenWorkedAnswerChapter3Q14(benchmark::State &state) { OpenWorkedAnswer<exams::Frm3T14>(state, &drawQ14); }
+void OpenWorkedAnswerChapter5Q14(benchmark::State &state)
+{
+    OpenWorkedAnswer<exams::Frm5T14>(state, &exams::kinds::drawSymmetricMatrix);
+}
 BENCHMARK(OpenWorkedAnswerChapter1Q1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWorkedAnswerChapter2Q12)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWorkedAnswerChapter3Q14)->Unit(benchmark::kMillisecond);
+// Chapter 4's longest worked document (three solutions, the key vectors, 28 formulas).
+void OpenWorkedAnswerChapter4Q8(benchmark::State &state)
+{
+    OpenWorkedAnswer<exams::Frm4T8>(state, &exams::kinds::drawSolutionsDifference);
+}
+BENCHMARK(OpenWorkedAnswerChapter4Q8)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWorkedAnswerChapter5Q14)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

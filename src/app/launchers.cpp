@@ -5,6 +5,7 @@
 #include "exams/chapter3/form30.h"
 #include "exams/chapter4/form40.h"
 #include "exams/chapter5/form50.h"
+#include "exams/comprehensive/frmzonghe.h"
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/dynamical_systems/frmtezhenzhi.h"
 #include "experiments/hill_cipher/frmxier.h"
@@ -32,6 +33,7 @@ void registerLaunchers()
     registerWindow<exams::Form30>(QStringLiteral("Form30"));
     registerWindow<exams::Form40>(QStringLiteral("Form40"));
     registerWindow<exams::Form50>(QStringLiteral("Form50"));
+    registerWindow<exams::Frmzonghe>(QStringLiteral("Frmzonghe"));
     // The experiment menu.
     registerWindow<experiments::Frmmj>(QStringLiteral("Frmmj"));
     registerWindow<experiments::Frmxier>(QStringLiteral("Frmxier"));

@@ -156,7 +156,8 @@ void PaperWindow::buildPaper()
 
         auto *text = new QuestionDocument(frame);
         text->setFont(widgets::mathFont(paperFont()));
-        text->setTemplatePath(design_.documentFolder + QStringLiteral("q%1.html").arg(q, 2, 10, QLatin1Char('0')));
+        text->setTemplatePath(design_.documentFolder + design_.documentPrefix
+                              + QStringLiteral("%1.html").arg(q, 2, 10, QLatin1Char('0')));
         focusScrollBarOnClick(text->viewport());
         questionTexts.set(q, text);
 
@@ -166,7 +167,7 @@ void PaperWindow::buildPaper()
         fitToChildren(panel);
         answerPanels.set(q, panel);
 
-        if (q <= design_.answeredQuestions) {
+        if (q <= design_.answeredQuestions && (!design_.hasWorkedAnswer || design_.hasWorkedAnswer(q))) {
             QPushButton *button = panelButton(QStringLiteral("解　答"), frame, AnswerButtonWidth);
             answerButtons.set(q, button);
             connect(button, &QPushButton::clicked, this, [this, q] { openWorkedAnswer(q); });
@@ -259,16 +260,34 @@ void PaperWindow::layOutPaper()
     const int pad = twipsToPixels(FramePad);
     const int gap = twipsToPixels(ItemGap);
     int y = twipsToPixels(PaperTopGap);
+    // A section's caption stands above the first of its questions on the paper; a
+    // section without one shows no caption.
+    std::vector<bool> captionPlaced(design_.sections.size(), false);
+    for (QLabel *label : sectionCaptions)
+        label->hide();
+    auto sectionOfQuestion = [&](int q) {
+        int section = -1;
+        for (std::size_t s = 0; s < design_.sections.size(); ++s)
+            if (design_.sections[s].firstQuestion <= q
+                && (section < 0 || design_.sections[s].firstQuestion >= design_.sections[section].firstQuestion))
+                section = static_cast<int>(s);
+        return section;
+    };
     for (int q = 1; q <= design_.questionCount; ++q) {
-        for (std::size_t s = 0; s < design_.sections.size(); ++s) {
-            if (design_.sections[s].firstQuestion != q)
-                continue;
+        QFrame *frame = questionFrames(q);
+        const bool shown = questionShown(q);
+        frame->setVisible(shown);
+        if (!shown)
+            continue;
+        const int s = sectionOfQuestion(q);
+        if (s >= 0 && !captionPlaced[s]) {
+            captionPlaced[s] = true;
             QLabel *label = sectionCaptions[s];
             label->adjustSize();
             label->move(twipsToPixels(PaperMargin), y + (twipsToPixels(SectionHeight) - label->height()) / 2);
+            label->show();
             y += twipsToPixels(SectionHeight);
         }
-        QFrame *frame = questionFrames(q);
         QWidget *panel = answerPanels(q);
         QuestionDocument *text = questionTexts(q);
         QPushButton *button = q <= design_.answeredQuestions ? answerButtons(q) : nullptr;
@@ -379,13 +398,15 @@ void PaperWindow::formLoad()
 void PaperWindow::enableAnswerButtons(bool on)
 {
     for (QPushButton *button : answerButtons)
-        button->setEnabled(on);
+        if (button)
+            button->setEnabled(on);
 }
 
 void PaperWindow::showAnswerButtons(bool on)
 {
-    for (QPushButton *button : answerButtons)
-        button->setVisible(on);
+    for (int q = answerButtons.lowerBound(); q <= answerButtons.upperBound(); ++q)
+        if (QPushButton *button = answerButtons(q))
+            button->setVisible(on && answerOffered(q));
 }
 
 void PaperWindow::beginDraw()
@@ -420,8 +441,19 @@ void PaperWindow::drawPaper()
     afterGenerate();
     scoreLabel->clear();
     const QHash<QString, QString> fields = documentFields();
-    for (QuestionDocument *text : questionTexts)
-        text->fill(fields);
+    for (int q = 1; q <= design_.questionCount; ++q) {
+        if (!questionShown(q))
+            continue;
+        QHash<QString, QString> own = questionFields(q);
+        if (own.isEmpty()) {
+            questionTexts(q)->fill(fields);
+        } else {
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                if (!own.contains(it.key())) // this question's own texts win
+                    own.insert(it.key(), it.value());
+            questionTexts(q)->fill(own);
+        }
+    }
     layOutPaper();
     // A new paper opens at its top.
     scrollBar->setValue(scrollBar->minimum());

@@ -42,6 +42,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -75,8 +76,14 @@ struct PaperDesign {
     QString coverPath;      // ":/content/.../cover.svg"
     QString documentFolder; // ":/content/.../" holding q01.html, q02.html, ...
     QString confirmTitle;   // title of the submission's confirmation box
+    // The documents' names before their two digits (q01.html).
+    QString documentPrefix = QStringLiteral("q");
     int questionCount = 18;
     int answeredQuestions = 15; // questions 1 to this have a "解　答" button
+    // When set, of questions 1 to answeredQuestions only those it accepts have the
+    // button (a chapter whose worked answers are not all built yet); the others keep
+    // an empty slot in answerButtons.
+    std::function<bool(int)> hasWorkedAnswer;
     std::vector<PaperSection> sections;
     TestRecordTable records;
     int paperHeight = 100000; // twips
@@ -191,6 +198,16 @@ protected:
     virtual void beforeGenerate() {}
     virtual void afterGenerate() {}
     virtual void declined() {}
+    // Optional, for a paper that shows only the questions it drew out of a larger set:
+    // whether question q is on the paper (a section caption stands above the first
+    // question of its section that is), the texts only question q's document shows
+    // (its number on the paper), and whether its "解　答" button is offered.
+    virtual bool questionShown(int) const { return true; }
+    virtual QHash<QString, QString> questionFields(int) const { return {}; }
+    virtual bool answerOffered(int) const { return true; }
+    // The full points of each area on this paper, for the stored percentages, when
+    // they change from paper to paper.
+    void setRecordAreaMaxima(std::vector<int> maxima) { design_.records.areaMaxima = std::move(maxima); }
 
     // --- Building blocks for answer panels (sizes in twips).
     static constexpr int BoxHeight = 375;

@@ -34,6 +34,12 @@ bool QuestionDocument::setTemplatePath(const QString &path)
     return true;
 }
 
+void QuestionDocument::setTemplateText(const QString &text)
+{
+    template_ = text;
+    fill({});
+}
+
 namespace {
 
 // Mathematics filled in at run time is set in the face and size of the typeset formula

@@ -29,6 +29,8 @@ public:
     explicit QuestionDocument(QWidget *parent = nullptr);
     // Loads the template (":/content/...html"); false when it does not exist.
     bool setTemplatePath(const QString &path);
+    // Takes the template as text (a document the window composes itself).
+    void setTemplateText(const QString &text);
     // Fills the template with the texts and shows it.
     void fill(const QHash<QString, QString> &fields);
     // Lays the document out at the given width (pixels) and returns its height.

@@ -2,6 +2,7 @@
 
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter2/chapter2_paper.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 
 #include <algorithm>
 
@@ -33,13 +34,15 @@ ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &
     }
     if (total == rules.fullTotal) {
         analysis.kind = ScoreAnalysis::Kind::Full;
-        analysis.message = QStringLiteral("亲爱的") + name
-                           + QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。");
+        analysis.message = QStringLiteral("亲爱的") + name + QStringLiteral("同学您") + rules.fullMarksSubject
+                           + QStringLiteral("学得非常棒！！老师为您高兴，希望您再接再厉。");
         return analysis;
     }
     const std::size_t areas =
         std::min({static_cast<std::size_t>(rules.areaNames.size()), rules.areaMaxima.size(), areaPoints.size()});
     for (std::size_t k = 0; k < areas; ++k) {
+        if (rules.listOnlyAskedAreas && rules.areaMaxima[k] <= 0)
+            continue;
         const double ratio = scoreRatio(areaPoints[k], rules.areaMaxima[k]);
         QStringList &list = ratio >= rules.goodFrom   ? analysis.good
                             : ratio >= rules.fairFrom ? analysis.fair
@@ -56,6 +59,22 @@ ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &
     return analysis;
 }
 
+std::vector<VerdictRule> commonComputationVerdicts()
+{
+    return {{0.9, true, QStringLiteral("很棒！！"), {}},
+            {0.8, true, QStringLiteral("很好。"), {}},
+            {0.6, true, QStringLiteral("一般。"), {}},
+            {-1, true, QStringLiteral("有待提高！！"), {}}};
+}
+
+std::vector<VerdictRule> commonOverallVerdicts()
+{
+    return {{85, true, QStringLiteral("很棒，"), QStringLiteral("再接再厉。")},
+            {75, true, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
+            {60, true, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
+            {-1, true, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}};
+}
+
 AnalysisRules chapter1AnalysisRules()
 {
     AnalysisRules rules;
@@ -66,14 +85,8 @@ AnalysisRules chapter1AnalysisRules()
     rules.goodFrom = 0.8;
     rules.fairFrom = 0.5;
     rules.computationMaximum = 45;
-    rules.computationVerdicts = {{0.9, true, QStringLiteral("很棒！！"), {}},
-                                 {0.8, true, QStringLiteral("很好。"), {}},
-                                 {0.6, true, QStringLiteral("一般。"), {}},
-                                 {-1, true, QStringLiteral("有待提高！！"), {}}};
-    rules.overallVerdicts = {{85, true, QStringLiteral("很棒，"), QStringLiteral("再接再厉。")},
-                             {75, true, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
-                             {60, true, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
-                             {-1, true, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}};
+    rules.computationVerdicts = commonComputationVerdicts();
+    rules.overallVerdicts = commonOverallVerdicts();
     return rules;
 }
 
@@ -93,6 +106,25 @@ AnalysisRules chapter2AnalysisRules()
     rules.overallVerdicts = {{80, false, QStringLiteral("较好，"), QStringLiteral("再接再厉。")},
                              {60, true, QStringLiteral("一般，"), QStringLiteral("再接再厉。")},
                              {-1, true, QStringLiteral("很糟糕，"), QStringLiteral("迎头赶上！！")}};
+    return rules;
+}
+
+AnalysisRules comprehensiveAnalysisRules(const std::vector<int> &areaMaxima)
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kAreaCount; ++area) {
+        rules.areaNames << comprehensiveAreaName(area);
+        const auto k = static_cast<std::size_t>(area - 1);
+        rules.areaMaxima.push_back(k < areaMaxima.size() ? areaMaxima[k] : 0);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    // Five computation questions of 10 points each.
+    rules.computationMaximum = 50;
+    rules.computationVerdicts = commonComputationVerdicts();
+    rules.overallVerdicts = commonOverallVerdicts();
+    rules.fullMarksSubject = QStringLiteral("这次综合测试");
+    rules.listOnlyAskedAreas = true;
     return rules;
 }
 

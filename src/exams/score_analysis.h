@@ -33,6 +33,12 @@ struct AnalysisRules {
     std::vector<VerdictRule> computationVerdicts; // on the computation ratio
     std::vector<VerdictRule> overallVerdicts;     // on the total
     int fullTotal = 100;
+    // What the message at full marks praises the student for ("您这一章学得非常棒").
+    QString fullMarksSubject = QStringLiteral("这一章");
+    // Whether an area with maximum 0 (no question on this paper) is left out of the
+    // lists; otherwise its ratio counts 0 and it is poor. A paper that draws its areas
+    // leaves them out: there is nothing to say about an area it did not ask.
+    bool listOnlyAskedAreas = false;
 };
 
 struct ScoreAnalysis {
@@ -56,8 +62,17 @@ double scoreRatio(int points, int maximum);
 ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &areaPoints, int computationPoints,
                             int total, const QString &name);
 
+// The verdicts most tests share: computing rated at 0.9, 0.8 and 0.6 of its maximum,
+// the total at 85, 75 and 60 (each threshold itself included).
+std::vector<VerdictRule> commonComputationVerdicts();
+std::vector<VerdictRule> commonOverallVerdicts();
+
 // Each chapter's rules.
 AnalysisRules chapter1AnalysisRules();
 AnalysisRules chapter2AnalysisRules();
+// The comprehensive test's rules: its six areas with this paper's maxima (an area
+// without a question on the paper has maximum 0), computing rated on the 50 points
+// of the computation section.
+AnalysisRules comprehensiveAnalysisRules(const std::vector<int> &areaMaxima);
 
 } // namespace exams

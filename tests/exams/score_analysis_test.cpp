@@ -101,3 +101,23 @@ TEST(ScoreAnalysis, OtherChaptersSetTheirOwnBandsAndSteps)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScoreAnalysis, AnAreaWithoutQuestionsLandsInNoList)
+{
+    // The comprehensive paper draws its areas: one may have no question at all.
+    const AnalysisRules rules = comprehensiveAnalysisRules({16, 0, 18, 20, 16, 30});
+    const ScoreAnalysis a = analyseScores(rules, {16, 0, 9, 11, 0, 24}, 30, 60, QStringLiteral("张三"));
+    EXPECT_EQ(a.good, (QStringList{QStringLiteral("行列式"), QStringLiteral("相似矩阵及二次型")}));
+    EXPECT_EQ(a.fair, (QStringList{QStringLiteral("矩阵的初等变换"), QStringLiteral("向量组的线性相关性")}));
+    EXPECT_EQ(a.poor, (QStringList{QStringLiteral("方程组的解")}));
+    EXPECT_EQ(a.computation, QStringLiteral("一般。")); // 30 of 50
+    EXPECT_EQ(analyseScores(rules, {}, 0, 100, QStringLiteral("张三")).message,
+              QStringLiteral("亲爱的张三同学您这次综合测试学得非常棒！！老师为您高兴，希望您再接再厉。"));
+    // A chapter's full marks still praise the chapter.
+    EXPECT_EQ(analyseScores(chapter2AnalysisRules(), {}, 0, 100, QStringLiteral("张三")).message,
+              QStringLiteral("亲爱的张三同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。"));
+}
+
+} // namespace

@@ -8,12 +8,9 @@
 // skill and an overall verdict on the total. A total of 0 or 100 gives one message
 // instead. It never reads the database.
 
+#include "exams/analysis_report.h"
 #include "exams/chapter4/chapter4_paper.h"
 #include "exams/score_analysis.h"
-#include "platform/control_array.h"
-#include "platform/form.h"
-
-#include <QLabel>
 
 namespace exams {
 
@@ -22,13 +19,14 @@ AnalysisRules chapter4AnalysisRules();
 ScoreAnalysis analyseChapter4(const platform::FixedArray<int, 1, 8> &areas, int computationPoints, int total,
                               const QString &name);
 
-class ch4report : public platform::Form {
+class ch4report : public AnalysisReport {
     Q_OBJECT
 public:
     ch4report();
-    void formLoad() override;
 
-    platform::ControlArray<QLabel> Label1{0, 37};
+protected:
+    ReportFigures figures() const override;
+    AnalysisRules rules(const ReportFigures &) const override { return chapter4AnalysisRules(); }
 };
 
 } // namespace exams

@@ -2,30 +2,82 @@
 
 #include "exams/chapter4/ch4report.h"
 #include "exams/chapter4/form40.h"
+#include "exams/chapter4/frm4t_answers.h"
+#include "exams/chapter4/frm4t_answers_late.h"
 #include "exams/proof/frmch4t18.h"
 #include "exams/question_document.h"
 #include "platform/form.h"
 
 #include <QLineEdit>
 
+#include <utility>
+
 namespace exams {
 
 QString chapter4PaperKey() { return QStringLiteral("chapter4"); }
 
-// The worked answers of chapter 4 are not built yet; the paper shows no "解　答"
-// button until they are.
-void showChapter4WorkedAnswer(int) {}
+namespace {
+
+using WorkedAnswerOpener = void (*)(const Chapter4Paper &, const AnswerOpener &);
+
+template <class Member> void openMember(const Chapter4Paper &paper, const AnswerOpener &opener)
+{
+    openWorkedAnswer<Member>(paper, opener);
+}
+
+// The worked answers by question, one line each.
+const std::pair<int, WorkedAnswerOpener> kWorkedAnswers[] = {
+    {1, openMember<Frm4T1>},   {2, openMember<Frm4T2>},   {3, openMember<Frm4T3>},   {4, openMember<Frm4T4>},
+    {5, openMember<Frm4T5>},   {6, openMember<Frm4T6>},   {7, openMember<Frm4T7>},   {8, openMember<Frm4T8>},
+    {9, openMember<Frm4T9>},   {10, openMember<Frm4T10>}, {11, openMember<Frm4T11>}, {12, openMember<Frm4T12>},
+    {13, openMember<Frm4T13>}, {14, openMember<Frm4T14>}, {15, openMember<Frm4T15>},
+};
+
+WorkedAnswerOpener workedAnswerOf(int q)
+{
+    for (const auto &[question, open] : kWorkedAnswers)
+        if (question == q)
+            return open;
+    return nullptr;
+}
+
+} // namespace
+
+bool chapter4WorkedAnswerBuilt(int q) { return workedAnswerOf(q) != nullptr; }
+
+void showChapter4WorkedAnswer(const Chapter4Paper &paper, int q)
+{
+    if (const WorkedAnswerOpener open = workedAnswerOf(q))
+        open(paper, AnswerOpener::chapter(chapter4PaperKey(), q));
+}
 
 void showChapter4Analysis() { platform::show<ch4report>(); }
 
-bool chapter4ProofAreaBuilt(int variant) { return variant == 3 || variant >= 5; }
+bool chapter4ProofAreaBuilt(int variant) { return variant >= 1 && variant <= 7; }
 
 void showChapter4Proof(int variant)
 {
-    if (variant == 3)
+    switch (variant) {
+    case 1:
+        platform::show<Frmch4T18_1>();
+        break;
+    case 2:
+        platform::show<Frmch4T18_2>();
+        break;
+    case 3:
         platform::show<Frmch4T18_3>();
-    else if (variant >= 5 && variant <= 7)
+        break;
+    case 4:
+        platform::show<Frmch4T18_4>();
+        break;
+    case 5:
+    case 6:
+    case 7:
         platform::show<Frmch4T18_5>();
+        break;
+    default:
+        break;
+    }
 }
 
 void writeChapter4ProofAnswer(int variant, const QString &text)

@@ -1,7 +1,8 @@
 #pragma once
-// The windows around the chapter-4 paper, by what they are to it: its score analysis
-// and its proof work areas. The paper window opens them through these, so it knows
-// none of their classes; they read the paper through loadedChapter4Paper().
+// The windows around the chapter-4 paper, by what they are to it: its worked answers,
+// its score analysis and its proof work areas. The paper window opens them through
+// these, so it knows none of their classes; the worked answers take the question the
+// paper hands them, the others read the paper through loadedChapter4Paper().
 
 #include <QHash>
 #include <QString>
@@ -13,8 +14,12 @@ struct Chapter4Paper;
 // The chapter-4 paper's key among the papers.
 QString chapter4PaperKey();
 
-// Opens (or brings forward) the worked answer of question q, 1 to 15, once it exists.
-void showChapter4WorkedAnswer(int q);
+// Whether question q (1 to 15) has a worked answer, that is a "解　答" button.
+bool chapter4WorkedAnswerBuilt(int q);
+// Opens (or brings forward) the worked answer of question q of the paper; nothing for
+// a question without one. The buttons stand in the frames of their questions, so the
+// one the design numbers 11 (in question 12's frame) opens question 12's answer.
+void showChapter4WorkedAnswer(const Chapter4Paper &paper, int q);
 // Opens the score analysis.
 void showChapter4Analysis();
 // Opens the proof work area of proof variant 1 to 7 (5, 6 and 7 share one), once it

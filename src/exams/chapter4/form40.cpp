@@ -60,8 +60,10 @@ PaperDesign chapter4Design()
     design.documentFolder = contentDir;
     design.confirmTitle = QStringLiteral("线性代数第4章自测题");
     design.questionCount = 18;
-    // The worked answers are not built yet: no "解　答" button until they are.
-    design.answeredQuestions = 0;
+    // Only questions whose worked answer exists offer a "解　答" button, so none opens
+    // an empty window.
+    design.answeredQuestions = 15;
+    design.hasWorkedAnswer = chapter4WorkedAnswerBuilt;
     design.sections = {{1, QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）")},
                        {6, QStringLiteral("二、填空题（每小题5分，共25分）")},
                        {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
@@ -153,6 +155,10 @@ Form40::Form40() : PaperWindow(chapter4Design())
     Label16 = sectionCaptions[2];
     Label2 = sectionCaptions[3];
     Label4 = sectionCaptions[4];
+    // The frames of questions 11 and 12 are numbered the other way round, and so are
+    // their buttons: CmdT2(11) stands in question 12's frame.
+    for (int q = 1; q <= 15; ++q)
+        CmdT2.set(q == 11 ? 12 : q == 12 ? 11 : q, answerButtons(q));
     FrameCh4T16 = questionFrames(16);
     FrameCh4T17 = questionFrames(17);
 
@@ -394,7 +400,7 @@ void Form40::afterGenerate()
 
 QHash<QString, QString> Form40::documentFields() const { return visibleFields(paper_); }
 
-void Form40::openWorkedAnswer(int q) { showChapter4WorkedAnswer(q); }
+void Form40::openWorkedAnswer(int q) { showChapter4WorkedAnswer(paper_, q); }
 
 void Form40::openAnalysis() { showChapter4Analysis(); }
 

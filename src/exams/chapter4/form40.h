@@ -59,6 +59,9 @@ public:
     QTimer *Timer1 = nullptr;
     QLabel *Label36 = nullptr, *Label37 = nullptr, *Label16 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
     platform::ControlArray<QLineEdit> TxtT2{1, 87};
+    // The "解　答" buttons by the design's numbers: CmdT2(11) is question 12's and
+    // CmdT2(12) question 11's. A question without a worked answer has none (nullptr).
+    platform::ControlArray<QPushButton> CmdT2{1, 15};
     QFrame *FrameCh4T16 = nullptr, *FrameCh4T17 = nullptr;
     platform::ControlArray<platform::Picture> PictureJHT4T16{1, 8};
     platform::ControlArray<platform::Picture> PictureJHT4T17{1, 8};

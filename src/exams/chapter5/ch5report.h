@@ -9,13 +9,9 @@
 // on the total. A total of 0 or 100 gives one message instead. It never reads the
 // database.
 
+#include "exams/analysis_report.h"
 #include "exams/chapter5/chapter5_paper.h"
 #include "exams/score_analysis.h"
-#include "platform/control_array.h"
-#include "platform/form.h"
-
-#include <QLabel>
-#include <QStringList>
 
 namespace exams {
 
@@ -26,13 +22,14 @@ AnalysisRules chapter5AnalysisRules();
 ScoreAnalysis analyseChapter5(const platform::FixedArray<int, 1, 7> &areas, int computation, int total,
                               const QString &name);
 
-class ch5report : public platform::Form {
+class ch5report : public AnalysisReport {
     Q_OBJECT
 public:
     ch5report();
-    void formLoad() override;
 
-    platform::ControlArray<QLabel> Label1{0, 35};
+protected:
+    ReportFigures figures() const override;
+    AnalysisRules rules(const ReportFigures &) const override { return chapter5AnalysisRules(); }
 };
 
 } // namespace exams

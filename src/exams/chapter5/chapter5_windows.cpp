@@ -16,7 +16,7 @@ void showChapter5WorkedAnswer(const Chapter5Paper &paper, int q)
 {
     if (q >= 1 && q <= kChapter5WorkedAnswers)
         openChapterWorkedAnswer<Frm5T1, Frm5T2, Frm5T3, Frm5T4, Frm5T5, Frm5T6, Frm5T7, Frm5T8, Frm5T9, Frm5T10,
-                                Frm5T11>(paper, chapter5PaperKey(), q);
+                                Frm5T11, Frm5T12, Frm5T13, Frm5T14, Frm5T15>(paper, chapter5PaperKey(), q);
 }
 
 void showChapter5Analysis() { platform::show<ch5report>(); }

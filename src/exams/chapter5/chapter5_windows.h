@@ -15,7 +15,7 @@ struct Chapter5Paper;
 QString chapter5PaperKey();
 
 // Questions 1 to this have a worked answer (their "解　答" buttons).
-inline constexpr int kChapter5WorkedAnswers = 11;
+inline constexpr int kChapter5WorkedAnswers = 15;
 // Opens (or brings forward) the worked answer of question q of the paper.
 void showChapter5WorkedAnswer(const Chapter5Paper &paper, int q);
 

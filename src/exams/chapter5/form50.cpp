@@ -67,8 +67,8 @@ QString math(const QString &text)
     return QuestionDocument::formulaHtml(text).replace(QStringLiteral("λ"), QStringLiteral("<i>λ</i>"));
 }
 
-// One term of a form: its shown coefficient ("+3", "-", "", " + c") and its variable
-// with an exponent. The first term keeps only a minus; later ones stand behind a
+// One term of a form: its shown coefficient ("+3", "-", "", " + c", or "-1" and "1",
+// shown as "-" and "") and its variable with an exponent. The first term keeps only a minus; later ones stand behind a
 // spaced sign.
 QString termHtml(QString coefficient, const QString &variable, bool squared, bool first)
 {
@@ -78,6 +78,9 @@ QString termHtml(QString coefficient, const QString &variable, bool squared, boo
         sign = coefficient.at(0);
         coefficient = coefficient.mid(1).trimmed();
     }
+    // A coefficient of ±1 shows as its sign alone: −x², + y², never −1x².
+    if (coefficient == QLatin1String("1") && !variable.isEmpty())
+        coefficient.clear();
     QString html;
     if (first)
         html = sign == QLatin1Char('-') ? QString(QChar(0x2212)) : QString();

@@ -5,7 +5,8 @@
 // each window lists the conclusions of its topic, marks the one that decides the drawn
 // statement and names it in the closing sentence with the verdict. Each shows one
 // document, content/exams/chapter5/answers/qNN.html, filled with the kind's working;
-// so do the fill-in questions 6 to 10 and the computation question 11, which work their answer out on the paper's data.
+// so do the fill-in questions 6 to 10 and the computation questions 11 to 15, which
+// work their answer out on the data of the question they are handed.
 
 #include "exams/answer_form.h"
 #include "exams/chapter5/chapter5_paper.h"
@@ -87,6 +88,39 @@ class Frm5T11 : public WorkedAnswer<kinds::EigenvectorQuestion> {
 public:
     Frm5T11();
     void fill(const kinds::EigenvectorQuestion &question) override;
+};
+
+// Question 12 (and comprehensive template 42): the unknowns of two similar matrices
+// from their characteristic polynomials.
+class Frm5T12 : public WorkedAnswer<kinds::SimilarityQuestion> {
+public:
+    Frm5T12();
+    void fill(const kinds::SimilarityQuestion &question) override;
+};
+
+// Question 13 (and comprehensive template 43): a diagonalisation.
+class Frm5T13 : public WorkedAnswer<kinds::DiagonaliseQuestion> {
+public:
+    Frm5T13();
+    void fill(const kinds::DiagonaliseQuestion &question) override;
+};
+
+// Question 14 (and comprehensive template 44): a symmetric matrix from its eigenvalues
+// and two eigenvectors. Says why the third eigenvector is taken orthogonal to the two,
+// also when its eigenvalue repeats one of theirs.
+class Frm5T14 : public WorkedAnswer<kinds::SymmetricMatrixQuestion> {
+public:
+    Frm5T14();
+    void fill(const kinds::SymmetricMatrixQuestion &question) override;
+};
+
+// Question 15 (and comprehensive template 45): the range of a that makes the form
+// positive definite, by leading principal minors; its "key" field is the question's
+// key. A question without a drawn matrix shows "尚未生成试卷".
+class Frm5T15 : public WorkedAnswer<kinds::PositiveDefiniteQuestion> {
+public:
+    Frm5T15();
+    void fill(const kinds::PositiveDefiniteQuestion &question) override;
 };
 
 } // namespace exams

@@ -1,5 +1,8 @@
 #include "exams/comprehensive/comprehensive_windows.h"
 
+#include "exams/comprehensive/frmzonghe.h"
+#include "platform/form.h"
+
 namespace exams {
 
 QString comprehensivePaperKey()
@@ -9,8 +12,8 @@ QString comprehensivePaperKey()
 
 const ComprehensivePaper *loadedComprehensivePaper()
 {
-    // The paper window is not built yet.
-    return nullptr;
+    const Frmzonghe *window = platform::peek<Frmzonghe>();
+    return window && window->paperDrawn() ? &window->paper() : nullptr;
 }
 
 } // namespace exams

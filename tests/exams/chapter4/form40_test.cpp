@@ -6,7 +6,11 @@
 #include "support/paper_fixture.h"
 
 #include "exams/chapter4/ch4report.h"
+#include "exams/chapter4/chapter4_windows.h"
 #include "exams/chapter4/form40.h"
+#include "exams/chapter4/frm4t_answers.h"
+#include "exams/chapter4/frm4t_answers_late.h"
+#include "exams/kinds/chapter4/working.h"
 #include "exams/proof/frmch4t18.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
@@ -17,7 +21,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <functional>
 
 using namespace exams;
 using testsupport::at;
@@ -50,6 +60,44 @@ protected:
         }
         FAIL() << "variant " << variant << " never drawn";
     }
+    // Draws until the paper's proof question satisfies `wanted`.
+    bool drawProof(const std::function<bool(const kinds::Chapter4ProofQuestion &)> &wanted)
+    {
+        for (int tries = 0; tries < 400; ++tries) {
+            draw();
+            if (wanted(form->paper().as<kinds::Chapter4ProofQuestion>()))
+                return true;
+            submit();
+        }
+        return false;
+    }
+    // The statements, by statement number, put into the open work area's preview in
+    // this order (after emptying it) and submitted; the points question 18 then earns.
+    int proveWith(Chapter4ProofArea *area, const std::vector<int> &statements)
+    {
+        while (area->PreviewList(0) > 0) {
+            const int copy = area->copyOf(area->PreviewList(1));
+            while (!area->isSelected(copy))
+                area->Frame2_Click(copy);
+            area->Command4_Click();
+        }
+        for (int s : statements) {
+            while (!area->isSelected(s - 1))
+                area->Frame2_Click(s - 1);
+            area->Command1_Click();
+        }
+        area->Command5_Click();
+        settle();
+        return scoreTyped(form->TxtCh4T18(area->variant())->text());
+    }
+    // The points question 18 earns for a text typed into the drawn variant's box.
+    int scoreTyped(const QString &text)
+    {
+        Chapter4Answers answers = form->typedAnswers();
+        answers.TxtCh4T18(form->paper().variant) = text;
+        Chapter4Marks marks;
+        return scoreChapter4Question(18, form->paper(), answers, marks);
+    }
     std::vector<int> disabledBetween(int first, int last) const
     {
         std::vector<int> off;
@@ -69,6 +117,86 @@ TEST_P(Form40Test, LoadShowsTheCoveredPaperWithTheStudent)
     EXPECT_EQ(form->LblName->text(), QStringLiteral("张三"));
     EXPECT_EQ(form->Label98->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(form->Label36->text(), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"));
+}
+
+TEST_P(Form40Test, TheAnswerButtonsOpenTheWorkedAnswersOfTheirQuestionsAndARedrawClosesThem)
+{
+    // Every question of sections one to three has its button; the design numbers
+    // question 11's button 12 and question 12's button 11.
+    for (int q = 1; q <= 15; ++q) {
+        EXPECT_TRUE(chapter4WorkedAnswerBuilt(q)) << q;
+        ASSERT_NE(form->answerButtons(q), nullptr) << q;
+        EXPECT_EQ(form->CmdT2(q == 11 ? 12 : q == 12 ? 11 : q), form->answerButtons(q)) << q;
+    }
+    EXPECT_FALSE(chapter4WorkedAnswerBuilt(0));
+    EXPECT_FALSE(chapter4WorkedAnswerBuilt(16));
+
+    draw();
+    submit();
+    // CmdT2(11) explains question 12 and CmdT2(12) question 11, each alone.
+    QTest::mouseClick(form->CmdT2(11), Qt::LeftButton);
+    settle();
+    ASSERT_NE(platform::peek<Frm4T12>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T12>()->windowTitle(), QStringLiteral("第12题解答"));
+    EXPECT_EQ(platform::peek<Frm4T11>(), nullptr);
+    platform::unload<Frm4T12>();
+    QTest::mouseClick(form->CmdT2(12), Qt::LeftButton);
+    settle();
+    ASSERT_NE(platform::peek<Frm4T11>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T11>()->windowTitle(), QStringLiteral("第11题解答"));
+    EXPECT_EQ(platform::peek<Frm4T12>(), nullptr);
+
+    for (int q = 1; q <= 15; ++q) {
+        ASSERT_TRUE(form->CmdT2(q)->isEnabled()) << q;
+        QTest::mouseClick(form->CmdT2(q), Qt::LeftButton);
+        settle();
+    }
+    const Chapter4Paper &p = form->paper();
+    auto opened = [&](auto *window, int q) {
+        EXPECT_NE(window, nullptr) << q;
+        if (!window)
+            return false;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("第%1题解答").arg(q));
+        EXPECT_EQ(window->opener(), AnswerOpener::chapter(chapter4PaperKey(), q));
+        return true;
+    };
+    // Each shows the working of its own question of the paper.
+    auto check = [&](auto *window, int q) {
+        using Kind = typename std::remove_pointer_t<decltype(window)>::Kind;
+        if (opened(window, q))
+            EXPECT_EQ(window->shownFields(), kinds::workedFields(p.as<Kind>())) << q;
+    };
+    auto checkLate = [&](auto *window, int q) {
+        using Member = std::remove_pointer_t<decltype(window)>;
+        if (opened(window, q))
+            EXPECT_EQ(window->shownFields(), Member::workedFields(p.as<typename Member::Kind>())) << q;
+    };
+    check(platform::peek<Frm4T1>(), 1);
+    check(platform::peek<Frm4T2>(), 2);
+    check(platform::peek<Frm4T3>(), 3);
+    check(platform::peek<Frm4T4>(), 4);
+    check(platform::peek<Frm4T5>(), 5);
+    check(platform::peek<Frm4T6>(), 6);
+    check(platform::peek<Frm4T7>(), 7);
+    check(platform::peek<Frm4T8>(), 8);
+    check(platform::peek<Frm4T9>(), 9);
+    check(platform::peek<Frm4T10>(), 10);
+    checkLate(platform::peek<Frm4T11>(), 11);
+    checkLate(platform::peek<Frm4T12>(), 12);
+    checkLate(platform::peek<Frm4T13>(), 13);
+    checkLate(platform::peek<Frm4T14>(), 14);
+    opened(platform::peek<Frm4T15>(), 15);
+    // The determinant of question 5 agrees with its key.
+    EXPECT_EQ(kinds::workThreeVectorBasis(p.as<kinds::ThreeVectorBasisQuestion>()).determinant != 0,
+              p.LabT5Jd == QStringLiteral("1"));
+
+    // A new draw closes them, so the next opening explains the new paper.
+    draw();
+    EXPECT_EQ(platform::peek<Frm4T1>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T5>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T10>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T11>(), nullptr);
+    EXPECT_EQ(platform::peek<Frm4T15>(), nullptr);
 }
 
 TEST_P(Form40Test, BoxesFollowTheTypedRankAndCount)
@@ -281,6 +409,218 @@ TEST_P(Form40Test, TheSharedWorkAreaOfVariants5To7ShowsTheNumbersAndWritesTheDra
     EXPECT_TRUE(form->TxtCh4T18(6)->text().isEmpty());
     submit();
     EXPECT_EQ(shell::shared().QuestionScores(18), 5);
+}
+
+namespace {
+
+// Whether some line of the area's documents, after a paragraph's first, begins with
+// the punctuation that closes the text before it.
+bool aLineBeginsWithClosingPunctuation(ProofWorkArea *area)
+{
+    const QString closing = QStringLiteral("，。、；：！？）");
+    std::vector<platform::DocumentView *> views{area->OLE2};
+    for (int k = 0; k < area->statementCount(); ++k)
+        views.push_back(area->OLE1(k));
+    for (platform::DocumentView *view : views) {
+        QTextDocument *document = view->document();
+        document->size();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (int i = 1; i < block.layout()->lineCount(); ++i) {
+                const int at = block.layout()->lineAt(i).textStart();
+                if (at < block.text().size() && closing.contains(block.text().at(at)))
+                    return true;
+            }
+    }
+    return false;
+}
+
+std::vector<int> statementsOf(const QString &order)
+{
+    std::vector<int> out;
+    for (const QString &s : order.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out.push_back(s.toInt());
+    return out;
+}
+
+} // namespace
+
+TEST_P(Form40Test, EachOfTheWorkAreas1To4ScoresItsKeyedOrdersAndNoOther)
+{
+    struct Case {
+        int variant;
+        int t; // variant 4's drawn subscript p (0: any)
+        std::vector<std::vector<int>> other;
+    };
+    const std::vector<Case> cases = {
+        {1,
+         0,
+         {{1, 2, 3, 4, 5},
+          {2, 3, 4, 5, 6, 7, 8},
+          {1, 2, 3, 4, 5, 6, 8},
+          {1, 2, 4, 3, 5, 6, 7, 8},
+          {9, 4, 10, 11, 12},
+          {9, 4, 10, 12, 8},
+          {9, 4, 5, 6, 7, 8},
+          {15, 4, 10, 13, 8},
+          {9, 17, 10, 13, 8},
+          {14}}},
+        {2,
+         0,
+         {{1, 2, 3},
+          {4, 5, 6, 1, 2, 3},
+          {4, 5, 6, 7, 8, 9, 10, 3},
+          {2, 3, 4, 5, 6},
+          {14, 15, 17, 19, 6},
+          {7, 8, 9, 10, 12, 14, 15, 17, 19, 6},
+          {14, 15, 17, 20, 6, 1, 2, 3},
+          {14, 15, 18, 20, 6, 1, 2, 3},
+          {14, 16, 17, 20, 6, 1, 2, 3},
+          {1, 2, 3, 14, 5, 6},
+          {1, 2, 3, 4, 16, 18, 20, 6},
+          {7, 8, 9, 11, 3, 14, 15, 17, 19, 5, 6},
+          {21, 2, 3, 4, 5, 6}}},
+        {3, 0, {{1, 2, 3, 4, 5, 6, 7}, {9, 10, 11, 12, 13}}},
+        {4, 1, {{1, 2, 3, 4, 5, 6, 19}, {1, 2, 3, 4, 8, 9, 10, 12, 14, 16, 18}, {2, 3, 4, 5, 6, 7}}},
+        {4, 2, {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 8, 9, 10, 11, 14, 15, 18}, {1, 2, 3, 4, 5, 6}}},
+        {4, 3, {{1, 2, 3, 4, 5, 6, 19}, {1, 2, 3, 4, 8, 9, 10, 12, 14, 16, 18}, {3, 4, 8, 9, 10, 13, 14, 17, 18}}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(drawProof([&](const kinds::Chapter4ProofQuestion &q) {
+            return q.variant == c.variant && (c.t == 0 || q.Labch4T18_3(1) == QString::number(c.t));
+        })) << c.variant
+            << "/" << c.t;
+        // The variant's button opens its own work area, which shows the paper's order.
+        QTest::mouseClick(form->CmdCh4ZMT(c.variant), Qt::LeftButton);
+        settle();
+        Chapter4ProofArea *area = nullptr;
+        switch (c.variant) {
+        case 1:
+            area = platform::peek<Frmch4T18_1>();
+            break;
+        case 2:
+            area = platform::peek<Frmch4T18_2>();
+            break;
+        case 3:
+            area = platform::peek<Frmch4T18_3>();
+            break;
+        default:
+            area = platform::peek<Frmch4T18_4>();
+            break;
+        }
+        ASSERT_NE(area, nullptr) << c.variant;
+        EXPECT_TRUE(area->isVisible());
+        EXPECT_EQ(area->variant(), c.variant);
+        const auto &proof = form->paper().as<kinds::Chapter4ProofQuestion>();
+        const int n = kinds::chapter4ProofStatementCount(c.variant);
+        ASSERT_EQ(area->statementCount(), n);
+        for (int d = 1; d <= n; ++d)
+            EXPECT_EQ(area->shownAt(d), proof.ProofStatementOrder(d));
+        // Every statement and the heading are there, their fields filled.
+        EXPECT_FALSE(area->OLE2->toPlainText().trimmed().isEmpty());
+        for (int k = 0; k < n; ++k) {
+            EXPECT_FALSE(area->OLE1(k)->toPlainText().trimmed().isEmpty()) << c.variant << " " << k;
+            EXPECT_FALSE(area->OLE1(k)->toHtml().contains(QStringLiteral("{{"))) << c.variant << " " << k;
+        }
+
+        // Every keyed order, put together in the area, earns the full 5 points.
+        const QStringList keyed = proof.keys().split(QLatin1Char('#'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(keyed.isEmpty());
+        for (const QString &order : keyed)
+            EXPECT_EQ(proveWith(area, statementsOf(order)), 5) << c.variant << " keyed " << order.toStdString();
+        // Shorter runs, other variants' proofs, swapped steps and decoys earn nothing.
+        for (const auto &order : c.other)
+            EXPECT_EQ(proveWith(area, order), 0) << c.variant << " other " << order.front() << " " << order.size();
+        // So do typed texts with a number out of range, repeats or items beyond the count.
+        const QString right = kinds::displayNumbersOf(keyed.front(), n, proof.ProofStatementOrder);
+        const QString first = right.section(QLatin1Char(','), 0, 0);
+        EXPECT_EQ(scoreTyped(right), 5);
+        for (const QString &wrong :
+             {right + QStringLiteral(",%1").arg(n + 1), QStringLiteral("0,") + right, first + QLatin1Char(',') + right,
+              right + QLatin1Char(',') + first, right + QStringLiteral(",,"),
+              QStringLiteral("99999999999999999999,") + right, right.section(QLatin1Char(','), 0, 3), QString()})
+            EXPECT_EQ(scoreTyped(wrong), 0) << c.variant << " " << wrong.toStdString();
+
+        // A new paper unloads the area.
+        submit();
+        draw();
+        EXPECT_EQ(platform::peek<Frmch4T18_1>(), nullptr);
+        EXPECT_EQ(platform::peek<Frmch4T18_2>(), nullptr);
+        EXPECT_EQ(platform::peek<Frmch4T18_3>(), nullptr);
+        EXPECT_EQ(platform::peek<Frmch4T18_4>(), nullptr);
+        submit();
+    }
+}
+
+TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
+{
+    ASSERT_TRUE(drawProof([](const kinds::Chapter4ProofQuestion &q) { return q.variant == 1; }));
+    QTest::mouseClick(form->CmdCh4ZMT(1), Qt::LeftButton);
+    settle();
+    auto *one = platform::peek<Frmch4T18_1>();
+    ASSERT_NE(one, nullptr);
+    const auto &proof = form->paper().as<kinds::Chapter4ProofQuestion>();
+    long long A[3][3];
+    for (int i = 0; i < 9; ++i)
+        A[i / 3][i % 3] = proof.Lab4T18_1(i).toLongLong();
+    const long long det = A[0][0] * (A[1][1] * A[2][2] - A[1][2] * A[2][1])
+                          - A[0][1] * (A[1][0] * A[2][2] - A[1][2] * A[2][0])
+                          + A[0][2] * (A[1][0] * A[2][1] - A[1][1] * A[2][0]);
+    const QString minus = QString(QChar(0x2212));
+    auto shown = [&](long long v) { return QString::number(v).replace(QLatin1Char('-'), minus); };
+    // Statement 4 shows the determinant of K = Aᵀ; statement 17 one that is wrong by 20 to 28.
+    const QHash<QString, QString> fields = chapter4ProofAreaFields(1, form->paper());
+    EXPECT_EQ(fields.value(QStringLiteral("det")), QString::number(det));
+    EXPECT_TRUE(one->OLE1(3)->toPlainText().contains(shown(det))) << qPrintable(one->OLE1(3)->toPlainText());
+    const long long decoy = fields.value(QStringLiteral("decoyDet")).toLongLong();
+    EXPECT_GE(decoy - det, 20);
+    EXPECT_LE(decoy - det, 28);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(fields.value(QStringLiteral("K(%1)").arg(3 * r + c)), QString::number(A[c][r]));
+    EXPECT_FALSE(aLineBeginsWithClosingPunctuation(one));
+    // Closed and opened again on the same paper, the area shows the same order and
+    // matrix, and its preview starts empty.
+    one->Frame2_Click(0);
+    one->Command1_Click();
+    const QString statement4 = one->OLE1(3)->toPlainText();
+    platform::unload<Frmch4T18_1>();
+    settle();
+    QTest::mouseClick(form->CmdCh4ZMT(1), Qt::LeftButton);
+    settle();
+    one = platform::peek<Frmch4T18_1>();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->PreviewList(0), 0);
+    EXPECT_EQ(one->OLE1(3)->toPlainText(), statement4);
+    for (int d = 1; d <= 19; ++d)
+        EXPECT_EQ(one->shownAt(d), proof.ProofStatementOrder(d));
+    // The heading states the paper's relations: β1's coefficients are row 1 of A.
+    EXPECT_TRUE(one->OLE2->toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).contains(QStringLiteral("β1 = ")))
+        << qPrintable(one->OLE2->toPlainText());
+    submit();
+
+    ASSERT_TRUE(drawProof([](const kinds::Chapter4ProofQuestion &q) { return q.variant == 4; }));
+    QTest::mouseClick(form->CmdCh4ZMT(4), Qt::LeftButton);
+    settle();
+    auto *four = platform::peek<Frmch4T18_4>();
+    ASSERT_NE(four, nullptr);
+    const auto &p4 = form->paper().as<kinds::Chapter4ProofQuestion>();
+    const QString u = p4.Labch4T18_3(0), p = p4.Labch4T18_3(1), v = p4.Labch4T18_3(2), q = p4.Labch4T18_3(4);
+    const QString general = QStringLiteral("x = c1(η%1 %5 η%2) + c2(η%3 %5 η%2) + η%4").arg(u, p, v, q, minus);
+    // The formula keeps to one line: its blanks do not break.
+    auto text = [](platform::DocumentView *view) {
+        return view->toPlainText().replace(QChar(0x00A0), QLatin1Char(' '));
+    };
+    EXPECT_TRUE(text(four->OLE2).contains(general)) << qPrintable(text(four->OLE2));
+    EXPECT_TRUE(text(four->OLE1(3)).contains(general));
+    EXPECT_FALSE(aLineBeginsWithClosingPunctuation(four));
+    // Statement 10 subtracts column p from columns u and v.
+    EXPECT_TRUE(four->OLE1(9)->toPlainText().contains(QStringLiteral("第 %1 列、第 %2 列减去第 %3 列").arg(u, v, p)))
+        << qPrintable(four->OLE1(9)->toPlainText());
+    // A preview copy shows its statement's numbers.
+    four->Frame2_Click(9);
+    four->Command1_Click();
+    EXPECT_EQ(four->OLE1(four->copyOf(9))->toPlainText(), four->OLE1(9)->toPlainText());
+    submit();
 }
 
 KESTRUM_CATALOG_TESTS(Form40Test);

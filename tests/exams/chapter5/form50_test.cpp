@@ -327,9 +327,28 @@ TEST_P(Form50Test, WorkedAnswersShowTheirPaperAndFollowARedraw)
                 EXPECT_EQ(sum, 0) << k << ' ' << row;
             }
         }
+        auto *w12 = platform::peek<Frm5T12>();
+        ASSERT_NE(w12, nullptr);
+        EXPECT_EQ(w12->shownFields().value(QStringLiteral("solutionX")), QStringLiteral("x = ") + p.LabT12Jd(0));
+        EXPECT_EQ(w12->shownFields().value(QStringLiteral("solutionY")), QStringLiteral("y = ") + p.LabT12Jd(1));
+        auto *w13 = platform::peek<Frm5T13>();
+        ASSERT_NE(w13, nullptr);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(w13->shownFields().value(QStringLiteral("P%1").arg(i + 1)), p.LabT13Jd(3 + i));
+        auto *w14 = platform::peek<Frm5T14>();
+        ASSERT_NE(w14, nullptr);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(w14->shownFields().value(QStringLiteral("M%1").arg(i + 1)), p.LabT14Jd(12 + i));
+        // Question 15's worked answer shows the key the paper was scored with.
+        auto *w15 = platform::peek<Frm5T15>();
+        ASSERT_NE(w15, nullptr);
+        EXPECT_EQ(w15->windowTitle(), QStringLiteral("第15题解答"));
+        EXPECT_FALSE(p.kinds::PositiveDefiniteQuestion::key().isEmpty());
+        EXPECT_EQ(w15->shownFields().value(QStringLiteral("key")), p.kinds::PositiveDefiniteQuestion::key());
         // A new draw closes them, so the next opening explains the new paper.
         draw();
         EXPECT_EQ(platform::peek<Frm5T1>(), nullptr);
+        EXPECT_EQ(platform::peek<Frm5T15>(), nullptr);
         EXPECT_EQ(platform::peek<Frm5T5>(), nullptr);
         EXPECT_EQ(platform::peek<Frm5T7>(), nullptr);
     }

@@ -6,6 +6,7 @@
 
 #include "exams/proof/frmch2t18.h"
 #include "exams/proof/frmch3t18.h"
+#include "exams/proof/frmch4t18.h"
 #include "exams/proof/proof_work_area.h"
 #include "platform/document_view.h"
 #include "platform/form.h"
@@ -75,6 +76,9 @@ TEST_F(ProofAreaReadingTest, NoLineBeginsWithTheFormulasPunctuation)
     expectNoLineBeginsWithPunctuation<Frmch3t18_1>();
     expectNoLineBeginsWithPunctuation<Frmch3t182>();
     expectNoLineBeginsWithPunctuation<Frmch3t18_3>();
+    expectNoLineBeginsWithPunctuation<Frmch4T18_1>();
+    expectNoLineBeginsWithPunctuation<Frmch4T18_2>();
+    expectNoLineBeginsWithPunctuation<Frmch4T18_4>();
 }
 
 TEST_F(ProofAreaReadingTest, TheClickedStatementIsHighlightedAgainAfterItWasAdded)

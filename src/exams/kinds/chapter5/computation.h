@@ -80,6 +80,12 @@ SimilarityQuestion drawSimilarity();
 // 7) equal to those of diag(d) (with y at d[t], t 0 or 1) determine x and y: the
 // linear system they make has rank 2.
 bool similarityDetermined(const IntMatrix3 &a, int s, const std::array<int, 3> &d, int t);
+// The worked answer: A ("A1".."A9", "x" among them) and A - λE ("D1".."D9"), B - λE
+// ("B1".."B9"), both characteristic polynomials expanded with x and y as letters
+// ("polyA": "-λ³ + (x + 3)λ² - 5λ + 2x - 6", "polyB"), the three equations of their
+// coefficients ("eq1" traces, "eq2" λ coefficients, "eq3" constant terms) and the keys
+// ("solutionX": "x = 3", "solutionY": "y = -2").
+QHash<QString, QString> workedFields(const SimilarityQuestion &question);
 
 // Question 13: "A: P⁻¹ A P = B diagonal; P = ?, B = ?"
 struct DiagonaliseQuestion {
@@ -100,6 +106,10 @@ struct DiagonaliseQuestion {
     void rightAnswer(std::span<QString, 12> typed) const;
 };
 DiagonaliseQuestion drawDiagonalise();
+// The worked answer: question 11's working on A with the key's eigenvalues and the
+// columns of P as their eigenvectors ("A1".."A9", "polynomial", "lambdaK", "MK_1"..
+// "MK_9", "pK"), then P ("P1".."P9") and the diagonal of B ("B1".."B9").
+QHash<QString, QString> workedFields(const DiagonaliseQuestion &question);
 
 // Question 14: "A symmetric, eigenvalues λ1, λ2, λ3, eigenvectors of λ1, λ2 given:
 // A = ?"
@@ -122,6 +132,15 @@ struct SymmetricMatrixQuestion {
     void rightAnswer(std::span<QString, 9> typed) const;
 };
 SymmetricMatrixQuestion drawSymmetricMatrix();
+// The worked answer: the eigenvalues ("lambda1".."lambda3"), the given eigenvectors
+// ("xi1", "xi2": "(1, 2, 2)ᵀ"), the equations of the third one's orthogonality ("eq1",
+// "eq2": "x + 2y + 2z = 0"), the third eigenvector in integers ("xi3"), the unit
+// eigenvectors ("U1_1".."U3_3", vector k component i), Q ("Q1".."Q9"), Λ ("L1".."L9"),
+// Qᵀ ("T1".."T9") and A ("M1".."M9"), row by row. "repeated" names the given eigenvalue
+// that λ3 equals ("1" or "2"), empty when λ3 differs from both: then the third
+// eigenvector is orthogonal to the given ones because the eigenvalues differ, else it
+// is chosen so in the eigenvalue's plane of eigenvectors.
+QHash<QString, QString> workedFields(const SymmetricMatrixQuestion &question);
 
 // Question 15 and comprehensive template 45: the range of a for which the form of
 // S (a in places (1,2) and (2,1)) is positive definite, by leading principal minors.
@@ -157,5 +176,11 @@ struct PositiveDefiniteQuestion {
     QString key() const { return positiveDefiniteWorking(matrix()).key; }
 };
 PositiveDefiniteQuestion drawPositiveDefinite();
+// The worked answer of a drawn matrix: the matrix ("S1".."S9"), the leading minors
+// ("minor1": "6 > 0", "minor2": "-a² + 36", "minor3": "-a² - 2a + 24"), the ranges they
+// give ("range2": "-6 < a < 6", "range3": "-6 < a < 4"), the range of the answer
+// ("range": "-6 < a < 4") and the key ("key": "-6<a<4"). Empty when the question holds
+// no drawn matrix.
+QHash<QString, QString> workedFields(const PositiveDefiniteQuestion &question);
 
 } // namespace exams::kinds
