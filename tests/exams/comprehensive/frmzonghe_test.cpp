@@ -522,19 +522,6 @@ TEST_P(FrmzongheTest, ANewPaperClosesTheWindowsThatExplainThePreviousOne)
     EXPECT_EQ(loadedComprehensivePaper(), &form->paper());
 }
 
-// The width a line edit has for its text: its width less the frame and the margins
-// it keeps on either side of the text.
-int textRoom(const QLineEdit *box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins margins = box->textMargins();
-    constexpr int lineEditMargin = 2;
-    return text.width() - margins.left() - margins.right() - 2 * lineEditMargin;
-}
-
 TEST_P(FrmzongheTest, EveryBoxHoldsItsWidestRightAnswerOverAThousandPapers)
 {
     platform::seedRandom(20261217);
@@ -552,7 +539,7 @@ TEST_P(FrmzongheTest, EveryBoxHoldsItsWidestRightAnswerOverAThousandPapers)
         }
     }
     for (int box = 1; box <= kBoxCount; ++box)
-        EXPECT_LE(widest[box], textRoom(form->TxtT2(box)))
+        EXPECT_LE(widest[box], testsupport::textRoom(form->TxtT2(box)))
             << "box " << box << " shows \"" << widestText[box].toStdString() << "\"";
 }
 
