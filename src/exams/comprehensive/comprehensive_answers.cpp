@@ -113,8 +113,14 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         posed.lettersExchanged = true;
         return answer<Frm2T13>(&posed, n);
     }
-    case 33:
-        return answer<Frm2T14>(q(&Templates::t33), n);
+    case 33: {
+        // The equation as this paper shows it (a zero E term left out).
+        if (!t)
+            return answer<Frm2T14>(nullptr, n);
+        kinds::PolynomialInverseQuestion posed = t->t33.question;
+        posed.LabT21403 = t->t33.LabzhT33()(0);
+        return answer<Frm2T14>(&posed, n);
+    }
     case 34:
         return answer<Frm3T11>(q(&Templates::t34), n);
     case 35:

@@ -327,6 +327,28 @@ TEST_F(ComprehensiveAnswers, ASecondPaperReplacesTheFirstPapersWindow)
     EXPECT_TRUE(shownText(w).contains(joined(labelsOf(second, 31), "LabzhT31Jd", 0, 8)));
 }
 
+// Template 33's worked answer restates the equation as the paper shows it: a zero E
+// term is left out there too.
+TEST_F(ComprehensiveAnswers, TemplateThirtyThreeShowsTheEquationAsThePaperDoes)
+{
+    platform::seedRandom(33);
+    for (int n = 0; n < 100000; ++n) {
+        ComprehensivePaper paper = drawComprehensivePaper();
+        if (!paper.composition.TemplateOnPaper(33)
+            || !paper.templates.t33.question.LabT21403.contains(QStringLiteral("A0E")))
+            continue;
+        const QString shownEquation = paper.templates.t33.LabzhT33()(0);
+        ASSERT_FALSE(shownEquation.contains(QStringLiteral("0E")));
+        showComprehensiveWorkedAnswer(paper, 33);
+        AnswerForm *w = answerWindow(QStringLiteral("综合测试题第%1题解答").arg(paper.composition.questionNumber(33)));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(shownText(w).contains(normalised(shownEquation))) << qPrintable(shownText(w));
+        EXPECT_FALSE(shownText(w).contains(QStringLiteral("0E"))) << qPrintable(shownText(w));
+        return;
+    }
+    FAIL() << "no paper with a zero E term";
+}
+
 // Template 5's own bank: every statement has its reason, and the verdict follows the key.
 TEST_F(ComprehensiveAnswers, EveryBankStatementIsExplained)
 {
