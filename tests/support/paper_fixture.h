@@ -14,7 +14,10 @@
 #include "shell/shared_state.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace testsupport {
@@ -23,6 +26,19 @@ inline const QString paperStudent = QStringLiteral("20240101");
 
 // A full date-time from its stamp text.
 inline QDateTime at(const char *text) { return platform::parseStamp(QString::fromLatin1(text)); }
+
+// The width a line edit has for its text: its width less the frame and the margins
+// it keeps on either side of the text.
+inline int textRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    constexpr int lineEditMargin = 2;
+    return text.width() - margins.left() - margins.right() - 2 * lineEditMargin;
+}
 
 template <class Window> class PaperFixture : public CatalogTest {
 protected:

@@ -284,7 +284,7 @@ void Form40::buildAnswerPanel(int q, QWidget *panel)
             for (int t = 1; t <= 4; ++t) {
                 if (t > 1)
                     row.push_back(label(QStringLiteral("＋")));
-                row.push_back(box(s + 2 * t - 1, 900));
+                row.push_back(box(s + 2 * t - 1, FractionCellWidth)); // a coefficient such as -163/158
                 row.push_back(label(formula(QStringLiteral("alpha"))));
                 row.push_back(box(s + 2 * t, small));
             }

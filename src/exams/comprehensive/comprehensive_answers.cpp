@@ -10,6 +10,7 @@
 #include "exams/chapter2/frm2t7.h"
 #include "exams/chapter2/frm2t9.h"
 #include "exams/chapter3/frm3t_answers.h"
+#include "exams/chapter4/frm4t_answers.h"
 #include "exams/chapter4/frm4t_answers_late.h"
 #include "exams/chapter5/frm5t_answers.h"
 #include "exams/comprehensive/comprehensive_paper.h"
@@ -56,6 +57,14 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         return answer<Frm3T4>(q(&Templates::t6), n);
     case 7:
         return answer<Frm3T5>(q(&Templates::t7), n);
+    case 8:
+        return answer<Frm4T1>(q(&Templates::t8), n);
+    case 9:
+        return answer<Frm4T2>(q(&Templates::t9), n);
+    case 10:
+        return answer<Frm4T4>(q(&Templates::t10), n);
+    case 11:
+        return answer<Frm4T5>(q(&Templates::t11), n);
     case 12:
         return answer<Frm5T1>(q(&Templates::t12), n);
     case 13:
@@ -82,6 +91,12 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         return answer<Frm3T7>(q(&Templates::t23), n);
     case 24:
         return answer<Frm3T9>(q(&Templates::t24), n);
+    case 25:
+        return answer<Frm4T7>(q(&Templates::t25), n);
+    case 26:
+        return answer<Frm4T8>(q(&Templates::t26), n);
+    case 27:
+        return answer<Frm4T9>(q(&Templates::t27), n);
     case 28:
         return answer<Frm5T8>(q(&Templates::t28), n);
     case 29:
@@ -98,8 +113,14 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         posed.lettersExchanged = true;
         return answer<Frm2T13>(&posed, n);
     }
-    case 33:
-        return answer<Frm2T14>(q(&Templates::t33), n);
+    case 33: {
+        // The equation as this paper shows it (a zero E term left out).
+        if (!t)
+            return answer<Frm2T14>(nullptr, n);
+        kinds::PolynomialInverseQuestion posed = t->t33.question;
+        posed.LabT21403 = t->t33.LabzhT33()(0);
+        return answer<Frm2T14>(&posed, n);
+    }
     case 34:
         return answer<Frm3T11>(q(&Templates::t34), n);
     case 35:
@@ -116,6 +137,14 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
         return answer<Frm4T13>(q(&Templates::t40), n);
     case 41:
         return answer<Frm5T11>(q(&Templates::t41), n);
+    case 42:
+        return answer<Frm5T12>(q(&Templates::t42), n);
+    case 43:
+        return answer<Frm5T13>(q(&Templates::t43), n);
+    case 44:
+        return answer<Frm5T14>(q(&Templates::t44), n);
+    case 45:
+        return answer<Frm5T15>(q(&Templates::t45), n);
     case 46:
         // Its own window, under its own caption whatever the question's number.
         if (paper)
@@ -130,6 +159,12 @@ bool workedAnswerOf(const ComprehensivePaper *paper, int k)
 
 bool comprehensiveWorkedAnswerBuilt(int k) { return workedAnswerOf(nullptr, k); }
 
-void showComprehensiveWorkedAnswer(const ComprehensivePaper &paper, int k) { workedAnswerOf(&paper, k); }
+void showComprehensiveWorkedAnswer(const ComprehensivePaper &paper, int k)
+{
+    // Only a question of this paper has a number to be explained under.
+    if (k < 1 || k > kTemplateCount || !paper.composition.TemplateOnPaper(k))
+        return;
+    workedAnswerOf(&paper, k);
+}
 
 } // namespace exams

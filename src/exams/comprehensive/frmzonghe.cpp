@@ -2,6 +2,7 @@
 
 #include "arith/numeric.h"
 #include "exams/comprehensive/comprehensive_answers.h"
+#include "exams/comprehensive/comprehensive_documents.h"
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/comprehensive/zhtreport.h"
 #include "exams/enter_navigation.h"
@@ -66,24 +67,24 @@ PaperDesign comprehensiveDesign()
     return design;
 }
 
-// The data texts of template k by label name (empty texts before a draw).
-QHash<QString, QString> templateTexts(const comprehensive::Templates &templates, int only = 0)
+// The names of template k's data labels ("LabzhT1(0)", ...).
+QStringList dataLabelNames(int k)
 {
+    const comprehensive::Templates none;
     QHash<QString, QString> texts;
     kinds::FieldTexts visitor(texts);
-    comprehensive::forEachTemplate(templates, [&](int k, const auto &t) {
-        if (only == 0 || k == only)
+    comprehensive::forEachTemplate(none, [&](int each, const auto &t) {
+        if (each == k)
             t.fields(visitor);
     });
-    return texts;
+    return texts.keys();
 }
 
 // What a template shows while its question document is missing: its number and its
 // data, plainly, so the paper still opens and can be answered.
 QString plainDocument(int k)
 {
-    const comprehensive::Templates none;
-    QStringList names = templateTexts(none, k).keys();
+    QStringList names = dataLabelNames(k);
     std::sort(names.begin(), names.end());
     QStringList fields;
     for (const QString &name : names)
@@ -420,11 +421,19 @@ void Frmzonghe::chainEnter()
 
 bool Frmzonghe::questionShown(int k) const { return drawn_ && paper_.composition.TemplateOnPaper(k); }
 
-QHash<QString, QString> Frmzonghe::questionFields(int k) const { return {{QStringLiteral("number"), LabBT(k - 1)}}; }
+QHash<QString, QString> Frmzonghe::questionFields(int k) const
+{
+    // The template's own labels, its number on the paper and the texts composed from
+    // its labels; no key.
+    QHash<QString, QString> fields = comprehensiveQuestionFields(paper_, k);
+    fields.insert(QStringLiteral("number"), LabBT(k - 1));
+    return fields;
+}
 
 bool Frmzonghe::answerOffered(int k) const { return comprehensiveWorkedAnswerBuilt(k); }
 
-QHash<QString, QString> Frmzonghe::documentFields() const { return templateTexts(paper_.templates); }
+// Each question's document is filled with its own template's texts (questionFields).
+QHash<QString, QString> Frmzonghe::documentFields() const { return {}; }
 
 ComprehensiveAnswers Frmzonghe::typedAnswers() const
 {

@@ -14,6 +14,7 @@
 #include "exams/proof/frmch4t18.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
+#include "platform/random.h"
 #include "shell/launchers.h"
 #include "shell/shared_state.h"
 #include "widgets/style.h"
@@ -228,6 +229,24 @@ TEST_P(Form40Test, BoxesFollowTheTypedRankAndCount)
     submit();
     draw();
     EXPECT_TRUE(disabledBetween(1, 87).empty());
+}
+
+// A coefficient of question 11 can be a fraction such as -163/158: every box is wide
+// enough for the widest right answer it is given over many papers.
+TEST_P(Form40Test, EveryBoxHoldsItsWidestRightAnswerOverAThousandPapers)
+{
+    platform::seedRandom(20261217);
+    for (int n = 0; n < 1000; ++n) {
+        Chapter4Paper paper;
+        generateChapter4Questions(paper);
+        const Chapter4Answers right = chapter4RightAnswers(paper);
+        for (int box = 1; box <= 87; ++box) {
+            const QString &text = right.TxtT2(box);
+            EXPECT_LE(QFontMetrics(form->TxtT2(box)->font()).horizontalAdvance(text),
+                      testsupport::textRoom(form->TxtT2(box)))
+                << "box " << box << " shows \"" << text.toStdString() << "\"";
+        }
+    }
 }
 
 TEST_P(Form40Test, EnterPassesOverDisabledBoxesAndStopsAtTheEnd)

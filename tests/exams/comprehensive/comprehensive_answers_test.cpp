@@ -9,6 +9,7 @@
 #include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/comprehensive/elementary_bank_answer.h"
+#include "exams/kinds/chapter4/working.h"
 #include "exams/kinds/chapter5/true_false.h"
 #include "exams/paper_satellites.h"
 #include "platform/random.h"
@@ -128,7 +129,7 @@ QStringList verdict(const QString &key)
     return {key.trimmed() == QLatin1String("1") ? QStringLiteral("正确") : QStringLiteral("不正确")};
 }
 
-// The working of a chapter-5 bank template's own question (templates 12 to 16).
+// The working of a bank template's own question (templates 8 to 10 and 12 to 16).
 QHash<QString, QString> bankWorkedFields(const ComprehensivePaper &paper, int k)
 {
     const comprehensive::Templates &t = paper.templates;
@@ -141,16 +142,31 @@ QHash<QString, QString> bankWorkedFields(const ComprehensivePaper &paper, int k)
         return kinds::workedFields(t.t14.question);
     case 15:
         return kinds::workedFields(t.t15.question);
-    default:
+    case 16:
         return kinds::workedFields(t.t16.question);
+    case 8:
+        return kinds::workedFields(t.t8.question);
+    case 9:
+        return kinds::workedFields(t.t9.question);
+    default:
+        return kinds::workedFields(t.t10.question);
     }
 }
 
-// The verdict of a chapter-5 bank statement as its worked answer words it.
+// The verdict of a chapter-5 bank statement (and chapter 4's question 4) as its worked
+// answer words it.
 QStringList statementVerdict(const QString &key)
 {
     return {key.trimmed() == QLatin1String("1") ? QStringLiteral("本题的说法是正确的")
                                                 : QStringLiteral("本题的说法是错误的")};
+}
+
+// The verdict of a chapter-4 bank statement of questions 1 and 2 as its worked answer
+// words it (question 4's says "说法", as chapter 5's do).
+QStringList conclusionVerdict(const QString &key)
+{
+    return {key.trimmed() == QLatin1String("1") ? QStringLiteral("本题的结论是正确的")
+                                                : QStringLiteral("本题的结论是错误的")};
 }
 
 using Expected = std::function<QStringList(const ComprehensivePaper &, const QHash<QString, QString> &)>;
@@ -188,6 +204,12 @@ const std::map<int, Expected> &expectations()
          [](const auto &, const auto &l) {
              return QStringList{QString(l.value(QStringLiteral("LabzhT7(0)"))).replace(QLatin1Char('*'), QChar(0xD7))};
          }},
+        {8, [](const auto &, const auto &l) { return conclusionVerdict(l.value(QStringLiteral("LabzhT8Jd(0)"))); }},
+        {9, [](const auto &, const auto &l) { return conclusionVerdict(l.value(QStringLiteral("LabzhT9Jd(0)"))); }},
+        {10, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT10Jd(0)"))); }},
+        {11, [](const auto &, const auto &l) {
+             return QStringList{joined(l, "LabzhT11", 1, 3), joined(l, "LabzhT11", 4, 6), joined(l, "LabzhT11", 7, 9)};
+         }},
         {12, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT12Jd(0)"))); }},
         {13, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT13Jd(0)"))); }},
         {14, [](const auto &, const auto &l) { return statementVerdict(l.value(QStringLiteral("LabzhT14Jd(0)"))); }},
@@ -210,6 +232,9 @@ const std::map<int, Expected> &expectations()
         {22, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT22Jd")) + "。"}; }},
         {23, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT23Jd"))}; }},
         {24, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT24Jd")) + "。"}; }},
+        {25, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT25Jd(1)"))}; }},
+        {26, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT26Jd", 0, 3)}; }},
+        {27, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT27Jd"))}; }},
         {28, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT28Jd(0)"))}; }},
         {29, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT29Jd(0)"))}; }},
         {30, [](const auto &, const auto &l) { return QStringList{"＝" + l.value(QStringLiteral("LabzhT30Jd"))}; }},
@@ -236,6 +261,12 @@ const std::map<int, Expected> &expectations()
                                          l.value(QStringLiteral("LabzhT40Jd(2)")))};
          }},
         {41, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT41", 0, 8)}; }},
+        {42, [](const auto &, const auto &l) {
+             return QStringList{l.value(QStringLiteral("LabzhT42Jd(0)")), l.value(QStringLiteral("LabzhT42Jd(1)"))};
+         }},
+        {43, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT43Jd", 3, 11)}; }},
+        {44, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT44Jd", 12, 20)}; }},
+        {45, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("range"))}; }},
         {46, [](const auto &, const auto &l) {
              return QStringList{joined(l, "LabzhT46", 0, 2), joined(l, "LabzhT46", 3, 5), joined(l, "LabzhT46", 6, 8),
                                 joined(l, "LabzhT46", 9, 11)};
@@ -265,9 +296,9 @@ TEST_F(ComprehensiveAnswers, EveryWorkedAnswerExplainsThisPapersQuestionUnderIts
                 EXPECT_TRUE(shown.contains(normalised(text)))
                     << "template " << k << " does not show " << qPrintable(text) << " in\n"
                     << qPrintable(shown);
-            // The chapter-5 banks explain the drawn statement by its number: the window
-            // shows the working of this paper's own question.
-            if (k >= 12 && k <= 16)
+            // The banks explain the drawn statement by its number: the window shows the
+            // working of this paper's own question.
+            if ((k >= 8 && k <= 10) || (k >= 12 && k <= 16))
                 EXPECT_EQ(w->shownFields(), bankWorkedFields(paper, k)) << k;
             // A new paper closes it.
             announceNewDraw(comprehensivePaperKey());
@@ -276,7 +307,8 @@ TEST_F(ComprehensiveAnswers, EveryWorkedAnswerExplainsThisPapersQuestionUnderIts
             ++checked;
         }
     }
-    EXPECT_GT(checked, 0);
+    // Every template has its worked answer, each opened on three papers.
+    EXPECT_EQ(checked, 3 * kTemplateCount);
 }
 
 // A window open for one paper's question is replaced when another paper's question
@@ -293,6 +325,28 @@ TEST_F(ComprehensiveAnswers, ASecondPaperReplacesTheFirstPapersWindow)
     AnswerForm *w = answerWindow(QStringLiteral("综合测试题第%1题解答").arg(second.composition.questionNumber(31)));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(shownText(w).contains(joined(labelsOf(second, 31), "LabzhT31Jd", 0, 8)));
+}
+
+// Template 33's worked answer restates the equation as the paper shows it: a zero E
+// term is left out there too.
+TEST_F(ComprehensiveAnswers, TemplateThirtyThreeShowsTheEquationAsThePaperDoes)
+{
+    platform::seedRandom(33);
+    for (int n = 0; n < 100000; ++n) {
+        ComprehensivePaper paper = drawComprehensivePaper();
+        if (!paper.composition.TemplateOnPaper(33)
+            || !paper.templates.t33.question.LabT21403.contains(QStringLiteral("A0E")))
+            continue;
+        const QString shownEquation = paper.templates.t33.LabzhT33()(0);
+        ASSERT_FALSE(shownEquation.contains(QStringLiteral("0E")));
+        showComprehensiveWorkedAnswer(paper, 33);
+        AnswerForm *w = answerWindow(QStringLiteral("综合测试题第%1题解答").arg(paper.composition.questionNumber(33)));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(shownText(w).contains(normalised(shownEquation))) << qPrintable(shownText(w));
+        EXPECT_FALSE(shownText(w).contains(QStringLiteral("0E"))) << qPrintable(shownText(w));
+        return;
+    }
+    FAIL() << "no paper with a zero E term";
 }
 
 // Template 5's own bank: every statement has its reason, and the verdict follows the key.
@@ -313,13 +367,17 @@ TEST_F(ComprehensiveAnswers, EveryBankStatementIsExplained)
     EXPECT_THROW(elementaryBankReason(16), std::out_of_range);
 }
 
-// Templates without a worked answer yet open nothing.
-TEST_F(ComprehensiveAnswers, ATemplateWithoutAWorkedAnswerOpensNothing)
+// Numbers that are no template, and templates this paper does not hold, open nothing.
+TEST_F(ComprehensiveAnswers, ATemplateOffThePaperOrNoTemplateOpensNothing)
 {
     EXPECT_FALSE(comprehensiveWorkedAnswerBuilt(0));
     EXPECT_FALSE(comprehensiveWorkedAnswerBuilt(47));
     const ComprehensivePaper paper = paperHolding(1, 5);
     showComprehensiveWorkedAnswer(paper, 47);
+    showComprehensiveWorkedAnswer(paper, 0);
+    for (int k = 1; k <= kTemplateCount; ++k)
+        if (!paper.composition.TemplateOnPaper(k))
+            showComprehensiveWorkedAnswer(paper, k);
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible() && qobject_cast<AnswerForm *>(widget)) << qPrintable(widget->windowTitle());
 }

@@ -7,8 +7,10 @@
 #include "support/paper_fixture.h"
 
 #include "exams/comprehensive/comprehensive_answers.h"
+#include "exams/comprehensive/comprehensive_documents.h"
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/comprehensive/frmzonghe.h"
+#include "exams/comprehensive/zhtreport.h"
 #include "exams/paper_satellites.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
@@ -19,6 +21,7 @@
 #include "widgets/style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +45,15 @@ class ComprehensiveSatellite : public platform::Form {
 public:
     ComprehensiveSatellite() { unloadOnNewDraw(this, comprehensivePaperKey()); }
 };
+
+// The shown top-level window with that title, or nullptr.
+QWidget *shownWindowTitled(const QString &title)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == title)
+            return window;
+    return nullptr;
+}
 
 class FrmzongheTest : public testsupport::PaperFixture<Frmzonghe> {
 protected:
@@ -145,8 +157,9 @@ TEST_P(FrmzongheTest, ADrawShowsFifteenQuestionsNumberedInTemplateOrderUnderThei
             ASSERT_NE(firstOfSection[s], 0);
             EXPECT_TRUE(captions[s]->isVisibleTo(form));
             EXPECT_LT(captions[s]->y(), form->FrameT(firstOfSection[s])->y());
-            if (s > 0)
+            if (s > 0) {
                 EXPECT_GT(captions[s]->y(), form->FrameT(lastOfSection[s - 1])->y());
+            }
         }
         const shell::SharedState &s = shell::shared();
         for (int a = 1; a <= kAreaCount; ++a) {
@@ -177,19 +190,15 @@ TEST_P(FrmzongheTest, ARightSheetEarnsEveryDrawnTemplatesPointsAndIsStoredAsTest
                 continue;
             const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
             for (int i = row.firstBox; i < row.firstBox + row.boxCount; ++i) {
-                if (!form->TxtT2(i)->isEnabled())
+                if (!form->TxtT2(i)->isEnabled()) {
                     EXPECT_EQ(backColour(form->TxtT2(i)), Grey) << i;
-                else if (k != 39 || i < 137 || i > 140) // template 39's third vector is never read
+                } else if (k != 39 || i < 137 || i > 140) { // template 39's third vector is never read
                     EXPECT_EQ(backColour(form->TxtT2(i)), Green) << k << " box " << i;
+                }
             }
         }
         EXPECT_EQ(total, rightTotal());
-        // Every template on the paper has its generator and scorer: a full paper is 100.
-        bool allBuilt = true;
-        for (int slot = 1; slot <= kSlotCount; ++slot)
-            allBuilt = allBuilt && templateBuilt(c.DrawnTemplates(slot));
-        if (allBuilt)
-            EXPECT_EQ(total, 100);
+        EXPECT_EQ(total, 100);
         EXPECT_EQ(form->Label34->text(), QString::number(total));
         EXPECT_EQ(s.TestTotalScore, total);
         for (int a = 1; a <= kAreaCount; ++a) {
@@ -217,8 +226,9 @@ TEST_P(FrmzongheTest, QuestionScoresFollowTheNumbersOnThePaper)
     const shell::SharedState &s = shell::shared();
     const ComprehensiveComposition &c = form->paper().composition;
     for (int k = 1; k <= kTemplateCount; ++k)
-        if (c.TemplateOnPaper(k))
+        if (c.TemplateOnPaper(k)) {
             EXPECT_EQ(s.QuestionScores(c.questionNumber(k)), s.ComprehensiveScores(k)) << k;
+        }
 }
 
 TEST_P(FrmzongheTest, TheStoredBestAttemptAndItsPercentagesChangeOnlyForAHigherTotal)
@@ -422,10 +432,69 @@ TEST_P(FrmzongheTest, AnswerButtonsSetTheTemplatesFlagAndANewPaperClearsThem)
     form->CmdT2(drawn)->click();
     settle();
     EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(drawn), -1);
+    if (comprehensiveWorkedAnswerBuilt(drawn)) {
+        EXPECT_NE(
+            shownWindowTitled(drawn == 46 ? QStringLiteral("综合题15题解答") : QStringLiteral("综合测试题第15题解答")),
+            nullptr);
+    }
     draw();
     EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(drawn), 0);
     for (int k = 1; k <= kTemplateCount; ++k)
         EXPECT_EQ(shell::shared().ComprehensiveScores(k), 0);
+}
+
+TEST_P(FrmzongheTest, EveryDrawnQuestionsButtonOpensItsWorkedAnswerUnderItsNumber)
+{
+    for (int n = 0; n < 4; ++n) {
+        draw();
+        submit();
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            if (!onPaper(k))
+                continue;
+            // A template whose worked answer is not there yet offers no button.
+            ASSERT_EQ(form->CmdT2(k)->isVisibleTo(form), comprehensiveWorkedAnswerBuilt(k)) << k;
+            if (!comprehensiveWorkedAnswerBuilt(k))
+                continue;
+            QTest::mouseClick(form->CmdT2(k), Qt::LeftButton);
+            settle();
+            const QString title =
+                k == 46 ? QStringLiteral("综合题15题解答")
+                        : QStringLiteral("综合测试题第%1题解答").arg(form->paper().composition.questionNumber(k));
+            EXPECT_NE(shownWindowTitled(title), nullptr) << k;
+        }
+    }
+}
+
+TEST_P(FrmzongheTest, TheAnalysisButtonOpensTheAnalysisOfThisSubmission)
+{
+    draw();
+    form->typeAnswers(comprehensiveRightAnswers(form->paper()));
+    submit();
+    QTest::mouseClick(form->Command15, Qt::LeftButton);
+    settle();
+    EXPECT_NE(platform::peek<zhtreport>(), nullptr);
+    EXPECT_NE(shownWindowTitled(QStringLiteral("综合测试题成绩分析报告")), nullptr);
+    // A new paper closes it.
+    draw();
+    EXPECT_EQ(platform::peek<zhtreport>(), nullptr);
+}
+
+TEST_P(FrmzongheTest, EachQuestionShowsItsOwnDocumentWithItsNumber)
+{
+    for (int n = 0; n < 4; ++n) {
+        draw();
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            if (!onPaper(k))
+                continue;
+            QFile file(comprehensiveQuestionPath(k));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << k;
+            EXPECT_EQ(form->questionTexts(k)->templateText(), QString::fromUtf8(file.readAll())) << k;
+            const QString shown = form->questionTexts(k)->toPlainText().trimmed();
+            EXPECT_TRUE(shown.startsWith(form->LabBT(k - 1))) << k << ": " << shown.left(40).toStdString();
+            EXPECT_FALSE(shown.contains(QStringLiteral("{{"))) << k;
+        }
+        submit();
+    }
 }
 
 TEST_P(FrmzongheTest, AfterSubmissionTheBoxesOnlyShowWhatWasMarked)
@@ -453,19 +522,6 @@ TEST_P(FrmzongheTest, ANewPaperClosesTheWindowsThatExplainThePreviousOne)
     EXPECT_EQ(loadedComprehensivePaper(), &form->paper());
 }
 
-// The width a line edit has for its text: its width less the frame and the margins
-// it keeps on either side of the text.
-int textRoom(const QLineEdit *box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins margins = box->textMargins();
-    constexpr int lineEditMargin = 2;
-    return text.width() - margins.left() - margins.right() - 2 * lineEditMargin;
-}
-
 TEST_P(FrmzongheTest, EveryBoxHoldsItsWidestRightAnswerOverAThousandPapers)
 {
     platform::seedRandom(20261217);
@@ -483,7 +539,7 @@ TEST_P(FrmzongheTest, EveryBoxHoldsItsWidestRightAnswerOverAThousandPapers)
         }
     }
     for (int box = 1; box <= kBoxCount; ++box)
-        EXPECT_LE(widest[box], textRoom(form->TxtT2(box)))
+        EXPECT_LE(widest[box], testsupport::textRoom(form->TxtT2(box)))
             << "box " << box << " shows \"" << widestText[box].toStdString() << "\"";
 }
 
