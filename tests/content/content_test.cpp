@@ -142,7 +142,7 @@ TEST(Content, EveryFormulaIsRenderedFromItsCurrentTex)
 const char *const TypesetFolders[] = {
     "exams/chapter3/answers",         "exams/chapter3/form30",          "exams/proof/frmch3t18_1",
     "exams/proof/frmch3t18_2",        "exams/proof/frmch3t18_3",        "exams/chapter5/answers",
-    "exams/chapter5/form50",          "exams/comprehensive/frmzonghe",
+    "exams/chapter5/form50",          "exams/comprehensive/frmzonghe",  "exams/comprehensive/answers",
 };
 
 // The text a reader sees of a document, without tags, fields and the hints that show
