@@ -143,6 +143,8 @@ const char *const TypesetFolders[] = {
     "exams/chapter3/answers",         "exams/chapter3/form30",          "exams/proof/frmch3t18_1",
     "exams/proof/frmch3t18_2",        "exams/proof/frmch3t18_3",        "exams/chapter5/answers",
     "exams/chapter5/form50",          "exams/comprehensive/frmzonghe",  "exams/comprehensive/answers",
+    "exams/proof/frmch5t18_1",        "exams/proof/frmch5t18_2",        "exams/proof/frmch5t18_3",
+    "exams/proof/frmch5t18_4",        "exams/proof/frmch5t18_5",
 };
 
 // The text a reader sees of a document, without tags, fields and the hints that show
