@@ -104,7 +104,7 @@ void addLetters(QHash<QString, QString> &fields)
 }
 
 // A letter with a subscript or an exponent, in the face of the formula pictures; an
-// exponent ("-1", "T", "*") is set upright, as the paper prints it.
+// exponent ("-1", "T", "*") is set upright, as the paper prints it; Qt sets a superscript smaller than its face size.
 QString subscripted(const QString &letter, const QString &index)
 {
     return math(letter) + QStringLiteral("<sub>") + math(platform::trimSpaces(index)) + QStringLiteral("</sub>");
@@ -112,7 +112,7 @@ QString subscripted(const QString &letter, const QString &index)
 
 QString exponent(const QString &text)
 {
-    return QStringLiteral("<sup><span style=\"font-family:'%1'\">%2</span></sup>")
+    return QStringLiteral("<sup><span style=\"font-family:'%1'; font-size:18px\">%2</span></sup>")
         .arg(widgets::mathFamily(), QuestionDocument::mathHtml(platform::trimSpaces(text), false));
 }
 
