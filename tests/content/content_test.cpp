@@ -144,7 +144,7 @@ const char *const TypesetFolders[] = {
     "exams/proof/frmch3t18_2",        "exams/proof/frmch3t18_3",        "exams/chapter5/answers",
     "exams/chapter5/form50",          "exams/comprehensive/frmzonghe",  "exams/comprehensive/answers",
     "exams/proof/frmch5t18_1",        "exams/proof/frmch5t18_2",        "exams/proof/frmch5t18_3",
-    "exams/proof/frmch5t18_4",        "exams/proof/frmch5t18_5",
+    "exams/proof/frmch5t18_4",        "exams/proof/frmch5t18_5",        "exams/chapter1/form0",
 };
 
 // The text a reader sees of a document, without tags, fields and the hints that show
