@@ -558,4 +558,19 @@ void PaperWindow::scrollTo(int value)
     }
 }
 
+void PaperWindow::followCount(platform::ControlArray<QLineEdit> &boxes, int first, int last,
+                              const std::vector<int> &unused)
+{
+    for (int i = first; i <= last; ++i) {
+        QLineEdit *box = boxes(i);
+        box->setEnabled(true);
+        widgets::setBackColour(box, widgets::blankColour());
+    }
+    for (int i : unused) {
+        QLineEdit *box = boxes(i);
+        box->setEnabled(false);
+        widgets::setBackColour(box, QColor(200, 200, 200));
+    }
+}
+
 } // namespace exams

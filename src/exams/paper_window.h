@@ -218,6 +218,10 @@ protected:
     static constexpr int ButtonHeight = 420;
     // A white answer box.
     static QLineEdit *answerBox(QWidget *panel, int widthTwips = CellWidth);
+    // A typed count decides which boxes of a grid are needed: re-enables and whitens
+    // boxes(first) .. boxes(last), then greys and disables those in `unused`.
+    static void followCount(platform::ControlArray<QLineEdit> &boxes, int first, int last,
+                            const std::vector<int> &unused);
     // A rich-text label in the paper's face.
     static QLabel *panelLabel(const QString &html, QWidget *panel);
     // A button in the test windows' colour.

@@ -176,10 +176,10 @@ Form40::Form40() : PaperWindow(chapter4Design())
 
     // Boxes 24 and 72 hold a count that decides which boxes after them are needed.
     connect(TxtT2(24), &QLineEdit::textChanged, this, [this](const QString &text) {
-        followCount(25, 55, boxesUnusedByRank(static_cast<int>(arith::NumericRounded(text.toStdString()))));
+        followCount(TxtT2, 25, 55, boxesUnusedByRank(static_cast<int>(arith::NumericRounded(text.toStdString()))));
     });
     connect(TxtT2(72), &QLineEdit::textChanged, this, [this](const QString &text) {
-        followCount(56, 67, boxesUnusedByCount(static_cast<int>(arith::NumericRounded(text.toStdString()))));
+        followCount(TxtT2, 56, 67, boxesUnusedByCount(static_cast<int>(arith::NumericRounded(text.toStdString()))));
     });
 
     // The order boxes check what is typed.
@@ -194,20 +194,6 @@ Form40::Form40() : PaperWindow(chapter4Design())
                 platform::msgBox(QStringLiteral("您输入的语句序号超出范围，请更正！！"));
         });
         connect(CmdCh4ZMT(v), &QPushButton::clicked, this, [v] { showChapter4Proof(v); });
-    }
-}
-
-void Form40::followCount(int first, int last, const std::vector<int> &unused)
-{
-    for (int i = first; i <= last; ++i) {
-        QLineEdit *box = TxtT2(i);
-        box->setEnabled(true);
-        widgets::setBackColour(box, widgets::blankColour());
-    }
-    for (int i : unused) {
-        QLineEdit *box = TxtT2(i);
-        box->setEnabled(false);
-        widgets::setBackColour(box, QColor(200, 200, 200));
     }
 }
 

@@ -91,8 +91,6 @@ protected:
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
-    // Re-enables and whitens `first`..`last`, then greys and disables `unused`.
-    void followCount(int first, int last, const std::vector<int> &unused);
 
     Chapter4Paper paper_;
 };

@@ -174,23 +174,9 @@ Frmzonghe::Frmzonghe() : PaperWindow(comprehensiveDesign())
     // Box 96 holds the rank of template 38 and box 128 the count of template 39; each
     // decides which boxes after it are needed.
     connect(TxtT2(96), &QLineEdit::textChanged, this,
-            [this](const QString &text) { followCount(97, 127, boxesUnusedByRank(typedCount(text))); });
+            [this](const QString &text) { followCount(TxtT2, 97, 127, boxesUnusedByRank(typedCount(text))); });
     connect(TxtT2(128), &QLineEdit::textChanged, this,
-            [this](const QString &text) { followCount(129, 140, boxesUnusedByCount(typedCount(text))); });
-}
-
-void Frmzonghe::followCount(int first, int last, const std::vector<int> &unused)
-{
-    for (int i = first; i <= last; ++i) {
-        QLineEdit *box = TxtT2(i);
-        box->setEnabled(true);
-        widgets::setBackColour(box, widgets::blankColour());
-    }
-    for (int i : unused) {
-        QLineEdit *box = TxtT2(i);
-        box->setEnabled(false);
-        widgets::setBackColour(box, QColor(200, 200, 200));
-    }
+            [this](const QString &text) { followCount(TxtT2, 129, 140, boxesUnusedByCount(typedCount(text))); });
 }
 
 void Frmzonghe::buildAnswerPanel(int k, QWidget *panel)

@@ -101,8 +101,6 @@ protected:
     bool answerOffered(int k) const override;
 
 private:
-    // Re-enables and whitens first..last, then greys and disables `unused`.
-    void followCount(int first, int last, const std::vector<int> &unused);
     // Enter runs through the boxes of the templates on the paper, in box order.
     void chainEnter();
 
