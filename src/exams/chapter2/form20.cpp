@@ -6,9 +6,11 @@
 #include "exams/paper_boxes.h"
 #include "exams/question_document.h"
 #include "exams/typed_characters.h"
+#include "platform/text.h"
 #include "platform/message_box.h"
 #include "shell/shared_state.h"
 #include "widgets/math_widgets.h"
+#include "widgets/style.h"
 
 #include <QFrame>
 #include <QHash>
@@ -251,9 +253,34 @@ void Form20::afterGenerate()
     });
 }
 
+namespace {
+
+// Mathematics in the face of the formula pictures; an exponent ("-1", "T", "*", "3") is
+// set upright at the face's size, which Qt makes smaller as a superscript.
+QString math(const QString &text) { return QuestionDocument::formulaHtml(platform::trimSpaces(text)); }
+
+QString exponent(const QString &text)
+{
+    return QStringLiteral("<sup><span style=\"font-family:'%1'; font-size:18px\">%2</span></sup>")
+        .arg(widgets::mathFamily(), QuestionDocument::mathHtml(platform::trimSpaces(text), false));
+}
+
+} // namespace
+
 QHash<QString, QString> Form20::documentFields() const
 {
     QHash<QString, QString> fields = chapter2VisibleTexts(paper_);
+    // The formulas whose exponents are the paper's own: (AB)^p = X^p Y^p, |kA^-1| or
+    // |kA*| (k = 1 written as nothing), and |A^n|.
+    fields.insert(QStringLiteral("productPower"), math(QStringLiteral("(AB)")) + exponent(paper_.LabT2303)
+                                                      + QuestionDocument::formulaHtml(QStringLiteral(" = "))
+                                                      + math(paper_.LabT2305) + exponent(paper_.LabT2306)
+                                                      + math(paper_.LabT2307) + exponent(paper_.LabT2308));
+    fields.insert(QStringLiteral("scaledDeterminant"),
+                  math(QStringLiteral("|") + paper_.LabT2706.trimmed() + QStringLiteral("A"))
+                      + exponent(paper_.LabT2708) + math(QStringLiteral("|")));
+    fields.insert(QStringLiteral("determinantOfPower"),
+                  math(QStringLiteral("|A")) + exponent(paper_.LabT21504) + math(QStringLiteral("|")));
     // The blocks' fixed zeros are part of the matrix as shown.
     for (int i : {2, 3, 6, 7, 8, 9, 12, 13})
         if (paper_.LabT21502(i).trimmed().isEmpty())

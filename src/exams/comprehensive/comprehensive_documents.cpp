@@ -4,6 +4,8 @@
 #include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/question_document.h"
+#include "platform/text.h"
+#include "widgets/style.h"
 
 #include <QRegularExpression>
 
@@ -101,6 +103,55 @@ void addLetters(QHash<QString, QString> &fields)
     }
 }
 
+// A letter with a subscript or an exponent, in the face of the formula pictures; an
+// exponent ("-1", "T", "*") is set upright, as the paper prints it; Qt sets a superscript smaller than its face size.
+QString subscripted(const QString &letter, const QString &index)
+{
+    return math(letter) + QStringLiteral("<sub>") + math(platform::trimSpaces(index)) + QStringLiteral("</sub>");
+}
+
+QString exponent(const QString &text)
+{
+    return QStringLiteral("<sup><span style=\"font-family:'%1'; font-size:18px\">%2</span></sup>")
+        .arg(widgets::mathFamily(), QuestionDocument::mathHtml(platform::trimSpaces(text), false));
+}
+
+// The formulas whose subscripts and exponents are the paper's own numbers.
+void addComposedFormulas(QHash<QString, QString> &fields, const QHash<QString, QString> &labels, int k)
+{
+    switch (k) {
+    case 1: // a_{m1} A_{n1} + a_{m2} A_{n2} + a_{m3} A_{n3}
+        fields.insert(QStringLiteral("cofactorSum"),
+                      subscripted(QStringLiteral("a"), item(labels, "LabzhT1", 0))
+                          + subscripted(QStringLiteral("A"), item(labels, "LabzhT1", 1)) + math(QStringLiteral(" + "))
+                          + subscripted(QStringLiteral("a"), item(labels, "LabzhT1", 2))
+                          + subscripted(QStringLiteral("A"), item(labels, "LabzhT1", 3)) + math(QStringLiteral(" + "))
+                          + subscripted(QStringLiteral("a"), item(labels, "LabzhT1", 4))
+                          + subscripted(QStringLiteral("A"), item(labels, "LabzhT1", 5)));
+        break;
+    case 3: // (AB)^p = X^p Y^p
+        fields.insert(
+            QStringLiteral("productPower"),
+            math(QStringLiteral("(AB)")) + exponent(item(labels, "LabzhT3", 0)) + math(QStringLiteral(" = "))
+                + math(platform::trimSpaces(item(labels, "LabzhT3", 1))) + exponent(item(labels, "LabzhT3", 2))
+                + math(platform::trimSpaces(item(labels, "LabzhT3", 3))) + exponent(item(labels, "LabzhT3", 4)));
+        break;
+    case 18: // a_{1j1} a_{2j2} a_{3j3}
+        fields.insert(QStringLiteral("term"), subscripted(QStringLiteral("a"), item(labels, "LabzhT18", 0))
+                                                  + subscripted(QStringLiteral("a"), item(labels, "LabzhT18", 1))
+                                                  + subscripted(QStringLiteral("a"), item(labels, "LabzhT18", 2)));
+        break;
+    case 20: // |m A^-1| or |m A*|, the factor 1 written as nothing
+        fields.insert(
+            QStringLiteral("scaledDeterminant"),
+            math(QStringLiteral("|") + platform::trimSpaces(item(labels, "LabzhT20", 2)) + QStringLiteral("A"))
+                + exponent(item(labels, "LabzhT20", 3)) + math(QStringLiteral("|")));
+        break;
+    default:
+        break;
+    }
+}
+
 // The chapter-5 templates' statements set exactly as chapter 5 sets them: the chapter's
 // document fields worked out on a chapter-5 paper that holds this template's question.
 template <class Kind> QHash<QString, QString> chapter5Fields(const Kind &question)
@@ -128,6 +179,7 @@ QHash<QString, QString> comprehensiveQuestionFields(const ComprehensivePaper &pa
     const int number = k >= 1 && k <= kTemplateCount ? paper.composition.questionNumber(k) : 0;
     fields.insert(QStringLiteral("number"), number > 0 ? QString::number(number) + QLatin1Char('.') : QString());
     addLetters(fields);
+    addComposedFormulas(fields, labels.shown, k);
     switch (k) {
     case 22:
         fields.insert(QStringLiteral("columnOperation"),
