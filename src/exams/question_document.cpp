@@ -68,6 +68,21 @@ QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
 
 QString QuestionDocument::formulaHtml(const QString &text) { return inFormulaFace(mathHtml(text)); }
 
+QString QuestionDocument::formulaGreekHtml(const QString &text)
+{
+    QString html = formulaHtml(text);
+    for (char32_t c = 0x03B1; c <= 0x03C9; ++c) {
+        const QString letter = QString::fromUcs4(&c, 1);
+        if (!html.contains(letter))
+            continue;
+        // Mathematical italic small alpha and its followers, in the order of the Greek block.
+        const char32_t slanted = 0x1D6FC + (c - 0x03B1);
+        html.replace(letter, QStringLiteral("<span style=\"font-family:'Latin Modern Math'; font-style:normal\">")
+                                 + QString::fromUcs4(&slanted, 1) + QStringLiteral("</span>"));
+    }
+    return html;
+}
+
 QString QuestionDocument::sizeHtml(const QString &text)
 {
     QString compact = text;
@@ -94,9 +109,10 @@ QString QuestionDocument::matrixHtml(int rows, int cols, const QStringList &cell
         for (int c = 0; c < cols; ++c) {
             const int k = r * cols + c;
             const QString cell = k < cells.size() ? cells[k] : QString();
-            html += QStringLiteral(
-                        "<td align=\"right\" style=\"white-space:nowrap; padding-left:6px; padding-right:6px; %1\">%2</td>")
-                        .arg(FormulaFaceStyle, cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
+            html +=
+                QStringLiteral(
+                    "<td align=\"right\" style=\"white-space:nowrap; padding-left:6px; padding-right:6px; %1\">%2</td>")
+                    .arg(FormulaFaceStyle, cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
         }
         html += bracketCell(false, r) + QStringLiteral("</tr>");
     }
@@ -131,7 +147,8 @@ QStringList expandNames(const QStringList &names)
 QString systemRowHtml(const QString &text)
 {
     if (!text.contains(QLatin1Char('\t')))
-        return QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>").arg(FormulaFaceStyle, QuestionDocument::mathHtml(text));
+        return QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>")
+            .arg(FormulaFaceStyle, QuestionDocument::mathHtml(text));
     const QStringList cells = text.split(QLatin1Char('\t'));
     QString row = QStringLiteral("<tr>");
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -143,7 +160,8 @@ QString systemRowHtml(const QString &text)
         else if (cell == QLatin1String("="))
             padding = QStringLiteral("; padding-left:5px; padding-right:5px");
         row += QStringLiteral("<td align=\"%1\" style=\"white-space:nowrap; %2%3\">%4</td>")
-                   .arg(last ? QStringLiteral("left") : QStringLiteral("right"), FormulaFaceStyle, padding, QuestionDocument::mathHtml(cell));
+                   .arg(last ? QStringLiteral("left") : QStringLiteral("right"), FormulaFaceStyle, padding,
+                        QuestionDocument::mathHtml(cell));
     }
     return row + QStringLiteral("</tr>");
 }

@@ -44,6 +44,10 @@ public:
     static QString mathHtml(const QString &text, bool italicLetters = true);
     // mathHtml() in the face and size of the formula pictures, as a {{Name}} field.
     static QString formulaHtml(const QString &text);
+    // formulaHtml() with each small Greek letter slanted from the mathematics face, as
+    // the formula pictures set it (the formula face itself has no Greek, and a
+    // fallback face would show it upright and in another weight).
+    static QString formulaGreekHtml(const QString &text);
     static QString sizeHtml(const QString &text);
     static QString matrixHtml(int rows, int cols, const QStringList &cells, bool bars = false);
 

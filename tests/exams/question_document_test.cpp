@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QString>
 
@@ -70,8 +73,8 @@ TEST(QuestionDocument, FieldLanguage)
     EXPECT_TRUE(e1 >= 0 && e1 < e2) << qPrintable(system);
     // Tab-separated terms stand one a cell, so the unknowns of the equations line up;
     // the signs have their spaces, the right side is set to the left.
-    const QString aligned = QuestionDocument::filledHtml(
-        QStringLiteral("{{system T}}"), {{QStringLiteral("T"), QStringLiteral("2x\t-\ty\t=\t-5")}});
+    const QString aligned = QuestionDocument::filledHtml(QStringLiteral("{{system T}}"),
+                                                         {{QStringLiteral("T"), QStringLiteral("2x\t-\ty\t=\t-5")}});
     EXPECT_EQ(aligned.count(QStringLiteral("<td align=")), 5) << qPrintable(aligned);
     EXPECT_TRUE(aligned.contains(QStringLiteral("padding-left:4px; padding-right:4px\">") + minus + "</td>"))
         << qPrintable(aligned);
@@ -102,3 +105,20 @@ TEST(QuestionDocument, SizesAndPlainTextHelpers)
 }
 
 } // namespace
+
+// The formula face has no Greek: a Greek letter filled in at run time is slanted from
+// the mathematics face, which has the glyph, so it does not fall back to an upright
+// face of another weight.
+TEST(QuestionDocument, GreekFilledInIsSetFromTheMathematicsFace)
+{
+    const QString html = exams::QuestionDocument::formulaGreekHtml(QStringLiteral("λ"));
+    const char32_t slantedLambda = 0x1D706;
+    EXPECT_TRUE(html.contains(QString::fromUcs4(&slantedLambda, 1))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("λ")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Latin Modern Math")));
+    EXPECT_EQ(exams::QuestionDocument::formulaGreekHtml(QStringLiteral("A")),
+              exams::QuestionDocument::formulaHtml(QStringLiteral("A")));
+    if (QFontDatabase::families().contains(QStringLiteral("Latin Modern Math"))) {
+        EXPECT_TRUE(QFontMetrics(QFont(QStringLiteral("Latin Modern Math"))).inFontUcs4(slantedLambda));
+    }
+}

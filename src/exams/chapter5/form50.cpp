@@ -61,11 +61,8 @@ PaperDesign chapter5Design()
     return design;
 }
 
-// Mathematics in the face of the formula pictures; λ slanted as the pictures set it.
-QString math(const QString &text)
-{
-    return QuestionDocument::formulaHtml(text).replace(QStringLiteral("λ"), QStringLiteral("<i>λ</i>"));
-}
+// Mathematics in the face of the formula pictures, Greek slanted as the pictures set it.
+QString math(const QString &text) { return QuestionDocument::formulaGreekHtml(text); }
 
 // One term of a form: its shown coefficient ("+3", "-", "", " + c", or "-1" and "1",
 // shown as "-" and "") and its variable with an exponent. The first term keeps only a minus; later ones stand behind a
@@ -179,10 +176,10 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
                                                  {q15.LabT2902(44), "xz", false},
                                                  {q15.LabT2902(46), "yz", false}}));
     f.insert(QStringLiteral("eigenvalues14"),
-             math(QStringLiteral("λ") + QChar(0x2081)) + QStringLiteral(" = ") + math(p.LabT21401(1))
-                 + QStringLiteral("，") + math(QStringLiteral("λ") + QChar(0x2082)) + QStringLiteral(" = ")
-                 + math(p.LabT21401(3)) + QStringLiteral("，") + math(QStringLiteral("λ") + QChar(0x2083))
-                 + QStringLiteral(" = ") + math(p.LabT21401(4)));
+             f.value(QStringLiteral("lambda1")) + QStringLiteral(" = ") + math(p.LabT21401(1)) + QStringLiteral("，")
+                 + f.value(QStringLiteral("lambda2")) + QStringLiteral(" = ") + math(p.LabT21401(3))
+                 + QStringLiteral("，") + math(QStringLiteral("λ")) + QStringLiteral("<sub>")
+                 + math(QStringLiteral("3")) + QStringLiteral("</sub> = ") + math(p.LabT21401(4)));
     f.insert(QStringLiteral("vector14a"), vectorHtml(items(p.LabT21401, 10, 12)));
     f.insert(QStringLiteral("vector14b"), vectorHtml(items(p.LabT21401, 13, 15)));
     // Question 18, variants 4 and 5: A² + cA + dE = O and A² + 2kA + (k² − 1)E = O.

@@ -50,10 +50,7 @@ QString item(const QHash<QString, QString> &labels, const char *name, int i)
 }
 
 // Mathematics in the face of the formula pictures.
-QString math(const QString &text)
-{
-    return QuestionDocument::formulaHtml(text).replace(QStringLiteral("λ"), QStringLiteral("<i>λ</i>"));
-}
+QString math(const QString &text) { return QuestionDocument::formulaGreekHtml(text); }
 
 // "再将 B 的第 4 列乘以 5" or "再交换 B 的第 6 列和第 8 列", the numbers set as mathematics
 // and B the document's own picture of the letter.
