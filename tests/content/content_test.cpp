@@ -30,10 +30,7 @@
 namespace {
 
 // The repository, as the build names it (a compiler cache may make __FILE__ relative).
-QDir repository()
-{
-    return QDir(QString::fromUtf8(KESTRUM_SOURCE_DIR));
-}
+QDir repository() { return QDir(QString::fromUtf8(KESTRUM_SOURCE_DIR)); }
 
 QStringList resources(const QString &pattern)
 {
@@ -97,7 +94,8 @@ TEST(Content, EveryDocumentsPicturesAreBesideIt)
         const QString dir = QFileInfo(path).path();
         for (auto it = img.globalMatch(readText(path)); it.hasNext();) {
             const QString source = it.next().captured(1);
-            EXPECT_TRUE(QFile::exists(dir + QLatin1Char('/') + source)) << qPrintable(path) << ": " << qPrintable(source);
+            EXPECT_TRUE(QFile::exists(dir + QLatin1Char('/') + source))
+                << qPrintable(path) << ": " << qPrintable(source);
         }
         for (const QString &source : view.imageSources()) {
             const QImage image = view.loadImage(source);
@@ -140,13 +138,15 @@ TEST(Content, EveryFormulaIsRenderedFromItsCurrentTex)
 // markup and no mathematics in the text itself, only pictures of typeset formulas and the
 // fields the paper fills at run time. A field's text may stand as a subscript.
 const char *const TypesetFolders[] = {
-    "exams/chapter3/answers",         "exams/chapter3/form30",          "exams/proof/frmch3t18_1",
-    "exams/proof/frmch3t18_2",        "exams/proof/frmch3t18_3",        "exams/chapter5/answers",
-    "exams/chapter5/form50",          "exams/comprehensive/frmzonghe",  "exams/comprehensive/answers",
-    "exams/proof/frmch5t18_1",        "exams/proof/frmch5t18_2",        "exams/proof/frmch5t18_3",
-    "exams/proof/frmch5t18_4",        "exams/proof/frmch5t18_5",        "exams/chapter1/form0",
-    "exams/proof/frmch2t18",          "exams/chapter2/form20",          "exams/chapter2/answers",
-    "exams/chapter1/answers",
+    "exams/chapter3/answers",      "exams/chapter3/form30",   "exams/proof/frmch3t18_1",
+    "exams/proof/frmch3t18_2",     "exams/proof/frmch3t18_3", "exams/chapter5/answers",
+    "exams/chapter4/answers",      "exams/chapter4/form40",   "exams/proof/frmch4t18_1",
+    "exams/proof/frmch4t18_2",     "exams/proof/frmch4t18_3", "exams/proof/frmch4t18_4",
+    "exams/proof/frmch4t18_5",     "exams/chapter5/form50",   "exams/comprehensive/frmzonghe",
+    "exams/comprehensive/answers", "exams/proof/frmch5t18_1", "exams/proof/frmch5t18_2",
+    "exams/proof/frmch5t18_3",     "exams/proof/frmch5t18_4", "exams/proof/frmch5t18_5",
+    "exams/chapter1/form0",        "exams/proof/frmch2t18",   "exams/chapter2/form20",
+    "exams/chapter2/answers",      "exams/chapter1/answers",
 };
 
 // The text a reader sees of a document, without tags, fields and the hints that show
@@ -201,8 +201,8 @@ QString withFormulasAsTex(const QString &path)
     for (auto it = img.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         out += html.mid(last, m.capturedStart() - last);
-        out += QLatin1Char('$') + renderedFrom(dir + QLatin1Char('/') + m.captured(1) + QStringLiteral(".svg")) +
-               QLatin1Char('$');
+        out += QLatin1Char('$') + renderedFrom(dir + QLatin1Char('/') + m.captured(1) + QStringLiteral(".svg"))
+               + QLatin1Char('$');
         last = m.capturedEnd();
     }
     return out + html.mid(last);
@@ -250,7 +250,8 @@ TEST(Content, EveryContentPathInTheProgramExists)
                 }
                 ++checked;
                 if (!folder) {
-                    EXPECT_TRUE(QFile::exists(path)) << qPrintable(src.relativeFilePath(file)) << ": " << qPrintable(path);
+                    EXPECT_TRUE(QFile::exists(path))
+                        << qPrintable(src.relativeFilePath(file)) << ": " << qPrintable(path);
                 }
             }
         }
@@ -276,7 +277,8 @@ TEST(Content, TheShellWindowsFindTheirContent)
         for (auto *button : window->findChildren<shell::PictureButton *>())
             EXPECT_TRUE(button->hasPicture()) << qPrintable(name) << ": " << qPrintable(button->picture());
         for (auto *view : window->findChildren<platform::DocumentView *>()) {
-            EXPECT_TRUE(QFile::exists(view->documentPath())) << qPrintable(name) << ": " << qPrintable(view->documentPath());
+            EXPECT_TRUE(QFile::exists(view->documentPath()))
+                << qPrintable(name) << ": " << qPrintable(view->documentPath());
             for (const QString &source : view->imageSources())
                 EXPECT_FALSE(view->loadImage(source).isNull()) << qPrintable(name) << ": " << qPrintable(source);
         }

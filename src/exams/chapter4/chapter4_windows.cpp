@@ -100,8 +100,12 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
         return QStringLiteral(" %1 %2%3").arg(v < 0 ? QStringLiteral("-") : QStringLiteral("+"), size, letter);
     };
     auto math = [](const QString &text) { return QuestionDocument::formulaHtml(text); };
-    const QString aEA = QStringLiteral("%1E - A").arg(a);
-    const QString bEA = QStringLiteral("%1E + A").arg(b);
+    // A multiple of E as a formula writes it: E and -E, not 1E and -1E.
+    auto multipleOfE = [](long long v) {
+        return v == 1 ? QStringLiteral("E") : v == -1 ? QStringLiteral("-E") : QStringLiteral("%1E").arg(v);
+    };
+    const QString aEA = multipleOfE(a) + QStringLiteral(" - A");
+    const QString bEA = multipleOfE(b) + QStringLiteral(" + A");
     f.insert(QStringLiteral("equation"),
              math(QStringLiteral("A")) + QStringLiteral("<sup>2</sup>")
                  + math(term(b - a, QStringLiteral("A")) + term(-a * b, QStringLiteral("E")) + QStringLiteral(" = O")));

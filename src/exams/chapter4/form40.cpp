@@ -302,15 +302,17 @@ void Form40::buildAnswerPanel(int q, QWidget *panel)
         break;
     }
     case 15: {
-        static const char *const tails[] = {"不能由向量组 A 线性表示；", "能由向量组 A 线性表示，且表示式惟一；",
-                                            "能由向量组 A 线性表示，且表示式不惟一。"};
+        static const char *const verbs[] = {"不能", "能", "能"};
+        static const char *const tails[] = {"线性表示；", "线性表示，且表示式惟一；", "线性表示，且表示式不惟一。"};
         int y = 0;
         for (int k = 0; k < 3; ++k)
-            y += placeRow(
-                     {label(QStringLiteral("(%1) 当").arg(k + 1)), box(85 + k, 3600),
-                      label(QStringLiteral("时，") + formula(QStringLiteral("beta")) + QString::fromUtf8(tails[k]))},
-                     y)
-                 + lineGap();
+            y +=
+                placeRow({label(QStringLiteral("(%1) 当").arg(k + 1)), box(85 + k, 3600),
+                          label(QStringLiteral("时，") + formula(QStringLiteral("beta")) + QLatin1Char(' ')
+                                + QString::fromUtf8(verbs[k]) + QStringLiteral("由向量组 ")
+                                + formula(QStringLiteral("group_a")) + QLatin1Char(' ') + QString::fromUtf8(tails[k]))},
+                         y)
+                + lineGap();
         break;
     }
     case 16:

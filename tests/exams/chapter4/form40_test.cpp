@@ -164,13 +164,15 @@ TEST_P(Form40Test, TheAnswerButtonsOpenTheWorkedAnswersOfTheirQuestionsAndARedra
     // Each shows the working of its own question of the paper.
     auto check = [&](auto *window, int q) {
         using Kind = typename std::remove_pointer_t<decltype(window)>::Kind;
-        if (opened(window, q))
+        if (opened(window, q)) {
             EXPECT_EQ(window->shownFields(), kinds::workedFields(p.as<Kind>())) << q;
+        }
     };
     auto checkLate = [&](auto *window, int q) {
         using Member = std::remove_pointer_t<decltype(window)>;
-        if (opened(window, q))
+        if (opened(window, q)) {
             EXPECT_EQ(window->shownFields(), Member::workedFields(p.as<typename Member::Kind>())) << q;
+        }
     };
     check(platform::peek<Frm4T1>(), 1);
     check(platform::peek<Frm4T2>(), 2);
@@ -414,8 +416,9 @@ TEST_P(Form40Test, TheSharedWorkAreaOfVariants5To7ShowsTheNumbersAndWritesTheDra
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->variant(), 5);
     const auto &proof = form->paper().as<kinds::Chapter4ProofQuestion>();
-    // Statement 1 reads (aE − A)(bE + A) = O with the paper's numbers.
-    EXPECT_TRUE(area->OLE1(0)->toPlainText().contains(proof.Labch4T18_5(2) + QStringLiteral("E")))
+    // Statement 1 reads (aE − A)(bE + A) = O with the paper's numbers (a = 1 as E).
+    const QString a = proof.Labch4T18_5(2);
+    EXPECT_TRUE(area->OLE1(0)->toPlainText().contains((a == QStringLiteral("1") ? QString() : a) + QStringLiteral("E")))
         << qPrintable(area->OLE1(0)->toPlainText());
     EXPECT_FALSE(area->OLE1(0)->toPlainText().contains(QStringLiteral("{{")));
     for (int s = 1; s <= 5; ++s) {
@@ -660,3 +663,26 @@ TEST(Chapter4Analysis, ComputingSkillComesFromQuestions11To15)
 }
 
 } // namespace
+
+// Variants 5 to 7 write a multiple of E as a formula does: E and −E, never 1E or −1E.
+TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
+{
+    struct Case {
+        const char *a, *b, *rankEquation;
+    };
+    const Case cases[] = {
+        {"1", "-1", "R(E − A) + R(−E + A) = n"},
+        {"1", "3", "R(E − A) + R(3E + A) = n"},
+        {"4", "-7", "R(4E − A) + R(−7E + A) = n"},
+    };
+    for (const Case &c : cases) {
+        Chapter4Paper paper;
+        auto &proof = static_cast<kinds::Chapter4ProofQuestion &>(paper);
+        proof.variant = 5;
+        proof.Labch4T18_5(2) = QString::fromLatin1(c.a);
+        proof.Labch4T18_5(3) = QString::fromLatin1(c.b);
+        QTextDocument document;
+        document.setHtml(chapter4ProofFields(paper).value(QStringLiteral("rankEquation")));
+        EXPECT_EQ(document.toPlainText().toStdString(), c.rankEquation) << c.a << ' ' << c.b;
+    }
+}

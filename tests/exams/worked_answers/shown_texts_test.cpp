@@ -1,4 +1,4 @@
-// Every worked answer of chapters 1 to 3 shows, for 200 drawn papers, the texts it
+// Every worked answer of chapters 1 to 4 shows, for 200 drawn papers, the texts it
 // has always shown: the caption, every visible label and every document, with the
 // formula pictures by name. The record (shown_texts.txt beside this file) holds per
 // window a digest of the 200 papers' texts and the whole text of the first paper.
@@ -9,6 +9,7 @@
 #include "exams/chapter1/form0.h"
 #include "exams/chapter2/form20.h"
 #include "exams/chapter3/form30.h"
+#include "exams/chapter4/form40.h"
 #include "platform/random.h"
 
 #include <QApplication>
@@ -179,13 +180,16 @@ protected:
 using Chapter1ShownTexts = ShownTexts<Form0>;
 using Chapter2ShownTexts = ShownTexts<Form20>;
 using Chapter3ShownTexts = ShownTexts<Form30>;
+using Chapter4ShownTexts = ShownTexts<Form40>;
 
 TEST_P(Chapter1ShownTexts, EveryWorkedAnswerShowsWhatItShowedBefore) { check(QStringLiteral("1"), 101); }
 TEST_P(Chapter2ShownTexts, EveryWorkedAnswerShowsWhatItShowedBefore) { check(QStringLiteral("2"), 202); }
 TEST_P(Chapter3ShownTexts, EveryWorkedAnswerShowsWhatItShowedBefore) { check(QStringLiteral("3"), 303); }
+TEST_P(Chapter4ShownTexts, EveryWorkedAnswerShowsWhatItShowedBefore) { check(QStringLiteral("4"), 404); }
 
 KESTRUM_CATALOG_TESTS(Chapter1ShownTexts);
 KESTRUM_CATALOG_TESTS(Chapter2ShownTexts);
 KESTRUM_CATALOG_TESTS(Chapter3ShownTexts);
+KESTRUM_CATALOG_TESTS(Chapter4ShownTexts);
 
 } // namespace

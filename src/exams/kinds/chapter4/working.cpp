@@ -63,9 +63,6 @@ QHash<QString, QString> statementFields(int question, int k, const QString &key)
 
 QString field(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-// An integer as a factor of a product: negative values in parentheses.
-QString factorText(long long v) { return v < 0 ? QStringLiteral("(%1)").arg(v) : QString::number(v); }
-
 // A first-degree polynomial text as the generator writes it ("-12a+36") with the
 // spaces of a formula around its inner signs ("-12a + 36").
 QString spacedSigns(const QString &text)
