@@ -146,6 +146,7 @@ const char *const TypesetFolders[] = {
     "exams/comprehensive/answers", "exams/proof/frmch5t18_1", "exams/proof/frmch5t18_2",
     "exams/proof/frmch5t18_3",     "exams/proof/frmch5t18_4", "exams/proof/frmch5t18_5",
     "exams/chapter1/form0",        "exams/proof/frmch2t18",   "exams/chapter2/form20",
+    "exams/chapter2/answers",      "exams/chapter1/answers",
 };
 
 // The text a reader sees of a document, without tags, fields and the hints that show

@@ -150,6 +150,10 @@ void Form9::fill(const kinds::CofactorQuestion &q)
 {
     const auto w = kinds::workCofactor(q);
     QHash<QString, QString> f{{"subscript", w.subscript}, {"exponent", w.exponent}, {"value", valueOf(w.value)}};
+    // (-1)^(i+j) with the paper's i + j, in the face of the formula pictures.
+    f.insert(QStringLiteral("signFactor"),
+             QuestionDocument::formulaHtml(QStringLiteral("(-1)")) + QStringLiteral("<sup>")
+                 + QuestionDocument::formulaHtml(platform::trimSpaces(w.exponent)) + QStringLiteral("</sup>"));
     addCells(f, QStringLiteral("a"), q.Label78, 0, 8);
     addCells(f, QStringLiteral("m"), w.minor, 0, 3);
     showWorking(f);

@@ -223,8 +223,11 @@ const std::map<int, Expected> &expectations()
          }},
         {19,
          [](const auto &, const auto &l) {
-             return QStringList{QStringLiteral("a＝") + l.value(QStringLiteral("LabzhT19(0)")).trimmed(),
-                                QStringLiteral("b＝") + l.value(QStringLiteral("LabzhT19(1)")).trimmed(),
+             // "a =" and "b =" are formula pictures (U+FFFC in the text), each followed by
+             // this paper's value.
+             const QString picture(QChar(0xFFFC));
+             return QStringList{picture + l.value(QStringLiteral("LabzhT19(0)")).trimmed() + QStringLiteral("，") + picture
+                                    + l.value(QStringLiteral("LabzhT19(1)")).trimmed() + QStringLiteral("，代入"),
                                 l.value(QStringLiteral("LabzhT19Jd")).trimmed()};
          }},
         {20, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT20Jd"))}; }},
@@ -237,7 +240,9 @@ const std::map<int, Expected> &expectations()
         {27, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT27Jd"))}; }},
         {28, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT28Jd(0)"))}; }},
         {29, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT29Jd(0)"))}; }},
-        {30, [](const auto &, const auto &l) { return QStringList{"＝" + l.value(QStringLiteral("LabzhT30Jd"))}; }},
+        // The last "=" is a formula picture (U+FFFC in the text) before the value.
+        {30,
+         [](const auto &, const auto &l) { return QStringList{QChar(0xFFFC) + l.value(QStringLiteral("LabzhT30Jd"))}; }},
         {31, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT31Jd", 0, 8)}; }},
         {32,
          [](const auto &, const auto &l) {
