@@ -167,7 +167,7 @@ void PaperWindow::buildPaper()
         fitToChildren(panel);
         answerPanels.set(q, panel);
 
-        if (q <= design_.answeredQuestions && (!design_.hasWorkedAnswer || design_.hasWorkedAnswer(q))) {
+        if (q <= design_.answeredQuestions) {
             QPushButton *button = panelButton(QStringLiteral("解　答"), frame, AnswerButtonWidth);
             answerButtons.set(q, button);
             connect(button, &QPushButton::clicked, this, [this, q] { openWorkedAnswer(q); });
@@ -398,15 +398,13 @@ void PaperWindow::formLoad()
 void PaperWindow::enableAnswerButtons(bool on)
 {
     for (QPushButton *button : answerButtons)
-        if (button)
-            button->setEnabled(on);
+        button->setEnabled(on);
 }
 
 void PaperWindow::showAnswerButtons(bool on)
 {
     for (int q = answerButtons.lowerBound(); q <= answerButtons.upperBound(); ++q)
-        if (QPushButton *button = answerButtons(q))
-            button->setVisible(on && answerOffered(q));
+        answerButtons(q)->setVisible(on && answerOffered(q));
 }
 
 void PaperWindow::beginDraw()

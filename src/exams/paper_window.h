@@ -80,10 +80,6 @@ struct PaperDesign {
     QString documentPrefix = QStringLiteral("q");
     int questionCount = 18;
     int answeredQuestions = 15; // questions 1 to this have a "解　答" button
-    // When set, of questions 1 to answeredQuestions only those it accepts have the
-    // button (a chapter whose worked answers are not all built yet); the others keep
-    // an empty slot in answerButtons.
-    std::function<bool(int)> hasWorkedAnswer;
     std::vector<PaperSection> sections;
     TestRecordTable records;
     int paperHeight = 100000; // twips

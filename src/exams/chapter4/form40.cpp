@@ -60,10 +60,7 @@ PaperDesign chapter4Design()
     design.documentFolder = contentDir;
     design.confirmTitle = QStringLiteral("线性代数第4章自测题");
     design.questionCount = 18;
-    // Only questions whose worked answer exists offer a "解　答" button, so none opens
-    // an empty window.
     design.answeredQuestions = 15;
-    design.hasWorkedAnswer = chapter4WorkedAnswerBuilt;
     design.sections = {{1, QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）")},
                        {6, QStringLiteral("二、填空题（每小题5分，共25分）")},
                        {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
@@ -387,6 +384,8 @@ void Form40::afterGenerate()
 }
 
 QHash<QString, QString> Form40::documentFields() const { return visibleFields(paper_); }
+
+bool Form40::answerOffered(int q) const { return chapter4WorkedAnswerBuilt(q); }
 
 void Form40::openWorkedAnswer(int q) { showChapter4WorkedAnswer(paper_, q); }
 

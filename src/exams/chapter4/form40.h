@@ -85,6 +85,9 @@ protected:
     QHash<QString, QString> documentFields() const override;
     PaperScore score() override;
     void openWorkedAnswer(int q) override;
+    // Only a question whose worked answer exists offers its "解　答", so none opens an
+    // empty window.
+    bool answerOffered(int q) const override;
     void openAnalysis() override;
     void beforeGenerate() override;
     void afterGenerate() override;
