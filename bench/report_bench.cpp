@@ -7,9 +7,9 @@
 #include "reports/frmscorelist.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "shell/database.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -19,12 +19,12 @@
 // then the first line of standard input, before a new password. A lab user who can
 // only read the system-wide file can neither promote himself nor take over an account.
 
-#include "shell/accounts.h"
-#include "shell/administration.h"
-#include "shell/database.h"
-#include "shell/password.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/accounts.h"
+#include "data/administration.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QCoreApplication>
 #include <QFile>

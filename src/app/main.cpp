@@ -3,9 +3,9 @@
 #include "app/launchers.h"
 #include "platform/form.h"
 #include "shell/application.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/frmuserlogin1.h"
-#include "shell/settings.h"
+#include "data/settings.h"
 #include "widgets/style.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "shell/accounts.h"
+#include "data/accounts.h"
 
 #include "platform/text.h"
 
-#include "shell/database.h"
-#include "shell/password.h"
-#include "shell/schema.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // The logged-in administrator is read from shared() (CurrentUserId, CurrentUserLevel,
 // AdminIdPrefix) and settings() (unrestrictedAdminId, privilegedUserId).
 
-#include "shell/accounts.h"
+#include "data/accounts.h"
 #include <QString>
 #include <QStringList>
 

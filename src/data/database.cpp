@@ -1,8 +1,8 @@
-#include "shell/database.h"
+#include "data/database.h"
 
 #include "platform/message_box.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "shell/password.h"
+#include "data/password.h"
 
 #include <sodium.h>
 

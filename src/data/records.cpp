@@ -1,9 +1,9 @@
-#include "exams/records.h"
+#include "data/records.h"
 
 #include "platform/message_box.h"
 #include "platform/text.h"
-#include "shell/database.h"
-#include "shell/schema.h"
+#include "data/database.h"
+#include "data/schema.h"
 
 #include <QVariantList>
 

@@ -1,7 +1,7 @@
-#include "shell/schema.h"
+#include "data/schema.h"
 
-#include "shell/database.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/settings.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>

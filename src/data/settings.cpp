@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "data/settings.h"
 
 #include "platform/message_box.h"
 

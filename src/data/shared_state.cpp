@@ -1,4 +1,4 @@
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace shell {
 
@@ -13,5 +13,11 @@ SharedState &instance()
 SharedState &shared() { return instance(); }
 
 void resetSharedState() { instance() = SharedState(); }
+
+void ClearAnswerFlags()
+{
+    for (int k = 1; k <= 46; ++k)
+        instance().ComprehensiveAnswerFlags(k) = 0;
+}
 
 } // namespace shell

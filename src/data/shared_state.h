@@ -64,5 +64,8 @@ struct SharedState {
 SharedState &shared();
 // Back to the start values (tests).
 void resetSharedState();
+// Clears the 46 comprehensive answer flags, so every shared worked answer shows its
+// chapter paper again.
+void ClearAnswerFlags();
 
 } // namespace shell

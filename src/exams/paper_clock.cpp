@@ -1,7 +1,7 @@
 #include "exams/paper_clock.h"
 
 #include "platform/clock.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 

@@ -32,7 +32,7 @@
 
 #include "exams/kinds/answer_check.h"
 #include "exams/paper_token.h"
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "widgets/paged_scroll_bar.h"

@@ -1,6 +1,6 @@
 #include "experiments/experiment_page.h"
 
-#include "exams/records.h"
+#include "data/records.h"
 #include "widgets/math_widgets.h"
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,23 +1,14 @@
-#include "shell/grid_export.h"
+#include "platform/grid_export.h"
 
 #include "platform/report_grid.h"
 #include "platform/spreadsheet.h"
-#include "shell/shared_state.h"
 
-namespace shell {
+namespace platform {
 
-void ClearAnswerFlags()
+Workbook GridWorkbook(const ReportGrid &grid)
 {
-    for (int k = 1; k <= 46; ++k)
-        shared().ComprehensiveAnswerFlags(k) = 0;
-}
-
-int CountListItems(const QString &text) { return static_cast<int>(text.count(QLatin1Char(','))) + 1; }
-
-platform::Workbook GridWorkbook(const platform::ReportGrid &grid)
-{
-    platform::Workbook book(1);
-    platform::Worksheet &sheet = book.activeSheet();
+    Workbook book(1);
+    Worksheet &sheet = book.activeSheet();
     // The title cell carries the title format; the grid brings no title to put in it.
     sheet.setFont(1, 3, {true, 16});
     const int rows = grid.gridRows();
@@ -29,11 +20,11 @@ platform::Workbook GridWorkbook(const platform::ReportGrid &grid)
     return book;
 }
 
-void GridToExcel(platform::ReportGrid *grid)
+void GridToExcel(ReportGrid *grid)
 {
     if (!grid)
         return;
-    platform::showPrintPreview(GridWorkbook(*grid));
+    showPrintPreview(GridWorkbook(*grid));
 }
 
-} // namespace shell
+} // namespace platform

@@ -5,7 +5,7 @@
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
 #include "shell/frmmanage.h"
-#include "shell/grid_export.h"
+#include "platform/grid_export.h"
 #include "widgets/style.h"
 
 #include <QHeaderView>
@@ -105,7 +105,7 @@ void FinalGradeWindow::build(const QStringList &typedWeights, const std::vector<
         tellFailure(list.unreachable);
 }
 
-void FinalGradeWindow::cmdBaobiao_Click() { shell::GridToExcel(GrdTBL); }
+void FinalGradeWindow::cmdBaobiao_Click() { platform::GridToExcel(GrdTBL); }
 
 void FinalGradeWindow::cmdExit_Click() { platform::FormRegistry::unloadForm(this); }
 

@@ -2,7 +2,7 @@
 
 #include "platform/text.h"
 #include "reports/score_report.h"
-#include "shell/database.h"
+#include "data/database.h"
 
 #include <array>
 

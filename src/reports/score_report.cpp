@@ -3,7 +3,7 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "reports/score_numbers.h"
-#include "shell/database.h"
+#include "data/database.h"
 
 namespace reports {
 

@@ -3,10 +3,10 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/administration.h"
-#include "shell/database.h"
-#include "shell/grid_export.h"
-#include "shell/shared_state.h"
+#include "data/administration.h"
+#include "data/database.h"
+#include "platform/grid_export.h"
+#include "data/shared_state.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -319,7 +319,7 @@ void FrmInfoList::CmdDelect_Click()
     msgBox(QStringLiteral("删除用户成功！"), platform::MsgInformation, notice);
 }
 
-void FrmInfoList::cmdBaobiao_Click() { GridToExcel(GrdTBL); }
+void FrmInfoList::cmdBaobiao_Click() { platform::GridToExcel(GrdTBL); }
 
 void FrmInfoList::cmdExit_Click() { platform::FormRegistry::unloadForm(this); }
 

@@ -6,15 +6,15 @@
 #include "platform/report_grid.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/password_change.h"
 #include "shell/frmxdsy.h"
 #include "shell/mainform.h"
-#include "shell/accounts.h"
-#include "shell/password.h"
+#include "data/accounts.h"
+#include "data/password.h"
 #include "shell/web_pages.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -4,13 +4,13 @@
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/accounts.h"
-#include "shell/database.h"
+#include "data/accounts.h"
+#include "data/database.h"
 #include "shell/frmmanage.h"
 #include "shell/frmstudent.h"
-#include "shell/password.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/password.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "shell/frmzhongxjj.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -2,9 +2,9 @@
 
 #include "platform/message_box.h"
 #include "platform/text.h"
-#include "shell/accounts.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 
 using platform::msgBox;
 using platform::trimSpaces;

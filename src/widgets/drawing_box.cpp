@@ -1,4 +1,4 @@
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 
 #include <QPainter>
 #include <QResizeEvent>

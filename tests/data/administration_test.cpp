@@ -1,11 +1,11 @@
 #include "support/catalog_fixture.h"
 
-#include "shell/administration.h"
-#include "shell/database.h"
-#include "shell/password.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/administration.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QSet>
 

@@ -4,9 +4,9 @@
 
 #include "support/catalog_fixture.h"
 
-#include "exams/records.h"
-#include "shell/database.h"
-#include "shell/settings.h"
+#include "data/records.h"
+#include "data/database.h"
+#include "data/settings.h"
 
 #include <QString>
 #include <QStringList>

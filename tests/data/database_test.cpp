@@ -1,11 +1,9 @@
 #include "support/catalog_fixture.h"
-#include "support/window_helpers.h"
 
 #include "platform/form.h"
-#include "shell/accounts.h"
-#include "shell/database.h"
-#include "shell/frmuserlogin1.h"
-#include "shell/schema.h"
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/schema.h"
 
 using namespace shell;
 
@@ -110,12 +108,6 @@ TEST_P(DatabaseTest, ValuesAreBoundNotSpliced)
     EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {sneaky}).toString(),
               QStringLiteral("O'Brien"));
     EXPECT_TRUE(SchemaExists());
-}
-
-TEST_P(DatabaseTest, UnloadAllAndEndEndsEvenWithoutWindows)
-{
-    UnloadAllAndEnd();
-    EXPECT_EQ(testsupport::programEnds(), 1);
 }
 
 KESTRUM_CATALOG_TESTS(DatabaseTest);

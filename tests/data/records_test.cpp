@@ -1,10 +1,10 @@
 #include "support/catalog_fixture.h"
 
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/message_box.h"
-#include "shell/database.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QSqlDatabase>
 

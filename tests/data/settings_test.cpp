@@ -1,8 +1,8 @@
 #include "support/window_helpers.h"
 
 #include "platform/message_box.h"
-#include "shell/database.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/settings.h"
 
 #include <QFile>
 #include <QSettings>

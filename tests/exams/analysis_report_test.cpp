@@ -9,7 +9,7 @@
 #include "exams/chapter5/ch5report.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 

@@ -10,8 +10,8 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 
 #include <QPushButton>
 #include <QTest>

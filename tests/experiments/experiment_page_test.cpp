@@ -1,16 +1,16 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "exams/records.h"
+#include "data/records.h"
 #include "experiments/experiment_page.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/database.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QFrame>

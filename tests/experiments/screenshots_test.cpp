@@ -16,7 +16,7 @@
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/dynamical_systems/frms5jisuanqi.h"
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 #include "experiments/dynamical_systems/frms5yuedu.h"

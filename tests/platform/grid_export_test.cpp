@@ -1,7 +1,6 @@
 #include "platform/report_grid.h"
 #include "platform/spreadsheet.h"
-#include "shell/grid_export.h"
-#include "shell/shared_state.h"
+#include "platform/grid_export.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,36 +8,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace shell;
+using namespace platform;
 
 namespace {
-
-TEST(CountListItems, CountsTheAsciiCommasPlusOne)
-{
-    const struct {
-        const char *text;
-        int count;
-    } cases[] = {
-        {"", 1},     {"1,2,3", 3}, {"1,,2", 3},        {",", 2},   {"1，2", 1},
-        {"1, 2", 2}, {"7", 1},     {"1,2,3,4,5,6,7", 7}, {",,,", 4}, {"1,2,", 3},
-    };
-    for (auto c : cases)
-        EXPECT_EQ(CountListItems(QString::fromUtf8(c.text)), c.count) << c.text;
-}
-
-TEST(ClearAnswerFlags, ClearsAll46Flags)
-{
-    resetSharedState();
-    SharedState &s = shared();
-    s.ComprehensiveAnswerFlags(3) = -1;
-    s.ComprehensiveAnswerFlags(46) = -1;
-    s.ComprehensiveAnswerFlags(1) = -1;
-    s.QuestionScores(1) = 5; // other state stays
-    ClearAnswerFlags();
-    for (int k = 1; k <= 46; ++k)
-        EXPECT_EQ(s.ComprehensiveAnswerFlags(k), 0) << k;
-    EXPECT_EQ(s.QuestionScores(1), 5);
-}
 
 // A report grid as the reports build it: captions, the empty row, data rows.
 void fillGrid(platform::ReportGrid &grid)

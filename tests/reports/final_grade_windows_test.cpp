@@ -7,7 +7,7 @@
 #include "reports/final_grade_windows.h"
 #include "shell/frmmanage.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLabel>

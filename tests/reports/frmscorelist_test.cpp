@@ -7,7 +7,7 @@
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QProcess>
 #include <QPushButton>

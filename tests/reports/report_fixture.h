@@ -3,9 +3,9 @@
 
 #include "support/catalog_fixture.h"
 
-#include "shell/database.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QVariant>
 

@@ -12,7 +12,7 @@
 #include "shell/frmzhongxjj.h"
 #include "shell/mainform.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -4,20 +4,20 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
-#include "shell/accounts.h"
-#include "shell/administration.h"
-#include "shell/database.h"
+#include "data/accounts.h"
+#include "data/administration.h"
+#include "data/database.h"
 #include "shell/frminfolist.h"
 #include "shell/frmuserlogin1.h"
-#include "shell/password.h"
+#include "data/password.h"
 #include "shell/password_change.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QDir>
 #include <QElapsedTimer>

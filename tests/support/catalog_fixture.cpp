@@ -3,11 +3,11 @@
 #include "support/window_helpers.h"
 
 #include "platform/form.h"
-#include "shell/accounts.h"
-#include "shell/database.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -6,7 +6,7 @@
 
 #include "app/launchers.h"
 #include "shell/application.h"
-#include "shell/password.h"
+#include "data/password.h"
 #include "platform/form.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLineEdit>

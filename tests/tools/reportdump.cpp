@@ -15,8 +15,8 @@
 #include "reports/final_grades.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "shell/database.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/settings.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

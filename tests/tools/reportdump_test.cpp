@@ -7,10 +7,10 @@
 #include "reports/final_grades.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/launchers.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -7,7 +7,7 @@
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QFrame>
 #include <QHash>

@@ -7,7 +7,7 @@
 #include "exams/paper_satellites.h"
 #include "exams/score_analysis.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 

@@ -6,7 +6,7 @@
 #include "exams/score_analysis.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"

@@ -8,7 +8,7 @@
 #include "exams/typed_characters.h"
 #include "platform/text.h"
 #include "platform/message_box.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 

@@ -1,7 +1,7 @@
 #include "exams/chapter3/ch3report.h"
 
 #include "exams/chapter3/form30.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 

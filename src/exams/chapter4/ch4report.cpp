@@ -1,7 +1,7 @@
 #include "exams/chapter4/ch4report.h"
 
 #include "exams/chapter4/form40.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 

@@ -1,7 +1,7 @@
 #include "exams/chapter5/ch5report.h"
 
 #include "exams/chapter5/form50.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 

@@ -9,7 +9,7 @@
 #include "exams/marking.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 

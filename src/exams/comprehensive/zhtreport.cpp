@@ -4,7 +4,7 @@
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/paper_satellites.h"
 #include "exams/paper_window.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 

@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 

@@ -2,7 +2,7 @@
 
 #include "experiments/area_widgets.h"
 #include "experiments/conics/conic_model.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
 #include "experiments/numbers_model.h"

@@ -5,7 +5,7 @@
 // blue, result in green) with zoom; and the 2×2 calculator hlsjs. Nothing here is
 // scored or stored.
 
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/plane_areas/experiment1_model.h"
 #include "platform/control_array.h"
 #include "platform/form.h"

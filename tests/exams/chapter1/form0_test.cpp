@@ -10,7 +10,7 @@
 #include "exams/chapter1/form13.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -18,8 +18,8 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "scripted_paper.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "exams/chapter2/chapter2_paper.h"
 
 #include "platform/random.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <gtest/gtest.h>
 

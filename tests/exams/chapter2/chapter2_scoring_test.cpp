@@ -5,7 +5,7 @@
 
 #include "exams/chapter2/chapter2_paper.h"
 
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <gtest/gtest.h>
 

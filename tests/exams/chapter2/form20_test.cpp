@@ -8,7 +8,7 @@
 #include "exams/chapter2/frm2t5.h"
 #include "exams/proof/frmch2t18.h"
 #include "exams/question_document.h"
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -16,8 +16,8 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>

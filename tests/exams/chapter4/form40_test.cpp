@@ -16,7 +16,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QFrame>

@@ -11,7 +11,7 @@
 #include "exams/chapter5/frm5t_answers.h"
 #include "exams/proof/frmch5t18.h"
 #include "exams/question_document.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "shell/launchers.h"
 #include "widgets/style.h"
 

@@ -17,7 +17,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "exams/paper_satellites.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 

@@ -6,7 +6,7 @@
 #include "platform/random.h"
 #include "platform/document_view.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QLineEdit>

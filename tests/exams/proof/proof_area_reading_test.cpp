@@ -12,7 +12,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

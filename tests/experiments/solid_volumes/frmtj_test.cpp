@@ -9,7 +9,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/help_box.h"
 #include "widgets/style.h"
 
