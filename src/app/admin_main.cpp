@@ -52,14 +52,14 @@ int usage()
 
 bool connectAndCreate()
 {
-    shell::OpenConnection();
-    if (!shell::IsConnectionOpen()) {
+    data::OpenConnection();
+    if (!data::IsConnectionOpen()) {
         std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n",
-                     qPrintable(shell::LastDatabaseError()));
+                     qPrintable(data::LastDatabaseError()));
         return false;
     }
-    if (!shell::CreateSchema()) {
-        std::fprintf(stderr, "kestrum-admin: cannot create the tables: %s\n", qPrintable(shell::LastDatabaseError()));
+    if (!data::CreateSchema()) {
+        std::fprintf(stderr, "kestrum-admin: cannot create the tables: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
     return true;
@@ -92,8 +92,8 @@ QString readSecretLine(const char *prompt)
 // dropped, and refused (empty) when it holds a control or format character.
 std::optional<QString> readNewPassword()
 {
-    const QString password = shell::CredentialText(readSecretLine("new password: "));
-    if (shell::HasInvisibleCharacter(password)) {
+    const QString password = data::CredentialText(readSecretLine("new password: "));
+    if (data::HasInvisibleCharacter(password)) {
         std::fprintf(stderr, "kestrum-admin: the password holds a control or invisible character, which nobody "
                              "can type at the login\n");
         return std::nullopt;
@@ -104,8 +104,8 @@ std::optional<QString> readNewPassword()
 // An id given on the command line, by the rule of the login.
 std::optional<QString> accountId(const QString &typed)
 {
-    const QString id = shell::CredentialText(typed);
-    if (shell::HasInvisibleCharacter(id)) {
+    const QString id = data::CredentialText(typed);
+    if (data::HasInvisibleCharacter(id)) {
         std::fprintf(stderr, "kestrum-admin: the id holds a control or invisible character, which nobody can type "
                              "at the login\n");
         return std::nullopt;
@@ -118,7 +118,7 @@ int init()
 {
     if (!connectAndCreate())
         return 1;
-    const shell::CatalogCheck check = shell::CheckCatalog();
+    const data::CatalogCheck check = data::CheckCatalog();
     for (const QString &warning : check.warnings)
         std::fprintf(stderr, "kestrum-admin: warning: %s\n", qPrintable(warning));
     for (const QString &error : check.errors)
@@ -131,19 +131,19 @@ int init()
     return 0;
 }
 
-int reportUpdate(shell::AccountUpdate result, const QString &id, const char *done)
+int reportUpdate(data::AccountUpdate result, const QString &id, const char *done)
 {
     switch (result) {
-    case shell::AccountUpdate::Done:
+    case data::AccountUpdate::Done:
         std::printf("%s %s\n", done, qPrintable(id));
         return 0;
-    case shell::AccountUpdate::NoAccount:
+    case data::AccountUpdate::NoAccount:
         std::fprintf(stderr, "kestrum-admin: there is no account %s\n", qPrintable(id));
         return 1;
-    case shell::AccountUpdate::Failed:
+    case data::AccountUpdate::Failed:
         break;
     }
-    std::fprintf(stderr, "kestrum-admin: nothing was stored: %s\n", qPrintable(shell::LastDatabaseError()));
+    std::fprintf(stderr, "kestrum-admin: nothing was stored: %s\n", qPrintable(data::LastDatabaseError()));
     return 1;
 }
 
@@ -161,12 +161,12 @@ int resetPassword(const QString &idText)
     }
     if (!connectAndCreate())
         return 1;
-    return reportUpdate(shell::ResetAccountPassword(id, password), id, "new password stored for");
+    return reportUpdate(data::ResetAccountPassword(id, password), id, "new password stored for");
 }
 
 int setLevel(const QString &idText, const QString &levelText)
 {
-    const QString id = shell::CredentialText(idText);
+    const QString id = data::CredentialText(idText);
     bool ok = false;
     const int level = levelText.toInt(&ok);
     if (id.isEmpty() || !ok || level < 0 || level > 2) {
@@ -175,21 +175,21 @@ int setLevel(const QString &idText, const QString &levelText)
     }
     if (!connectAndCreate())
         return 1;
-    const std::optional<shell::AccountLookup> account = shell::LookUpAccount(id);
+    const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {
-        std::fprintf(stderr, "kestrum-admin: cannot read the account: %s\n", qPrintable(shell::LastDatabaseError()));
+        std::fprintf(stderr, "kestrum-admin: cannot read the account: %s\n", qPrintable(data::LastDatabaseError()));
         return 1;
     }
     if (!account->found)
-        return reportUpdate(shell::AccountUpdate::NoAccount, id, "");
-    const QString refusal = shell::AccountChangeRefusal(id, account->level, level);
+        return reportUpdate(data::AccountUpdate::NoAccount, id, "");
+    const QString refusal = data::AccountChangeRefusal(id, account->level, level);
     if (!refusal.isEmpty()) {
         std::fprintf(stderr, "kestrum-admin: %s (the unrestricted administrator is the account named by "
                              "UnrestrictedAdminId in the settings)\n",
                      qPrintable(refusal));
         return 1;
     }
-    return reportUpdate(shell::SetAccountLevel(id, level), id, qPrintable(QStringLiteral("level %1 stored for").arg(level)));
+    return reportUpdate(data::SetAccountLevel(id, level), id, qPrintable(QStringLiteral("level %1 stored for").arg(level)));
 }
 
 int addAdmin(const QString &idText, const QString &name, const QString &levelText)
@@ -212,17 +212,17 @@ int addAdmin(const QString &idText, const QString &name, const QString &levelTex
     }
     if (!connectAndCreate())
         return 1;
-    switch (shell::CreateAccount({id, name.trimmed(), password, {}, {}, level})) {
-    case shell::CreateAccountResult::Created:
+    switch (data::CreateAccount({id, name.trimmed(), password, {}, {}, level})) {
+    case data::CreateAccountResult::Created:
         std::printf("added %s\n", qPrintable(id));
         return 0;
-    case shell::CreateAccountResult::Exists:
+    case data::CreateAccountResult::Exists:
         std::fprintf(stderr, "kestrum-admin: the account %s exists already\n", qPrintable(id));
         return 1;
-    case shell::CreateAccountResult::Failed:
+    case data::CreateAccountResult::Failed:
         break;
     }
-    std::fprintf(stderr, "kestrum-admin: the account was not stored: %s\n", qPrintable(shell::LastDatabaseError()));
+    std::fprintf(stderr, "kestrum-admin: the account was not stored: %s\n", qPrintable(data::LastDatabaseError()));
     return 1;
 }
 
@@ -233,8 +233,8 @@ bool mayRunAccountCommands()
 {
     if (::geteuid() == 0)
         return true;
-    const QString file = shell::settingsFileInUse();
-    if (file == shell::settingsFilePath() && !QFile::exists(file))
+    const QString file = data::settingsFileInUse();
+    if (file == data::settingsFilePath() && !QFile::exists(file))
         return true;
     return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
 }
@@ -243,8 +243,8 @@ bool mayRunAccountCommands()
 // line of standard input. The refusal does not tell whether the account exists.
 bool unrestrictedAdministratorProven()
 {
-    const QString adminId = shell::settings().unrestrictedAdminId;
-    const QString file = shell::settingsFileInUse();
+    const QString adminId = data::settings().unrestrictedAdminId;
+    const QString file = data::settingsFileInUse();
     const auto refuse = [&] {
         std::fprintf(stderr,
                      "kestrum-admin: refused: the account commands run only for root, for a user who may write %s, "
@@ -252,28 +252,28 @@ bool unrestrictedAdministratorProven()
                      qPrintable(file), qPrintable(adminId));
         return false;
     };
-    const QString password = shell::CredentialText(
+    const QString password = data::CredentialText(
         readSecretLine(qPrintable(QStringLiteral("password of the unrestricted administrator (%1): ").arg(adminId))));
-    if (password.isEmpty() || shell::HasInvisibleCharacter(password) || adminId.isEmpty()) {
-        shell::VerifyAgainstDummyHash(password);
+    if (password.isEmpty() || data::HasInvisibleCharacter(password) || adminId.isEmpty()) {
+        data::VerifyAgainstDummyHash(password);
         return refuse();
     }
-    shell::OpenConnection();
-    if (!shell::IsConnectionOpen()) {
-        std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(shell::LastDatabaseError()));
+    data::OpenConnection();
+    if (!data::IsConnectionOpen()) {
+        std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
-    if (!shell::OpenRecordset(QStringLiteral("SELECT Pwd, Ifadmin FROM user_info WHERE UserID = ?"), {adminId})) {
-        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(shell::LastDatabaseError()));
+    if (!data::OpenRecordset(QStringLiteral("SELECT Pwd, Ifadmin FROM user_info WHERE UserID = ?"), {adminId})) {
+        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
-    shell::Recordset &rs = shell::DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     bool proven = false;
     if (rs.eof()) {
-        shell::VerifyAgainstDummyHash(password);
+        data::VerifyAgainstDummyHash(password);
     } else {
         const bool matches =
-            shell::VerifyPassword(rs.text(QStringLiteral("Pwd")), password) != shell::PasswordCheck::Mismatch;
+            data::VerifyPassword(rs.text(QStringLiteral("Pwd")), password) != data::PasswordCheck::Mismatch;
         proven = matches && rs.integer(QStringLiteral("Ifadmin")) == 2;
     }
     rs.close();
@@ -283,19 +283,19 @@ bool unrestrictedAdministratorProven()
 int firstRun()
 {
     // A new installation gets a settings file with the defaults, for the lab to edit.
-    if (!QFile::exists(shell::settingsFilePath()))
-        shell::saveSettings();
+    if (!QFile::exists(data::settingsFilePath()))
+        data::saveSettings();
     if (!connectAndCreate())
         return 1;
-    if (!shell::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")))
+    if (!data::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")))
         return 1;
-    if (shell::DbRecordset().field(0).toInt() > 0)
+    if (data::DbRecordset().field(0).toInt() > 0)
         return 0; // an existing catalog is left as it is
-    const QString id = shell::settings().unrestrictedAdminId;
-    const QString password = shell::RandomPassword();
-    if (shell::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2}) != shell::CreateAccountResult::Created) {
+    const QString id = data::settings().unrestrictedAdminId;
+    const QString password = data::RandomPassword();
+    if (data::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2}) != data::CreateAccountResult::Created) {
         std::fprintf(stderr, "kestrum-admin: cannot create the first administrator: %s\n",
-                     qPrintable(shell::LastDatabaseError()));
+                     qPrintable(data::LastDatabaseError()));
         return 1;
     }
     std::printf("\nThe catalog is new. Log in as the unrestricted administrator:\n"
@@ -314,12 +314,12 @@ int main(int argc, char *argv[])
     // The tests' build of the tool only (never installed): the system-wide file of a
     // test, so that a test can play a lab without touching /etc.
     if (const QByteArray path = qgetenv("KESTRUM_TEST_SYSTEM_SETTINGS"); !path.isEmpty())
-        shell::setSystemSettingsPathForTests(QFile::decodeName(path));
+        data::setSystemSettingsPathForTests(QFile::decodeName(path));
 #endif
-    shell::loadSettings();
-    if (!shell::refusedSettingsFiles().isEmpty()) {
-        for (const QString &file : shell::refusedSettingsFiles()) {
-            if (shell::settingsFileState(file) != shell::SettingsFileState::Readable)
+    data::loadSettings();
+    if (!data::refusedSettingsFiles().isEmpty()) {
+        for (const QString &file : data::refusedSettingsFiles()) {
+            if (data::settingsFileState(file) != data::SettingsFileState::Readable)
                 std::fprintf(stderr,
                              "kestrum-admin: %s exists but cannot be read (its folder or the file is closed "
                              "to this user, or it is not a file); nothing is done\n",
@@ -353,9 +353,9 @@ int main(int argc, char *argv[])
         return firstRun();
     if (command == QLatin1String("settings") && args.size() == 1) {
         const bool systemInUse =
-            shell::settingsFileState(shell::systemSettingsFilePath()) != shell::SettingsFileState::Absent;
-        std::printf("per-user:    %s\nsystem-wide: %s%s\n", qPrintable(shell::settingsFilePath()),
-                    qPrintable(shell::systemSettingsFilePath()),
+            data::settingsFileState(data::systemSettingsFilePath()) != data::SettingsFileState::Absent;
+        std::printf("per-user:    %s\nsystem-wide: %s%s\n", qPrintable(data::settingsFilePath()),
+                    qPrintable(data::systemSettingsFilePath()),
                     systemInUse ? " (in use: its [Database] and [Administration] win)" : " (absent)");
         return 0;
     }

@@ -15,11 +15,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     shell::initApplication(app);
-    shell::loadSettings();
-    if (!shell::reportRefusedSettingsFiles())
+    data::loadSettings();
+    if (!data::reportRefusedSettingsFiles())
         return 1;
     // The one connection stays open while the program runs and is closed at its end.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { shell::ShutdownConnection(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { data::ShutdownConnection(); });
     app::registerLaunchers();
     platform::show<shell::FrmUserLogin1>();
     QTimer::singleShot(0, &app, [] { widgets::warmPaperFonts(); });

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace data {
 
 namespace {
 // The zero row of a table for a new account: every column written, 0 but the id and
@@ -134,4 +134,4 @@ PasswordChange ChangePassword(const QString &id, const QString &oldPassword, con
     return PasswordChange::Changed;
 }
 
-} // namespace shell
+} // namespace data

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace data {
 
 // The one rule for the ids and passwords accounts are given and logged in with, at the
 // login, the account form, the account list, the password change and kestrum-admin:
@@ -45,4 +45,4 @@ enum class PasswordChange { Changed, WrongOld, QueryFailed, SaveFailed };
 // matches what is stored (a hash, or a plain password left by an older catalog).
 PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword);
 
-} // namespace shell
+} // namespace data

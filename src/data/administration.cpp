@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace shell {
+namespace data {
 
 namespace {
 
@@ -304,4 +304,4 @@ bool SaveAccountEdit(const QString &id, const QString &name, const QString &depa
 }
 
 
-} // namespace shell
+} // namespace data

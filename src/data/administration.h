@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace shell {
+namespace data {
 
 // --- Who is working -------------------------------------------------------------
 
@@ -123,4 +123,4 @@ bool SaveAccountEdit(const QString &id, const QString &name, const QString &depa
                      int level, const QString &newPassword);
 
 
-} // namespace shell
+} // namespace data

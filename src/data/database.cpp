@@ -22,7 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace shell {
+namespace data {
 
 namespace {
 thread_local Recordset currentRecordset;
@@ -589,4 +589,4 @@ WorkOutcome RunAccountUnitOfWork(const QString &userId, const Work &work, const 
     return runUnit(&userId, work, stored);
 }
 
-} // namespace shell
+} // namespace data

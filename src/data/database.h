@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-namespace shell {
+namespace data {
 
 // The rows of one statement, read completely when the statement runs.
 class Recordset {
@@ -174,4 +174,4 @@ void setReconnectWaitForTests(int minMilliseconds, int maxMilliseconds);
 // The last error text of the connection, for the setup tool's messages.
 QString LastDatabaseError();
 
-} // namespace shell
+} // namespace data

@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-namespace shell {
+namespace data {
 
 namespace {
 bool fastHashing = false;
@@ -80,4 +80,4 @@ QString RandomPassword(int length)
     return password;
 }
 
-} // namespace shell
+} // namespace data

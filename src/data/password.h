@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace data {
 
 // The argon2id hash (libsodium's encoded form) of the password; empty on failure
 // (out of memory).
@@ -34,4 +34,4 @@ void setFastPasswordHashingForTests(bool fast);
 // A random password of letters and digits for a new installation's first account.
 QString RandomPassword(int length = 12);
 
-} // namespace shell
+} // namespace data

@@ -7,14 +7,14 @@
 
 #include <QVariantList>
 
-namespace exams {
+namespace data {
 
 TestRecordTable TestRecordTable::forTest(int testId, std::vector<int> areaMaxima)
 {
     TestRecordTable table;
     table.testId = testId;
-    table.analysisTable = shell::analysisTableName(testId);
-    table.areaColumns = shell::analysisAreaColumns(testId);
+    table.analysisTable = data::analysisTableName(testId);
+    table.areaColumns = data::analysisAreaColumns(testId);
     table.areaMaxima = std::move(areaMaxima);
     return table;
 }
@@ -50,8 +50,8 @@ RecordOutcome storeSubmission(const Submission &s)
     lastRefusedForMissingAccount = false;
     RecordOutcome outcome = RecordOutcome::NotStored;
     int timesBefore = 0;
-    const auto work = [&](shell::DbTransaction &work) {
-        shell::Recordset &rows = shell::DbRecordset();
+    const auto work = [&](data::DbTransaction &work) {
+        data::Recordset &rows = data::DbRecordset();
 
         // Every submission counts, whatever its total.
         if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"), {s.user, s.testId}))
@@ -100,20 +100,20 @@ RecordOutcome storeSubmission(const Submission &s)
         return work.ok();
     };
 
-    switch (shell::RunAccountUnitOfWork(s.user, work, shell::SubmissionCountedCheck(s.user, s.testId, timesBefore))) {
-    case shell::WorkOutcome::Stored:
+    switch (data::RunAccountUnitOfWork(s.user, work, data::SubmissionCountedCheck(s.user, s.testId, timesBefore))) {
+    case data::WorkOutcome::Stored:
         return outcome;
-    case shell::WorkOutcome::NoAccount:
+    case data::WorkOutcome::NoAccount:
         // The account was deleted while the paper was open: rows stored now would
         // wait for anyone who is given the id again.
         lastRefusedForMissingAccount = true;
         return RecordOutcome::NotStored;
-    case shell::WorkOutcome::Unknown:
+    case data::WorkOutcome::Unknown:
         // The server took the commit and went away before it answered, and stayed away
         // while it was asked: the result may be stored.
         lastOutcomeUnknown = true;
         return RecordOutcome::NotStored;
-    case shell::WorkOutcome::NotStored:
+    case data::WorkOutcome::NotStored:
         break;
     }
     return RecordOutcome::NotStored;
@@ -155,7 +155,7 @@ RecordOutcome RecordExperimentResult(int experiment, const QString &userId, int 
     s.start = QStringLiteral("0");
     s.end = QStringLiteral("0");
     s.total = total;
-    s.bestTable = shell::experimentTableName(experiment);
+    s.bestTable = data::experimentTableName(experiment);
     return storeSubmission(s);
 }
 
@@ -204,4 +204,4 @@ void reportExperimentResultNotStored()
                      platform::MsgInformation, QStringLiteral("提示"));
 }
 
-} // namespace exams
+} // namespace data

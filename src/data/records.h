@@ -8,7 +8,7 @@
 // strictly higher total.
 //
 // All writes of one submission run in one transaction, serialised per account
-// (shell::RunAccountUnitOfWork): either the count and (when it is better) the new best
+// (data::RunAccountUnitOfWork): either the count and (when it is better) the new best
 // attempt are stored together, or nothing is, and the caller tells the student that
 // the result was not stored. Two machines submitting for one account at the same
 // moment are both stored, one after the other. Nothing is stored for an id that has
@@ -23,7 +23,7 @@
 
 #include <vector>
 
-namespace exams {
+namespace data {
 
 // The fixed description of one test's records.
 struct TestRecordTable {
@@ -83,4 +83,4 @@ QString experimentResultNotStoredMessage();
 QString experimentAccountMissingMessage();
 void reportExperimentResultNotStored();
 
-} // namespace exams
+} // namespace data

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace shell {
+namespace data {
 
 namespace {
 // Areas per analysis table: 00 the comprehensive test, 01 .. 05 the chapters.
@@ -261,4 +261,4 @@ bool CreateSchema()
     return SchemaExists();
 }
 
-} // namespace shell
+} // namespace data

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace shell {
+namespace data {
 
 // user_info, exam_score, exam_analyse_00 .. 06, exam_experiment_01 .. 10.
 QStringList allTableNames();
@@ -55,4 +55,4 @@ bool CreateSchema();
 // True when all 19 tables exist on the connection.
 bool SchemaExists();
 
-} // namespace shell
+} // namespace data

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace shell {
+namespace data {
 
 namespace {
 bool loaded = false;
@@ -226,4 +226,4 @@ void saveSettings(const QString &path)
     QFile::setPermissions(ini.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-} // namespace shell
+} // namespace data

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace data {
 
 struct Settings {
     // Database: driver QSQLITE (embedded), QPSQL (the lab's shared server) or QODBC
@@ -84,4 +84,4 @@ bool reportRefusedSettingsFiles();
 // Deliberately not a setting or an environment variable, which a user could set.
 void setSystemSettingsPathForTests(const QString &path);
 
-} // namespace shell
+} // namespace data

@@ -1,6 +1,6 @@
 #include "data/shared_state.h"
 
-namespace shell {
+namespace data {
 
 namespace {
 SharedState &instance()
@@ -20,4 +20,4 @@ void ClearAnswerFlags()
         instance().ComprehensiveAnswerFlags(k) = 0;
 }
 
-} // namespace shell
+} // namespace data

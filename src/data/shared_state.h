@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace shell {
+namespace data {
 
 struct SharedState {
     // The logged-in user, set once by the login.
@@ -39,6 +39,9 @@ struct SharedState {
     QString QueryUserName;
     QString QueryDepartment;
     QString QueryClass;
+    // The class in the administrator home's class box while that home is loaded
+    // (empty otherwise): the final-grade weight dialogs list that class's grades.
+    QString GradeClass;
 
     // Scores and flags of the tests.
     platform::FixedArray<int, 1, 18> QuestionScores;
@@ -68,4 +71,4 @@ void resetSharedState();
 // chapter paper again.
 void ClearAnswerFlags();
 
-} // namespace shell
+} // namespace data

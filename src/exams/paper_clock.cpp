@@ -24,7 +24,7 @@ QString elapsedClockText(qint64 seconds)
 
 qint64 elapsedSinceDraw()
 {
-    const QDateTime origin = platform::parseStamp(shell::shared().ClockOrigin);
+    const QDateTime origin = platform::parseStamp(data::shared().ClockOrigin);
     if (!origin.isValid())
         return 0;
     return origin.secsTo(platform::Now());

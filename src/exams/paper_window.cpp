@@ -381,7 +381,7 @@ void PaperWindow::formLoad()
     submitButton->setEnabled(false);
     analysisButton->setEnabled(false);
     enableAnswerButtons(false);
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     idLabel->setText(s.CurrentUserId);
     nameLabel->setText(s.CurrentUserName);
     classLabel->setText(s.CurrentUserClass);
@@ -412,7 +412,7 @@ void PaperWindow::beginDraw()
         token.draw(); // continues the generator's sequence; only then is it re-seeded
     showAnswerButtons(false);
     platform::Randomize();
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     drawnAt_ = platform::Now();
     s.TestStartStamp = platform::stampText(drawnAt_);
     if (design_.tokenAfterSeeding)
@@ -433,7 +433,7 @@ void PaperWindow::drawPaper()
 {
     beginDraw();
     beforeGenerate();
-    shell::ClearAnswerFlags();
+    data::ClearAnswerFlags();
     generate();
     afterGenerate();
     scoreLabel->clear();
@@ -464,7 +464,7 @@ void PaperWindow::submitPaper()
         platform::FormRegistry::unloadForm(this);
         return;
     }
-    shell::shared().TestEndStamp = platform::stampText(platform::Now());
+    data::shared().TestEndStamp = platform::stampText(platform::Now());
     if (platform::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), platform::MsgYesNo, design_.confirmTitle)
         != platform::MsgYes) {
         declined();
@@ -486,7 +486,7 @@ void PaperWindow::submitPaper()
         markBox(box, mark);
     // Everything the student sees, and the scores the analysis reads, are complete
     // before the result is stored.
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (std::size_t i = 0; i < result.questionPoints.size(); ++i)
         s.QuestionScores(static_cast<int>(i) + 1) = result.questionPoints[i];
     showTotal(result.total);
@@ -498,21 +498,21 @@ void PaperWindow::submitPaper()
 void PaperWindow::showTotal(int total)
 {
     scoreLabel->setText(QString::number(total));
-    shell::shared().TestTotalScore = total;
+    data::shared().TestTotalScore = total;
 }
 
 bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
 {
-    const shell::SharedState &s = shell::shared();
-    TestResult result;
+    const data::SharedState &s = data::shared();
+    data::TestResult result;
     result.userId = platform::trimSpaces(idLabel->text());
     // This paper's own start, whatever other windows stamped meanwhile.
     result.startStamp = platform::stampText(drawnAt_);
     result.endStamp = s.TestEndStamp;
     result.total = total;
     result.areaPoints = areaPoints;
-    if (RecordTestResult(design_.records, result) == RecordOutcome::NotStored) {
-        reportResultNotStored();
+    if (data::RecordTestResult(design_.records, result) == data::RecordOutcome::NotStored) {
+        data::reportResultNotStored();
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
-#include "shell/frmmanage.h"
+#include "data/shared_state.h"
 #include "platform/grid_export.h"
 #include "widgets/style.h"
 
@@ -190,8 +190,7 @@ void WeightDialog::Command1_Click()
         platform::msgBox(weightRefusal(), platform::MsgInformation, QStringLiteral("提示"));
         return;
     }
-    const shell::FrmManage *home = platform::peek<shell::FrmManage>();
-    const QString className = home ? home->TxtClass2->text() : QString();
+    const QString className = data::shared().GradeClass;
     FinalGradeWindow *window = loadWindow_();
     window->build(typed, *weights, className);
     bringForward(window);

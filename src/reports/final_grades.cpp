@@ -269,9 +269,9 @@ QString gradeStatement(const GradeScheme &scheme)
 GradeList runGrades(const GradeScheme &scheme, const QString &className, const std::vector<Decimal> &weights)
 {
     GradeList list;
-    if (!shell::OpenRecordset(gradeStatement(scheme), {platform::trimSpaces(className)})) {
-        list.unreachable = shell::DatabaseUnreachable();
-        shell::CloseConnection();
+    if (!data::OpenRecordset(gradeStatement(scheme), {platform::trimSpaces(className)})) {
+        list.unreachable = data::DatabaseUnreachable();
+        data::CloseConnection();
         return list;
     }
     list.ok = true;
@@ -279,7 +279,7 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
     list.widths = scheme.gridWidths();
     const int leading = scheme.classColumn ? 3 : 2;
     const int parts = scheme.weightCount();
-    shell::Recordset &rs = shell::DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     list.records.reserve(static_cast<std::size_t>(rs.rowCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList row;
@@ -302,7 +302,7 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
         row << (anyPart ? QString::number(total.roundedWhole()) : QString());
         list.records.push_back(std::move(row));
     }
-    shell::CloseConnection();
+    data::CloseConnection();
     return list;
 }
 

@@ -132,7 +132,7 @@ void FrmScoreList::formLoad()
 
 void FrmScoreList::rebuild()
 {
-    const shell::SharedState &state = shell::shared();
+    const data::SharedState &state = data::shared();
     const ReportDesign *design = findReport(state.QueryKind);
     if (!design) {
         fillReportGrid(GrdTBL, ReportResult());

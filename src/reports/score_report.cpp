@@ -54,9 +54,9 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
     if (design.scope == ReportScope::OneStudent)
         values << platform::trimSpaces(criteria.userName);
     values << platform::trimSpaces(criteria.className);
-    if (!shell::OpenRecordset(reportStatement(design), values)) {
-        result.unreachable = shell::DatabaseUnreachable();
-        shell::CloseConnection();
+    if (!data::OpenRecordset(reportStatement(design), values)) {
+        result.unreachable = data::DatabaseUnreachable();
+        data::CloseConnection();
         return result;
     }
     result.ok = true;
@@ -92,7 +92,7 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
     }
 
     std::vector<ColumnMean> means(static_cast<std::size_t>(cols));
-    shell::Recordset &rs = shell::DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     result.records.reserve(static_cast<std::size_t>(rs.rowCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList row;
@@ -117,7 +117,7 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
         }
         result.records.push_back(std::move(row));
     }
-    shell::CloseConnection();
+    data::CloseConnection();
 
     if (design.hasAverageRow() && !result.records.empty()) {
         for (int c = 0; c < cols; ++c) {
@@ -149,7 +149,7 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
 
 QString failureMessage(bool unreachable)
 {
-    return unreachable ? shell::databaseUnreachableMessage()
+    return unreachable ? data::databaseUnreachableMessage()
                        : QStringLiteral("成绩查询失败，请稍后再试或与管理员联系！");
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace experiments {
+namespace widgets {
 
 DrawingBox::DrawingBox(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -190,4 +190,4 @@ void DrawingBox::dot(double x, double y, const QColor &colour, int pixels)
     update();
 }
 
-} // namespace experiments
+} // namespace widgets

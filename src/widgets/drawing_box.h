@@ -17,7 +17,7 @@
 
 #include <vector>
 
-namespace experiments {
+namespace widgets {
 
 class DrawingBox : public QWidget {
     Q_OBJECT
@@ -81,4 +81,4 @@ private:
     int circles_ = 0;
 };
 
-} // namespace experiments
+} // namespace widgets

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace shell;
+using namespace data;
 
 namespace {
 

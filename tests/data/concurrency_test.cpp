@@ -28,12 +28,12 @@ protected:
     {
         for (int a = 0; a < accounts; ++a)
             addAccount(account(a), QStringLiteral("学生%1").arg(a), QStringLiteral("pw"));
-        shell::ShutdownConnection();
+        data::ShutdownConnection();
         // The probe is about submissions, not about how fast a loaded test machine
         // lets a hundred clients connect.
-        shell::settings().connectTimeout = 30;
+        data::settings().connectTimeout = 30;
 
-        const exams::TestRecordTable table = exams::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15});
+        const data::TestRecordTable table = data::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15});
         std::atomic<int> notStored{0};
         std::mutex errorsLock;
         QStringList errors;
@@ -43,22 +43,22 @@ protected:
             machines.emplace_back([&, c] {
                 // Each machine has its connection from the login on; then all submit
                 // at the same moment.
-                shell::OpenConnection();
+                data::OpenConnection();
                 start.arrive_and_wait();
                 for (int r = 0; r < rounds; ++r) {
-                    exams::TestResult result;
+                    data::TestResult result;
                     result.userId = account(c % accounts);
                     result.startStamp = QStringLiteral("2026-03-01 09:00:00");
                     result.endStamp = QStringLiteral("2026-03-01 09:30:00");
                     result.total = total(c, r);
                     result.areaPoints = {0, 0, 0, 0, 0, 0, 0};
-                    if (exams::RecordTestResult(table, result) == exams::RecordOutcome::NotStored) {
+                    if (data::RecordTestResult(table, result) == data::RecordOutcome::NotStored) {
                         ++notStored;
                         const std::lock_guard<std::mutex> hold(errorsLock);
-                        errors << shell::LastDatabaseError();
+                        errors << data::LastDatabaseError();
                     }
                 }
-                shell::ResetConnection(); // this machine's connection goes with it
+                data::ResetConnection(); // this machine's connection goes with it
             });
         }
         for (std::thread &machine : machines)

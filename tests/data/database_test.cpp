@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 
-using namespace shell;
+using namespace data;
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-using namespace shell;
+using namespace data;
 
 namespace {
 
@@ -134,11 +134,11 @@ private:
     int port_ = 0;
 };
 
-exams::TestRecordTable chapter2() { return exams::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15}); }
+data::TestRecordTable chapter2() { return data::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15}); }
 
-exams::TestResult submission(int total)
+data::TestResult submission(int total)
 {
-    exams::TestResult r;
+    data::TestResult r;
     r.userId = QStringLiteral("20240101");
     r.startStamp = QStringLiteral("2026-03-01 09:00:00");
     r.endStamp = QStringLiteral("2026-03-01 09:30:00");
@@ -227,17 +227,17 @@ TEST_F(LostCommitTest, ASubmissionIsStoredOnceWhileTheServerRestarts)
     QElapsedTimer clock;
     clock.start();
     serverGoesDown(CommitFault::AnswerLostAfterCommit, 2000);
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(40)), exams::RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(40)), data::RecordOutcome::BestReplaced);
     EXPECT_GE(clock.elapsed(), 2000);
     restart_.join();
     EXPECT_EQ(times(), 1);
 
     // Not committed when it went down: found not stored, and stored once.
     serverGoesDown(CommitFault::AnswerLostBeforeCommit, 2000);
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(60)), exams::RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(60)), data::RecordOutcome::BestReplaced);
     restart_.join();
     EXPECT_EQ(times(), 2);
-    EXPECT_FALSE(exams::lastResultMayBeStored());
+    EXPECT_FALSE(data::lastResultMayBeStored());
 }
 
 TEST_F(LostCommitTest, AServerThatStaysAwaySaysTheResultMayBeStored)
@@ -246,16 +246,16 @@ TEST_F(LostCommitTest, AServerThatStaysAwaySaysTheResultMayBeStored)
     QElapsedTimer clock;
     clock.start();
     serverGoesDown(CommitFault::AnswerLostAfterCommit, -1);
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(40)), exams::RecordOutcome::NotStored);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(40)), data::RecordOutcome::NotStored);
     EXPECT_GE(clock.elapsed(), 3000);
-    EXPECT_TRUE(exams::lastResultMayBeStored());
-    exams::reportResultNotStored();
+    EXPECT_TRUE(data::lastResultMayBeStored());
+    data::reportResultNotStored();
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("成绩可能已经保存，请与教师核对")))
         << qPrintable(messages.texts()[0]);
     EXPECT_FALSE(messages.texts()[0].contains(QStringLiteral("没有保存")));
     messages.clear();
-    exams::reportExperimentResultNotStored();
+    data::reportExperimentResultNotStored();
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("成绩可能已经保存，请与教师核对")));
 
     // It was stored indeed: the teacher finds it once the server is back.

@@ -8,7 +8,7 @@
 
 #include <QSqlDatabase>
 
-using namespace exams;
+using namespace data;
 
 namespace {
 
@@ -43,10 +43,10 @@ protected:
     };
     ScoreRow scoreRow(int testId = 2)
     {
-        EXPECT_TRUE(shell::OpenRecordset(
+        EXPECT_TRUE(data::OpenRecordset(
             QStringLiteral("SELECT Havetest, Starttime, Endtime, Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
             {user, testId}));
-        shell::Recordset &rs = shell::DbRecordset();
+        data::Recordset &rs = data::DbRecordset();
         EXPECT_FALSE(rs.eof());
         return {rs.integer(QStringLiteral("Havetest")), rs.integer(QStringLiteral("Score")),
                 rs.integer(QStringLiteral("Times")), rs.text(QStringLiteral("Starttime")),
@@ -55,12 +55,12 @@ protected:
     std::vector<int> analysisRow(const QString &table = QStringLiteral("exam_analyse_02"), int columns = 7)
     {
         const QStringList areas = chapter2().areaColumns;
-        EXPECT_TRUE(shell::OpenRecordset(
+        EXPECT_TRUE(data::OpenRecordset(
             QStringLiteral("SELECT Testid, %1, Score FROM %2 WHERE Userid = ?").arg(areas.join(QStringLiteral(", ")), table),
             {user}));
         std::vector<int> row;
         for (int i = 0; i < columns + 2; ++i)
-            row.push_back(shell::DbRecordset().field(i).toInt());
+            row.push_back(data::DbRecordset().field(i).toInt());
         return row;
     }
     bool isPostgres() const { return GetParam() == testsupport::Backend::Postgres; }
@@ -150,13 +150,13 @@ TEST_P(RecordsTest, AZeroTotalAgainstTheZeroRowKeepsWhatTheCountWrote)
 
 TEST_P(RecordsTest, AUserWithoutAnalysisRowGetsOne)
 {
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"), {user}));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"), {user}));
     EXPECT_EQ(RecordTestResult(chapter2(), attempt(100, {25, 6, 26, 5, 14, 9, 15}, "2026-03-01 09:00:00", "2026-03-01 09:05:00")),
               RecordOutcome::FirstResult);
     EXPECT_EQ(analysisRow(), (std::vector<int>{2, 100, 100, 100, 100, 100, 100, 100, 100}));
     EXPECT_EQ(scoreRow().score, 100);
     // The connection stays open on this path; a replaced best closes it.
-    EXPECT_TRUE(shell::IsConnectionOpen());
+    EXPECT_TRUE(data::IsConnectionOpen());
 }
 
 TEST_P(RecordsTest, TestsKeepSeparateRows)
@@ -176,7 +176,7 @@ TEST_P(RecordsTest, IdsThatLookLikeSqlAreJustIds)
     TestResult r = attempt(7, {1, 1, 1, 1, 1, 1, 1}, "a", "b");
     r.userId = QStringLiteral("x'; DELETE FROM exam_score; --");
     addAccount(r.userId, QStringLiteral("某某"), QStringLiteral("pw"));
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"), {r.userId}));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"), {r.userId}));
     EXPECT_EQ(RecordTestResult(chapter2(), r), RecordOutcome::FirstResult);
     EXPECT_EQ(count(QStringLiteral("exam_score"), r.userId), 1);
     EXPECT_EQ(count(QStringLiteral("exam_analyse_02"), user), 1);
@@ -192,12 +192,12 @@ TEST_P(RecordsTest, AMismatchedAreaListStoresNothing)
 TEST_P(RecordsTest, AFailedStoreLeavesNoHalfRecord)
 {
     addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw"));
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"),
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"),
                                      {QStringLiteral("20240102")}));
     ASSERT_EQ(RecordTestResult(chapter2(), attempt(7, {1, 1, 1, 1, 1, 1, 1}, "s1", "e1")), RecordOutcome::BestReplaced);
 
     // The analysis table cannot be updated: the count written before it is undone.
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("ALTER TABLE exam_analyse_02 DROP COLUMN T2_0")));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("ALTER TABLE exam_analyse_02 DROP COLUMN T2_0")));
     EXPECT_EQ(RecordTestResult(chapter2(), attempt(50, {5, 5, 5, 5, 5, 5, 20}, "s2", "e2")), RecordOutcome::NotStored);
     ScoreRow s = scoreRow();
     EXPECT_EQ(s.times, 1);
@@ -205,7 +205,7 @@ TEST_P(RecordsTest, AFailedStoreLeavesNoHalfRecord)
     EXPECT_EQ(s.start, QStringLiteral("s1"));
 
     // The analysis table is gone: the first row of another user is not left behind.
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_02")));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_02")));
     TestResult other = attempt(50, {5, 5, 5, 5, 5, 5, 20}, "s3", "e3");
     other.userId = QStringLiteral("20240102");
     EXPECT_EQ(RecordTestResult(chapter2(), other), RecordOutcome::NotStored);
@@ -219,13 +219,13 @@ TEST_P(RecordsTest, AFailureAtTheLastWriteUndoesTheNewBest)
     // exam_score refuses a new Score, which only the last statement of a better
     // attempt writes.
     if (isPostgres()) {
-        ASSERT_TRUE(shell::OpenRecordset(QStringLiteral(
+        ASSERT_TRUE(data::OpenRecordset(QStringLiteral(
             "CREATE FUNCTION refuse_score() RETURNS trigger AS $$ BEGIN "
             "IF NEW.Score <> OLD.Score THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")));
-        ASSERT_TRUE(shell::OpenRecordset(QStringLiteral(
+        ASSERT_TRUE(data::OpenRecordset(QStringLiteral(
             "CREATE TRIGGER refuse_score BEFORE UPDATE ON exam_score FOR EACH ROW EXECUTE FUNCTION refuse_score()")));
     } else {
-        ASSERT_TRUE(shell::OpenRecordset(QStringLiteral(
+        ASSERT_TRUE(data::OpenRecordset(QStringLiteral(
             "CREATE TRIGGER refuse_score BEFORE UPDATE OF Score ON exam_score "
             "WHEN NEW.Score <> OLD.Score BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     }
@@ -241,10 +241,10 @@ TEST_P(RecordsTest, AFailureAtTheLastWriteUndoesTheNewBest)
 
 TEST_P(RecordsTest, AnUnreachableDatabaseStoresNothing)
 {
-    shell::ResetConnection();
-    shell::settings().driver = QStringLiteral("QPSQL");
-    shell::settings().serverAddress = QStringLiteral("127.0.0.1");
-    shell::settings().port = 1; // nothing listens there
+    data::ResetConnection();
+    data::settings().driver = QStringLiteral("QPSQL");
+    data::settings().serverAddress = QStringLiteral("127.0.0.1");
+    data::settings().port = 1; // nothing listens there
     EXPECT_EQ(RecordTestResult(chapter2(), attempt(7, {1, 1, 1, 1, 1, 1, 1}, "a", "b")), RecordOutcome::NotStored);
 }
 

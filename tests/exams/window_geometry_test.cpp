@@ -39,7 +39,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         addAccount(QStringLiteral("20240103"), QStringLiteral("王五"), QStringLiteral("pw"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = QStringLiteral("20240103");
         s.CurrentUserName = QStringLiteral("王五");
         s.CurrentUserClass = QStringLiteral("2401");

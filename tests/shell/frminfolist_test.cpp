@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

@@ -28,6 +28,7 @@
 #include <set>
 #include <tuple>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

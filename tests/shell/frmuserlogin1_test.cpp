@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace data;
 using namespace shell;
 
 namespace {

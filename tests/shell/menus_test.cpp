@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

@@ -35,7 +35,7 @@ void WindowTest::SetUp()
 {
     platform::FormRegistry::unloadAll();
     settle();
-    shell::resetSharedState();
+    data::resetSharedState();
     programEnds() = 0;
 }
 
@@ -44,7 +44,7 @@ void WindowTest::TearDown()
     platform::FormRegistry::unloadAll();
     settle();
     platform::setScreenSizeTwipsForTest(0, 0);
-    shell::resetSharedState();
+    data::resetSharedState();
 }
 
 } // namespace testsupport

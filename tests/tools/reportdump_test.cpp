@@ -36,10 +36,10 @@ protected:
                                                {"exam_analyse_01", "s2", 86},
                                                {"exam_analyse_00", "s1", 85},
                                                {"exam_experiment_04", "s2", 90}})
-            ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table),
+            ASSERT_TRUE(data::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table),
                                           {score, QString::fromLatin1(id)}));
         ASSERT_TRUE(config_.isValid());
-        shell::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
+        data::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
     }
 
     // The tool's lines, each a JSON list; exit code and error text beside them.
@@ -69,9 +69,9 @@ protected:
 
     std::vector<QStringList> windowShows(const QString &kind, const QString &name, const QString &className)
     {
-        shell::shared().QueryKind = kind;
-        shell::shared().QueryUserName = name;
-        shell::shared().QueryClass = className;
+        data::shared().QueryKind = kind;
+        data::shared().QueryUserName = name;
+        data::shared().QueryClass = className;
         auto *form = static_cast<reports::FrmScoreList *>(shell::launch(QStringLiteral("FrmScoreList")));
         std::vector<QStringList> rows;
         for (int r = 0; r < form->GrdTBL->gridRows(); ++r) {

@@ -301,7 +301,7 @@ std::vector<int> ProofWorkArea::statementOrder() const
 {
     std::vector<int> order;
     for (int d = 1; d <= member_.statementCount; ++d)
-        order.push_back(shell::shared().ProofStatementOrder(d));
+        order.push_back(data::shared().ProofStatementOrder(d));
     return order;
 }
 

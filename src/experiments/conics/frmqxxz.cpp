@@ -22,7 +22,7 @@ namespace {
 void stamp()
 {
     platform::Randomize();
-    shell::shared().TestStartStamp = platform::stampText(platform::Now());
+    data::shared().TestStartStamp = platform::stampText(platform::Now());
 }
 } // namespace
 

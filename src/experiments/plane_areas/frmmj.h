@@ -36,7 +36,7 @@ public:
     QString LabT3 = keyPlaceholder();
 
     QLabel *Label3 = nullptr; // the title
-    DrawingBox *Picture3 = nullptr, *Picture4 = nullptr, *Picture5 = nullptr;
+    widgets::DrawingBox *Picture3 = nullptr, *Picture4 = nullptr, *Picture5 = nullptr;
     platform::ControlArray<QLabel> Label4{0, 45};
     QLineEdit *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
     QPushButton *Command9 = nullptr;

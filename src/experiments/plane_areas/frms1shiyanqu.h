@@ -43,7 +43,7 @@ public:
     platform::ControlArray<QLineEdit> Text1{0, 10};
     platform::ControlArray<QLabel> Laby{0, 3};
     platform::ControlArray<QLabel> Label4{0, 42};
-    DrawingBox *Picture1 = nullptr;
+    widgets::DrawingBox *Picture1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
 
 protected:

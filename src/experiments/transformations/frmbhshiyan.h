@@ -32,14 +32,14 @@ public:
     static std::array<double, 4> A;
 
     platform::ControlArray<QLineEdit> Text1{0, 3};
-    DrawingBox *Picture1 = nullptr, *Picture2 = nullptr;
+    widgets::DrawingBox *Picture1 = nullptr, *Picture2 = nullptr;
     QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void draw(DrawingBox *box, const Face &face);
+    void draw(widgets::DrawingBox *box, const Face &face);
 };
 
 } // namespace experiments

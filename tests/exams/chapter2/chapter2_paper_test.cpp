@@ -104,7 +104,7 @@ std::vector<std::int64_t> numbers(const QString *texts, int count)
 
 TEST(Chapter2Paper, WholeDrawReproducesTheWorkedExamples)
 {
-    shell::resetSharedState();
+    data::resetSharedState();
     platform::RandomScript script;
     pushWholePaper(script);
     Chapter2Paper p;

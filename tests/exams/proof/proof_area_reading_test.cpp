@@ -32,7 +32,7 @@ protected:
         testsupport::WindowTest::SetUp();
         // Each area shows its statements in their own order.
         for (int d = 1; d <= 25; ++d)
-            shell::shared().ProofStatementOrder(d) = d - 1;
+            data::shared().ProofStatementOrder(d) = d - 1;
     }
 };
 

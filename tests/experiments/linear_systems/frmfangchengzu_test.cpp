@@ -32,7 +32,7 @@ protected:
             return;
         platform::setScreenSizeTwipsForTest(20490, 11520);
         addAccount(user, QStringLiteral("张三"), QStringLiteral("pw"));
-        shell::shared().CurrentUserId = user;
+        data::shared().CurrentUserId = user;
         page = platform::show<Frmfangchengzu>();
         QApplication::setActiveWindow(page);
     }
