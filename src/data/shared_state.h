@@ -48,14 +48,23 @@ struct SharedState {
     platform::FixedArray<int, 1, 8> AreaScores;
     platform::FixedArray<int, 1, 6> AreaMaxima;
     platform::FixedArray<int, 1, 46> ComprehensiveScores;
-    platform::FixedArray<int, 1, 46> ComprehensiveAnswerFlags; // true = -1
+    // Which comprehensive questions had their worked answer opened (true = -1).
+    // Written only: kept because the program's record of the paper declares it.
+    platform::FixedArray<int, 1, 46> ComprehensiveAnswerFlags;
+    // The statement order of the proof question on the paper drawn last, which the
+    // proof work areas show.
     platform::FixedArray<int, 1, 25> ProofStatementOrder;
-    int Chapter5TestActive = 0; // true = -1
+    // Set when the menu opens the chapter-5 (true = -1) or chapter-4 test.
+    // Written only: kept because the program's record of the paper declares it.
+    int Chapter5TestActive = 0;
     bool Chapter4TestActive = false;
+    // Neither written nor read (the chapter-4 geometry keys are computed from the
+    // question): kept because the program's record of the paper declares it.
     platform::FixedArray<int, 0, 31> GeometryAnswerTable; // 0..7 by 0..3, row-major
 
-    // Question data shared between a chapter generator, its comprehensive copy and
-    // the worked answer.
+    // The chapter-1 paper's question data (questions 4, 6, 8 and 11), copied when it is
+    // drawn. Written only: the worked answers take their question from the window that
+    // opens them; kept because the program's record of the paper declares it.
     platform::FixedArray<int, 1, 12> Ch1Q4Matrix; // 1..3 by 1..4, row-major
     platform::FixedArray<int, 1, 9> Ch1Q6Perm;
     int Ch1Q6Length = 0;
@@ -67,8 +76,7 @@ struct SharedState {
 SharedState &shared();
 // Back to the start values (tests).
 void resetSharedState();
-// Clears the 46 comprehensive answer flags, so every shared worked answer shows its
-// chapter paper again.
+// Clears the 46 comprehensive answer flags (a new paper is drawn).
 void ClearAnswerFlags();
 
 } // namespace data
