@@ -396,7 +396,9 @@ void FrmManage::CmdOKAdd_Click()
                     {TxtDepartment, "请输入系别"},
                     {TxtClass, "请输入班级"}};
     for (const auto &r : required) {
-        if (trimSpaces(r.box->text()).isEmpty()) {
+        // An id of ideographic spaces alone is as empty as one of blanks.
+        const QString text = r.box == TxtID ? platform::trimBlanks(r.box->text()) : trimSpaces(r.box->text());
+        if (text.isEmpty()) {
             msgBox(QString::fromUtf8(r.message), platform::MsgInformation, incomplete);
             return;
         }
@@ -422,6 +424,10 @@ void FrmManage::CmdOKAdd_Click()
         msgBox(data::invisibleInId(), platform::MsgInformation, notice);
         return;
     }
+    if (data::HasFullWidthCharacter(data::CredentialText(TxtID->text()))) {
+        msgBox(data::fullWidthInId(), platform::MsgInformation, notice);
+        return;
+    }
     if (data::HasInvisibleCharacter(data::CredentialText(TxtPWD->text()))) {
         msgBox(data::invisibleInPassword(), platform::MsgInformation, notice);
         return;
@@ -441,18 +447,18 @@ void FrmManage::CmdOKAdd_Click()
     // The account and its zero rows are stored together, so the notice of success
     // comes only when all of them are.
     switch (data::CreateAccount(account)) {
-    case CreateAccountResult::Created:
+    case data::CreateAccountResult::Created:
         data::CloseConnection();
         // The next account starts as a student again: an administrator is made only
         // by a choice made for that account.
         CmbIf->setCurrentIndex(CmbIf->count() > 0 ? 0 : -1);
         msgBox(QStringLiteral("增加信息成功！"), platform::MsgInformation, notice);
         break;
-    case CreateAccountResult::Exists:
+    case data::CreateAccountResult::Exists:
         data::CloseConnection();
         msgBox(QStringLiteral("用户已经存在！"), platform::MsgInformation, notice);
         break;
-    case CreateAccountResult::Failed:
+    case data::CreateAccountResult::Failed:
         data::CloseConnection();
         msgBox(QStringLiteral("增加信息失败，未保存任何数据！"), platform::MsgInformation, notice);
         break;
@@ -529,9 +535,9 @@ void FrmManage::add_Click()
     }
     // The zero row an account is created with holds no score yet: the first score
     // entered over it is an addition, not a change.
-    if (*row != HandScoreRow::Scored) {
+    if (*row != data::HandScoreRow::Scored) {
         const bool stored =
-            *row == HandScoreRow::Missing ? data::InsertHandScore(*part, id, *score) : data::UpdateHandScore(*part, id, *score);
+            *row == data::HandScoreRow::Missing ? data::InsertHandScore(*part, id, *score) : data::UpdateHandScore(*part, id, *score);
         data::CloseConnection();
         msgBox(stored ? part->added : saveFailed, platform::MsgInformation, notice);
         return;

@@ -144,12 +144,12 @@ void FrmUserLogin1::UserLogin()
         return;
     }
     data::Recordset &rs = data::DbRecordset();
-    data::PasswordCheck check = PasswordCheck::Mismatch;
+    data::PasswordCheck check = data::PasswordCheck::Mismatch;
     if (rs.eof())
         data::VerifyAgainstDummyHash(password); // an unknown id takes as long as a wrong password
     else
         check = data::VerifyPassword(rs.text("Pwd"), password);
-    if (check == PasswordCheck::Mismatch) {
+    if (check == data::PasswordCheck::Mismatch) {
         rs.close();
         refuse();
         return;
@@ -163,7 +163,7 @@ void FrmUserLogin1::UserLogin()
     s.CurrentUserLevel = *level;
     rs.close();
 
-    if (check == PasswordCheck::MatchPlain) {
+    if (check == data::PasswordCheck::MatchPlain) {
         // A catalog carried over from an older installation: replace the plain
         // password by its hash now that the user has proved it.
         const QString hash = data::HashPassword(password);

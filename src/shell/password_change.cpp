@@ -37,19 +37,19 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
     }
     data::OpenConnection();
     switch (data::ChangePassword(trimSpaces(data::shared().CurrentUserId), data::CredentialText(oldText), data::CredentialText(newText))) {
-    case PasswordChange::QueryFailed:
+    case data::PasswordChange::QueryFailed:
         if (data::DatabaseUnreachable())
             data::ReportDatabaseUnreachable();
         return;
-    case PasswordChange::WrongOld:
+    case data::PasswordChange::WrongOld:
         data::CloseConnection();
         msgBox(QStringLiteral("密码更新失败请重新输入！"), platform::MsgInformation, failed);
         return;
-    case PasswordChange::SaveFailed:
+    case data::PasswordChange::SaveFailed:
         data::CloseConnection();
         msgBox(QStringLiteral("密码未能保存，原密码不变！"), platform::MsgInformation, failed);
         return;
-    case PasswordChange::Changed:
+    case data::PasswordChange::Changed:
         data::CloseConnection();
         msgBox(QStringLiteral("密码更新成功！"), platform::MsgInformation, QStringLiteral("更新成功"));
         return;
