@@ -408,10 +408,10 @@ void FrmManage::CmdOKAdd_Click()
         QLineEdit *box;
         const char *caption;
         int width;
-    } widths[] = {{TxtID, "学号", IdColumnWidth},
-                  {TxtName, "姓名", UserTextColumnWidth},
-                  {TxtDepartment, "系别", UserTextColumnWidth},
-                  {TxtClass, "班级", UserTextColumnWidth}};
+    } widths[] = {{TxtID, "学号", data::IdColumnWidth},
+                  {TxtName, "姓名", data::UserTextColumnWidth},
+                  {TxtDepartment, "系别", data::UserTextColumnWidth},
+                  {TxtClass, "班级", data::UserTextColumnWidth}};
     for (const auto &w : widths) {
         if (trimSpaces(w.box->text()).size() > w.width) {
             msgBox(QStringLiteral("%1不能超过%2个字符").arg(QString::fromUtf8(w.caption)).arg(w.width),
