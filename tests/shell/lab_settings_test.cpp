@@ -23,7 +23,6 @@
 #include <unistd.h>
 
 using namespace data;
-using namespace shell;
 
 namespace {
 
