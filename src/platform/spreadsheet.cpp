@@ -367,16 +367,17 @@ QFont fontOf(const CellFont &cellFont)
 
 } // namespace
 
-// Column widths and row heights in device units, like a spreadsheet's columns: at
-// least the standard width, wider for a longer text.
+// Column widths and row heights in device units: each column as wide as its widest
+// text (at least four characters), so that a grid of many short columns prints as
+// large as the page allows instead of at a spreadsheet's standard widths.
 Workbook::SheetMetrics Workbook::measureSheet(const Worksheet &sheet, QPaintDevice *device)
 {
     const int rows = sheet.lastRow();
     const int cols = sheet.lastColumn();
     SheetMetrics m;
     const QFontMetricsF standard(fontOf(CellFont()), device);
-    m.padding = standard.averageCharWidth();
-    m.widths.assign(static_cast<std::size_t>(cols + 1), standard.averageCharWidth() * 8.43 + 2 * m.padding);
+    m.padding = standard.averageCharWidth() * 0.6;
+    m.widths.assign(static_cast<std::size_t>(cols + 1), standard.averageCharWidth() * 4 + 2 * m.padding);
     m.heights.assign(static_cast<std::size_t>(rows + 1), standard.height() * 1.35);
     for (const auto &[at, cell] : sheet.cells()) {
         const QFontMetricsF metrics(fontOf(cell.font), device);

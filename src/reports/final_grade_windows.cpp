@@ -110,6 +110,7 @@ void FinalGradeWindow::layOutBand()
         const QFont font = widgets::songFont(points, true);
         const QFontMetrics metrics(font);
         int previousRight = designed ? std::numeric_limits<int>::min() / 2 : headRight;
+        int previousCaptionRight = headRight;
         int shift = 0;
         int right = 0;
         std::vector<QRect> weights, captions;
@@ -123,19 +124,25 @@ void FinalGradeWindow::layOutBand()
             const int w = std::max(designedWidth, needed);
             const int h = std::max(platform::twipsToPixels(210), metrics.height());
             if (designed) {
+                // A caption never runs into the one before it.
+                const int captionLeft = platform::twipsToPixels(p.bandLeft) + shift;
+                if (captionLeft < previousCaptionRight + gap / 2)
+                    shift += previousCaptionRight + gap / 2 - captionLeft;
                 int left = platform::twipsToPixels(p.weightLeft) + shift - (w - designedWidth) / 2;
                 if (left < previousRight + gap) {
                     shift += previousRight + gap - left;
                     left = previousRight + gap;
                 }
                 weights.emplace_back(left, secondTop, w, h);
-                captions.emplace_back(platform::twipsToPixels(p.bandLeft) + shift, top, captionWidth, captionHeight);
+                captions.emplace_back(platform::twipsToPixels(p.bandLeft) + shift, top,
+                                      std::max(captionWidth, caption->sizeHint().width()), captionHeight);
             } else {
                 const int column = std::max(w, caption->sizeHint().width());
                 const int left = previousRight + gap;
                 weights.emplace_back(left + (column - w) / 2, secondTop, w, h);
                 captions.emplace_back(left, top, std::max(captionWidth, caption->sizeHint().width()), captionHeight);
             }
+            previousCaptionRight = captions.back().x() + caption->sizeHint().width();
             previousRight = std::max(weights.back().right(), designed ? weights.back().right() : captions.back().right());
             right = std::max({right, previousRight, captions.back().right()});
         }
