@@ -448,7 +448,9 @@ void FrmManage::CmdOKAdd_Click()
                     {TxtDepartment, "请输入系别"},
                     {TxtClass, "请输入班级"}};
     for (const auto &r : required) {
-        if (trimSpaces(r.box->text()).isEmpty()) {
+        // An id of ideographic spaces alone is as empty as one of blanks.
+        const QString text = r.box == TxtID ? platform::trimBlanks(r.box->text()) : trimSpaces(r.box->text());
+        if (text.isEmpty()) {
             msgBox(QString::fromUtf8(r.message), platform::MsgInformation, incomplete);
             return;
         }
@@ -481,6 +483,10 @@ void FrmManage::CmdOKAdd_Click()
             msgBox(invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
             return;
         }
+    }
+    if (HasFullWidthCharacter(CredentialText(TxtID->text()))) {
+        msgBox(fullWidthInId(), platform::MsgInformation, notice);
+        return;
     }
     // The level box offers only the levels this administrator may give; a level
     // outside them is never stored.
