@@ -40,7 +40,6 @@ bool HasInvisibleCharacter(const QString &text)
     });
 }
 
-<<<<<<< HEAD
 std::optional<QString> AccountText(const QString &typed)
 {
     const QString text = CredentialText(typed);
@@ -48,7 +47,7 @@ std::optional<QString> AccountText(const QString &typed)
         return std::nullopt;
     return text;
 }
-=======
+
 bool HasFullWidthCharacter(const QString &id)
 {
     const QList<uint> points = id.toUcs4();
@@ -57,9 +56,6 @@ bool HasFullWidthCharacter(const QString &id)
 }
 
 QString fullWidthInId() { return QStringLiteral("学号中不能含有全角字符！"); }
-
-QString invisibleInId() { return QStringLiteral("学号中不能含有控制字符或不可见字符！"); }
->>>>>>> main
 
 QString invisibleInField(const QString &field) { return QStringLiteral("%1中不能含有控制字符或不可见字符！").arg(field); }
 
