@@ -100,6 +100,7 @@ void FinalGradeWindow::formLoad() { layOut(); }
 void FinalGradeWindow::layOutBand()
 {
     const int gap = platform::twipsToPixels(60);
+    const int captionGap = platform::twipsToPixels(90);
     const int limit = width() - platform::twipsToPixels(100);
     const int top = platform::twipsToPixels(scheme_.bandTop);
     const int secondTop = platform::twipsToPixels(scheme_.bandSecondTop);
@@ -126,8 +127,8 @@ void FinalGradeWindow::layOutBand()
             if (designed) {
                 // A caption never runs into the one before it.
                 const int captionLeft = platform::twipsToPixels(p.bandLeft) + shift;
-                if (captionLeft < previousCaptionRight + gap / 2)
-                    shift += previousCaptionRight + gap / 2 - captionLeft;
+                if (captionLeft < previousCaptionRight + captionGap)
+                    shift += previousCaptionRight + captionGap - captionLeft;
                 int left = platform::twipsToPixels(p.weightLeft) + shift - (w - designedWidth) / 2;
                 if (left < previousRight + gap) {
                     shift += previousRight + gap - left;

@@ -303,6 +303,11 @@ TEST_P(FinalGradeTest, TheWeightBandShowsEveryWeightWhole)
         QLabel *caption = grades->partCaptions[static_cast<std::size_t>(k - 2)];
         EXPECT_LT(caption->x(), w->geometry().right());
         EXPECT_GT(caption->geometry().right(), w->x());
+        // and runs into no caption before it.
+        if (k > 2) {
+            QLabel *before = grades->partCaptions[static_cast<std::size_t>(k - 3)];
+            EXPECT_GE(caption->x(), before->x() + before->fontMetrics().horizontalAdvance(before->text()));
+        }
         previousRight = w->geometry().right();
     }
     platform::setScreenSizeTwipsForTest(0, 0);
