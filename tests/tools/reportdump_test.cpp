@@ -147,18 +147,20 @@ TEST_P(ReportDumpTest, PrintsWhatTheReportWindowShows)
     EXPECT_EQ(dump({QStringLiteral("Class14"), QStringLiteral("--class"), QStringLiteral("2999")}).size(), 2u);
     // Parts never sat are empty and in no average: only s1 sat the comprehensive test,
     // only s2 experiment 4, nobody chapter 2.
-    EXPECT_EQ(dump({QStringLiteral("Class0"), QStringLiteral("--class"), QStringLiteral("2401")})[3],
-              (QStringList{"s2", "李四", "2401", "综合测试", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(dump({QStringLiteral("Class0"), QStringLiteral("--class"), QStringLiteral("2401")}).back()[4],
-              QStringLiteral("85"));
+    const auto comprehensive = dump({QStringLiteral("Class0"), QStringLiteral("--class"), QStringLiteral("2401")});
+    ASSERT_EQ(comprehensive.size(), 5u);
+    EXPECT_EQ(comprehensive[3], (QStringList{"s2", "李四", "2401", "综合测试", "", "", "", "", "", "", ""}));
+    ASSERT_GE(comprehensive[4].size(), 5);
+    EXPECT_EQ(comprehensive[4][4], QStringLiteral("85"));
     EXPECT_EQ(dump({QStringLiteral("Class14"), QStringLiteral("--class"), QStringLiteral("2401")}),
               (std::vector<QStringList>{{"学号", "姓名", "班级", "实验四", "分数"},
                                         {"", "", "", "", ""},
                                         {"s1", "张三", "2401", "实验四", ""},
                                         {"s2", "李四", "2401", "实验四", "90"},
                                         {"平均分", "", "", "实验四", "90"}}));
-    EXPECT_EQ(dump({QStringLiteral("Class2"), QStringLiteral("--class"), QStringLiteral("2401")}).back(),
-              (QStringList{"平均分", "", "", "第二章", "", "", "", "", "", "", "", ""}));
+    const auto nobodySat = dump({QStringLiteral("Class2"), QStringLiteral("--class"), QStringLiteral("2401")});
+    ASSERT_EQ(nobodySat.size(), 5u);
+    EXPECT_EQ(nobodySat.back(), (QStringList{"平均分", "", "", "第二章", "", "", "", "", "", "", "", ""}));
 }
 
 // A server that cannot be reached: the tool says so and prints nothing, and this test
