@@ -249,7 +249,7 @@ TEST_P(FrmzongheTest, TheStoredBestAttemptAndItsPercentagesChangeOnlyForAHigherT
     EXPECT_EQ(form->Label34->text(), QStringLiteral("10"));
     const int area1 = form->paper().composition.AreaMaxima(1);
     EXPECT_EQ(stored("SELECT Score FROM exam_analyse_00 WHERE Userid = ?"), 10);
-    EXPECT_EQ(stored("SELECT T0_1 FROM exam_analyse_00 WHERE Userid = ?"), AreaPercentage(10, area1));
+    EXPECT_EQ(stored("SELECT T0_1 FROM exam_analyse_00 WHERE Userid = ?"), data::AreaPercentage(10, area1));
     // The other areas scored nothing; an area the paper asked nothing of has no
     // percentage at all.
     for (int area = 2; area <= 6; ++area)
