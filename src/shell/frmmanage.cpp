@@ -463,7 +463,7 @@ void FrmManage::CmdOKAdd_Click()
         QLineEdit *box;
         const char *caption;
         int width;
-    } widths[] = {{TxtID, "学号", IdColumnWidth},
+    } widths[] = {{TxtID, "学号", data::IdColumnWidth},
                   {TxtName, "姓名", data::UserTextColumnWidth},
                   {TxtDepartment, "系别", data::UserTextColumnWidth},
                   {TxtClass, "班级", data::UserTextColumnWidth}};
