@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <set>
 
 using namespace exams;
@@ -449,3 +452,28 @@ TEST(Chapter5Analysis, BandsVerdictsAndMessages)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the paragraph of the document that holds the text.
+int linesOfParagraphWith(QTextDocument *document, const QString &text)
+{
+    document->size(); // laid out
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.text().contains(text))
+            return block.layout()->lineCount();
+    return 0;
+}
+
+} // namespace
+
+// "其中 A =" stands on one line before its matrix, never wrapped below it.
+TEST_P(Form50Test, TheNameOfAMatrixStandsOnTheLineOfTheMatrix)
+{
+    for (int n = 0; n < 3; ++n) {
+        draw();
+        for (int q : {13, 17})
+            EXPECT_EQ(linesOfParagraphWith(form->questionTexts(q)->document(), QStringLiteral("其中")), 1) << q;
+        submit();
+    }
+}
