@@ -19,7 +19,7 @@ QString term(long long v)
         return QStringLiteral(" + ") + QString::number(v) + QStringLiteral("E");
     if (v == -1)
         return QStringLiteral(" - E");
-    return QString::number(v) + QStringLiteral("E");
+    return QStringLiteral(" - ") + QString::number(-v) + QStringLiteral("E");
 }
 
 } // namespace
@@ -85,8 +85,8 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     const QString Z = c == 1 ? QStringLiteral("E") : c == -1 ? QStringLiteral("-E") : QString::number(c) + "E";
     const QString cText = QString::number(c);
 
-    setCaption(Label1(4), "(" + X + ")(" + Y + ")=" + Z);
-    setCaption(Label1(6), "|(" + X + ")(" + Y + ")|=|" + Z + "|=(" + (c > 0 ? " " : "") + cText + ")");
+    setCaption(Label1(4), "(" + X + ")(" + Y + ") = " + Z);
+    setCaption(Label1(6), "|(" + X + ")(" + Y + ")| = |" + Z + "| = (" + cText + ")");
     setCaption(Label1(9), "|(" + X + ")(" + Y + ")| = |" + X + "||" + Y + "|");
     setCaption(Label1(11), "|" + X + "||" + Y + "|");
     setCaption(Label1(14), "|" + X + "|");
@@ -106,13 +106,19 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
 
     // Each composed text pushes what follows it, and each word stands just before
     // the formula it introduces (the formulas keep their column).
+    // An exponent at the top right of its base, its foot at the base's middle.
+    auto raise = [](QLabel *mark, const QWidget *base) {
+        mark->move(base->x() + base->width() + platform::twipsToPixels(20),
+                   base->y() + base->height() / 2 - mark->height());
+    };
+    raise(squareMark_, square_);
     placeAfter(Label1(2), squareMark_, 10);
     placeAfter(rewritten_, Label1(2), 120);
     placeAfter(Label1(4), rewritten_, 60);
     for (const auto &[word, formula] : {std::pair{whereas_, Label1(9)}, std::pair{hence_, Label1(11)},
                                         std::pair{so_, Label1(14)}, std::pair{that_, Label1(17)}})
         word->move(formula->x() - platform::twipsToPixels(60) - word->width(), word->y());
-    placeAfter(Label2(1), Label1(6), 20);
+    raise(Label2(1), Label1(6));
     placeAfter(Label1(7), Label2(1), 40);
     placeAfter(Label1(12), Label1(11), 40);
     placeAfter(Label1(15), Label1(14), 40);
@@ -123,7 +129,7 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     widgets::layOutFraction(Label1(24), Label1(23), Line1,
                             Label1(22)->x() + Label1(22)->width() + platform::twipsToPixels(60));
     placeAfter(equalsE_, Line1, 60);
-    placeAfter(inverseMark_, Label1(27), 10);
+    raise(inverseMark_, Label1(27));
     placeAfter(equals_, inverseMark_, 40);
 
     const int fractionLeft = equals_->x() + equals_->width() + platform::twipsToPixels(60);
