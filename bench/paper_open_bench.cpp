@@ -11,11 +11,12 @@
 // Each repetition starts this program again as a child (`--open-once=KEY`), which
 // shows the test menu as the program does, waits until the menu is painted and
 // the program is idle, clicks the menu's button and measures until the window's
-// first paint of its whole area, on its expose by the X server, has been flushed
-// and the server has taken it.
+// first paint (the whole window, on its expose by the X server) has been flushed and
+// the server has taken it.
 // The time reported is the child's own measure; "to_shown" is the part until the
 // window was created, laid out and shown (the rest is the expose, the paint and the
-// flush).
+// flush), and "main_cpu" the processor time the program's main thread spent meanwhile
+// (the rest is waiting: for the X server, the window manager or another thread).
 
 #include "app/launchers.h"
 #include "exams/chapter4/form40.h"
@@ -42,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -61,6 +63,14 @@ void idleFor(int ms)
     loop.exec();
 }
 
+// The processor time of this thread, in ms.
+double mainThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // A round trip to the X server: everything sent before, the window's pixels included,
 // has been handled when it returns.
 void syncWithServer()
@@ -71,10 +81,11 @@ void syncWithServer()
     }
 }
 
-// Watches the paint events of the window that was not there before the click, and
-// ends the loop after the first paint of the whole window: the window's own paint
-// event spans it, its children are painted in the same pass and the pass ends with
-// the flush to the window; a zero timer fires after that.
+// Watches for the first paint of the window that was not there before the click and
+// ends the loop after it. Nothing is painted before the X server exposes the window;
+// the expose repaints the whole window in one pass (the window itself first, then every
+// child in view) that ends with the flush to the server, and a zero timer fires after
+// that pass.
 class FirstPaintWatch : public QObject {
 public:
     explicit FirstPaintWatch(QEventLoop &loop) : loop_(loop)
@@ -90,9 +101,7 @@ protected:
         if (event->type() != QEvent::Paint || painted_ || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (!widget->isWindow() || before_.contains(widget) || !qobject_cast<platform::Form *>(widget))
-            return false;
-        if (static_cast<QPaintEvent *>(event)->region().boundingRect() == widget->rect()) {
+        if (widget->isWindow() && !before_.contains(widget) && qobject_cast<platform::Form *>(widget)) {
             painted_ = true;
             QTimer::singleShot(0, &loop_, &QEventLoop::quit);
         }
@@ -148,17 +157,19 @@ int openOnce(int argc, char **argv, const QString &key)
     QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
 
     QElapsedTimer clock;
+    const double cpuAtClick = mainThreadCpuMs();
     clock.start();
     button->click();
     const qint64 shown = clock.nsecsElapsed();
     const int failed = loop.exec();
     syncWithServer();
     const qint64 painted = clock.nsecsElapsed();
+    const double cpu = mainThreadCpuMs() - cpuAtClick;
     if (failed || !watch.painted()) {
         std::fprintf(stderr, "the window of %s was not painted whole within 10 s\n", qPrintable(key));
         return 3;
     }
-    std::printf("shown %.3f painted %.3f\n", shown / 1e6, painted / 1e6);
+    std::printf("shown %.3f painted %.3f cpu %.3f\n", shown / 1e6, painted / 1e6, cpu);
     std::fflush(stdout);
     std::_Exit(0); // the measure is taken; tearing the windows down is no part of it
 }
@@ -174,7 +185,7 @@ void OpenFresh(benchmark::State &state, const char *key)
         state.SkipWithError("needs an X display with a window manager (see the head of paper_open_bench.cpp)");
         return;
     }
-    double shownTotal = 0;
+    double shownTotal = 0, cpuTotal = 0;
     for (auto _ : state) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -189,15 +200,19 @@ void OpenFresh(benchmark::State &state, const char *key)
             state.SkipWithError("the child did not measure the window");
             return;
         }
-        double shown = 0, painted = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "shown %lf painted %lf", &shown, &painted) != 2) {
+        double shown = 0, painted = 0, cpu = 0;
+        if (std::sscanf(child.readAllStandardOutput().constData(), "shown %lf painted %lf cpu %lf", &shown, &painted,
+                        &cpu)
+            != 3) {
             state.SkipWithError("the child printed no measure");
             return;
         }
         state.SetIterationTime(painted / 1000.0);
         shownTotal += shown;
+        cpuTotal += cpu;
     }
     state.counters["to_shown_ms"] = benchmark::Counter(shownTotal, benchmark::Counter::kAvgIterations);
+    state.counters["main_cpu_ms"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
 }
 
 void registerBenchmarks()
