@@ -103,11 +103,15 @@ void Picture::prepare()
     if (renderedPictures().contains(key) || pendingPictures().contains(key))
         return;
     auto drawn = std::make_shared<std::promise<QImage>>();
-    pendingPictures().insert(key, drawn->get_future().share());
+    const std::shared_future<QImage> drawing = drawn->get_future().share();
+    pendingPictures().insert(key, drawing);
     QThreadPool::globalInstance()->start([drawn, source = source_, pixels] {
         QSvgRenderer svg(source);
         drawn->set_value(drawSvg(svg, pixels));
     });
+    // A picture gone before its first paint waits for its drawing, so that no drawing
+    // outlives the windows (and the fonts) of a program that ends.
+    connect(this, &QObject::destroyed, [drawing] { drawing.wait(); });
 }
 
 void Picture::paintEvent(QPaintEvent *)

@@ -53,12 +53,15 @@ template <class Paper> void expectOpensUnderItsCover()
         EXPECT_TRUE(picture->testAttribute(Qt::WA_OpaquePaintEvent)) << qPrintable(picture->source());
         EXPECT_EQ(seeThroughPixels(picture), 0) << qPrintable(picture->source());
     }
-    // The cover hides the whole paper.
+    // The cover (with the banner above it) hides the whole paper.
     EXPECT_TRUE(paper->cover->isVisible());
-    EXPECT_EQ(paper->cover->geometry().left(), paper->paperFrame->geometry().left());
-    EXPECT_EQ(paper->cover->geometry().width(), paper->paperFrame->geometry().width());
-    EXPECT_EQ(paper->cover->geometry().top(), paper->paperFrame->geometry().top());
     EXPECT_GE(paper->cover->geometry().bottom(), paper->rect().bottom());
+    const QRect hidden = paper->cover->geometry().united(paper->banner->geometry());
+    for (QFrame *frame : paper->questionFrames) {
+        const QRect inWindow = QRect(frame->mapTo(paper, QPoint(0, 0)), frame->size()).intersected(paper->rect());
+        if (frame->isVisibleTo(paper) && !inWindow.isEmpty())
+            EXPECT_TRUE(hidden.contains(inWindow));
+    }
     for (QuestionDocument *text : paper->questionTexts)
         EXPECT_TRUE(text->toPlainText().isEmpty()) << qPrintable(text->templateText().left(60));
 
