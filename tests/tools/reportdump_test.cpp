@@ -111,7 +111,7 @@ protected:
     QTemporaryDir config_;
 };
 
-// Under the sanitizers the PostgreSQL dumps run five rounds (185 runs of the tool, about
+// Under the sanitizers the PostgreSQL dumps run five rounds (170 runs of the tool, about
 // 100 s alone): once a run ended with a crash of this test after the tool had printed
 // nothing (a failed run of the tool was read as rows that were not there).
 #if defined(__SANITIZE_ADDRESS__)
