@@ -111,11 +111,11 @@ protected:
     QTemporaryDir config_;
 };
 
-// Under the sanitizers the PostgreSQL dumps run several rounds: once a run ended with a
-// crash of this test after the tool had printed nothing (a failed run of the tool was
-// read as rows that were not there).
+// Under the sanitizers the PostgreSQL dumps run five rounds (170 runs of the tool, about
+// 100 s alone): once a run ended with a crash of this test after the tool had printed
+// nothing (a failed run of the tool was read as rows that were not there).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int postgresRounds = 8;
+constexpr int postgresRounds = 5;
 #else
 constexpr int postgresRounds = 1;
 #endif
@@ -145,6 +145,22 @@ TEST_P(ReportDumpTest, PrintsWhatTheReportWindowShows)
     ASSERT_GE(ofOne.back().size(), 5);
     EXPECT_EQ(ofOne.back()[4], QStringLiteral("85.5"));
     EXPECT_EQ(dump({QStringLiteral("Class14"), QStringLiteral("--class"), QStringLiteral("2999")}).size(), 2u);
+    // Parts never sat are empty and in no average: only s1 sat the comprehensive test,
+    // only s2 experiment 4, nobody chapter 2.
+    const auto comprehensive = dump({QStringLiteral("Class0"), QStringLiteral("--class"), QStringLiteral("2401")});
+    ASSERT_EQ(comprehensive.size(), 5u);
+    EXPECT_EQ(comprehensive[3], (QStringList{"s2", "李四", "2401", "综合测试", "", "", "", "", "", "", ""}));
+    ASSERT_GE(comprehensive[4].size(), 5);
+    EXPECT_EQ(comprehensive[4][4], QStringLiteral("85"));
+    EXPECT_EQ(dump({QStringLiteral("Class14"), QStringLiteral("--class"), QStringLiteral("2401")}),
+              (std::vector<QStringList>{{"学号", "姓名", "班级", "实验四", "分数"},
+                                        {"", "", "", "", ""},
+                                        {"s1", "张三", "2401", "实验四", ""},
+                                        {"s2", "李四", "2401", "实验四", "90"},
+                                        {"平均分", "", "", "实验四", "90"}}));
+    const auto nobodySat = dump({QStringLiteral("Class2"), QStringLiteral("--class"), QStringLiteral("2401")});
+    ASSERT_EQ(nobodySat.size(), 5u);
+    EXPECT_EQ(nobodySat.back(), (QStringList{"平均分", "", "", "第二章", "", "", "", "", "", "", "", ""}));
 }
 
 // A server that cannot be reached: the tool says so and prints nothing, and this test
@@ -180,7 +196,8 @@ TEST_P(ReportDumpTest, PrintsTheGradesOfAScheme)
               QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral("0.5,0.1,0.1,0.1,0.1,0.1")});
     ASSERT_EQ(printed.size(), 4u);
     EXPECT_EQ(printed[0], reports::gradeScheme(reports::Scheme::PingShi).gridCaptions());
-    EXPECT_EQ(printed[2], (QStringList{"s1", "张三", "2401", "85", "0", "0", "0", "0", "85", "51"})); // 42.5 + 8.5
+    // Chapters 2 to 5 were never sat: empty, and nothing in the grade.
+    EXPECT_EQ(printed[2], (QStringList{"s1", "张三", "2401", "85", "", "", "", "", "85", "51"})); // 42.5 + 8.5
     EXPECT_EQ(printed[3].back(), QStringLiteral("43"));                                               // 43
     const auto experiments =
         dump({QStringLiteral("grades"), QStringLiteral("FrmPingShiChengJi1"), QStringLiteral("--class"),
@@ -200,6 +217,7 @@ TEST_P(ReportDumpTest, PrintsTheGradesOfAScheme)
           QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral("1.5,-0.5,,,,")},
          &code, &error);
     EXPECT_EQ(code, 1);
+    EXPECT_EQ(error, QStringLiteral("你输入的权值有误！第二章的权值应为0到1之间的小数（如0.25）！"));
     dump({QStringLiteral("grades"), QStringLiteral("frmZongPingChengJi"), QStringLiteral("--class"),
           QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral("1")},
          &code);
