@@ -27,13 +27,21 @@ QuestionDocument::QuestionDocument(QWidget *parent) : platform::DocumentView(par
 
 bool QuestionDocument::setTemplatePath(const QString &path)
 {
-    if (!setDocumentPath(path))
+    if (!loadTemplate(path)) {
+        clear();
         return false;
+    }
+    fill({});
+    return true;
+}
+
+bool QuestionDocument::loadTemplate(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    setDocumentBase(path);
     template_ = QString::fromUtf8(file.readAll());
-    fill({});
     return true;
 }
 
@@ -300,7 +308,11 @@ void QuestionDocument::keepPunctuationWithFormulas(QTextDocument *document, qrea
 int QuestionDocument::documentHeight(int width)
 {
     resize(width, height() > 0 ? height() : 100);
-    document()->setTextWidth(viewport()->width() > 0 ? viewport()->width() : width);
+    // A document already laid out at this width (by the view on a resize) is not laid
+    // out again: each layout shapes every line anew.
+    const qreal textWidth = viewport()->width() > 0 ? viewport()->width() : width;
+    if (document()->textWidth() != textWidth)
+        document()->setTextWidth(textWidth);
     return static_cast<int>(std::ceil(document()->size().height())) + 2 * frameWidth();
 }
 

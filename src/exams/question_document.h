@@ -31,8 +31,11 @@ class QuestionDocument : public platform::DocumentView {
     Q_OBJECT
 public:
     explicit QuestionDocument(QWidget *parent = nullptr);
-    // Loads the template (":/content/...html"); false when it does not exist.
+    // Loads the template (":/content/...html") and shows it unfilled; false when it does
+    // not exist.
     bool setTemplatePath(const QString &path);
+    // Loads the template without showing it: the view stays empty until fill().
+    bool loadTemplate(const QString &path);
     // Takes the template as text (a document the window composes itself).
     void setTemplateText(const QString &text);
     // Fills the template with the texts and shows it.

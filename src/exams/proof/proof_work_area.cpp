@@ -35,12 +35,14 @@ namespace {
 void showDocument(platform::DocumentView *view, const QString &path,
                   const std::optional<QHash<QString, QString>> &fields)
 {
-    view->setDocumentPath(path);
-    if (!fields)
-        return;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        view->setHtml(exams::QuestionDocument::filledHtml(QString::fromUtf8(file.readAll()), *fields));
+    if (!fields || !file.open(QIODevice::ReadOnly)) {
+        view->setDocumentPath(path);
+        return;
+    }
+    // Only the filled document is typeset.
+    view->setDocumentBase(path);
+    view->setHtml(exams::QuestionDocument::filledHtml(QString::fromUtf8(file.readAll()), *fields));
 }
 
 constexpr double WindowWidth = 14960;
@@ -123,6 +125,11 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     setFixedSizeTwips(static_cast<int>(WindowWidth), static_cast<int>(WindowHeight));
     ClickParity.assign(static_cast<std::size_t>(2 * n), false);
     heights_.assign(static_cast<std::size_t>(n), StatementMinHeight);
+    // The formula pictures of every statement are decoded on other threads while the
+    // first statements are laid out.
+    platform::DocumentView::prepareImages(member_.contentFolder + QLatin1Char('/') + member_.headingDocument);
+    for (int k = 1; k <= n; ++k)
+        platform::DocumentView::prepareImages(member_.contentFolder + QStringLiteral("/s%1.html").arg(k));
 
     for (int i = 0; i < 2; ++i) {
         auto *area = new AreaFrame(this);
@@ -216,6 +223,8 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     platform::setGeometryTwips(Picture3, 0, BannerHeight + 8090, 15000, 1400);
     platform::setGeometryTwips(Picture4, 14640, BannerHeight, 360, 9490);
     platform::setGeometryTwips(Picture5, 6830, BannerHeight, 970, 9190);
+    for (platform::Picture *p : {Picture1, Picture2, Picture3, Picture4, Picture5})
+        p->prepare();
 
     VScroll1 = new widgets::PagedScrollBar({0, ScrollMax, 100, 300, 0}, this);
     VScroll2 = new widgets::PagedScrollBar({0, ScrollMax, 100, 300, 0}, this);
