@@ -1,11 +1,12 @@
 // Kestrum: the teaching and testing platform for a first course in linear algebra.
 
 #include "app/launchers.h"
+#include "experiments/space3d/gl_view.h"
 #include "platform/form.h"
 #include "shell/application.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/frmuserlogin1.h"
-#include "shell/settings.h"
+#include "data/settings.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -15,13 +16,18 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     shell::initApplication(app);
-    shell::loadSettings();
-    if (!shell::reportRefusedSettingsFiles())
+    data::loadSettings();
+    if (!data::reportRefusedSettingsFiles())
         return 1;
     // The one connection stays open while the program runs and is closed at its end.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { shell::ShutdownConnection(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { data::ShutdownConnection(); });
     app::registerLaunchers();
     platform::show<shell::FrmUserLogin1>();
-    QTimer::singleShot(0, &app, [] { widgets::warmPaperFonts(); });
+    QTimer::singleShot(0, &app, [] {
+        widgets::warmPaperFonts();
+        // The three-dimensional experiments open at once when the drawing context and
+        // the renderer's pipelines are ready before the first of them is clicked.
+        experiments::space3d::warmRenderer();
+    });
     return app.exec();
 }

@@ -11,8 +11,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/grid_export.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
@@ -87,6 +86,14 @@ PaperWindow::PaperWindow(const PaperDesign &design)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { bringIntoView(now); });
 
     banner = new platform::Picture(design.bannerPath, this);
+    // The cover's and the banner's drawings fill them: the paper under them is not
+    // painted (before the first draw the cover hides all of it). Both are drawn on
+    // other threads while the paper is built, at the size they will have.
+    cover->setOpaque(true);
+    banner->setOpaque(true);
+    placeFrameAndPictures();
+    cover->prepare();
+    banner->prepare();
     title = bannerLabel(design.title, banner, 24);
     title->setAlignment(Qt::AlignCenter);
     classCaption = bannerLabel(QStringLiteral("班　级"), banner);
@@ -156,8 +163,10 @@ void PaperWindow::buildPaper()
 
         auto *text = new QuestionDocument(frame);
         text->setFont(widgets::mathFont(paperFont()));
-        text->setTemplatePath(design_.documentFolder + design_.documentPrefix
-                              + QStringLiteral("%1.html").arg(q, 2, 10, QLatin1Char('0')));
+        // Until the first draw the cover hides the paper: a document is typeset only when
+        // the draw fills it, not unfilled at load as well.
+        text->loadTemplate(design_.documentFolder + design_.documentPrefix
+                           + QStringLiteral("%1.html").arg(q, 2, 10, QLatin1Char('0')));
         focusScrollBarOnClick(text->viewport());
         questionTexts.set(q, text);
 
@@ -214,16 +223,24 @@ void PaperWindow::alignWidths(const std::vector<QLabel *> &labels)
 
 int PaperWindow::lineGap() { return twipsToPixels(ItemGap); }
 
+void PaperWindow::placeFrameAndPictures()
+{
+    const double windowWidth = platform::screenWidthTwips();
+    // The window's outer height, title bar included.
+    setFrameGeometryTwips(0, 0, windowWidth, platform::screenHeightTwips() - 450, true);
+    setGeometryTwips(banner, 20, 0, windowWidth - 40, design_.bannerHeight);
+    // Until the first draw the cover hides the whole paper.
+    const double paperTop = design_.bannerHeight + 40;
+    setGeometryTwips(cover, 20, paperTop, windowWidth - 40, platform::heightTwips(this) - paperTop);
+}
+
 void PaperWindow::layOutWindow()
 {
+    placeFrameAndPictures();
     const double screenWidth = platform::screenWidthTwips();
     const double screenHeight = platform::screenHeightTwips();
     const double windowWidth = screenWidth;
     const double bannerHeight = design_.bannerHeight;
-    // The window's outer height, title bar included.
-    setFrameGeometryTwips(0, 0, windowWidth, screenHeight - 450, true);
-
-    setGeometryTwips(banner, 20, 0, windowWidth - 40, bannerHeight);
     // The title is centred on the screen, but on a screen wide enough for the centre to
     // reach the clock it stops to the clock's left rather than run under it.
     const double clockLeft = 12930;
@@ -245,8 +262,6 @@ void PaperWindow::layOutWindow()
     setGeometryTwips(paperFrame, 20, paperTop, windowWidth - 40, design_.paperHeight);
     setGeometryTwips(scrollBar, 20 + (windowWidth - 40) - design_.scrollBarWidth - 40, bannerHeight,
                      design_.scrollBarWidth, screenHeight - bannerHeight - 860);
-    // Until the first draw the cover hides the whole paper.
-    setGeometryTwips(cover, 20, paperTop, windowWidth - 40, platform::heightTwips(this) - paperTop);
 
     // The banner stays over the paper as it scrolls up, and the scroll bar over both.
     cover->raise();
@@ -382,7 +397,7 @@ void PaperWindow::formLoad()
     submitButton->setEnabled(false);
     analysisButton->setEnabled(false);
     enableAnswerButtons(false);
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     idLabel->setText(s.CurrentUserId);
     nameLabel->setText(s.CurrentUserName);
     classLabel->setText(s.CurrentUserClass);
@@ -413,7 +428,7 @@ void PaperWindow::beginDraw()
         token.draw(); // continues the generator's sequence; only then is it re-seeded
     showAnswerButtons(false);
     platform::Randomize();
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     drawnAt_ = platform::Now();
     s.TestStartStamp = platform::stampText(drawnAt_);
     if (design_.tokenAfterSeeding)
@@ -434,7 +449,7 @@ void PaperWindow::drawPaper()
 {
     beginDraw();
     beforeGenerate();
-    shell::ClearAnswerFlags();
+    data::ClearAnswerFlags();
     generate();
     afterGenerate();
     scoreLabel->clear();
@@ -465,7 +480,7 @@ void PaperWindow::submitPaper()
         platform::FormRegistry::unloadForm(this);
         return;
     }
-    shell::shared().TestEndStamp = platform::stampText(platform::Now());
+    data::shared().TestEndStamp = platform::stampText(platform::Now());
     if (platform::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), platform::MsgYesNo, design_.confirmTitle)
         != platform::MsgYes) {
         declined();
@@ -487,7 +502,7 @@ void PaperWindow::submitPaper()
         markBox(box, mark);
     // Everything the student sees, and the scores the analysis reads, are complete
     // before the result is stored.
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (std::size_t i = 0; i < result.questionPoints.size(); ++i)
         s.QuestionScores(static_cast<int>(i) + 1) = result.questionPoints[i];
     showTotal(result.total);
@@ -499,21 +514,21 @@ void PaperWindow::submitPaper()
 void PaperWindow::showTotal(int total)
 {
     scoreLabel->setText(QString::number(total));
-    shell::shared().TestTotalScore = total;
+    data::shared().TestTotalScore = total;
 }
 
 bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
 {
-    const shell::SharedState &s = shell::shared();
-    TestResult result;
+    const data::SharedState &s = data::shared();
+    data::TestResult result;
     result.userId = platform::trimSpaces(idLabel->text());
     // This paper's own start, whatever other windows stamped meanwhile.
     result.startStamp = platform::stampText(drawnAt_);
     result.endStamp = s.TestEndStamp;
     result.total = total;
     result.areaPoints = areaPoints;
-    if (RecordTestResult(design_.records, result) == RecordOutcome::NotStored) {
-        reportResultNotStored();
+    if (data::RecordTestResult(design_.records, result) == data::RecordOutcome::NotStored) {
+        data::reportResultNotStored();
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,7 @@ class FrmManage : public platform::Form {
 public:
     FrmManage();
     void formLoad() override;
+    void formUnload() override;
 
     // Event handlers, public so that the tests can raise them as the toolkit would.
     void Timer1_Timer();
@@ -123,6 +125,10 @@ private:
     void buildAccountsTab(QWidget *page);
     void buildScoresTab(QWidget *page);
     void buildStatisticsTab(QWidget *page);
+    // The step through the class part box that a key asks for (-1, 1), 0 for none.
+    int classPartStep(const QKeyEvent &key) const;
+    // Shows the next item of the class part box without choosing it.
+    void moveClassPart(int step);
     void showOnlineCount();
     void fillAttemptStatistics();
 

@@ -11,7 +11,7 @@
 #include "exams/chapter5/frm5t_answers.h"
 #include "exams/proof/frmch5t18.h"
 #include "exams/question_document.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "shell/launchers.h"
 #include "widgets/style.h"
 
@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <set>
 
 using namespace exams;
@@ -115,7 +118,7 @@ TEST_P(Form50Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
 {
     platform::ClockOverride clock(testsupport::at("2026-12-17 10:00:00"));
     draw();
-    EXPECT_EQ(shell::shared().Chapter5TestActive, -1);
+    EXPECT_EQ(data::shared().Chapter5TestActive, -1);
     typeAnswers(chapter5RightAnswers(form->paper()));
     clock.set(testsupport::at("2026-12-17 10:40:00"));
     submit();
@@ -126,7 +129,7 @@ TEST_P(Form50Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     EXPECT_EQ(backColour(form->Txtch5T16), QColor(0, 255, 0));
     EXPECT_EQ(backColour(form->TxtCh5T18(form->paper().variant)), QColor(0, 255, 0));
     EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     const int points[] = {3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9, 5, 5, 5};
     for (int q = 1; q <= 18; ++q)
         EXPECT_EQ(s.QuestionScores(q), points[q - 1]) << q;
@@ -182,7 +185,7 @@ TEST_P(Form50Test, ThePicturesAndTheProofVariantFollowTheDraw)
         // true semi-axis 1/√k.
         const double u = ConicScale / std::sqrt(double(p.Ch5Q17Lambda1)) * M_SQRT1_2;
         EXPECT_EQ(form->PictureCh5T17->colourAt(u, u), QColor(0, 0, 255));
-        EXPECT_EQ(shell::shared().ProofStatementOrder(1), p.ProofStatementOrder(1));
+        EXPECT_EQ(data::shared().ProofStatementOrder(1), p.ProofStatementOrder(1));
         const QString html = form->questionTexts(18)->templateText();
         EXPECT_TRUE(html.contains(QStringLiteral("18. "))) << p.variant;
         submit();
@@ -203,13 +206,13 @@ TEST_P(Form50Test, EachProofScoresItsKeyedOrdersThroughItsWorkAreaAndNoOther)
         {3, 1, {{7, 8, 9, 10, 11, 12, 13, 14, 15}}, {{1, 2, 3, 4}, {7, 8, 9, 10, 11, 12, 13, 14}}},
         {3,
          2,
-         {{16, 17, 18, 19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20}},
+         {{16, 17, 18, 19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20}, {19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}},
          {{7, 8, 9, 10, 11, 12, 13, 14, 15}, {16, 17, 18, 20}}},
         {4,
          0,
          {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 5, 4, 6, 8, 7, 9}},
          {{1, 2, 3, 4, 5, 6, 7, 8}, {2, 1, 3, 4, 5, 6, 7, 8, 9}}},
-        {5, 0, {{1, 2, 3, 4, 5}, {2, 3, 1, 4, 5}}, {{2, 1, 3, 4, 5}, {6, 7, 8, 9, 10, 11, 12}}},
+        {5, 0, {{1, 2, 3, 4, 5}, {2, 3, 1, 4, 5}, {2, 1, 3, 4, 5}}, {{1, 3, 2, 4, 5}, {6, 7, 8, 9, 10, 11, 12}}},
         {5, 1, {{6, 7, 8, 9, 10, 11, 12}}, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}}},
     };
     for (const Case &c : cases) {
@@ -449,3 +452,28 @@ TEST(Chapter5Analysis, BandsVerdictsAndMessages)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the paragraph of the document that holds the text.
+int linesOfParagraphWith(QTextDocument *document, const QString &text)
+{
+    document->size(); // laid out
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.text().contains(text))
+            return block.layout()->lineCount();
+    return 0;
+}
+
+} // namespace
+
+// "其中 A =" stands on one line before its matrix, never wrapped below it.
+TEST_P(Form50Test, TheNameOfAMatrixStandsOnTheLineOfTheMatrix)
+{
+    for (int n = 0; n < 3; ++n) {
+        draw();
+        for (int q : {13, 17})
+            EXPECT_EQ(linesOfParagraphWith(form->questionTexts(q)->document(), QStringLiteral("其中")), 1) << q;
+        submit();
+    }
+}

@@ -17,7 +17,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -29,6 +29,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace exams;
 using testsupport::paperStudent;
@@ -161,7 +164,7 @@ TEST_P(FrmzongheTest, ADrawShowsFifteenQuestionsNumberedInTemplateOrderUnderThei
                 EXPECT_GT(captions[s]->y(), form->FrameT(lastOfSection[s - 1])->y());
             }
         }
-        const shell::SharedState &s = shell::shared();
+        const data::SharedState &s = data::shared();
         for (int a = 1; a <= kAreaCount; ++a) {
             EXPECT_EQ(s.AreaMaxima(a), c.AreaMaxima(a)) << a;
             maxima += s.AreaMaxima(a);
@@ -179,7 +182,7 @@ TEST_P(FrmzongheTest, ARightSheetEarnsEveryDrawnTemplatesPointsAndIsStoredAsTest
         draw();
         form->typeAnswers(comprehensiveRightAnswers(form->paper()));
         submit();
-        const shell::SharedState &s = shell::shared();
+        const data::SharedState &s = data::shared();
         const ComprehensiveComposition &c = form->paper().composition;
         int total = 0;
         for (int k = 1; k <= kTemplateCount; ++k) {
@@ -223,7 +226,7 @@ TEST_P(FrmzongheTest, QuestionScoresFollowTheNumbersOnThePaper)
     draw();
     form->typeAnswers(comprehensiveRightAnswers(form->paper()));
     submit();
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     const ComprehensiveComposition &c = form->paper().composition;
     for (int k = 1; k <= kTemplateCount; ++k)
         if (c.TemplateOnPaper(k)) {
@@ -249,13 +252,14 @@ TEST_P(FrmzongheTest, TheStoredBestAttemptAndItsPercentagesChangeOnlyForAHigherT
     EXPECT_EQ(form->Label34->text(), QStringLiteral("10"));
     const int area1 = form->paper().composition.AreaMaxima(1);
     EXPECT_EQ(stored("SELECT Score FROM exam_analyse_00 WHERE Userid = ?"), 10);
-    EXPECT_EQ(stored("SELECT T0_1 FROM exam_analyse_00 WHERE Userid = ?"), AreaPercentage(10, area1));
-    for (const char *column : {"T0_2", "T0_3", "T0_4", "T0_5", "T0_6"})
-        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM exam_analyse_00 WHERE Userid = ?").arg(QLatin1String(column)),
-                         {paperStudent})
+    EXPECT_EQ(stored("SELECT T0_1 FROM exam_analyse_00 WHERE Userid = ?"), data::AreaPercentage(10, area1));
+    // The other areas scored nothing; an area the paper asked nothing of has no
+    // percentage at all.
+    for (int area = 2; area <= 6; ++area)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT T0_%1 FROM exam_analyse_00 WHERE Userid = ?").arg(area), {paperStudent})
                       .toInt(),
-                  0)
-            << column;
+                  form->paper().composition.AreaMaxima(area) > 0 ? 0 : NoQuestionInArea)
+            << area;
     EXPECT_EQ(stored("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 0"), 10);
     const QString start =
         scalar(QStringLiteral("SELECT Starttime FROM exam_score WHERE Userid = ? AND Testid = 0"), {paperStudent})
@@ -360,7 +364,7 @@ TEST_P(FrmzongheTest, Template38MarksTheBoxesInUseAndLeavesTheOthersGrey)
     form->typeAnswers(sheet);
     const int rank = form->TxtT2(96)->text().toInt();
     submit();
-    EXPECT_EQ(shell::shared().ComprehensiveScores(38), 10);
+    EXPECT_EQ(data::shared().ComprehensiveScores(38), 10);
     for (int i : Frmzonghe::boxesUnusedByRank(rank))
         EXPECT_EQ(backColour(form->TxtT2(i)), Grey) << i;
     EXPECT_EQ(backColour(form->TxtT2(96)), Green);
@@ -376,7 +380,7 @@ TEST_P(FrmzongheTest, Template39TakesItsCountFirstAndScoresItsVectors)
     EXPECT_EQ(form->TxtT2(129)->text(), sheet.TxtT2(128));
     EXPECT_EQ(form->typedAnswers().TxtT2(144), form->TxtT2(128)->text());
     submit();
-    EXPECT_EQ(shell::shared().ComprehensiveScores(39), 10);
+    EXPECT_EQ(data::shared().ComprehensiveScores(39), 10);
     EXPECT_EQ(backColour(form->TxtT2(128)), Green);
 }
 
@@ -431,16 +435,16 @@ TEST_P(FrmzongheTest, AnswerButtonsSetTheTemplatesFlagAndANewPaperClearsThem)
     }
     form->CmdT2(drawn)->click();
     settle();
-    EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(drawn), -1);
+    EXPECT_EQ(data::shared().ComprehensiveAnswerFlags(drawn), -1);
     if (comprehensiveWorkedAnswerBuilt(drawn)) {
         EXPECT_NE(
             shownWindowTitled(drawn == 46 ? QStringLiteral("综合题15题解答") : QStringLiteral("综合测试题第15题解答")),
             nullptr);
     }
     draw();
-    EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(drawn), 0);
+    EXPECT_EQ(data::shared().ComprehensiveAnswerFlags(drawn), 0);
     for (int k = 1; k <= kTemplateCount; ++k)
-        EXPECT_EQ(shell::shared().ComprehensiveScores(k), 0);
+        EXPECT_EQ(data::shared().ComprehensiveScores(k), 0);
 }
 
 TEST_P(FrmzongheTest, EveryDrawnQuestionsButtonOpensItsWorkedAnswerUnderItsNumber)
@@ -584,3 +588,24 @@ TEST(FrmzongheBoxes, TheModelsNumbersDifferOnlyForTemplate39sCount)
 }
 
 } // namespace
+
+// Template 43's "其中 A =" stands on one line before its matrix, never wrapped below it.
+TEST_P(FrmzongheTest, TheNameOfTemplate43sMatrixStandsOnTheLineOfTheMatrix)
+{
+    int seen = 0;
+    for (int n = 0; n < 40 && seen < 2; ++n) {
+        draw();
+        if (onPaper(43)) {
+            ++seen;
+            QTextDocument *document = form->questionTexts(43)->document();
+            document->size(); // laid out
+            int lines = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                if (block.text().contains(QStringLiteral("其中")))
+                    lines = block.layout()->lineCount();
+            EXPECT_EQ(lines, 1);
+        }
+        submit();
+    }
+    EXPECT_GT(seen, 0);
+}

@@ -2,7 +2,7 @@
 
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +21,9 @@ TEST_P(ConicsPageTest, ThePageOpensItsWorkAreaAndClosesWithoutAsking)
     click(eight->generateButton);
     EXPECT_TRUE(eight->generateButton->isEnabled());
     EXPECT_TRUE(eight->thirdButton->isEnabled());
-    shell::shared().TestStartStamp.clear();
+    data::shared().TestStartStamp.clear();
     click(eight->thirdButton);
-    EXPECT_FALSE(shell::shared().TestStartStamp.isEmpty());
+    EXPECT_FALSE(data::shared().TestStartStamp.isEmpty());
     EXPECT_TRUE(platform::peek<Frms88shiyanqu>());
     // Nothing to submit: closing asks nothing.
     eight->close();
@@ -38,6 +38,20 @@ class ConicAreaTest : public testsupport::WindowTest {
 protected:
     platform::MsgBoxScript boxes;
 };
+
+TEST_F(ConicAreaTest, ConicAreaOpensWithTheCurveDrawn)
+{
+    auto *area = platform::show<Frms88shiyanqu>();
+    settle();
+    EXPECT_FALSE(area->Picture1->isBlank());
+    // The default ellipse x²/9 + y²/4 = 1, unturned, crosses the x axis at 3 and the y
+    // axis at 2 (600 drawing units a unit).
+    EXPECT_NE(area->Picture1->colourAt(3 * 600, 0), area->Picture1->backColour());
+    EXPECT_NE(area->Picture1->colourAt(0, 2 * 600), area->Picture1->backColour());
+    EXPECT_EQ(area->Picture1->colourAt(1.5 * 600, 1.5 * 600), area->Picture1->backColour());
+    EXPECT_EQ(area->Label4(4)->text(), "0.111");
+    EXPECT_EQ(area->Label7->text(), "0");
+}
 
 TEST_F(ConicAreaTest, ConicAreaTurnsTheCurve)
 {
