@@ -3,8 +3,8 @@
 # the unit and window tests (offscreen), the database tests on SQLite and on a
 # throw-away PostgreSQL cluster started here, the 3-D views under Xvfb, the same
 # suite linked against the library built with the sanitizers, and the bounded
-# fuzzing run. Each step's duration is printed as
-# "step: NAME SECONDS" (scripts/measure-ci.sh collects them).
+# fuzzing run; and it checks that the sources are formatted. Each step's duration
+# is printed as "step: NAME SECONDS" (scripts/measure-ci.sh collects them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 step_start=$SECONDS
@@ -71,6 +71,18 @@ run_suite() { # run_suite NAME BUILD_DIR [ENV...] -- CTEST_ARGS...
   passed=$((passed + p)); failed=$((failed + f)); skipped=$((skipped + s))
   [ "$f" -eq 0 ] || status=1
 }
+
+# The sources formatted as .clang-format says (Debian's clang-format 14, which deps.sh
+# installs): a file that drifts fails the run, like a failing test.
+format_log="$pgdir/format.log"
+if "$root/scripts/format-check.sh" >"$format_log" 2>&1; then
+  cat "$format_log"
+else
+  cat "$format_log"
+  echo "format: the sources are not formatted (scripts/format-check.sh)"
+  failed=$((failed + 1)); status=1
+fi
+step format
 
 # The test programs against the normal library: windows on the offscreen platform (an
 # X server for those that ask).
