@@ -1,7 +1,7 @@
-#include "exams/chapter1/chapter1_windows.h"
+#include "exams/chapter1/chapter1_openers.h"
 
 #include "exams/chapter1/chapter1_answers.h"
-#include "exams/chapter1/form13.h"
+#include "exams/chapter1/chapter1_report.h"
 #include "platform/form.h"
 
 #include <iterator>

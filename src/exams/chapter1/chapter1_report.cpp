@@ -1,9 +1,9 @@
-#include "exams/chapter1/form13.h"
+#include "exams/chapter1/chapter1_report.h"
 
 #include "arith/numeric.h"
 #include "exams/chapter1/chapter1_paper.h"
-#include "exams/chapter1/chapter1_windows.h"
-#include "exams/chapter1/form0.h"
+#include "exams/chapter1/chapter1_openers.h"
+#include "exams/chapter1/chapter1_window.h"
 #include "exams/paper_satellites.h"
 #include "exams/score_analysis.h"
 #include "platform/twips.h"

@@ -1,6 +1,6 @@
-#include "exams/chapter1/form0.h"
+#include "exams/chapter1/chapter1_window.h"
 
-#include "exams/chapter1/chapter1_windows.h"
+#include "exams/chapter1/chapter1_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/paper_boxes.h"

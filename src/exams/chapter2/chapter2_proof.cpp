@@ -1,7 +1,7 @@
-#include "exams/proof/frmch2t18.h"
+#include "exams/chapter2/chapter2_proof.h"
 
-#include "exams/chapter2/chapter2_windows.h"
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/chapter2_openers.h"
+#include "exams/chapter2/answers/answers_common.h"
 
 namespace exams {
 

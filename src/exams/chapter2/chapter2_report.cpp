@@ -1,7 +1,7 @@
-#include "exams/chapter2/ch2report.h"
+#include "exams/chapter2/chapter2_report.h"
 
 #include "exams/chapter2/chapter2_paper.h"
-#include "exams/chapter2/chapter2_windows.h"
+#include "exams/chapter2/chapter2_openers.h"
 #include "exams/paper_window.h"
 #include "exams/score_analysis.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
-#include "exams/chapter2/form20.h"
+#include "exams/chapter2/chapter2_window.h"
 
-#include "exams/chapter2/chapter2_windows.h"
+#include "exams/chapter2/chapter2_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/paper_boxes.h"

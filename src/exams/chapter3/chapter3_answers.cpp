@@ -1,6 +1,6 @@
-#include "exams/chapter3/frm3t_answers.h"
+#include "exams/chapter3/chapter3_answers.h"
 
-#include "exams/chapter3/chapter3_working.h"
+#include "exams/kinds/chapter3/working.h"
 
 namespace exams {
 

@@ -1,9 +1,9 @@
-#include "exams/chapter3/chapter3_windows.h"
+#include "exams/chapter3/chapter3_openers.h"
 
-#include "exams/chapter3/ch3report.h"
-#include "exams/chapter3/form30.h"
-#include "exams/chapter3/frm3t_answers.h"
-#include "exams/proof/frmch3t18.h"
+#include "exams/chapter3/chapter3_report.h"
+#include "exams/chapter3/chapter3_window.h"
+#include "exams/chapter3/chapter3_answers.h"
+#include "exams/chapter3/chapter3_proof.h"
 #include "platform/form.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "exams/proof/frmch3t18.h"
+#include "exams/chapter3/chapter3_proof.h"
 
 #include "exams/chapter3/chapter3_paper.h"
-#include "exams/chapter3/chapter3_windows.h"
+#include "exams/chapter3/chapter3_openers.h"
 
 namespace exams {
 

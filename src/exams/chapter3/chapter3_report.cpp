@@ -1,6 +1,6 @@
-#include "exams/chapter3/ch3report.h"
+#include "exams/chapter3/chapter3_report.h"
 
-#include "exams/chapter3/form30.h"
+#include "exams/chapter3/chapter3_window.h"
 #include "shell/shared_state.h"
 
 namespace exams {

@@ -1,6 +1,6 @@
-#include "exams/chapter3/form30.h"
+#include "exams/chapter3/chapter3_window.h"
 
-#include "exams/chapter3/chapter3_windows.h"
+#include "exams/chapter3/chapter3_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"

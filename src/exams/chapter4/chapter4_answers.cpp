@@ -1,4 +1,4 @@
-#include "exams/chapter4/frm4t_answers.h"
+#include "exams/chapter4/chapter4_answers.h"
 
 #include "exams/kinds/chapter4/working.h"
 

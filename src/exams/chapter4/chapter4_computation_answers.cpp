@@ -1,4 +1,4 @@
-#include "exams/chapter4/frm4t_answers_late.h"
+#include "exams/chapter4/chapter4_computation_answers.h"
 
 #include "exams/question_document.h"
 

@@ -7,7 +7,7 @@
 
 #include "exams/answer_form.h"
 #include "exams/kinds/chapter4/computation.h"
-#include "exams/kinds/chapter4/working_late.h"
+#include "exams/kinds/chapter4/computation_working.h"
 
 #include <QHash>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "exams/chapter4/chapter4_windows.h"
+#include "exams/chapter4/chapter4_openers.h"
 
-#include "exams/chapter4/ch4report.h"
-#include "exams/chapter4/form40.h"
-#include "exams/chapter4/frm4t_answers.h"
-#include "exams/chapter4/frm4t_answers_late.h"
-#include "exams/proof/frmch4t18.h"
+#include "exams/chapter4/chapter4_report.h"
+#include "exams/chapter4/chapter4_window.h"
+#include "exams/chapter4/chapter4_answers.h"
+#include "exams/chapter4/chapter4_computation_answers.h"
+#include "exams/chapter4/chapter4_proof.h"
 #include "exams/question_document.h"
 #include "platform/form.h"
 

@@ -1,6 +1,6 @@
-#include "exams/chapter4/ch4report.h"
+#include "exams/chapter4/chapter4_report.h"
 
-#include "exams/chapter4/form40.h"
+#include "exams/chapter4/chapter4_window.h"
 #include "shell/shared_state.h"
 
 namespace exams {

@@ -1,7 +1,7 @@
-#include "exams/chapter4/form40.h"
+#include "exams/chapter4/chapter4_window.h"
 
 #include "arith/numeric.h"
-#include "exams/chapter4/chapter4_windows.h"
+#include "exams/chapter4/chapter4_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/kinds/proof_order.h"

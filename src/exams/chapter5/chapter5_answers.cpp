@@ -1,4 +1,4 @@
-#include "exams/chapter5/frm5t_answers.h"
+#include "exams/chapter5/chapter5_answers.h"
 
 #include "exams/question_document.h"
 

@@ -1,9 +1,9 @@
-#include "exams/chapter5/chapter5_windows.h"
+#include "exams/chapter5/chapter5_openers.h"
 
-#include "exams/chapter5/ch5report.h"
-#include "exams/chapter5/form50.h"
-#include "exams/chapter5/frm5t_answers.h"
-#include "exams/proof/frmch5t18.h"
+#include "exams/chapter5/chapter5_report.h"
+#include "exams/chapter5/chapter5_window.h"
+#include "exams/chapter5/chapter5_answers.h"
+#include "exams/chapter5/chapter5_proof.h"
 #include "platform/form.h"
 
 #include <QLineEdit>

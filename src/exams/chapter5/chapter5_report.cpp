@@ -1,6 +1,6 @@
-#include "exams/chapter5/ch5report.h"
+#include "exams/chapter5/chapter5_report.h"
 
-#include "exams/chapter5/form50.h"
+#include "exams/chapter5/chapter5_window.h"
 #include "shell/shared_state.h"
 
 namespace exams {

@@ -1,6 +1,6 @@
-#include "exams/chapter5/form50.h"
+#include "exams/chapter5/chapter5_window.h"
 
-#include "exams/chapter5/chapter5_windows.h"
+#include "exams/chapter5/chapter5_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"

@@ -1,6 +1,6 @@
-#include "exams/comprehensive/comprehensive_windows.h"
+#include "exams/comprehensive/comprehensive_openers.h"
 
-#include "exams/comprehensive/frmzonghe.h"
+#include "exams/comprehensive/comprehensive_window.h"
 #include "platform/form.h"
 
 namespace exams {

@@ -1,7 +1,7 @@
-#include "exams/comprehensive/zhtreport.h"
+#include "exams/comprehensive/comprehensive_report.h"
 
 #include "exams/comprehensive/comprehensive_paper.h"
-#include "exams/comprehensive/comprehensive_windows.h"
+#include "exams/comprehensive/comprehensive_openers.h"
 #include "exams/paper_satellites.h"
 #include "exams/paper_window.h"
 #include "shell/shared_state.h"

@@ -1,10 +1,10 @@
-#include "exams/comprehensive/frmzonghe.h"
+#include "exams/comprehensive/comprehensive_window.h"
 
 #include "arith/numeric.h"
 #include "exams/comprehensive/comprehensive_answers.h"
 #include "exams/comprehensive/comprehensive_documents.h"
-#include "exams/comprehensive/comprehensive_windows.h"
-#include "exams/comprehensive/zhtreport.h"
+#include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_report.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"

@@ -6,8 +6,8 @@
 #include "support/window_helpers.h"
 
 #include "exams/chapter1/chapter1_answers.h"
-#include "exams/chapter1/form0.h"
-#include "exams/chapter1/form13.h"
+#include "exams/chapter1/chapter1_window.h"
+#include "exams/chapter1/chapter1_report.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
 #include "exams/records.h"

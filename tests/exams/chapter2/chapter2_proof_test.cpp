@@ -1,7 +1,7 @@
 #include "support/window_helpers.h"
 
-#include "exams/chapter2/form20.h"
-#include "exams/proof/frmch2t18.h"
+#include "exams/chapter2/chapter2_window.h"
+#include "exams/chapter2/chapter2_proof.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/document_view.h"

@@ -1,7 +1,7 @@
 #include "support/window_helpers.h"
 
-#include "exams/chapter2/ch2report.h"
-#include "exams/chapter2/form20.h"
+#include "exams/chapter2/chapter2_report.h"
+#include "exams/chapter2/chapter2_window.h"
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/twips.h"

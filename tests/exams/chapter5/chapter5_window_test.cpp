@@ -5,11 +5,11 @@
 
 #include "support/paper_fixture.h"
 
-#include "exams/chapter5/ch5report.h"
-#include "exams/chapter5/chapter5_windows.h"
-#include "exams/chapter5/form50.h"
-#include "exams/chapter5/frm5t_answers.h"
-#include "exams/proof/frmch5t18.h"
+#include "exams/chapter5/chapter5_report.h"
+#include "exams/chapter5/chapter5_openers.h"
+#include "exams/chapter5/chapter5_window.h"
+#include "exams/chapter5/chapter5_answers.h"
+#include "exams/chapter5/chapter5_proof.h"
 #include "exams/question_document.h"
 #include "experiments/drawing_box.h"
 #include "shell/launchers.h"

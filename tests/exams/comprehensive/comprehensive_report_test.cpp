@@ -5,8 +5,8 @@
 
 #include "support/window_helpers.h"
 
-#include "exams/comprehensive/comprehensive_windows.h"
-#include "exams/comprehensive/zhtreport.h"
+#include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_report.h"
 #include "exams/paper_satellites.h"
 #include "platform/form.h"
 #include "platform/twips.h"

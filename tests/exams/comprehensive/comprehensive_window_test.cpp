@@ -8,9 +8,9 @@
 
 #include "exams/comprehensive/comprehensive_answers.h"
 #include "exams/comprehensive/comprehensive_documents.h"
-#include "exams/comprehensive/comprehensive_windows.h"
-#include "exams/comprehensive/frmzonghe.h"
-#include "exams/comprehensive/zhtreport.h"
+#include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_window.h"
+#include "exams/comprehensive/comprehensive_report.h"
 #include "exams/paper_satellites.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"

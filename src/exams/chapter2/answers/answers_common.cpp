@@ -1,7 +1,7 @@
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 
 #include "arith/numeric.h"
-#include "exams/chapter2/form20.h"
+#include "exams/chapter2/chapter2_window.h"
 #include "platform/form.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // The worked answer of chapter-2 question 1: whether A + B or A B is defined.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/true_false.h"
 
 #include <QLabel>

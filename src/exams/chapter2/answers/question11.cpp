@@ -1,6 +1,6 @@
-#include "exams/chapter2/frm2t11.h"
+#include "exams/chapter2/answers/question11.h"
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 
 namespace exams {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The worked answer of chapter-2 question 11: a AB + (b C)^T and |2 C^T C|.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "exams/chapter2/frm2t12.h"
+#include "exams/chapter2/answers/question12.h"
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/number_text.h"
 
 namespace exams {

@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 12 (and comprehensive template 31): the
 // inverse of a 3x3 matrix by its adjugate.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>

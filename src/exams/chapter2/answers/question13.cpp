@@ -1,6 +1,6 @@
-#include "exams/chapter2/frm2t13.h"
+#include "exams/chapter2/answers/question13.h"
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "platform/document_view.h"
 
 namespace exams {

@@ -3,7 +3,7 @@
 // = A solved as A = E + (B - E)^-1, or, when A is given and B asked for (template 32),
 // as B = E + (A - E)^-1.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "exams/chapter2/frm2t14.h"
+#include "exams/chapter2/answers/question14.h"
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "platform/twips.h"
 
 #include <algorithm>

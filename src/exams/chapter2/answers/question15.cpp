@@ -1,6 +1,6 @@
-#include "exams/chapter2/frm2t15.h"
+#include "exams/chapter2/answers/question15.h"
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 
 namespace exams {
 

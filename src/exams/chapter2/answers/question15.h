@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 15: the determinant of the power of a
 // block-diagonal matrix.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/computation.h"
 
 #include <QLabel>

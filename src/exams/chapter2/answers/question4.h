@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 4 (and comprehensive template 4): when
 // |AB| = |A||B| means anything.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/true_false.h"
 
 #include <QLabel>

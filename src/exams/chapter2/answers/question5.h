@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 5: the determinant of a skew-symmetric
 // matrix of order n.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/true_false.h"
 
 #include <QLabel>

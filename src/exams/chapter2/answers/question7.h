@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 7 (and comprehensive template 20): the
 // determinant of kA^-1 or kA* from n, |A| and k.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/fill_in.h"
 
 #include <QLabel>

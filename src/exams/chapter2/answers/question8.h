@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 8: the linear combination pA + qB of two
 // 2x2 matrices.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/fill_in.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "exams/chapter2/frm2t9.h"
+#include "exams/chapter2/answers/question9.h"
 
 #include "arith/fraction.h"
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 
 namespace exams {
 

@@ -2,7 +2,7 @@
 // The worked answer of chapter-2 question 9 (and comprehensive template 21): AX = B
 // solved as X = A^-1 B, the inverse from the adjugate, in exact fractions.
 
-#include "exams/chapter2/frm2t_paper.h"
+#include "exams/chapter2/answers/answers_common.h"
 #include "exams/kinds/chapter2/fill_in.h"
 
 #include <QLabel>

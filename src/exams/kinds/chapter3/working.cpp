@@ -1,4 +1,4 @@
-#include "exams/chapter3/chapter3_working.h"
+#include "exams/kinds/chapter3/working.h"
 
 namespace exams {
 

@@ -1,4 +1,4 @@
-#include "exams/kinds/chapter4/working_late.h"
+#include "exams/kinds/chapter4/computation_working.h"
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
