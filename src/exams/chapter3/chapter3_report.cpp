@@ -5,39 +5,6 @@
 
 namespace exams {
 
-AnalysisRules chapter3AnalysisRules()
-{
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter3AreaCount; ++area) {
-        rules.areaNames << chapter3AreaName(area);
-        rules.areaMaxima.push_back(kChapter3AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.5;
-    rules.computationMaximum = kChapter3AreaMaxima[4];
-    rules.computationVerdicts = commonComputationVerdicts();
-    rules.overallVerdicts = commonOverallVerdicts();
-    return rules;
-}
-
-Chapter3Analysis analyseChapter3(const platform::FixedArray<int, 1, 5> &areas, int total, const QString &name)
-{
-    std::vector<int> points;
-    for (int k = 1; k <= kChapter3AreaCount; ++k)
-        points.push_back(areas(k));
-    // The computing verdict rates the computation questions, knowledge area 4.
-    const ScoreAnalysis s = analyseScores(chapter3AnalysisRules(), points, areas(4), total, name);
-    Chapter3Analysis a;
-    a.message = s.message;
-    a.good = s.good;
-    a.fair = s.fair;
-    a.poor = s.poor;
-    a.computation = s.computation;
-    a.rating = s.overall;
-    a.wish = s.advice;
-    return a;
-}
-
 namespace {
 
 AnalysisReportDesign design()

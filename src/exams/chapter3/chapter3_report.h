@@ -15,17 +15,6 @@
 
 namespace exams {
 
-// The analysis as texts, from the area points and the total (the shared analysis rules
-// with chapter 3's areas, bands and verdicts).
-struct Chapter3Analysis {
-    QString message;              // the whole analysis at total 0 or 100, else empty
-    QStringList good, fair, poor; // area names by band, in area order
-    QString computation;          // "有待提高！！", "一般。", "很好。", "很棒！！"
-    QString rating, wish;         // e.g. "较好，" and "更加努力。"
-};
-AnalysisRules chapter3AnalysisRules();
-Chapter3Analysis analyseChapter3(const platform::FixedArray<int, 1, 5> &areas, int total, const QString &name);
-
 class ch3report : public AnalysisReport {
     Q_OBJECT
 public:

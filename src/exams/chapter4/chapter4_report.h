@@ -10,14 +10,8 @@
 
 #include "exams/analysis_report.h"
 #include "exams/chapter4/chapter4_paper.h"
-#include "exams/score_analysis.h"
 
 namespace exams {
-
-AnalysisRules chapter4AnalysisRules();
-// The analysis of the area points, the computation questions' points and the total.
-ScoreAnalysis analyseChapter4(const platform::FixedArray<int, 1, 8> &areas, int computationPoints, int total,
-                              const QString &name);
 
 class ch4report : public AnalysisReport {
     Q_OBJECT

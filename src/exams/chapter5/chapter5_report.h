@@ -11,16 +11,8 @@
 
 #include "exams/analysis_report.h"
 #include "exams/chapter5/chapter5_paper.h"
-#include "exams/score_analysis.h"
 
 namespace exams {
-
-// Chapter 5's areas, bands and verdicts for analyseScores.
-AnalysisRules chapter5AnalysisRules();
-// The analysis from the seven area points, the points of questions 11 to 15, the
-// total and the student's name.
-ScoreAnalysis analyseChapter5(const platform::FixedArray<int, 1, 7> &areas, int computation, int total,
-                              const QString &name);
 
 class ch5report : public AnalysisReport {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "exams/kinds/chapter3/working.h"
 
-namespace exams {
+namespace exams::kinds {
 
 namespace {
 
@@ -194,16 +194,4 @@ QHash<QString, QString> workedFields(const kinds::GeneralSolutionQuestion &p)
     return f;
 }
 
-QHash<QString, QString> chapter3WorkedFields(int q, const Chapter3Paper &paper)
-{
-    QHash<QString, QString> fields;
-    forEachChapter3Part(paper, [&](int question, const auto &kind) {
-        if constexpr (requires { workedFields(kind); }) {
-            if (question == q)
-                fields = workedFields(kind);
-        }
-    });
-    return fields;
-}
-
-} // namespace exams
+} // namespace exams::kinds

@@ -2,14 +2,16 @@
 // What the chapter-3 worked answers show, as named texts for their documents: the
 // paper's data and keys, the verdicts of the true/false questions and the working of
 // the computation questions (taken from the kinds, which computed it once when the
-// paper was drawn). A pure function of one paper; no widget.
+// paper was drawn). Pure functions of the question kinds; no widget.
 
-#include "exams/chapter3/chapter3_paper.h"
+#include "exams/kinds/chapter3/elimination.h"
+#include "exams/kinds/chapter3/figures.h"
+#include "exams/kinds/chapter3/statements.h"
 
 #include <QHash>
 #include <QString>
 
-namespace exams {
+namespace exams::kinds {
 
 // The fields of a worked answer, by the names its document uses, from the question
 // kind alone, so that any paper holding the kind (the chapter paper, a comprehensive
@@ -30,11 +32,8 @@ QHash<QString, QString> workedFields(const kinds::RowInverseQuestion &q);
 QHash<QString, QString> workedFields(const kinds::RowMatrixEquationQuestion &q);
 QHash<QString, QString> workedFields(const kinds::GeneralSolutionQuestion &q);
 
-// The fields of question q's worked answer (1..15) on the chapter paper.
-QHash<QString, QString> chapter3WorkedFields(int q, const Chapter3Paper &paper);
-
 // The step text of question 8: which rows or columns were exchanged or combined,
 // e.g. "第1行与第2行交换而得到" or "第1列的－1倍加到第3列上去而得到".
 QString elementaryStepText(const kinds::ElementaryMatrixQuestion &q);
 
-} // namespace exams
+} // namespace exams::kinds

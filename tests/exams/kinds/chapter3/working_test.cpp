@@ -1,6 +1,7 @@
 // What the chapter-3 worked answers show, over many drawn papers: every key they show
 // is the one the scorer accepts (the right-answer sheet, which scores 100).
 
+#include "exams/chapter3/chapter3_paper.h"
 #include "exams/kinds/chapter3/working.h"
 
 #include "platform/random.h"
