@@ -32,14 +32,6 @@ constexpr int PictureHeight = 3000;
 // The "解　答" button of each question (index = question).
 constexpr int AnswerButtonOf[16] = {0, 5, 6, 7, 8, 9, 4, 10, 11, 12, 16, 3, 13, 14, 17, 18};
 
-TestRecordTable chapter1Records()
-{
-    std::vector<int> maxima;
-    for (int area = 1; area <= kChapter1AreaCount; ++area)
-        maxima.push_back(kChapter1AreaMaxima[area]);
-    return TestRecordTable::forTest(1, maxima);
-}
-
 PaperDesign chapter1Design()
 {
     const QString folder = QStringLiteral(":/content/exams/chapter1/form0/");
@@ -57,7 +49,7 @@ PaperDesign chapter1Design()
                        {6, QStringLiteral("二、填空题（每小题5分，共25分）")},
                        {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
                        {16, QStringLiteral("四、几何题（每小题5分，共15分）")}};
-    design.records = chapter1Records();
+    design.records = chapterRecords(1, kChapter1AreaMaxima, 7);
     design.tokenAfterSeeding = true;
     return design;
 }

@@ -24,14 +24,6 @@ namespace exams {
 namespace {
 
 // Chapter 2's knowledge areas: their maxima add up to 100.
-TestRecordTable chapter2Records()
-{
-    std::vector<int> maxima;
-    for (int area = 1; area <= kChapter2AreaCount; ++area)
-        maxima.push_back(kChapter2AreaMaxima[area]);
-    return TestRecordTable::forTest(2, maxima);
-}
-
 PaperDesign chapter2Design()
 {
     const QString folder = QStringLiteral(":/content/exams/chapter2/form20/");
@@ -49,7 +41,7 @@ PaperDesign chapter2Design()
                        {6, QStringLiteral("二、填空题（每小题5分，共25分）")},
                        {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
                        {16, QStringLiteral("四、几何题（每小题5分，共15分）")}};
-    design.records = chapter2Records();
+    design.records = chapterRecords(2, kChapter2AreaMaxima, 7);
     return design;
 }
 

@@ -3,6 +3,7 @@
 #include "exams/chapter3/chapter3_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
+#include "exams/paper_boxes.h"
 #include "exams/question_document.h"
 #include "exams/typed_characters.h"
 #include "platform/message_box.h"
@@ -38,14 +39,6 @@ const QString contentDir = QStringLiteral(":/content/exams/chapter3/form30/");
 QString formula(const QString &name)
 {
     return QStringLiteral("<img src=\"%1panel/%2.svg\" style=\"vertical-align: middle\">").arg(contentDir, name);
-}
-
-TestRecordTable chapter3Records()
-{
-    std::vector<int> maxima;
-    for (int area = 1; area <= kChapter3AreaCount; ++area)
-        maxima.push_back(kChapter3AreaMaxima[area]);
-    return TestRecordTable::forTest(3, maxima);
 }
 
 template <class Array> void addFields(QHash<QString, QString> &fields, const QString &name, const Array &array)
@@ -149,7 +142,7 @@ PaperDesign chapter3Design()
                        {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
                        {16, QStringLiteral("四、几何题（每小题5分，共10分）")},
                        {18, QStringLiteral("五、证明题（5分）")}};
-    design.records = chapter3Records();
+    design.records = chapterRecords(3, kChapter3AreaMaxima, 5);
     // The bar runs from 0; at its maximum a page counter moves the paper further.
     design.scrollRange = widgets::PagedRange{0, 32767, 100, 300, 0};
     design.pageCounter = true;
@@ -451,51 +444,37 @@ void Form30::openWorkedAnswer(int q) { showChapter3WorkedAnswer(paper(), q); }
 
 void Form30::openAnalysis() { showChapter3Analysis(); }
 
-namespace {
-
 // The text box of a box in the paper's box table (group and index as in
 // Chapter3PaperBoxes::box).
-QLineEdit *textBox(const Form30 &form, int group, int index)
+QLineEdit *Form30::textBox(int group, int index) const
 {
     switch (group) {
     case 0:
-        return form.TxtT2(index);
+        return TxtT2(index);
     case 1:
-        return form.Txtch3T16(index);
+        return Txtch3T16(index);
     case 2:
-        return form.Txtch3T17(index);
+        return Txtch3T17(index);
     case 3:
-        return form.TxtCh3T18_1;
+        return TxtCh3T18_1;
     case 4:
-        return form.TxtCh3T18_2;
+        return TxtCh3T18_2;
     default:
-        return form.TxtCh3T18_3(index);
+        return TxtCh3T18_3(index);
     }
 }
 
-// Calls use(box, group, index) for every box of the paper in table order.
-template <class Use> void forEachBox(const Form30 &form, Use use)
-{
-    for (const kinds::BoxRun &run : kChapter3Boxes)
-        for (int i = run.first; i < run.first + run.count; ++i)
-            use(textBox(form, run.group, i), run.group, i);
-}
-
-} // namespace
-
 Chapter3Answers Form30::typedAnswers() const
 {
-    Chapter3Answers answers;
-    forEachBox(*this, [&](QLineEdit *box, int group, int i) { answers.box(group, i) = box->text(); });
-    return answers;
+    return typedAnswersOf<Chapter3Answers>(kChapter3Boxes,
+                                           [this](int group, int index) { return textBox(group, index); });
 }
 
 PaperScore Form30::score()
 {
     const Chapter3Score score = scoreChapter3Paper(paper_, typedAnswers());
     PaperScore result;
-    forEachBox(*this,
-               [&](QLineEdit *box, int group, int i) { result.marks.emplace_back(box, score.marks.box(group, i)); });
+    addBoxMarks(result, kChapter3Boxes, score.marks, [this](int group, int index) { return textBox(group, index); });
     for (int q = 1; q <= 18; ++q)
         result.questionPoints.push_back(score.points(q));
     for (int area = 1; area <= kChapter3AreaCount; ++area)
@@ -512,7 +491,7 @@ void Form30::chainEnter()
     std::vector<QWidget *> boxes;
     for (const kinds::BoxPlace &place : kinds::boxesInReadingOrder(paper_, kChapter3Boxes, Chapter3Parts()))
         if (place.group <= 2 || place.group == drawnGroup)
-            boxes.push_back(textBox(*this, place.group, place.index));
+            boxes.push_back(textBox(place.group, place.index));
     Enter->chain(boxes);
 }
 

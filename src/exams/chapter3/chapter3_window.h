@@ -114,6 +114,8 @@ protected:
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
+    // Box `index` of the box array `group`, numbered as the paper's box table numbers them.
+    QLineEdit *textBox(int group, int index) const;
     // Links the boxes for Enter in reading order (after each draw: the proof variant).
     void chainEnter();
     void checkProofText(QLineEdit *box, int n);

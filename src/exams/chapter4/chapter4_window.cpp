@@ -6,6 +6,7 @@
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/kinds/proof_order.h"
 #include "exams/marking.h"
+#include "exams/paper_boxes.h"
 #include "exams/question_document.h"
 #include "exams/typed_characters.h"
 #include "platform/message_box.h"
@@ -38,17 +39,6 @@ QString formula(const QString &name)
     return QStringLiteral("<img src=\"%1panel/%2.svg\" style=\"vertical-align: middle\">").arg(contentDir, name);
 }
 
-// The record of test 4: areas 1 to 6 in their own columns, the geometry and proof
-// questions (areas 7 and 8) together in the last.
-TestRecordTable chapter4Records()
-{
-    std::vector<int> maxima;
-    for (int area = 1; area <= 6; ++area)
-        maxima.push_back(kChapter4AreaMaxima[area]);
-    maxima.push_back(kChapter4AreaMaxima[7] + kChapter4AreaMaxima[8]);
-    return TestRecordTable::forTest(4, maxima);
-}
-
 PaperDesign chapter4Design()
 {
     PaperDesign design;
@@ -66,7 +56,9 @@ PaperDesign chapter4Design()
                        {11, QStringLiteral("三、计算题（每小题9分，共45分）")},
                        {16, QStringLiteral("四、几何题（每小题5分，共10分）")},
                        {18, QStringLiteral("五、证明题（5分）")}};
-    design.records = chapter4Records();
+    // The record of test 4: areas 1 to 6 in their own columns, the geometry and proof
+    // questions (areas 7 and 8) together in the last.
+    design.records = chapterRecords(4, kChapter4AreaMaxima, 7);
     // The bar runs from 0 to where the end of the paper comes into view. The paper is
     // taller than a 16-bit bar reaches, and a page counter at the bar's end would move it
     // 100 twips a step and wrap back before question 18 came into view on a low screen.
@@ -391,45 +383,33 @@ void Form40::openWorkedAnswer(int q) { showChapter4WorkedAnswer(paper_, q); }
 
 void Form40::openAnalysis() { showChapter4Analysis(); }
 
-namespace {
-
 // The text box of a box in the paper's box table (group and index as in
 // Chapter4PaperBoxes::box).
-QLineEdit *textBox(const Form40 &form, int group, int index)
+QLineEdit *Form40::textBox(int group, int index) const
 {
     switch (group) {
     case 0:
-        return form.TxtT2(index);
+        return TxtT2(index);
     case 1:
-        return form.Txtch4T16(index);
+        return Txtch4T16(index);
     case 2:
-        return form.Txtch4T17(index);
+        return Txtch4T17(index);
     default:
-        return form.TxtCh4T18(index);
+        return TxtCh4T18(index);
     }
 }
 
-// Calls use(box, group, index) for every box of the paper in table order.
-template <class Use> void forEachBox(const Form40 &form, Use use)
-{
-    kinds::forEachBox(kChapter4Boxes, [&](int group, int i) { use(textBox(form, group, i), group, i); });
-}
-
-} // namespace
-
 Chapter4Answers Form40::typedAnswers() const
 {
-    Chapter4Answers answers;
-    forEachBox(*this, [&](QLineEdit *box, int group, int i) { answers.box(group, i) = box->text(); });
-    return answers;
+    return typedAnswersOf<Chapter4Answers>(kChapter4Boxes,
+                                           [this](int group, int index) { return textBox(group, index); });
 }
 
 PaperScore Form40::score()
 {
     const Chapter4Score score = scoreChapter4Paper(paper_, typedAnswers());
     PaperScore result;
-    forEachBox(*this,
-               [&](QLineEdit *box, int group, int i) { result.marks.emplace_back(box, score.marks.box(group, i)); });
+    addBoxMarks(result, kChapter4Boxes, score.marks, [this](int group, int index) { return textBox(group, index); });
     for (int q = 1; q <= 18; ++q)
         result.questionPoints.push_back(score.points(q));
     for (int area = 1; area <= kChapter4AreaCount; ++area)

@@ -94,6 +94,8 @@ protected:
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
+    // Box `index` of the box array `group`, numbered as the paper's box table numbers them.
+    QLineEdit *textBox(int group, int index) const;
 
     Chapter4Paper paper_;
 };

@@ -11,6 +11,7 @@
 // vectors and their images under question 16's matrix, and the true curve of
 // question 17. Question 18 shows the frame of the drawn proof variant.
 
+#include "exams/chapter5/chapter5_documents.h"
 #include "exams/chapter5/chapter5_paper.h"
 #include "exams/paper_window.h"
 #include "platform/control_array.h"
@@ -42,9 +43,6 @@ void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::Drawin
 // Draws question 17's sketch: the axes, the two eigenvector diagonals in blue and the
 // curve k u² + m v² = 1 to its true size (semi-axes 1/√k and 1/√|m|).
 void drawConicSketch(const kinds::ConicQuestion &q, experiments::DrawingBox *box);
-// The texts of the question documents' fields for the paper (its labels by name, the
-// forms and polynomials composed as mathematics).
-QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &paper);
 // The scale of question 17's sketch: user units per unit of length.
 inline constexpr double ConicScale = 1500;
 
