@@ -40,9 +40,28 @@ bool HasInvisibleCharacter(const QString &text)
     });
 }
 
-QString invisibleInId() { return QStringLiteral("学号中不能含有控制字符或不可见字符！"); }
+std::optional<QString> AccountText(const QString &typed)
+{
+    const QString text = CredentialText(typed);
+    if (HasInvisibleCharacter(text))
+        return std::nullopt;
+    return text;
+}
 
-QString invisibleInPassword() { return QStringLiteral("密码中不能含有控制字符或不可见字符！"); }
+bool HasFullWidthCharacter(const QString &id)
+{
+    const QList<uint> points = id.toUcs4();
+    return std::any_of(points.begin(), points.end(),
+                       [](uint c) { return QChar::decompositionTag(char32_t(c)) == QChar::Wide; });
+}
+
+QString fullWidthInId() { return QStringLiteral("学号中不能含有全角字符！"); }
+
+QString invisibleInField(const QString &field) { return QStringLiteral("%1中不能含有控制字符或不可见字符！").arg(field); }
+
+QString invisibleInId() { return invisibleInField(QStringLiteral("学号")); }
+
+QString invisibleInPassword() { return invisibleInField(QStringLiteral("密码")); }
 
 CreateAccountResult CreateAccount(const NewAccount &account)
 {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace shell {
 
 // The one rule for the ids and passwords accounts are given and logged in with, at the
@@ -17,6 +19,21 @@ bool HasInvisibleCharacter(const QString &text);
 // The refusals of an id and of a password that break the rule.
 QString invisibleInId();
 QString invisibleInPassword();
+// Whether a new id holds a full-width character (the ideographic space, full-width
+// digits and letters): "１２" reads as 12 but is another id, which nobody finds or logs
+// in with by typing 12. Such an id is refused wherever an account is created; the login
+// still finds one that an older catalog holds.
+bool HasFullWidthCharacter(const QString &id);
+QString fullWidthInId();
+
+// The same rule for every text of an account: the id, the password, 姓名, 系别 and
+// 班级, wherever they are set. The text with the blanks (U+0020) around it dropped,
+// or none when what remains holds a control or format character: a name or class
+// with a zero-width character in it looks like another and is not found by what an
+// administrator types (a student would vanish from his class's reports).
+std::optional<QString> AccountText(const QString &typed);
+// The refusal of a text that breaks the rule, naming its field ("姓名", "班级", ...).
+QString invisibleInField(const QString &field);
 
 struct NewAccount {
     QString id;
