@@ -244,6 +244,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The window's frame, the banner and the cover (as layOutWindow() places them).
+    void placeFrameAndPictures();
     void layOutWindow();
     void layOutPaper();
     void beginDraw();
