@@ -11,8 +11,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/grid_export.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
@@ -33,7 +32,7 @@ using platform::twipsToPixels;
 
 namespace exams {
 
-TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int columns)
+data::TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int columns)
 {
     std::vector<int> maxima;
     for (std::size_t area = 1; area < areaMaxima.size(); ++area) {
@@ -42,7 +41,7 @@ TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int 
         else
             maxima.back() += areaMaxima[area];
     }
-    return TestRecordTable::forTest(testId, std::move(maxima));
+    return data::TestRecordTable::forTest(testId, std::move(maxima));
 }
 
 namespace {
@@ -410,7 +409,7 @@ void PaperWindow::formLoad()
     submitButton->setEnabled(false);
     analysisButton->setEnabled(false);
     enableAnswerButtons(false);
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     idLabel->setText(s.CurrentUserId);
     nameLabel->setText(s.CurrentUserName);
     classLabel->setText(s.CurrentUserClass);
@@ -441,7 +440,7 @@ void PaperWindow::beginDraw()
         token.draw(); // continues the generator's sequence; only then is it re-seeded
     showAnswerButtons(false);
     platform::Randomize();
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     drawnAt_ = platform::Now();
     s.TestStartStamp = platform::stampText(drawnAt_);
     if (design_.tokenAfterSeeding)
@@ -462,7 +461,7 @@ void PaperWindow::drawPaper()
 {
     beginDraw();
     beforeGenerate();
-    shell::ClearAnswerFlags();
+    data::ClearAnswerFlags();
     generate();
     afterGenerate();
     scoreLabel->clear();
@@ -493,7 +492,7 @@ void PaperWindow::submitPaper()
         platform::FormRegistry::unloadForm(this);
         return;
     }
-    shell::shared().TestEndStamp = platform::stampText(platform::Now());
+    data::shared().TestEndStamp = platform::stampText(platform::Now());
     if (platform::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), platform::MsgYesNo, design_.confirmTitle)
         != platform::MsgYes) {
         declined();
@@ -515,7 +514,7 @@ void PaperWindow::submitPaper()
         markBox(box, mark);
     // Everything the student sees, and the scores the analysis reads, are complete
     // before the result is stored.
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (std::size_t i = 0; i < result.questionPoints.size(); ++i)
         s.QuestionScores(static_cast<int>(i) + 1) = result.questionPoints[i];
     showTotal(result.total);
@@ -527,21 +526,21 @@ void PaperWindow::submitPaper()
 void PaperWindow::showTotal(int total)
 {
     scoreLabel->setText(QString::number(total));
-    shell::shared().TestTotalScore = total;
+    data::shared().TestTotalScore = total;
 }
 
 bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
 {
-    const shell::SharedState &s = shell::shared();
-    TestResult result;
+    const data::SharedState &s = data::shared();
+    data::TestResult result;
     result.userId = platform::trimSpaces(idLabel->text());
     // This paper's own start, whatever other windows stamped meanwhile.
     result.startStamp = platform::stampText(drawnAt_);
     result.endStamp = s.TestEndStamp;
     result.total = total;
     result.areaPoints = areaPoints;
-    if (RecordTestResult(design_.records, result) == RecordOutcome::NotStored) {
-        reportResultNotStored();
+    if (data::RecordTestResult(design_.records, result) == data::RecordOutcome::NotStored) {
+        data::reportResultNotStored();
         return false;
     }
     return true;

@@ -32,7 +32,7 @@
 
 #include "exams/kinds/answer_check.h"
 #include "exams/paper_token.h"
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "widgets/paged_scroll_bar.h"
@@ -82,7 +82,7 @@ struct PaperDesign {
     int questionCount = 18;
     int answeredQuestions = 15; // questions 1 to this have a "解　答" button
     std::vector<PaperSection> sections;
-    TestRecordTable records;
+    data::TestRecordTable records;
     int paperHeight = 100000; // twips
     int bannerHeight = 1575;  // twips
     int scrollBarWidth = 300; // twips
@@ -100,7 +100,7 @@ struct PaperDesign {
 // (`areaMaxima[0]` unused, areas 1 on): one column per area up to `columns`; the areas
 // after it add into the last column (chapter 4 keeps its geometry and proof areas
 // together, as chapter 5 does).
-TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int columns);
+data::TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int columns);
 
 // What a chapter's scorer hands back to the window.
 struct PaperScore {

@@ -7,7 +7,7 @@
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QFrame>
 #include <QHash>
@@ -216,7 +216,7 @@ void Form0::SetNull()
 
 void Form0::beforeGenerate()
 {
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int k = 1; k <= 18; ++k)
         s.QuestionScores(k) = 0;
     SetNull();
@@ -243,7 +243,7 @@ void Form0::publishSharedData()
 {
     // The worked answers read this paper from its window; the shared copies are kept
     // for the windows that read a question's data there.
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
             s.Ch1Q4Matrix(4 * (i - 1) + j) = paper_.q4.Ch1Q4Matrix[i][j];

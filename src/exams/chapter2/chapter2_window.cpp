@@ -8,7 +8,7 @@
 #include "exams/typed_characters.h"
 #include "platform/text.h"
 #include "platform/message_box.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -200,7 +200,7 @@ void Form20::buildAnswerPanel(int q, QWidget *panel)
 
 void Form20::loaded()
 {
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int i = 1; i <= 12; ++i)
         s.QuestionScores(i) = 0;
 }
@@ -233,7 +233,7 @@ void Form20::generate()
     generateChapter2Questions(paper_);
     // The paper keeps its own order; the shared one is written here, by the window.
     for (int i = 1; i <= 7; ++i)
-        shell::shared().ProofStatementOrder(i) = paper_.ProofStatementOrder(i);
+        data::shared().ProofStatementOrder(i) = paper_.ProofStatementOrder(i);
 }
 
 void Form20::afterGenerate()

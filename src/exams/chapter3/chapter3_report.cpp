@@ -1,7 +1,7 @@
 #include "exams/chapter3/chapter3_report.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter3/chapter3_window.h"
-#include "shell/shared_state.h"
 
 namespace exams {
 
@@ -52,7 +52,7 @@ ch3report::ch3report() : AnalysisReport(design()) {}
 
 ReportFigures ch3report::figures() const
 {
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     ReportFigures f;
     // The name and total as the paper shows them; a closed paper is not loaded for them.
     const Form30 *paper = platform::peek<Form30>();

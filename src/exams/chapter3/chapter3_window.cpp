@@ -9,7 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -433,7 +433,7 @@ void Form30::afterGenerate()
     questionTexts(5)->setTemplatePath(contentDir + QStringLiteral("q05_%1.html").arg(relationOf5(paper_)));
     questionTexts(9)->setTemplatePath(contentDir + QStringLiteral("q09_%1.html").arg(relationOf9(paper_)));
     // The work areas read the drawn order from the shared state as well.
-    auto &order = shell::shared().ProofStatementOrder;
+    auto &order = data::shared().ProofStatementOrder;
     for (int d = 1; d <= kinds::proofStatementCount(paper_.variant); ++d)
         order(d) = paper_.ProofStatementOrder(d);
 }

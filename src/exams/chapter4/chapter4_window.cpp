@@ -12,7 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -370,7 +370,7 @@ void Form40::afterGenerate()
     // Question 18 states the drawn variant's proposition.
     questionTexts(18)->setTemplatePath(contentDir + QStringLiteral("q18_%1.html").arg(paper_.variant));
     // The work areas read the drawn order from the shared state as well.
-    auto &order = shell::shared().ProofStatementOrder;
+    auto &order = data::shared().ProofStatementOrder;
     for (int d = 1; d <= kinds::chapter4ProofStatementCount(paper_.variant); ++d)
         order(d) = paper_.ProofStatementOrder(d);
 }

@@ -6,11 +6,11 @@
 #include "exams/marking.h"
 #include "exams/paper_boxes.h"
 #include "exams/question_document.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -65,7 +65,7 @@ PaperDesign chapter5Design()
 namespace {
 
 // A line of the given width in pixels: parallel strokes one pixel apart.
-void wideLine(experiments::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour,
+void wideLine(widgets::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour,
               int pixels)
 {
     const QPointF a = box->toPixels(0, 0), b = box->toPixels(1000, 1000);
@@ -99,12 +99,12 @@ QColor angleColour(int theta)
 
 } // namespace
 
-void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::DrawingBox *left,
-                       experiments::DrawingBox *right)
+void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox *left,
+                       widgets::DrawingBox *right)
 {
     constexpr double R = 1000, Pi = 3.141592;
     const double a00 = q.Ch5Q16Matrix(0), a01 = q.Ch5Q16Matrix(1), a10 = q.Ch5Q16Matrix(2), a11 = q.Ch5Q16Matrix(3);
-    for (experiments::DrawingBox *box : {left, right}) {
+    for (widgets::DrawingBox *box : {left, right}) {
         box->setScale(-2000, 2000, 2000, -2000);
         box->clear();
         box->line(-2000, 0, 2000, 0, Qt::black);
@@ -134,7 +134,7 @@ void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::Drawin
     wideLine(right, 0, 0, R * e.smaller * e.e2[0], R * e.smaller * e.e2[1], QColor(255, 0, 0), 3);
 }
 
-void drawConicSketch(const kinds::ConicQuestion &q, experiments::DrawingBox *box)
+void drawConicSketch(const kinds::ConicQuestion &q, widgets::DrawingBox *box)
 {
     box->setScale(-2400, 2000, 2400, -2000);
     box->clear();
@@ -305,9 +305,9 @@ void Form50::buildAnswerPanel(int q, QWidget *panel)
         placeRow({label(QStringLiteral("答：")), boxes(54, 1, 3600)[0]}, 0);
         break;
     case 16: {
-        PictureCh5T161 = new experiments::DrawingBox(panel);
-        PictureCh5T162 = new experiments::DrawingBox(panel);
-        for (experiments::DrawingBox *box : {PictureCh5T161, PictureCh5T162}) {
+        PictureCh5T161 = new widgets::DrawingBox(panel);
+        PictureCh5T162 = new widgets::DrawingBox(panel);
+        for (widgets::DrawingBox *box : {PictureCh5T161, PictureCh5T162}) {
             platform::setGeometryTwips(box, box == PictureCh5T161 ? 0 : 5400, 0, 5000, 5000);
             focusScrollBarOnClick(box);
         }
@@ -332,7 +332,7 @@ void Form50::buildAnswerPanel(int q, QWidget *panel)
         break;
     }
     case 17: {
-        PictureCh5T17 = new experiments::DrawingBox(panel);
+        PictureCh5T17 = new widgets::DrawingBox(panel);
         platform::setGeometryTwips(PictureCh5T17, 0, 0, 6000, 5000);
         focusScrollBarOnClick(PictureCh5T17);
         for (int i = 0; i <= 2; ++i)
@@ -386,10 +386,10 @@ void Form50::afterGenerate()
     questionTexts(18)->setTemplatePath(contentDir + proposition + QStringLiteral(".html"));
     questionTexts(16)->setTemplatePath(contentDir + QStringLiteral("q16.html"));
     // The work areas read the drawn order from the shared state as well.
-    auto &order = shell::shared().ProofStatementOrder;
+    auto &order = data::shared().ProofStatementOrder;
     for (int d = 1; d <= paper_.statementCount(); ++d)
         order(d) = paper_.ProofStatementOrder(d);
-    shell::shared().Chapter5TestActive = -1;
+    data::shared().Chapter5TestActive = -1;
 }
 
 QHash<QString, QString> Form50::documentFields() const { return chapter5DocumentFields(paper_); }
