@@ -9,7 +9,7 @@
 //
 // Each iteration starts this program again with "--open-once NAME"; that child shows a
 // stand-in for the experiment menu, then times the opening and prints the milliseconds.
-// "Warmed" is the program as it runs: the renderer is made while the login shows; "Cold"
+// "Warmed" is the program as it runs: the renderer is made once the menu has shown; "Cold"
 // leaves the whole cost of the first context and the first frame to the click.
 
 #include "experiments/solid_volumes/frms9shiyanqu.h"
@@ -67,7 +67,7 @@ int openOnce(const char *name, bool warm)
     for (int i = 0; i < 200 && !(menu.windowHandle() && menu.windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (warm)
-        experiments::space3d::warmRenderer(); // as main() does while the login shows
+        experiments::space3d::warmRenderer(); // as main() does once the experiment menu has shown
     QCoreApplication::processEvents();
 
     const double cpuStart = processCpuMs();
