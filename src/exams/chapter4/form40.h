@@ -94,6 +94,7 @@ protected:
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
+    void chainEnter();
 
     Chapter4Paper paper_;
 };
