@@ -6,7 +6,8 @@
 //                                           password is read from standard input
 //   kestrum-admin first-run                 on an empty catalog: create the tables and the
 //                                           unrestricted administrator with a random
-//                                           password, printed once
+//                                           password, printed once; on a catalog that has
+//                                           it, say so and change nothing
 //   kestrum-admin reset-password ID         give the account a new password, read from
 //                                           standard input
 //   kestrum-admin set-level ID LEVEL        give the account level 0 (student), 1
@@ -18,6 +19,8 @@
 // own), or for anyone who first gives the unrestricted administrator's password: it is
 // then the first line of standard input, before a new password. A lab user who can
 // only read the system-wide file can neither promote himself nor take over an account.
+// init and first-run run only for root or a user who may write the settings file in
+// use: no password opens them.
 
 #include "shell/accounts.h"
 #include "shell/administration.h"
@@ -34,6 +37,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <termios.h>
 #include <unistd.h>
@@ -46,7 +50,8 @@ int usage()
                          "                     set-level ID LEVEL | settings\n"
                          "add-admin, reset-password and set-level run for root, for a user who may write the\n"
                          "settings file in use, or with the unrestricted administrator's password (asked for;\n"
-                         "from a pipe, the first line of standard input)\n");
+                         "from a pipe, the first line of standard input); init and first-run run only for\n"
+                         "root or a user who may write the settings file in use\n");
     return 2;
 }
 
@@ -210,6 +215,11 @@ int addAdmin(const QString &idText, const QString &name, const QString &levelTex
         std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
         return 2;
     }
+    if (shell::HasFullWidthCharacter(id)) {
+        std::fprintf(stderr, "kestrum-admin: the id holds a full-width character (\"１２\" reads as 12 "
+                             "but is another id, which nobody finds by typing 12)\n");
+        return 2;
+    }
     if (!connectAndCreate())
         return 1;
     switch (shell::CreateAccount({id, name.trimmed(), password, {}, {}, level})) {
@@ -226,9 +236,10 @@ int addAdmin(const QString &idText, const QString &name, const QString &levelTex
     return 1;
 }
 
-// Whether this user may run the account commands without more: root, or a user who
-// may write the settings file in use (who could point the program at a catalog of his
-// own anyway). A per-user file not yet written is its user's to write.
+// Whether this user may run the account commands without more, and the setup commands
+// at all: root, or a user who may write the settings file in use (who could point the
+// program at a catalog of his own anyway). A per-user file not yet written is its
+// user's to write.
 bool mayRunAccountCommands()
 {
     if (::geteuid() == 0)
@@ -282,16 +293,43 @@ bool unrestrictedAdministratorProven()
 
 int firstRun()
 {
-    // A new installation gets a settings file with the defaults, for the lab to edit.
-    if (!QFile::exists(shell::settingsFilePath()))
+    const QString id = shell::settings().unrestrictedAdminId;
+    if (id.isEmpty()) {
+        std::fprintf(stderr, "kestrum-admin: UnrestrictedAdminId is empty in %s; nothing was done\n",
+                     qPrintable(shell::settingsFileInUse()));
+        return 1;
+    }
+    // On a machine of its own (no system-wide file) the user gets a settings file with
+    // the defaults to edit, holding no password. In a lab the system-wide file holds the
+    // database login, and nothing of it is copied into anyone's own file.
+    if (shell::settingsFileInUse() == shell::settingsFilePath() && !QFile::exists(shell::settingsFilePath())) {
+        shell::Settings &s = shell::settings();
+        const QString password = std::exchange(s.databasePassword, QString());
         shell::saveSettings();
+        s.databasePassword = password;
+    }
     if (!connectAndCreate())
         return 1;
-    if (!shell::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")))
+    const std::optional<shell::AccountLookup> admin = shell::LookUpAccount(id);
+    if (!admin || !shell::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info"))) {
+        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(shell::LastDatabaseError()));
         return 1;
-    if (shell::DbRecordset().field(0).toInt() > 0)
-        return 0; // an existing catalog is left as it is
-    const QString id = shell::settings().unrestrictedAdminId;
+    }
+    const int accounts = shell::DbRecordset().field(0).toInt();
+    shell::DbRecordset().close();
+    // An existing catalog is left as it is, and the operator is told why.
+    if (admin->found) {
+        std::printf("The unrestricted administrator %s exists already; nothing was changed.\n"
+                    "(kestrum-admin reset-password %s gives it a new password.)\n",
+                    qPrintable(id), qPrintable(id));
+        return 0;
+    }
+    if (accounts > 0) {
+        std::printf("The catalog holds %d accounts but not the unrestricted administrator %s; nothing was changed.\n"
+                    "(kestrum-admin add-admin %s NAME 2 adds it.)\n",
+                    accounts, qPrintable(id), qPrintable(id));
+        return 0;
+    }
     const QString password = shell::RandomPassword();
     if (shell::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2}) != shell::CreateAccountResult::Created) {
         std::fprintf(stderr, "kestrum-admin: cannot create the first administrator: %s\n",
@@ -341,6 +379,18 @@ int main(int argc, char *argv[])
                                 || (command == QLatin1String("add-admin") && args.size() == 4);
     if (accountCommand && !mayRunAccountCommands() && !unrestrictedAdministratorProven())
         return 1;
+    // Setting up a catalog is the operator's: first-run prints the unrestricted
+    // administrator's password. No password opens them; a user who may only read the
+    // lab's file is refused before anything is read from the database.
+    const bool setupCommand =
+        (command == QLatin1String("init") || command == QLatin1String("first-run")) && args.size() == 1;
+    if (setupCommand && !mayRunAccountCommands()) {
+        std::fprintf(stderr,
+                     "kestrum-admin: refused: %s runs only for root or for a user who may write %s (the operator "
+                     "who set the catalog up)\n",
+                     qPrintable(command), qPrintable(shell::settingsFileInUse()));
+        return 1;
+    }
     if (command == QLatin1String("init") && args.size() == 1)
         return init();
     if (command == QLatin1String("reset-password") && args.size() == 2)

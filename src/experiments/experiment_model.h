@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace experiments {
 
@@ -23,5 +24,46 @@ double numberValue(const QString &text);
 bool beginsWithNumber(const QString &text);
 // Typed answers lose their outer blanks (U+0020, U+3000) before they are compared.
 using platform::trimBlanks;
+
+// An exact rational number num/den in lowest terms with den > 0, as the scorers compare
+// typed numbers with their keys: a decimal is its exact value (0.1 is one tenth, never
+// the double beside it), so no edge of a tolerance and no equality turns on a binary
+// rounding.
+struct Ratio {
+    __int128 num = 0;
+    __int128 den = 1;
+    bool operator==(const Ratio &) const = default;
+};
+// n/d reduced; nothing for d = 0.
+std::optional<Ratio> ratio(__int128 n, __int128 d = 1);
+// Arithmetic that says nothing when a result leaves 128 bits (or divides by zero).
+std::optional<Ratio> operator+(const Ratio &a, const Ratio &b);
+std::optional<Ratio> operator-(const Ratio &a, const Ratio &b);
+std::optional<Ratio> operator*(const Ratio &a, const Ratio &b);
+std::optional<Ratio> operator/(const Ratio &a, const Ratio &b);
+Ratio abs(const Ratio &a);
+// −1, 0 or 1 as a is less than, equal to or greater than b.
+int compare(const Ratio &a, const Ratio &b);
+// The double nearest to the number.
+double toDouble(const Ratio &a);
+
+// The leading number of a text read exactly as written, after the outer blanks: sign,
+// digits, point and exponent as numberValue reads them. Nothing when the text does not
+// begin with a number, when the number is beyond what a double holds (1e999), or when it
+// has too many digits to hold exactly.
+std::optional<Ratio> exactNumber(const QString &text);
+// A box read as a fraction when it holds "/": the leading number of the whole text over
+// the leading number of the text after the first "/"; otherwise its leading number. Nothing
+// for a box that does not begin with a number, a number that cannot be held or a zero
+// denominator.
+std::optional<Ratio> exactFraction(const QString &text);
+// The number a double's shortest decimal text (at most 15 significant digits) says, as
+// the windows show it: 16.099999999999998 is 16.1. Nothing for infinities.
+std::optional<Ratio> shownValue(double value);
+
+// Whether the leading number of `text` lies strictly within `tolerance` of `key`, decided
+// on the exact decimal as typed, whatever its length. False for a text that does not begin
+// with a number or whose number cannot be held as a double.
+bool withinTolerance(const QString &text, const Ratio &key, const Ratio &tolerance);
 
 } // namespace experiments

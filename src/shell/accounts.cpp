@@ -40,6 +40,15 @@ bool HasInvisibleCharacter(const QString &text)
     });
 }
 
+bool HasFullWidthCharacter(const QString &id)
+{
+    const QList<uint> points = id.toUcs4();
+    return std::any_of(points.begin(), points.end(),
+                       [](uint c) { return QChar::decompositionTag(char32_t(c)) == QChar::Wide; });
+}
+
+QString fullWidthInId() { return QStringLiteral("学号中不能含有全角字符！"); }
+
 QString invisibleInId() { return QStringLiteral("学号中不能含有控制字符或不可见字符！"); }
 
 QString invisibleInPassword() { return QStringLiteral("密码中不能含有控制字符或不可见字符！"); }

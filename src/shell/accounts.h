@@ -17,6 +17,12 @@ bool HasInvisibleCharacter(const QString &text);
 // The refusals of an id and of a password that break the rule.
 QString invisibleInId();
 QString invisibleInPassword();
+// Whether a new id holds a full-width character (the ideographic space, full-width
+// digits and letters): "１２" reads as 12 but is another id, which nobody finds or logs
+// in with by typing 12. Such an id is refused wherever an account is created; the login
+// still finds one that an older catalog holds.
+bool HasFullWidthCharacter(const QString &id);
+QString fullWidthInId();
 
 struct NewAccount {
     QString id;

@@ -393,7 +393,9 @@ void FrmManage::CmdOKAdd_Click()
                     {TxtDepartment, "请输入系别"},
                     {TxtClass, "请输入班级"}};
     for (const auto &r : required) {
-        if (trimSpaces(r.box->text()).isEmpty()) {
+        // An id of ideographic spaces alone is as empty as one of blanks.
+        const QString text = r.box == TxtID ? platform::trimBlanks(r.box->text()) : trimSpaces(r.box->text());
+        if (text.isEmpty()) {
             msgBox(QString::fromUtf8(r.message), platform::MsgInformation, incomplete);
             return;
         }
@@ -417,6 +419,10 @@ void FrmManage::CmdOKAdd_Click()
     // An id or password the login would refuse is never stored.
     if (HasInvisibleCharacter(CredentialText(TxtID->text()))) {
         msgBox(invisibleInId(), platform::MsgInformation, notice);
+        return;
+    }
+    if (HasFullWidthCharacter(CredentialText(TxtID->text()))) {
+        msgBox(fullWidthInId(), platform::MsgInformation, notice);
         return;
     }
     if (HasInvisibleCharacter(CredentialText(TxtPWD->text()))) {

@@ -13,6 +13,14 @@ namespace shell {
 namespace {
 bool fastHashing = false;
 std::atomic<int> verifications{0};
+std::atomic<int> hashes{0};
+
+// The hash of a random password that was thrown away, made once with the cost of
+// HashPassword (argon2id, libsodium's interactive limits). It is a constant so that
+// the first login of a program with an unknown id costs one verification, as a known
+// id does, instead of a hashing and a verification.
+constexpr char dummyHash[] =
+    "$argon2id$v=19$m=65536,t=2,p=1$M+qQRiBS85hNylGHJPlEXA$6QllEJSpE2xf226Hjl+v9RMDX3hBIWU1CF6JREGJ5BQ";
 
 bool initSodium()
 {
@@ -29,6 +37,7 @@ QString HashPassword(const QString &password)
 {
     if (!initSodium())
         return {};
+    ++hashes;
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     const unsigned long long ops = fastHashing ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
@@ -63,12 +72,11 @@ PasswordCheck VerifyPassword(const QString &storedValue, const QString &typed)
 
 int PasswordVerificationCount() { return verifications.load(); }
 
-void VerifyAgainstDummyHash(const QString &typed)
-{
-    // A hash of a random password made with the current cost, once per program.
-    static const QString dummy = HashPassword(RandomPassword(16));
-    VerifyPassword(dummy, typed);
-}
+int PasswordHashCount() { return hashes.load(); }
+
+QString DummyPasswordHash() { return QString::fromLatin1(dummyHash); }
+
+void VerifyAgainstDummyHash(const QString &typed) { VerifyPassword(DummyPasswordHash(), typed); }
 
 QString RandomPassword(int length)
 {

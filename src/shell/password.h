@@ -22,10 +22,14 @@ enum class PasswordCheck {
 PasswordCheck VerifyPassword(const QString &stored, const QString &typed);
 // Runs one verification against a hash of no account, so that a login with an
 // unknown id costs what one with a wrong password costs and its time does not tell
-// which ids exist.
+// which ids exist, from the first login of a program on: the hash is a constant made
+// with HashPassword's cost, verified as a stored one is.
 void VerifyAgainstDummyHash(const QString &typed);
-// How many hash verifications ran so far (tests check that every login runs one).
+QString DummyPasswordHash();
+// How many hash verifications and how many hashings ran so far (tests check that
+// every login runs one verification and that an unknown id makes no hash).
 int PasswordVerificationCount();
+int PasswordHashCount();
 bool IsPasswordHash(const QString &stored);
 
 // Tests use the smallest hashing cost so that a catalog of accounts is quick to build.

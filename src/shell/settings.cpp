@@ -69,6 +69,28 @@ void readWeb(QSettings &ini, Settings &s)
     ini.endGroup();
 }
 
+// Creates the folder, and every missing folder above it, for its owner alone (0700
+// whatever the umask). An existing folder is tightened only when asked: the program's
+// own folders are, a folder a caller names is not.
+void makeOwnersFolder(const QString &folder, bool tightenExisting)
+{
+    const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    for (QString f = absolute; !QFileInfo::exists(f); f = QFileInfo(f).path()) {
+        missing.prepend(f);
+        if (f == QFileInfo(f).path())
+            break;
+    }
+    for (const QString &f : missing) {
+        const QByteArray native = QFile::encodeName(f);
+        // mkdir takes the umask away from the mode; the folder is set exactly after.
+        if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST)
+            ::chmod(native.constData(), 0700);
+    }
+    if (tightenExisting)
+        ::chmod(QFile::encodeName(absolute).constData(), 0700);
+}
+
 // A file holding a database password that others can read gives the lab's database
 // login to every user of the machine.
 bool exposesPassword(const QString &path, QFileDevice::Permissions forbidden)
@@ -99,9 +121,8 @@ QString Settings::sqlitePath() const
     if (!sqliteFile.isEmpty())
         return sqliteFile;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
     // The catalog holds password hashes and every score: its folder is its owner's.
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    makeOwnersFolder(dir, true);
     return dir + QStringLiteral("/") + databaseName + QStringLiteral(".sqlite");
 }
 
@@ -193,8 +214,9 @@ void saveSettings(const QString &path)
     const Settings &s = instance();
     const QString file = path.isEmpty() ? settingsFilePath() : path;
     // The file holds the database password: it is created readable by its owner only,
-    // before anything is written into it.
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    // before anything is written into it, in a folder of its owner's (the program's own
+    // folder, ~/.config/kestrum, is its owner's even when it was made before).
+    makeOwnersFolder(QFileInfo(file).absolutePath(), file == settingsFilePath());
     {
         QFile create(file);
         if (!create.exists() && create.open(QIODevice::WriteOnly))

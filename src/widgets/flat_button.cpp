@@ -91,7 +91,9 @@ void FlatButton::resizeEvent(QResizeEvent *event)
 void FlatButton::mouseMoveEvent(QMouseEvent *event)
 {
     setStyle(1);
-    QWidget::mouseMoveEvent(event);
+    // The move is the button's own: passed on, it would reach the host, which takes a
+    // move over its surface for the mouse leaving the button.
+    event->accept();
 }
 
 bool FlatButton::eventFilter(QObject *watched, QEvent *event)
@@ -100,7 +102,7 @@ bool FlatButton::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseMove:
             setStyle(1);
-            break;
+            return true; // the picture's moves stop here, as the button's own do
         case QEvent::MouseButtonPress:
             pressed_ = true;
             SwapEdges();

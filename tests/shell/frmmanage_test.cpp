@@ -444,6 +444,48 @@ TEST_P(ManageTest, IdsAndPasswordsTheLoginWouldRefuseAreNotStored)
         PasswordCheck::Match);
 }
 
+// An id of ideographic spaces alone is empty, and an id with full-width characters
+// ("１２" reads as 12, and nobody who types 12 finds it) is refused: typed into the window
+// as an input method commits it.
+TEST_P(ManageTest, BlankAndFullWidthIdsAreRefused)
+{
+    const QString fullWidth = QStringLiteral("学号中不能含有全角字符！");
+    struct Case {
+        const char *admin;
+        QString id, message, title;
+    } cases[] = {
+        {"admin", QString(QChar(0x3000)), QStringLiteral("请输入学号"), QStringLiteral("数据不完整")},
+        {"admin", QStringLiteral(" \u3000\u3000 "), QStringLiteral("请输入学号"), QStringLiteral("数据不完整")},
+        {"admin", QStringLiteral("１２"), fullWidth, QStringLiteral("提示")},
+        {"admin", QStringLiteral("２０２４０１９９"), fullWidth, QStringLiteral("提示")},
+        {"admin", QStringLiteral("ａｄｍｉｎ"), fullWidth, QStringLiteral("提示")},
+        {"admin", QStringLiteral("2024\u30000199"), fullWidth, QStringLiteral("提示")},
+        {"admin", QStringLiteral("\u300020240199"), fullWidth, QStringLiteral("提示")},
+        {"2024t1", QStringLiteral("2024０１９９"), fullWidth, QStringLiteral("提示")}, // past the prefix rule
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        logInAs(QString::fromLatin1(c.admin));
+        fillNewAccount(QString());
+        form->TxtID->setFocus();
+        typeText(form->TxtID, c.id);
+        ASSERT_EQ(form->TxtID->text(), c.id);
+        messages.clear();
+        QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
+        ASSERT_EQ(messages.calls().size(), 1u);
+        EXPECT_EQ(messages.lastText(), c.message);
+        EXPECT_EQ(messages.calls()[0].title, c.title);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info")).toInt(), 6);
+    // The half-width id is stored.
+    fillNewAccount(QString());
+    typeText(form->TxtID, QStringLiteral("20240199"));
+    messages.clear();
+    QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
+    EXPECT_EQ(userRows(QStringLiteral("20240199")), 1);
+}
+
 TEST_P(ManageTest, TheLevelBoxGivesTheLevel)
 {
     logInAs(QStringLiteral("admin"));

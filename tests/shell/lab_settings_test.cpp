@@ -136,7 +136,7 @@ protected:
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        env.insert(QStringLiteral("KESTRUM_TEST_SYSTEM_SETTINGS"), systemFile);
+        env.insert(QStringLiteral("KESTRUM_TEST_SYSTEM_SETTINGS"), systemFileOfRun.isEmpty() ? systemFile : systemFileOfRun);
         tool.setProcessEnvironment(env);
         tool.setWorkingDirectory(home);
         const QString program = QStringLiteral(KESTRUM_ADMIN_TEST_PROGRAM);
@@ -168,6 +168,19 @@ protected:
         ResetConnection();
         return value;
     }
+    bool execute(const QString &sql)
+    {
+        ResetConnection();
+        settings() = Settings();
+        settings().sqliteFile = catalogFolder + QStringLiteral("/exam_AdvancedAlgebra.sqlite");
+        const bool ok = OpenRecordset(sql);
+        if (!ok)
+            ADD_FAILURE() << qPrintable(LastDatabaseError());
+        ShutdownConnection();
+        ResetConnection();
+        return ok;
+    }
+    int accounts() { return scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE 1 = ?"), {1}).toInt(); }
     int levelOf(const QString &id)
     {
         return scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {id}).toInt();
@@ -181,6 +194,7 @@ protected:
 
     QTemporaryDir base;
     QString home, catalogFolder, etc, systemFile, output;
+    QString systemFileOfRun; // when set, the system-wide file the tool is given instead
 };
 
 TEST_F(LabAdminTest, AReaderOfTheSystemFileRunsNoAccountCommandWithoutThePassword)
@@ -252,6 +266,98 @@ TEST_F(LabAdminTest, ASystemFileThatCannotBeReachedIsRefused)
     // Root reaches it and uses it.
     EXPECT_EQ(run(false, {QStringLiteral("settings")}), 0);
     EXPECT_TRUE(output.contains(QStringLiteral("in use"))) << qPrintable(output);
+}
+
+// Setting a catalog up is the operator's. After his init, a lab user who may only read
+// the system-wide file runs first-run: refused before the database is touched, so he
+// learns no password of the unrestricted administrator and gets no copy of the lab's
+// database login in his own file. Run by the operator, first-run creates the account
+// once; run again, it says that the account exists.
+TEST_F(LabAdminTest, FirstRunAndInitAreTheOperatorsAlone)
+{
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM user_info")));
+    ASSERT_EQ(accounts(), 0);
+    QFile ini(systemFile);
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[Database]\nPassword=lab-db-secret\n");
+    ini.close();
+    labFile(0640, 0755);
+    const QString ownFile = home + QStringLiteral("/config/kestrum/kestrum.ini");
+
+    for (const QString &command : {QStringLiteral("first-run"), QStringLiteral("init")}) {
+        EXPECT_EQ(run(true, {command}), 1) << qPrintable(command);
+        EXPECT_TRUE(output.contains(QStringLiteral("refused"))) << qPrintable(output);
+        EXPECT_TRUE(output.contains(systemFile)) << qPrintable(output);
+        EXPECT_FALSE(output.contains(QStringLiteral("password:"))) << qPrintable(output);
+        EXPECT_FALSE(QFile::exists(ownFile)) << qPrintable(command);
+    }
+    EXPECT_EQ(accounts(), 0);
+
+    // The operator (root here).
+    EXPECT_EQ(run(false, {QStringLiteral("init")}), 0) << qPrintable(output);
+    EXPECT_EQ(run(false, {QStringLiteral("first-run")}), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("password:"))) << qPrintable(output);
+    EXPECT_EQ(levelOf(QStringLiteral("admin")), 2);
+    EXPECT_FALSE(QFile::exists(ownFile)); // the lab's login stays in the system-wide file
+    const QString printed = output.section(QStringLiteral("password: "), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(passwordIs(QStringLiteral("admin"), printed)) << qPrintable(printed);
+
+    // Again: it says so and changes nothing, for the operator and for a writer of the file.
+    EXPECT_EQ(run(false, {QStringLiteral("first-run")}), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("exists already"))) << qPrintable(output);
+    EXPECT_FALSE(output.contains(QStringLiteral("password:"))) << qPrintable(output);
+    labFile(0660, 0755);
+    EXPECT_EQ(run(true, {QStringLiteral("first-run")}), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("exists already"))) << qPrintable(output);
+    EXPECT_TRUE(passwordIs(QStringLiteral("admin"), printed));
+    EXPECT_EQ(accounts(), 1);
+    EXPECT_FALSE(QFile::exists(ownFile));
+
+    // A new id that reads like another is refused to the operator too.
+    EXPECT_EQ(run(false, {QStringLiteral("add-admin"), QStringLiteral("１２"), QStringLiteral("X"), QStringLiteral("1")},
+                  "pw\n"),
+              2);
+    EXPECT_TRUE(output.contains(QStringLiteral("full-width"))) << qPrintable(output);
+    EXPECT_EQ(accounts(), 1);
+}
+
+// On a machine of its own (no system-wide file) the user sets his catalog up himself:
+// first-run writes his settings file, with no password, into a folder of his alone
+// whatever the umask.
+TEST_F(LabAdminTest, OnAMachineOfItsOwnFirstRunIsTheUsers)
+{
+    systemFileOfRun = base.filePath(QStringLiteral("no-etc/kestrum.ini"));
+    const QString folder = home + QStringLiteral("/config/kestrum");
+    const auto mode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
+    struct OpenUmask {
+        mode_t saved = ::umask(0);
+        ~OpenUmask() { ::umask(saved); }
+    } openUmask;
+
+    EXPECT_EQ(run(true, {QStringLiteral("first-run")}), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("password:"))) << qPrintable(output);
+    EXPECT_EQ(mode(home + QStringLiteral("/config")), 0700u);
+    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(mode(folder + QStringLiteral("/kestrum.ini")), 0600u);
+    EXPECT_EQ(mode(home + QStringLiteral("/data/kestrum")), 0700u);
+    QFile own(folder + QStringLiteral("/kestrum.ini"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    const QByteArray text = own.readAll();
+    EXPECT_TRUE(text.contains("Password=\n")) << text.constData();
+    own.close();
+
+    // The program's folder made open before (by an older version): closed when the file
+    // is written into it. The catalog has its administrator already.
+    ASSERT_TRUE(own.remove());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    EXPECT_EQ(run(true, {QStringLiteral("first-run")}), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("exists already"))) << qPrintable(output);
+    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(mode(folder + QStringLiteral("/kestrum.ini")), 0600u);
+    EXPECT_EQ(run(true, {QStringLiteral("settings")}), 0);
 }
 
 } // namespace

@@ -26,3 +26,27 @@ TEST(PasswordTest, RandomPasswordsAreLongAndDiffer)
     EXPECT_EQ(a.size(), 12);
     EXPECT_NE(a, shell::RandomPassword());
 }
+
+// A login with an unknown id verifies against a dummy hash. It is there before the
+// first login and costs what a stored hash costs: the same parameters as the hashes
+// the program stores (made here at the program's own cost), and a full verification
+// that makes no hash of its own.
+TEST(PasswordTest, TheDummyHashIsReadyAndCostsWhatAStoredHashCosts)
+{
+    const QString dummy = shell::DummyPasswordHash();
+    ASSERT_TRUE(shell::IsPasswordHash(dummy));
+    const auto parameters = [](const QString &hash) { return hash.section(QLatin1Char('$'), 1, 3); };
+
+    shell::setFastPasswordHashingForTests(false);
+    const QString stored = shell::HashPassword(QStringLiteral("pw"));
+    shell::setFastPasswordHashingForTests(true);
+    EXPECT_EQ(parameters(dummy), parameters(stored)); // argon2id, v=19, m=65536,t=2,p=1
+    EXPECT_EQ(parameters(dummy), QStringLiteral("argon2id$v=19$m=65536,t=2,p=1"));
+
+    const int hashes = shell::PasswordHashCount();
+    const int verifications = shell::PasswordVerificationCount();
+    shell::VerifyAgainstDummyHash(QStringLiteral("pw"));
+    EXPECT_EQ(shell::PasswordHashCount(), hashes);
+    EXPECT_EQ(shell::PasswordVerificationCount(), verifications + 1);
+    EXPECT_EQ(shell::VerifyPassword(dummy, QString()), shell::PasswordCheck::Mismatch);
+}

@@ -250,8 +250,12 @@ TEST_P(SecurityTest, EveryRefusedLoginRunsOnePasswordVerification)
         login->TxtID->setText(id);
         login->TxtPWD->setText(password);
         const int before = PasswordVerificationCount();
+        const int hashes = PasswordHashCount();
         login->cmdOK->click();
         settle();
+        // The same path for every refusal: one verification, and no hash made first
+        // (an unknown id's dummy hash is there before the first login).
+        EXPECT_EQ(PasswordHashCount(), hashes) << qPrintable(id);
         return PasswordVerificationCount() - before;
     };
     const QString refused = QStringLiteral("用户名和密码错误，请重新输入！");

@@ -4,11 +4,15 @@
 #include "shell/database.h"
 #include "shell/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace shell;
 
@@ -138,6 +142,34 @@ TEST_F(SettingsFiles, SavedSettingsAreTheOwnersOnly)
               QFileDevice::Permissions());
     loadSettings(file);
     EXPECT_EQ(settings().databasePassword, QStringLiteral("secret"));
+}
+
+// The folders made for the settings file are their owner's whatever the umask (under
+// umask 000 a plain mkdir makes them 0777). (The program's own folder, closed even when
+// it exists, is seen in kestrum-admin's tests.)
+TEST_F(SettingsFiles, TheSettingsFolderIsItsOwnersOnlyUnderAnyUmask)
+{
+    const auto mode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
+    struct OpenUmask {
+        mode_t saved = ::umask(0);
+        ~OpenUmask() { ::umask(saved); }
+    } openUmask;
+    settings() = Settings();
+    const QString file = dir.filePath(QStringLiteral("config/kestrum/kestrum.ini"));
+    saveSettings(file);
+    EXPECT_EQ(mode(dir.filePath(QStringLiteral("config"))), 0700u);
+    EXPECT_EQ(mode(dir.filePath(QStringLiteral("config/kestrum"))), 0700u);
+    EXPECT_EQ(mode(file), 0600u);
+
+    // A folder the caller names and that exists is left as it is.
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    saveSettings(shared + QStringLiteral("/kestrum.ini"));
+    EXPECT_EQ(mode(shared), 0755u);
 }
 
 TEST_F(SettingsFiles, TheEmbeddedCatalogIsItsOwnersOnly)

@@ -94,3 +94,38 @@ TEST_F(HelpWidgetsTest, TheHelpPanelCollapsesAndExpandsToItsSize)
 }
 
 } // namespace
+
+// In the help panel a move over the button or its picture stays with the button: the
+// frame shows on hover and sinks while pressed; a move over the panel's own surface ends
+// the hover.
+TEST_F(HelpWidgetsTest, TheHelpPanelsButtonKeepsItsHoverAndPressedFrame)
+{
+    QWidget window;
+    window.resize(400, 300);
+    HelpBox box(&window);
+    box.resize(platform::twipsToPixels(4695), platform::twipsToPixels(3495));
+    box.setText(QStringLiteral("★鼠标左键单击并拖动可以旋转立体"));
+    window.show();
+    FlatButton *button = box.FlatButton1;
+    ASSERT_FALSE(button->isFrameShown());
+    sendMouse(button->imgButton, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(button->isFrameShown());
+    sendMouse(button, QEvent::MouseMove, QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(button->isFrameShown());
+    sendMouse(button->imgButton, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button->imgButton, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(button->isFrameShown());
+    EXPECT_TRUE(button->isSunken());
+    // What a frame looks like on screen: a white top edge raised, grey sunk.
+    const QImage sunk = button->grab().toImage();
+    EXPECT_EQ(QColor(sunk.pixel(0, 5)), QColor(128, 128, 128));
+    sendMouse(button->imgButton, QEvent::MouseButtonRelease, QPoint(3, 3), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(button->isSunken());
+    EXPECT_EQ(box.Style(), 0); // the click collapsed the panel
+    sendMouse(button->imgButton, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(button->isFrameShown());
+    const QImage raised = button->grab().toImage();
+    EXPECT_EQ(QColor(raised.pixel(0, 5)), QColor(Qt::white));
+    sendMouse(&box, QEvent::MouseMove, QPoint(3, 30), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(button->isFrameShown());
+}

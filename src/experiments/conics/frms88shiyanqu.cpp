@@ -133,6 +133,9 @@ void Frms88shiyanqu::formLoad()
     ConicM = 3;
     ConicN = 2;
     ConicScale = conicScale(ConicM, ConicN);
+    // The area opens with its figure: the axes and the default ellipse, not yet turned.
+    ConicAngle = 0;
+    huaquxian();
 }
 
 void Frms88shiyanqu::sideChanged(int index)

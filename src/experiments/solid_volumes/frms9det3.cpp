@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace experiments::volumes {
 
 using platform::setGeometryTwips;
@@ -44,6 +46,7 @@ void frmS9Det3::formLoad()
     for (int k = 0; k <= 8; ++k)
         Text1(k)->setText(QStringLiteral("0"));
     Label1->clear();
+    Label1->setFont(songFont(12, true));
 }
 
 void frmS9Det3::cmdCal_Click()
@@ -53,7 +56,7 @@ void frmS9Det3::cmdCal_Click()
         cells[std::size_t(k)] = Text1(k)->text();
     const CalculatorResult result = calculateDeterminant(cells);
     if (result.text) {
-        Label1->setText(*result.text);
+        showResult(*result.text);
         return;
     }
     Label1->clear();
@@ -64,6 +67,26 @@ void frmS9Det3::cmdCal_Click()
     } else {
         platform::msgBox(calculatorRangeMessage(), platform::MsgExclamation, QStringLiteral("提示"));
     }
+}
+
+void frmS9Det3::showResult(const QString &text)
+{
+    // The result stands whole: it may run to the window's right margin, and a longer one
+    // is set in smaller type rather than cut at the edge, where what remained would look
+    // like a complete number.
+    const int available = width() - Label1->x() - platform::twipsToPixels(60);
+    QFont font = songFont(12, true);
+    for (qreal size = 12; size > 5; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= available)
+            break;
+    }
+    Label1->setFont(font);
+    Label1->setText(text);
+    Label1->setToolTip(text);
+    const QFontMetrics metrics(font);
+    Label1->resize(std::max(platform::twipsToPixels(1695), std::min(available, metrics.horizontalAdvance(text) + 2)),
+                   std::max(platform::twipsToPixels(255), metrics.height()));
 }
 
 void frmS9Det3::cmdExit_Click() { platform::unload<frmS9Det3>(); }

@@ -18,6 +18,8 @@ public:
     void formLoad() override;
     void cmdCal_Click();
     void cmdExit_Click();
+    // Shows "=" and the value in Label1, whole.
+    void showResult(const QString &text);
 
     platform::ControlArray<QLineEdit> Text1{0, 8};
     QLabel *Label1 = nullptr;

@@ -86,4 +86,15 @@ void QuestionView::mouseReleaseEvent(QMouseEvent *)
     unsetCursor();
 }
 
+void QuestionView::leaveEvent(QEvent *event)
+{
+    SceneView::leaveEvent(event);
+    // A pointer that left the view points at nothing: the blinking label stops. A drag
+    // keeps its grab and picks nothing, so it is left alone.
+    if (dragging_)
+        return;
+    unsetCursor();
+    emit pointed(index_, -1);
+}
+
 } // namespace experiments::volumes

@@ -4,6 +4,8 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace experiments::volumes {
 
@@ -292,20 +294,38 @@ Point3 readPoint(const QString &typed)
     return {x, y, z};
 }
 
-BoxMark scoreVolume(const QString &typed, double key, double fullTolerance, int full, int partial)
+BoxMark scoreVolume(const QString &typed, const Ratio &key, const Ratio &fullTolerance, int full, int partial)
 {
     if (!beginsWithNumber(typed))
         return {};
-    const double value = numberValue(trimBlanks(typed));
-    if (!std::isfinite(value))
-        return {};
-    const double d = std::abs(value - key);
-    if (d < fullTolerance)
+    if (withinTolerance(typed, key, fullTolerance))
         return {VolumeMark::Right, full};
-    if (d < 1)
+    if (withinTolerance(typed, key, Ratio{1, 1}))
         return {VolumeMark::Near, partial};
     return {};
 }
+
+namespace {
+
+// The three pieces of a typed point as readPoint cuts them (an empty piece reads 0).
+std::array<QString, 3> pointPieces(const QString &typed)
+{
+    QString text = typed;
+    text.remove(QLatin1Char(' '));
+    auto piece = [](const std::optional<QString> &p) { return p && !p->isEmpty() ? *p : QStringLiteral("0"); };
+    const qsizetype c1 = text.indexOf(QLatin1Char(',')) + 1; // 0 when there is none
+    const QString x = c1 == 0 ? QStringLiteral("0") : piece(cut(text, 2, c1 - 2));
+    const QString rest = c1 == 0 ? text : text.mid(c1);
+    const qsizetype c2 = rest.indexOf(QLatin1Char(',')) + 1;
+    const QString y = c2 == 0 ? QStringLiteral("0") : piece(cut(rest, 1, c2 - 1));
+    const QString z = c2 == 0 ? piece(cut(rest, 1, rest.size() - 1)) : piece(cut(rest, c2 + 1, rest.size() - c2 - 1));
+    return {x, y, z};
+}
+
+// A piece that does not begin with a number reads 0, as its leading numeric part does.
+QString readable(const QString &piece) { return beginsWithNumber(piece) ? piece : QStringLiteral("0"); }
+
+} // namespace
 
 BoxMark scorePoint(const QString &typed, const Point3 &key)
 {
@@ -313,14 +333,16 @@ BoxMark scorePoint(const QString &typed, const Point3 &key)
     text.remove(QLatin1Char(' '));
     if (text.isEmpty())
         return {};
-    const Point3 p = readPoint(text);
+    const std::array<QString, 3> pieces = pointPieces(text);
+    const Ratio fullTolerance{1, 10000}, nearTolerance{1, 1};
     bool full = true, near = true;
-    for (int i = 0; i < 3; ++i) {
-        if (!std::isfinite(p[std::size_t(i)]))
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QString piece = readable(pieces[i]);
+        const std::optional<Ratio> k = shownValue(key[i]);
+        if (!k || !exactNumber(piece) || !std::isfinite(numberValue(piece)))
             return {};
-        const double d = std::abs(p[std::size_t(i)] - key[std::size_t(i)]);
-        full = full && d < 0.0001;
-        near = near && d < 1;
+        full = full && withinTolerance(piece, *k, fullTolerance);
+        near = near && withinTolerance(piece, *k, nearTolerance);
     }
     if (full)
         return {VolumeMark::Right, 20};
@@ -329,15 +351,109 @@ BoxMark scorePoint(const QString &typed, const Point3 &key)
     return {};
 }
 
+namespace {
+
+using ExactPoint = std::array<Ratio, 3>;
+
+std::optional<ExactPoint> exactPoint(const VertexSet &v, int j)
+{
+    ExactPoint p{};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<Ratio> c = shownValue(v(i, j));
+        if (!c)
+            return std::nullopt;
+        p[std::size_t(i)] = *c;
+    }
+    return p;
+}
+
+// |det(a − o, b − o, c − o)|, exactly.
+std::optional<Ratio> exactTriple(const VertexSet &v, int a, int b, int c, int o)
+{
+    std::array<ExactPoint, 3> e{};
+    const std::optional<ExactPoint> origin = exactPoint(v, o);
+    if (!origin)
+        return std::nullopt;
+    const int ends[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<ExactPoint> p = exactPoint(v, ends[k]);
+        if (!p)
+            return std::nullopt;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::optional<Ratio> d = (*p)[i] - (*origin)[i];
+            if (!d)
+                return std::nullopt;
+            e[std::size_t(k)][i] = *d;
+        }
+    }
+    // Rows of the matrix are the coordinates, columns the three edges.
+    auto m = [&](int r, int col) { return e[std::size_t(col)][std::size_t(r)]; };
+    std::optional<Ratio> sum = Ratio{};
+    const int terms[6][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}, {0, 2, 1}, {1, 0, 2}};
+    for (int t = 0; t < 6 && sum; ++t) {
+        std::optional<Ratio> product = m(0, terms[t][0]) * m(1, terms[t][1]);
+        product = product ? *product * m(2, terms[t][2]) : std::nullopt;
+        if (!product)
+            return std::nullopt;
+        sum = t < 3 ? *sum + *product : *sum - *product;
+    }
+    if (!sum)
+        return std::nullopt;
+    return abs(*sum);
+}
+
+std::optional<Ratio> sixth(const std::optional<Ratio> &v) { return v ? *v / Ratio{6, 1} : std::nullopt; }
+
+std::optional<Ratio> sumOf(std::initializer_list<std::pair<int, std::optional<Ratio>>> terms)
+{
+    Ratio total{};
+    for (const auto &[sign, term] : terms) {
+        if (!term)
+            return std::nullopt;
+        const std::optional<Ratio> next = sign > 0 ? total + *term : total - *term;
+        if (!next)
+            return std::nullopt;
+        total = *next;
+    }
+    return total;
+}
+
+} // namespace
+
+std::optional<Ratio> exactVolume(const VolumesTasks &t, int task)
+{
+    switch (task) {
+    case 2:
+        return exactTriple(t.T2Vtx, 1, 2, 3, 0);
+    case 3:
+        return sixth(exactTriple(t.T3Vtx, 1, 2, 3, 0));
+    case 4:
+        return sixth(sumOf({{1, exactTriple(t.T4Vtx, 0, 1, 2, 6)}, {-1, exactTriple(t.T4Vtx, 3, 4, 5, 6)}}));
+    case 5:
+        return sixth(sumOf({{1, exactTriple(t.T5Vtx, 0, 1, 2, 8)},
+                            {1, exactTriple(t.T5Vtx, 0, 2, 3, 8)},
+                            {-1, exactTriple(t.T5Vtx, 4, 5, 6, 8)},
+                            {-1, exactTriple(t.T5Vtx, 4, 6, 7, 8)}}));
+    default:
+        return std::nullopt;
+    }
+}
+
 VolumesScore scoreVolumes(const VolumesTasks &t, const QString &answer2, const QString &answer3, const QString &point,
                           const QString &answer4, const QString &answer5)
 {
+    const Ratio tenThousandth{1, 10000}, thousandth{1, 1000};
+    auto volume = [&](const QString &typed, int task, const Ratio &tolerance, int full, int partial) {
+        // A key that cannot be computed exactly falls back on its shown decimal.
+        const std::optional<Ratio> key = exactVolume(t, task) ? exactVolume(t, task) : shownValue(t.TaskAnswer[task]);
+        return key ? scoreVolume(typed, *key, tolerance, full, partial) : BoxMark{};
+    };
     VolumesScore s;
-    s.answer2 = scoreVolume(answer2, t.TaskAnswer[2], 0.0001, 15, 8);
-    s.answer3 = scoreVolume(answer3, t.TaskAnswer[3], 0.0001, 15, 8);
+    s.answer2 = volume(answer2, 2, tenThousandth, 15, 8);
+    s.answer3 = volume(answer3, 3, tenThousandth, 15, 8);
     s.point = scorePoint(point, t.T4Vtx.vertex(6));
-    s.answer4 = scoreVolume(answer4, t.TaskAnswer[4], 0.0001, 20, 10);
-    s.answer5 = scoreVolume(answer5, t.TaskAnswer[5], 0.001, 30, 15);
+    s.answer4 = volume(answer4, 4, tenThousandth, 20, 10);
+    s.answer5 = volume(answer5, 5, thousandth, 30, 15);
     s.total = std::min(100, s.answer2.points + s.answer3.points + s.point.points + s.answer4.points + s.answer5.points);
     return s;
 }
@@ -389,11 +505,18 @@ ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText
         return ColumnOpOutcome::Ignored;
     if (i == j)
         return ColumnOpOutcome::EqualColumns;
-    // The multiplier is kept as typed: 0.1 stays 0.1.
+    // The multiplier is kept as typed: 0.1 stays 0.1. The sum is taken on the decimals
+    // the cells show, exactly, so that a chain of operations on decimals shows decimals
+    // (−4.8 − 0.8 × −5.48 is −0.416, never −0.415999999999999).
     const double k = numberValue(kText);
+    const std::optional<Ratio> exactK = beginsWithNumber(kText) ? exactNumber(kText) : std::optional<Ratio>(Ratio{});
     result = source;
-    for (int r = 0; r < 3; ++r)
-        result[r][i - 1] = k * result[r][j - 1] + result[r][i - 1];
+    for (int r = 0; r < 3; ++r) {
+        const std::optional<Ratio> a = shownValue(result[r][j - 1]), b = shownValue(result[r][i - 1]);
+        const std::optional<Ratio> product = exactK && a ? *exactK * *a : std::nullopt;
+        const std::optional<Ratio> sum = product && b ? *product + *b : std::nullopt;
+        result[r][i - 1] = sum ? toDouble(*sum) : k * result[r][j - 1] + result[r][i - 1];
+    }
     return ColumnOpOutcome::Applied;
 }
 

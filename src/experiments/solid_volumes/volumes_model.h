@@ -102,12 +102,18 @@ QString fullWidthMessage(); // "输入格式错误，请检查是否是在英文
 Point3 readPoint(const QString &typed);
 
 // A volume box: full points when the typed number is within `fullTolerance` of the key,
-// the partial points when within 1, otherwise none. A box that does not begin with a
-// number, or a number too large to hold, is wrong.
-BoxMark scoreVolume(const QString &typed, double key, double fullTolerance, int full, int partial);
-// The apex box: 20 when every coordinate is within 0.0001, 10 when every one is within 1.
-// An empty box is wrong.
+// the partial points when within 1, otherwise none; the edges are decided on the exact
+// decimal as typed against the exact key (4571.5 is exactly 1 from 4570.5, so nothing).
+// A box that does not begin with a number, or a number too large to hold, is wrong.
+BoxMark scoreVolume(const QString &typed, const Ratio &key, const Ratio &fullTolerance, int full, int partial);
+// The apex box: 20 when every coordinate is within 0.0001, 10 when every one is within 1,
+// each decided exactly against the coordinate as shown. An empty box is wrong.
 BoxMark scorePoint(const QString &typed, const Point3 &key);
+
+// The volume of task 2 to 5 computed exactly from the coordinates as the page shows
+// them, by the same formula as TaskAnswer (whose doubles lie a hair beside it: 4570.5
+// comes out 4570.500000000001). Nothing when a coordinate is not a finite number.
+std::optional<Ratio> exactVolume(const VolumesTasks &t, int task);
 
 struct VolumesScore {
     BoxMark answer2, answer3, point, answer4, answer5;

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <vector>
+
 namespace experiments::space {
 
 using platform::setGeometryTwips;
@@ -281,6 +283,14 @@ experiment::experiment()
         static_cast<QFrame *>(shape)->setFrameShape(QFrame::Box);
     picture_origin = new SpaceView(SpaceView::Side::Origin, this, this);
     picture_change = new SpaceView(SpaceView::Side::Change, this, this);
+    // Tab walks the nine cells of D, the buttons beside the right view, then the nine
+    // cells of A and the remaining buttons; the views take no focus.
+    std::vector<QWidget *> order(Text1.begin(), Text1.end());
+    order.insert(order.end(), {generate, change, nextstep, initialize, enlarge, reduce});
+    order.insert(order.end(), Text2.begin(), Text2.end());
+    order.insert(order.end(), {calculator, exchange, rotate, help});
+    for (std::size_t k = 0; k + 1 < order.size(); ++k)
+        setTabOrder(order[k], order[k + 1]);
     // Without a drawing context the work area says so once and closes; the program,
     // and the student's session, go on.
     for (SpaceView *view : {picture_origin, picture_change})

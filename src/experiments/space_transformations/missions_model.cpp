@@ -67,13 +67,6 @@ Texts9 texts(const Matrix9 &m)
     return t;
 }
 
-Matrix9 values(const Texts9 &t)
-{
-    Matrix9 m{};
-    for (std::size_t k = 0; k < 9; ++k)
-        m[k] = numberValue(t[k]);
-    return m;
-}
 
 } // namespace
 
@@ -328,47 +321,96 @@ std::array<double, 3> mission5PlaneNormal(const Mission5 &m)
 
 std::optional<double> fractionValue(const QString &text)
 {
-    const int slash = text.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return numberValue(text);
-    const double numerator = numberValue(text);
-    const double denominator = numberValue(text.mid(slash + 1));
-    if (denominator == 0)
+    const std::optional<Ratio> v = exactFraction(text);
+    if (!v)
         return std::nullopt;
-    return numerator / denominator;
+    return toDouble(*v);
 }
+
+namespace {
+
+// A key entry: the keys of missions 2 to 6 are whole numbers.
+Ratio whole(double v) { return Ratio{static_cast<__int128>(std::llround(v)), 1}; }
+
+// Every box reads fractions and decimals alike, exactly; an empty box, a box without a
+// leading number, a zero denominator or a number that cannot be held is never right.
+std::optional<std::array<Ratio, 9>> typedMatrix(const Texts9 &typed)
+{
+    std::array<Ratio, 9> m{};
+    for (std::size_t k = 0; k < 9; ++k) {
+        const std::optional<Ratio> v = exactFraction(typed[k]);
+        if (!v)
+            return std::nullopt;
+        m[k] = *v;
+    }
+    return m;
+}
+
+bool matches(const Texts9 &typed, const std::array<Ratio, 9> &key)
+{
+    const auto m = typedMatrix(typed);
+    return m && *m == key;
+}
+
+std::array<Ratio, 9> wholeKey(const Matrix9 &key)
+{
+    std::array<Ratio, 9> k{};
+    for (std::size_t i = 0; i < 9; ++i)
+        k[i] = whole(key[i]);
+    return k;
+}
+
+std::optional<std::array<Ratio, 9>> product(const std::array<Ratio, 9> &a, const std::array<Ratio, 9> &b)
+{
+    std::array<Ratio, 9> p{};
+    for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c) {
+            Ratio sum{};
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::optional<Ratio> term = a[3 * r + k] * b[3 * k + c];
+                const std::optional<Ratio> next = term ? sum + *term : std::nullopt;
+                if (!next)
+                    return std::nullopt;
+                sum = *next;
+            }
+            p[3 * r + c] = sum;
+        }
+    return p;
+}
+
+} // namespace
 
 bool mission1_s(const Mission1 &m, const Texts9 &typed)
 {
-    const Matrix9 key = mission1Key(m);
-    for (std::size_t k = 0; k < 9; ++k) {
-        const std::optional<double> v = fractionValue(typed[k]);
-        if (!v || *v != key[k])
-            return false;
-    }
-    return true;
+    std::array<Ratio, 9> key{};
+    for (std::size_t i = 0; i < 3; ++i)
+        key[4 * i] = *ratio(m.edge, m.diagonal[i]);
+    return matches(typed, key);
 }
 
-bool mission2_s(const Mission2 &m, const Texts9 &typed) { return values(typed) == mission2Key(m); }
-bool mission3_s(const Mission3 &m, const Texts9 &typed) { return values(typed) == mission3Key(m); }
-bool mission4_s(const Mission4 &m, const Texts9 &typed) { return values(typed) == mission4Key(m); }
+bool mission2_s(const Mission2 &m, const Texts9 &typed) { return matches(typed, wholeKey(mission2Key(m))); }
+bool mission3_s(const Mission3 &m, const Texts9 &typed) { return matches(typed, wholeKey(mission3Key(m))); }
+bool mission4_s(const Mission4 &m, const Texts9 &typed) { return matches(typed, wholeKey(mission4Key(m))); }
 
 bool mission5RankRight(const Mission5 &m, const QString &typed) { return trimBlanks(typed) == mission5RankKey(m); }
 
 bool mission5PlaneRight(const Mission5 &m, const QString &x, const QString &y, const QString &z)
 {
-    if (x.isEmpty() || y.isEmpty() || z.isEmpty())
+    const std::optional<Ratio> cx = exactFraction(x), cy = exactFraction(y), cz = exactFraction(z);
+    if (!cx || !cy || !cz)
         return false;
-    const std::array<double, 3> c{numberValue(x), numberValue(y), numberValue(z)};
+    const std::array<Ratio, 3> c{*cx, *cy, *cz};
     const std::array<double, 3> n = mission5PlaneNormal(m);
     const int p = m.dependentRow - 1;
     // A nonzero multiple of the normal: its entry at p is the multiple.
-    const double t = c[std::size_t(p)];
-    if (t == 0)
+    const Ratio t = c[std::size_t(p)];
+    if (t.num == 0)
         return false;
-    for (std::size_t i = 0; i < 3; ++i)
-        if (c[i] != t * n[i])
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<Ratio> expected = t * whole(n[i]);
+        if (!expected || !(c[i] == *expected))
             return false;
+    }
     return true;
 }
 
@@ -393,11 +435,14 @@ bool mission6_s(const Mission6 &m, const QString &count, const std::array<Texts9
         k = 4;
     else
         return false;
-    // The factors are applied in box order, A1 first, so A = Ak⋯A2A1.
-    Matrix9 p = values(factors[0]);
-    for (int i = 1; i < k; ++i)
-        p = product(values(factors[std::size_t(i)]), p);
-    return p == m.product;
+    // The factors are applied in box order, A1 first, so A = Ak⋯A2A1; each box reads
+    // fractions and decimals exactly, and an empty box is never right.
+    std::optional<std::array<Ratio, 9>> p = typedMatrix(factors[0]);
+    for (int i = 1; i < k && p; ++i) {
+        const std::optional<std::array<Ratio, 9>> f = typedMatrix(factors[std::size_t(i)]);
+        p = f ? product(*f, *p) : std::nullopt;
+    }
+    return p && *p == wholeKey(m.product);
 }
 
 } // namespace experiments::space

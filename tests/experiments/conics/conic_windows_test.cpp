@@ -39,6 +39,20 @@ protected:
     platform::MsgBoxScript boxes;
 };
 
+TEST_F(ConicAreaTest, ConicAreaOpensWithTheCurveDrawn)
+{
+    auto *area = platform::show<Frms88shiyanqu>();
+    settle();
+    EXPECT_FALSE(area->Picture1->isBlank());
+    // The default ellipse x²/9 + y²/4 = 1, unturned, crosses the x axis at 3 and the y
+    // axis at 2 (600 drawing units a unit).
+    EXPECT_NE(area->Picture1->colourAt(3 * 600, 0), area->Picture1->backColour());
+    EXPECT_NE(area->Picture1->colourAt(0, 2 * 600), area->Picture1->backColour());
+    EXPECT_EQ(area->Picture1->colourAt(1.5 * 600, 1.5 * 600), area->Picture1->backColour());
+    EXPECT_EQ(area->Label4(4)->text(), "0.111");
+    EXPECT_EQ(area->Label7->text(), "0");
+}
+
 TEST_F(ConicAreaTest, ConicAreaTurnsTheCurve)
 {
     auto *area = platform::show<Frms88shiyanqu>();

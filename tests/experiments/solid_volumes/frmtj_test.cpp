@@ -248,6 +248,45 @@ TEST_P(FrmtjTest, PointingAtAVertexBlinksItsLabelRedThenBlue)
     EXPECT_FALSE(page->lblT2(7)->autoFillBackground());
 }
 
+// The help says that pointing at a point of the solid makes its coordinates blink: the
+// label that blinks is the one that shows the picked vertex's coordinates, and it stops
+// when the pointer leaves the view.
+TEST_P(FrmtjTest, ThePointedVertexsCoordinatesBlinkUntilThePointerLeaves)
+{
+    generate();
+    EXPECT_TRUE(page->HelpBox1->Text().contains(QStringLiteral("★鼠标移动到立体上的点，对应点的坐标会闪烁显示")));
+    QuestionView *view = page->Pictimu(1);
+    const space3d::ViewMatrices m = view->solidMatrices();
+    std::optional<int> picked;
+    QPoint at;
+    for (int j = 0; j < 4 && !picked; ++j) {
+        const Point3 p = page->tasks.T3VtxShown.vertex(j);
+        const QVector3D v = space3d::project(m, QVector3D(float(p[0]), float(p[1]), float(p[2])));
+        for (int dx = -3; dx <= 3 && !picked; ++dx)
+            for (int dy = -3; dy <= 3 && !picked; ++dy) {
+                const QPoint q(qRound(v.x()) + dx, qRound(v.y()) + dy);
+                if (view->pickAt(q) == j) {
+                    picked = j;
+                    at = q;
+                }
+            }
+    }
+    ASSERT_TRUE(picked.has_value());
+    sendMouse(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(page->Timer1->isActive());
+    EXPECT_EQ(page->PickedView, 1);
+    page->Timer1_Timer();
+    QLabel *label = page->lblT3(*picked);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(label->autoFillBackground());
+    EXPECT_EQ(label->text(), vertexCaption(page->tasks.T3VtxShown.vertex(*picked)));
+    // Leaving the view ends the blink at once.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_FALSE(page->Timer1->isActive());
+    EXPECT_FALSE(label->autoFillBackground());
+}
+
 TEST_P(FrmtjTest, AMovedPickGivesTheFormerLabelItsColourBack)
 {
     generate();

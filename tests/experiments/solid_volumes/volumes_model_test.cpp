@@ -107,9 +107,70 @@ TEST(VolumesModel, VolumesScoreWithinTheirTolerances)
         {"\u3000389.55\u3000", 389.55, 0.0001, 15, 8, VolumeMark::Right, 15},
     };
     for (const auto &c : cases) {
-        const BoxMark m = scoreVolume(QString::fromUtf8(c.typed), c.key, c.tolerance, c.full, c.partial);
+        const BoxMark m =
+            scoreVolume(QString::fromUtf8(c.typed), *shownValue(c.key), *shownValue(c.tolerance), c.full, c.partial);
         EXPECT_EQ(m.mark, c.mark) << c.typed;
         EXPECT_EQ(m.points, c.points) << c.typed;
+    }
+}
+
+// The edges are decided on the exact decimals: a distance of exactly 1 or exactly
+// 0.0001 is outside, however the doubles of the key and the typed text round.
+TEST(VolumesModel, ToleranceEdgesAreExact)
+{
+    const Ratio key{45705, 10};        // 4570.5
+    const Ratio other{4068864, 1000};  // 4068.864
+    const Ratio tenThousandth{1, 10000}, thousandth{1, 1000};
+    const struct {
+        const char *typed;
+        Ratio key, tolerance;
+        VolumeMark mark;
+    } cases[] = {
+        {"4571.5", key, tenThousandth, VolumeMark::Wrong},
+        {"4569.5", key, tenThousandth, VolumeMark::Wrong},
+        {"4571.4999999999999999999", key, tenThousandth, VolumeMark::Near},
+        {"4570.5001", key, tenThousandth, VolumeMark::Near},
+        {"4570.4999", key, tenThousandth, VolumeMark::Near},
+        {"4570.50009999999999999", key, tenThousandth, VolumeMark::Right},
+        {"4570.501", key, thousandth, VolumeMark::Near},
+        {"4570.5009", key, thousandth, VolumeMark::Right},
+        {"4068.8641", other, tenThousandth, VolumeMark::Near},
+        {"4068.8639", other, tenThousandth, VolumeMark::Near},
+        {"4068.86409", other, tenThousandth, VolumeMark::Right},
+        {"4.0688641e3", other, tenThousandth, VolumeMark::Near},
+        {"4068864e-3", other, tenThousandth, VolumeMark::Right},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scoreVolume(QString::fromUtf8(c.typed), c.key, c.tolerance, 15, 8).mark, c.mark) << c.typed;
+    // A third is never a finite decimal: the typed digits are followed as far as they go.
+    const Ratio third{1, 3};
+    EXPECT_EQ(scoreVolume(QStringLiteral("1.33333333333333333333333333333334"), third, tenThousandth, 15, 8).mark,
+              VolumeMark::Wrong);
+    EXPECT_EQ(scoreVolume(QStringLiteral("1.33333333333333333333333333333333"), third, tenThousandth, 15, 8).mark,
+              VolumeMark::Near);
+    // The apex, coordinate by coordinate.
+    const Point3 apex{0, 33.5, 0};
+    EXPECT_EQ(scorePoint(QStringLiteral("(0,34.5,0)"), apex).mark, VolumeMark::Wrong);
+    EXPECT_EQ(scorePoint(QStringLiteral("(0,33.5001,0)"), apex).mark, VolumeMark::Near);
+    EXPECT_EQ(scorePoint(QStringLiteral("(0.0001,33.5,0)"), apex).mark, VolumeMark::Near);
+    EXPECT_EQ(scorePoint(QStringLiteral("(-0.00009,33.50009,0.00009)"), apex).mark, VolumeMark::Right);
+}
+
+// The keys the page scores against are the exact volumes of the shown solids; TaskAnswer
+// lies within a hair of them.
+TEST(VolumesModel, ExactKeysAgreeWithTheComputedVolumes)
+{
+    const RandomSource rnd = seeded(11);
+    for (int draw = 0; draw < 200; ++draw) {
+        VolumesTasks t;
+        generateVolumes(t, rnd);
+        for (int task = 2; task <= 5; ++task) {
+            const std::optional<Ratio> key = exactVolume(t, task);
+            ASSERT_TRUE(key.has_value()) << task;
+            EXPECT_NEAR(toDouble(*key), t.TaskAnswer[std::size_t(task)], 1e-6) << task;
+        }
+        // A parallelepiped of tenths has an exact volume in thousandths.
+        EXPECT_EQ(1000 % std::int64_t(exactVolume(t, 2)->den), 0);
     }
 }
 

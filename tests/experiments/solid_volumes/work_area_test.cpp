@@ -5,6 +5,7 @@
 #include "experiments/solid_volumes/frms9shiyanqu.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,22 @@ protected:
     }
     frmS9shiyanqu *area = nullptr;
 };
+
+// A chain of operations on decimals shows decimals: −4.8 − 0.8 × (−5 + 0.1 × −4.8) is
+// −0.416, which the doubles make −0.41599999999999948.
+TEST_F(WorkAreaTest, CellsAfterADecimalMultiplierShowTheDecimal)
+{
+    typeD({"-5", "0", "0", "-4.8", "1", "0", "0", "0", "1"});
+    QTest::mouseClick(area->cmdDraw(0), Qt::LeftButton);
+    QTest::mouseClick(area->Command1(0), Qt::LeftButton);
+    operate("1", "0.1", "2");
+    EXPECT_EQ(area->Label2(0)->text(), QStringLiteral("-5.48"));
+    QTest::mouseClick(area->Command1(1), Qt::LeftButton);
+    operate("2", "-0.8", "1");
+    EXPECT_EQ(area->Label3(3)->text(), QStringLiteral("-.416"));
+    EXPECT_EQ(area->Label3(4)->text(), QStringLiteral(" .92"));
+    EXPECT_EQ(shiyan9().MatD2[0][1], -0.416);
+}
 
 TEST_F(WorkAreaTest, LoadsWithZerosAndItsDesign)
 {
@@ -215,6 +232,32 @@ TEST_F(WorkAreaTest, TheCalculatorComputesAndRefusesCellsThatAreNotNumbers)
     EXPECT_EQ(platform::peek<frmS9Det3>(), nullptr);
     QTest::mouseClick(area->cmdCalculate, Qt::LeftButton);
     EXPECT_EQ(platform::peek<frmS9Det3>()->Text1(7)->text(), QStringLiteral("0"));
+}
+
+// A long determinant is shown whole within the window, never cut at its edge.
+TEST_F(WorkAreaTest, TheCalculatorShowsALongResultWhole)
+{
+    QTest::mouseClick(area->cmdCalculate, Qt::LeftButton);
+    frmS9Det3 *calc = platform::peek<frmS9Det3>();
+    ASSERT_NE(calc, nullptr);
+    const char *rows[9] = {"-123456.789", "2.5", "3", "4", "512345.6781", "6", "7", "8", "-0.000123"};
+    for (int k = 0; k <= 8; ++k)
+        calc->Text1(k)->setText(QString::fromLatin1(rows[k]));
+    QTest::mouseClick(calc->cmdCal, Qt::LeftButton);
+    const QString text = calc->Label1->text();
+    // Longer than the designed label holds in the designed type.
+    ASSERT_GT(QFontMetrics(QFont(calc->Label1->font().family(), 12, QFont::Bold)).horizontalAdvance(text),
+              platform::twipsToPixels(1695))
+        << text.toStdString();
+    const QFontMetrics metrics(calc->Label1->font());
+    EXPECT_LE(metrics.horizontalAdvance(text), calc->Label1->width());
+    EXPECT_LE(calc->Label1->geometry().right(), calc->width() - 1);
+    // A short result is back in the designed type.
+    for (int k = 0; k <= 8; ++k)
+        calc->Text1(k)->setText(QStringLiteral("0"));
+    QTest::mouseClick(calc->cmdCal, Qt::LeftButton);
+    EXPECT_EQ(calc->Label1->text(), QStringLiteral("=0"));
+    EXPECT_EQ(calc->Label1->font().pointSizeF(), 12);
 }
 
 } // namespace

@@ -62,9 +62,13 @@ TEST(Missions, Mission1Fractions)
     Mission1 m;
     m.diagonal = {2, 5, 4};
     m.edge = 4;
-    EXPECT_TRUE(mission1_s(m, t9({"2", "", "", "", "4/5", "0", "", "", "1"})));
-    EXPECT_TRUE(mission1_s(m, t9({"2", "", "", "", "8/10", "", "", "", "1"})));
-    EXPECT_FALSE(mission1_s(m, t9({"", "", "", "", "4/5", "", "", "", "1"}))); // empty diagonal
+    EXPECT_TRUE(mission1_s(m, t9({"2", "0", "0", "0", "4/5", "0", "0", "0", "1"})));
+    EXPECT_TRUE(mission1_s(m, t9({"2", "0", "0", "0", "8/10", "0", "0/7", "0.0", "1"})));
+    EXPECT_TRUE(mission1_s(m, t9({"4/2", "0", "0", "0", "0.8", "0", "0", "0", "1.0"})));
+    // An empty box is never right, off the diagonal as on it.
+    EXPECT_FALSE(mission1_s(m, t9({"2", "", "", "", "4/5", "0", "", "", "1"})));
+    EXPECT_FALSE(mission1_s(m, t9({"", "0", "0", "0", "4/5", "0", "0", "0", "1"})));
+    EXPECT_FALSE(mission1_s(m, t9({"2", "abc", "0", "0", "4/5", "0", "0", "0", "1"})));
     EXPECT_FALSE(mission1_s(m, t9({"2", "", "", "", "0.8", "", "", "", "1/0"})));
     EXPECT_FALSE(mission1_s(m, t9({"0/0", "", "", "", "0.8", "", "", "", "1"})));
     EXPECT_EQ(m.dataTexts()[4], QStringLiteral("5"));
@@ -72,7 +76,9 @@ TEST(Missions, Mission1Fractions)
     third.diagonal = {3, 2, 1};
     third.edge = 1;
     EXPECT_FALSE(mission1_s(third, t9({"0.33", "", "", "", "1/2", "", "", "", "1"})));
-    EXPECT_TRUE(mission1_s(third, t9({"1/3", "", "", "", "0.5", "", "", "", "1"})));
+    EXPECT_TRUE(mission1_s(third, t9({"1/3", "0", "0", "0", "0.5", "0", "0", "0", "1"})));
+    // A decimal is its exact value: no double lies near enough to a third.
+    EXPECT_FALSE(mission1_s(third, t9({"0.33333333333333331", "0", "0", "0", "1/2", "0", "0", "0", "1"})));
 }
 
 TEST(Missions, Mission2To4Keys)
@@ -80,7 +86,10 @@ TEST(Missions, Mission2To4Keys)
     Mission2 m2;
     m2.plane = 2;
     EXPECT_EQ(m2.planeText(), QStringLiteral("XOZ"));
-    EXPECT_TRUE(mission2_s(m2, t9({"1", "", "", "", "-1 ", "", "", "", "1"})));
+    EXPECT_TRUE(mission2_s(m2, t9({"1", "0", "0", "0", "-1 ", "0", "0", "0", "1"})));
+    EXPECT_FALSE(mission2_s(m2, t9({"1", "", "", "", "-1 ", "", "", "", "1"})));
+    EXPECT_FALSE(mission2_s(m2, t9({"1", "abc", "0", "0", "-1", "0", "0", "0", "1"})));
+    EXPECT_TRUE(mission2_s(m2, t9({"2/2", "0", "0", "0", "-3/3", "0/1", "0", "0", "1"})));
     EXPECT_FALSE(mission2_s(m2, t9({"1", "", "", "", "1", "", "", "", "-1"})));
 
     Mission3 m3;
@@ -130,6 +139,14 @@ TEST(Missions, Mission5PlaneNormalAndRank)
     EXPECT_FALSE(mission5PlaneRight(m, "3", "1", "-2"));
     EXPECT_FALSE(mission5PlaneRight(m, "0", "0", "0"));
     EXPECT_FALSE(mission5PlaneRight(m, "-3", "", "2"));
+    // Fractions read as the page says; a number that cannot be held is wrong, not a
+    // multiple of everything.
+    EXPECT_TRUE(mission5PlaneRight(m, "-3/2", "1/2", "1"));
+    EXPECT_TRUE(mission5PlaneRight(m, "-1.5", "0.5", "1"));
+    EXPECT_FALSE(mission5PlaneRight(m, "1e999", "1e999", "1e999"));
+    EXPECT_FALSE(mission5PlaneRight(m, "-1e999", "1e999", "1e999"));
+    EXPECT_FALSE(mission5PlaneRight(m, "abc", "1", "2"));
+    EXPECT_FALSE(mission5PlaneRight(m, "-3/0", "1/0", "2/0"));
     Mission5 other;
     other.dependentRow = 3;
     other.coef1 = -1;
@@ -185,6 +202,15 @@ TEST(Missions, Mission6OrderAndCount)
     EXPECT_FALSE(mission6_s(m, "03", {textsOf(m.product), id, id, empty}));
     EXPECT_FALSE(mission6_s(m, "", {textsOf(m.product), id, empty, empty}));
     EXPECT_FALSE(mission6_s(m, "2", {empty, empty, empty, empty}));
+    // Every box reads fractions and decimals alike: a factorisation through halves.
+    const Texts9 halve = t9({"-1/2", "0", "0", "0", "1", "0", "0", "0", "1"});
+    const Texts9 doubleNegated = t9({"2", "2", "0", "0", "1", "0", "0", "0", "1"});
+    EXPECT_TRUE(mission6_s(m, "2", {halve, doubleNegated, empty, empty}));
+    EXPECT_TRUE(mission6_s(m, "2", {t9({"-0.5", "0", "0", "0", "1", "0", "0", "0", "1"}), doubleNegated, empty, empty}));
+    EXPECT_FALSE(mission6_s(m, "2", {t9({"-1", "0", "0", "0", "1", "0", "0", "0", "1"}), doubleNegated, empty, empty}));
+    // An empty box in a factor is never right, not even where the key has a 0.
+    const Texts9 idWithHoles = t9({"1", "", "", "", "1", "", "", "", "1"});
+    EXPECT_FALSE(mission6_s(m, "3", {textsOf(m.factor2), textsOf(m.factor1), idWithHoles, empty}));
 
     EXPECT_EQ(factorGridsEnabled("2"), 2);
     EXPECT_EQ(factorGridsEnabled("3a"), 3);

@@ -137,4 +137,64 @@ TEST_P(Timu10Test, NothingTypedScoresZeroAndALaterBetterScoreIsKept)
     EXPECT_EQ(record(20), std::make_pair(10, 2));
     EXPECT_EQ(bestStored(), 10);
 }
+TEST_P(Timu10Test, EmptyOrNonNumericBoxesAreNeverRight)
+{
+    click(page->generateButton);
+    typeAllRight();
+    // Mission 1 with its six off-diagonal boxes empty, mission 2 with "abc" where a 0
+    // belongs, and mission 5's plane as numbers no double holds.
+    for (std::size_t k : {1, 2, 3, 5, 6, 7})
+        page->Text1[k]->clear();
+    page->Text2[1]->setText(QStringLiteral("abc"));
+    for (QLineEdit *box : {page->Text6, page->Text7, page->Text8})
+        box->setText(QStringLiteral("1e999"));
+    click(page->submitButton);
+    EXPECT_EQ(colourOf(page->Text1[0]), QColor(255, 0, 0));
+    EXPECT_EQ(colourOf(page->Text1[1]), QColor(255, 0, 0));
+    EXPECT_EQ(colourOf(page->Text2[1]), QColor(255, 0, 0));
+    EXPECT_EQ(colourOf(page->Text6), QColor(255, 0, 0));
+    EXPECT_EQ(colourOf(page->Text3[0]), QColor(0, 255, 0));
+    EXPECT_EQ(page->scoreText(), QString::number(100 - 15 - 15 - 10));
+}
+
+TEST_P(Timu10Test, EveryBoxReadsFractionsAndDecimalsAlike)
+{
+    click(page->generateButton);
+    typeAllRight();
+    const Missions &m = page->missions;
+    // Mission 6 as A = (A·S⁻¹)·S with S = diag(−1/2, 1, 1): the first factor typed as a
+    // fraction, the second with A's first column times −2.
+    page->Text9->setText(QStringLiteral("2"));
+    const QStringList s{QStringLiteral("-1/2"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("1"),    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("1")};
+    for (std::size_t k = 0; k < 9; ++k) {
+        page->factorBoxes[0][k]->setText(s[int(k)]);
+        const double a = m.m6.product[k];
+        page->factorBoxes[1][k]->setText(numberText(k % 3 == 0 ? -2 * a : a));
+    }
+    // Mission 5's plane as halves of the normal, mission 1's diagonal as decimals where
+    // they end.
+    const auto n = mission5PlaneNormal(m.m5);
+    page->Text6->setText(QStringLiteral("%1/2").arg(n[0]));
+    page->Text7->setText(QStringLiteral("%1/2").arg(n[1]));
+    page->Text8->setText(QStringLiteral("%1/2").arg(n[2]));
+    click(page->submitButton);
+    EXPECT_EQ(colourOf(page->Text9), QColor(0, 255, 0));
+    EXPECT_EQ(colourOf(page->Text6), QColor(0, 255, 0));
+    EXPECT_EQ(page->scoreText(), QStringLiteral("100"));
+
+    // The same factorisation with −1/2 read as −1 is wrong.
+    click(page->generateButton);
+    typeAllRight();
+    page->Text9->setText(QStringLiteral("2"));
+    for (std::size_t k = 0; k < 9; ++k) {
+        page->factorBoxes[0][k]->setText(k == 0 ? QStringLiteral("-1") : s[int(k)]);
+        const double a = page->missions.m6.product[k];
+        page->factorBoxes[1][k]->setText(numberText(k % 3 == 0 ? -2 * a : a));
+    }
+    click(page->submitButton);
+    EXPECT_EQ(colourOf(page->Text9), QColor(255, 0, 0));
+    EXPECT_EQ(page->scoreText(), QStringLiteral("80"));
+}
 KESTRUM_CATALOG_TESTS(Timu10Test);

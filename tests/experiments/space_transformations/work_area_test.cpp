@@ -48,6 +48,40 @@ protected:
 
 } // namespace
 
+// Tab walks the nine cells of D in order, then (past the enabled buttons) the nine of A;
+// typing after the ninth D cell never lands in D again.
+TEST_F(WorkAreaTest, TabWalksTheCellsOfDThenThoseOfA)
+{
+    area->activateWindow();
+    area->Text1[0]->setFocus();
+    settle();
+    std::vector<QWidget *> cells;
+    QWidget *focus = area->Text1[0];
+    for (int step = 0; step < 40 && cells.size() < 18; ++step) {
+        if (auto *box = qobject_cast<QLineEdit *>(focus); box && (cells.empty() || cells.back() != box))
+            cells.push_back(box);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = area->focusWidget();
+        ASSERT_NE(focus, nullptr);
+    }
+    ASSERT_EQ(cells.size(), 18u);
+    for (std::size_t k = 0; k < 9; ++k) {
+        EXPECT_EQ(cells[k], area->Text1[k]) << k;
+        EXPECT_EQ(cells[9 + k], area->Text2[k]) << k;
+    }
+    // Typing a step from A's first cell on fills A and leaves D's diagonal alone.
+    area->Text2[0]->setFocus();
+    for (const char *cell : {"2", "0", "0", "0", "3", "0", "0", "0", "4"}) {
+        QWidget *box = area->focusWidget();
+        QTest::keyClicks(box, QString::fromUtf8(cell));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    EXPECT_EQ(area->Text2[8]->text(), QStringLiteral("4"));
+    EXPECT_EQ(area->Text1[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(area->Text1[4]->text(), QStringLiteral("1"));
+    EXPECT_EQ(area->Text1[8]->text(), QStringLiteral("1"));
+}
+
 TEST_F(WorkAreaTest, OpensWithTheIdentityDrawnAndTheStepButtonsOff)
 {
     EXPECT_EQ(area->windowTitle(), QStringLiteral("三维图形变换实验区"));
