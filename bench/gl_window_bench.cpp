@@ -9,11 +9,14 @@
 //
 // Each iteration starts this program again with "--open-once NAME"; that child shows a
 // stand-in for the experiment menu, then times the opening and prints the milliseconds.
+// "Warmed" is the program as it runs: the renderer is made while the login shows; "Cold"
+// leaves the whole cost of the first context and the first frame to the click.
 
 #include "experiments/solid_volumes/frms9shiyanqu.h"
 #include "experiments/solid_volumes/frmtj.h"
 #include "experiments/space3d/gl_view.h"
 #include "experiments/space_transformations/experiment.h"
+#include "experiments/space_transformations/timu10.h"
 #include "platform/form.h"
 #include "shell/application.h"
 #include "shell/shared_state.h"
@@ -24,14 +27,26 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cstring>
+#include <ctime>
 
 namespace {
+
+// The processor time of the whole process (every thread, the renderer's included).
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 bool allVisibleViewsDrawn(QWidget *window)
 {
@@ -43,7 +58,7 @@ bool allVisibleViewsDrawn(QWidget *window)
 }
 
 // The child: a shown stand-in for the menu, then the window opened as its button would.
-int openOnce(const char *name)
+int openOnce(const char *name, bool warm)
 {
     QWidget menu;
     menu.setWindowTitle(QStringLiteral("实验"));
@@ -51,8 +66,11 @@ int openOnce(const char *name)
     menu.show();
     for (int i = 0; i < 200 && !(menu.windowHandle() && menu.windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (warm)
+        experiments::space3d::warmRenderer(); // as main() does while the login shows
     QCoreApplication::processEvents();
 
+    const double cpuStart = processCpuMs();
     QElapsedTimer clock;
     clock.start();
     QWidget *window = nullptr;
@@ -62,54 +80,71 @@ int openOnce(const char *name)
         window = platform::show<experiments::volumes::frmS9shiyanqu>();
     else if (std::strcmp(name, "experiment") == 0)
         window = platform::show<experiments::space::experiment>();
+    else if (std::strcmp(name, "timu10") == 0)
+        window = platform::show<experiments::space::Timu10>();
     if (!window)
         return 2;
     const qint64 inClick = clock.nsecsElapsed();
     // The first complete paint: the window exposed, painted, and every view in sight drawn.
+    // Sleeps between events (a tick wakes it), so the waiting costs no processor time.
+    QTimer tick;
+    tick.start(2);
     while (clock.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (window->windowHandle() && window->windowHandle()->isExposed() && allVisibleViewsDrawn(window))
             break;
     }
     window->repaint(); // flushes what is pending, as the first expose's paint does
     const qint64 total = clock.nsecsElapsed();
-    std::printf("%.3f %.3f\n", double(total) / 1e6, double(inClick) / 1e6);
+    std::printf("%.3f %.3f %.3f\n", double(total) / 1e6, double(inClick) / 1e6, processCpuMs() - cpuStart);
     std::fflush(stdout);
     return 0;
 }
 
-void OpenFresh(benchmark::State &state, const char *name)
+void OpenFresh(benchmark::State &state, const char *name, bool warm)
 {
     const QString program = QCoreApplication::applicationFilePath();
-    double inClickSum = 0;
+    double inClickSum = 0, cpuSum = 0;
+    std::vector<double> totals;
     for (auto _ : state) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, {QStringLiteral("--open-once"), QString::fromLatin1(name)});
+        child.start(program, {QStringLiteral("--open-once"), QString::fromLatin1(name),
+                              warm ? QStringLiteral("warmed") : QStringLiteral("cold")});
         if (!child.waitForFinished(30000) || child.exitCode() != 0) {
             state.SkipWithError("the child did not open the window");
             return;
         }
         const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-        if (parts.size() != 2) {
+        if (parts.size() != 3) {
             state.SkipWithError("the child printed no time");
             return;
         }
         state.SetIterationTime(parts[0].toDouble() / 1000.0);
+        totals.push_back(parts[0].toDouble());
         inClickSum += parts[1].toDouble();
+        cpuSum += parts[2].toDouble();
     }
+    // Wall time is what a student waits; on a busy machine the processor time the
+    // opening took tells the cost itself.
     state.counters["in_click_ms"] = benchmark::Counter(inClickSum / double(state.iterations()));
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSum / double(state.iterations()));
+    std::sort(totals.begin(), totals.end());
+    if (!totals.empty())
+        state.counters["median_ms"] = benchmark::Counter(
+            totals.size() % 2 ? totals[totals.size() / 2] : (totals[totals.size() / 2 - 1] + totals[totals.size() / 2]) / 2);
 }
 
-BENCHMARK_CAPTURE(OpenFresh, Experiment9Page, "Frmtj")->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenFresh, Experiment9WorkArea, "frmS9shiyanqu")
-    ->UseManualTime()
-    ->Iterations(6)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenFresh, Experiment10WorkArea, "experiment")
-    ->UseManualTime()
-    ->Iterations(6)
-    ->Unit(benchmark::kMillisecond);
+#define KESTRUM_OPEN_FRESH(label, name, warm)                                                                      \
+    BENCHMARK_CAPTURE(OpenFresh, label, name, warm)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond)
+KESTRUM_OPEN_FRESH(Experiment9Page/Warmed, "Frmtj", true);
+KESTRUM_OPEN_FRESH(Experiment9WorkArea/Warmed, "frmS9shiyanqu", true);
+KESTRUM_OPEN_FRESH(Experiment10WorkArea/Warmed, "experiment", true);
+// For scale: a page without a three-dimensional view, on the same machine at the same time.
+KESTRUM_OPEN_FRESH(Experiment10Page/WithoutViews, "timu10", false);
+KESTRUM_OPEN_FRESH(Experiment9Page/Cold, "Frmtj", false);
+KESTRUM_OPEN_FRESH(Experiment9WorkArea/Cold, "frmS9shiyanqu", false);
+KESTRUM_OPEN_FRESH(Experiment10WorkArea/Cold, "experiment", false);
 
 } // namespace
 
@@ -121,9 +156,9 @@ int main(int argc, char **argv)
     platform::setEndProgramHandler([] {});
     shell::shared().CurrentUserName = QStringLiteral("李四");
     shell::shared().CurrentUserClass = QStringLiteral("2401");
-    if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) {
+    if (argc == 4 && std::strcmp(argv[1], "--open-once") == 0) {
         widgets::warmPaperFonts(); // as the program does while the login shows
-        return openOnce(argv[2]);
+        return openOnce(argv[2], std::strcmp(argv[3], "warmed") == 0);
     }
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

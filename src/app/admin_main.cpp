@@ -220,9 +220,16 @@ int addAdmin(const QString &idText, const QString &name, const QString &levelTex
                              "but is another id, which nobody finds by typing 12)\n");
         return 2;
     }
+    // The name follows the rule of every account text.
+    const std::optional<QString> checkedName = shell::AccountText(name);
+    if (!checkedName) {
+        std::fprintf(stderr, "kestrum-admin: the name holds a control or format character (a zero-width one, "
+                             "for instance)\n");
+        return 2;
+    }
     if (!connectAndCreate())
         return 1;
-    switch (shell::CreateAccount({id, name.trimmed(), password, {}, {}, level})) {
+    switch (shell::CreateAccount({id, *checkedName, password, {}, {}, level})) {
     case shell::CreateAccountResult::Created:
         std::printf("added %s\n", qPrintable(id));
         return 0;

@@ -1,6 +1,7 @@
 // Kestrum: the teaching and testing platform for a first course in linear algebra.
 
 #include "app/launchers.h"
+#include "experiments/space3d/gl_view.h"
 #include "platform/form.h"
 #include "shell/application.h"
 #include "shell/database.h"
@@ -22,6 +23,11 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { shell::ShutdownConnection(); });
     app::registerLaunchers();
     platform::show<shell::FrmUserLogin1>();
-    QTimer::singleShot(0, &app, [] { widgets::warmPaperFonts(); });
+    QTimer::singleShot(0, &app, [] {
+        widgets::warmPaperFonts();
+        // The three-dimensional experiments open at once when the drawing context and
+        // the renderer's pipelines are ready before the first of them is clicked.
+        experiments::space3d::warmRenderer();
+    });
     return app.exec();
 }

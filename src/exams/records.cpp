@@ -138,7 +138,8 @@ RecordOutcome RecordTestResult(const TestRecordTable &table, const TestResult &r
     s.bestTable = table.analysisTable;
     s.bestColumns = table.areaColumns;
     for (std::size_t k = 0; k < areas; ++k)
-        s.bestValues << AreaPercentage(result.areaPoints[k], table.areaMaxima[k]);
+        s.bestValues << (table.areaMaxima[k] > 0 ? AreaPercentage(result.areaPoints[k], table.areaMaxima[k])
+                                                 : NoQuestionInArea);
     return storeSubmission(s);
 }
 

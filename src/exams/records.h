@@ -48,6 +48,10 @@ struct TestResult {
 // The percentage of an area: points × 100 ÷ maximum, rounded half to even. An area
 // without points on the paper (maximum 0) counts 0.
 int AreaPercentage(int points, int maximum);
+// What is stored for an area the paper asked nothing of (a comprehensive paper need
+// not cover every area): no percentage, which the reports show as "—", never 0 %.
+// The columns take no NULL, so it is a number no percentage can be.
+constexpr int NoQuestionInArea = -1;
 
 enum class RecordOutcome {
     FirstResult,  // the analysis row was new: this attempt is the best so far

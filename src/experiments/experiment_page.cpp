@@ -67,6 +67,9 @@ ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(des
     Frame1->installEventFilter(this);
 
     Picture2 = new platform::Picture(QStringLiteral(":/content/experiments/cover.svg"), this);
+    // The cover's drawing fills it edge to edge: what lies under it (the tasks' documents
+    // and views) is not painted while it is shown, so a page opens without drawing them.
+    Picture2->setAttribute(Qt::WA_OpaquePaintEvent);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setFocusPolicy(Qt::StrongFocus);

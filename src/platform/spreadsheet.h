@@ -8,6 +8,7 @@
 // Rows and columns are counted from 1, as spreadsheets count them: cell C1 is row 1,
 // column 3.
 
+#include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QString>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -74,13 +76,29 @@ public:
 
     // Writes the workbook as an .xlsx file. Values are stored as text in cells
     // formatted as text. False, with the reason, when the file cannot be written.
+    // The file is written beside the target, read back and checked (every part whole
+    // and well formed, every cell present) before it replaces the target; the reason
+    // is told in Chinese with the file's place.
     bool saveXlsx(const QString &path, QString *error = nullptr) const;
+    // Whether the .xlsx file at the path holds this workbook whole: a zip whose every
+    // part inflates to its recorded size and checksum and is well-formed XML, with
+    // one cell element per cell of each sheet.
+    bool verifyXlsx(const QString &path) const;
 
     // Draws every sheet from A1 to its last cell as a table on the printer's pages,
     // one sheet after another; a sheet wider than the page is shrunk to its width.
     void print(QPrinter *printer) const;
 
+    // The page orientation in which the sheets fit best (shrink least).
+    QPageLayout::Orientation fittingOrientation(QPrinter *printer) const;
+
 private:
+    struct SheetMetrics {
+        std::vector<double> widths, heights; // by column, by row (from 1)
+        double padding = 0;
+        double totalWidth = 0;
+    };
+    static SheetMetrics measureSheet(const Worksheet &sheet, QPaintDevice *device);
     void printSheet(QPainter &painter, QPrinter *printer, const Worksheet &sheet) const;
     std::vector<Worksheet> sheets_;
 };

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <limits>
+
 namespace reports {
 
 namespace {
@@ -89,11 +92,78 @@ void FinalGradeWindow::layOut()
 
 void FinalGradeWindow::formLoad() { layOut(); }
 
+// Each weight is shown whole: a weight label wider than its designed 450 twips grows
+// about its designed centre, and the parts after it move right (their captions with
+// them) so that no two weights touch. Should the band then run past the window (a
+// narrow screen), the parts close up from the band's head, each as wide as its caption
+// or weight needs, and the weights are set smaller until they fit.
+void FinalGradeWindow::layOutBand()
+{
+    const int gap = platform::twipsToPixels(60);
+    const int captionGap = platform::twipsToPixels(90);
+    const int limit = width() - platform::twipsToPixels(100);
+    const int top = platform::twipsToPixels(scheme_.bandTop);
+    const int secondTop = platform::twipsToPixels(scheme_.bandSecondTop);
+    const int headRight = platform::twipsToPixels(scheme_.bandHeadLeft + 525);
+    for (int pass = 0;; ++pass) {
+        const bool designed = pass == 0;
+        const double points = designed ? 10.5 : std::max(6.0, 10.5 - 0.5 * (pass - 1));
+        const QFont font = widgets::songFont(points, true);
+        const QFontMetrics metrics(font);
+        int previousRight = designed ? std::numeric_limits<int>::min() / 2 : headRight;
+        int previousCaptionRight = headRight;
+        int shift = 0;
+        int right = 0;
+        std::vector<QRect> weights, captions;
+        for (int k = 1; k <= scheme_.weightCount(); ++k) {
+            const GradePart &p = scheme_.parts[static_cast<std::size_t>(k - 1)];
+            QLabel *caption = partCaptions[static_cast<std::size_t>(k - 1)];
+            const int needed = metrics.horizontalAdvance(Label1(k + 1)->text()) + metrics.averageCharWidth();
+            const int designedWidth = platform::twipsToPixels(450);
+            const int captionWidth = platform::twipsToPixels(p.bandWidth);
+            const int captionHeight = platform::twipsToPixels(p.bandHeight);
+            const int w = std::max(designedWidth, needed);
+            const int h = std::max(platform::twipsToPixels(210), metrics.height());
+            if (designed) {
+                // A caption never runs into the one before it.
+                const int captionLeft = platform::twipsToPixels(p.bandLeft) + shift;
+                if (captionLeft < previousCaptionRight + captionGap)
+                    shift += previousCaptionRight + captionGap - captionLeft;
+                int left = platform::twipsToPixels(p.weightLeft) + shift - (w - designedWidth) / 2;
+                if (left < previousRight + gap) {
+                    shift += previousRight + gap - left;
+                    left = previousRight + gap;
+                }
+                weights.emplace_back(left, secondTop, w, h);
+                captions.emplace_back(platform::twipsToPixels(p.bandLeft) + shift, top,
+                                      std::max(captionWidth, caption->sizeHint().width()), captionHeight);
+            } else {
+                const int column = std::max(w, caption->sizeHint().width());
+                const int left = previousRight + gap;
+                weights.emplace_back(left + (column - w) / 2, secondTop, w, h);
+                captions.emplace_back(left, top, std::max(captionWidth, caption->sizeHint().width()), captionHeight);
+            }
+            previousCaptionRight = captions.back().x() + caption->sizeHint().width();
+            previousRight = std::max(weights.back().right(), designed ? weights.back().right() : captions.back().right());
+            right = std::max({right, previousRight, captions.back().right()});
+        }
+        if (right <= limit || points <= 6) {
+            for (int k = 1; k <= scheme_.weightCount(); ++k) {
+                Label1(k + 1)->setFont(font);
+                Label1(k + 1)->setGeometry(weights[static_cast<std::size_t>(k - 1)]);
+                partCaptions[static_cast<std::size_t>(k - 1)]->setGeometry(captions[static_cast<std::size_t>(k - 1)]);
+            }
+            return;
+        }
+    }
+}
+
 void FinalGradeWindow::build(const QStringList &typedWeights, const std::vector<Decimal> &weights,
                              const QString &className)
 {
     for (int k = 1; k <= scheme_.weightCount(); ++k)
         Label1(k + 1)->setText(typedWeights.value(k - 1));
+    layOutBand();
     const GradeList list = runGrades(scheme_, className, weights);
     ReportResult shown;
     shown.ok = list.ok;
@@ -143,6 +213,13 @@ WeightDialog::WeightDialog(const GradeScheme &scheme, WindowLoader loadWindow)
         platform::setGeometryTwips(b, left, scheme_.buttonTop, 975, 375);
         return b;
     };
+    // A caption wider than its designed place (the last experiment's, in this
+    // system's face) widens the dialog rather than being cut at its edge.
+    int right = 0;
+    for (QLabel *caption : boxCaptions)
+        right = std::max(right, caption->geometry().right() + 1);
+    if (right + platform::twipsToPixels(120) > width())
+        setFixedWidth(right + platform::twipsToPixels(120));
     Command1 = button(QStringLiteral("确 定"), scheme.confirmLeft);
     Command1->setDefault(true);
     Command2 = button(QStringLiteral("取 消"), scheme.cancelLeft);
@@ -184,6 +261,13 @@ void WeightDialog::Command1_Click()
     QStringList typed;
     for (QLineEdit *box : Text1)
         typed << box->text();
+    if (const int box = unreadableWeight(typed); box >= 0) {
+        platform::msgBox(unreadableWeightRefusal(scheme_.parts[static_cast<std::size_t>(box)]),
+                         platform::MsgInformation, QStringLiteral("提示"));
+        Text1(box)->setFocus();
+        Text1(box)->selectAll();
+        return;
+    }
     const std::optional<std::vector<Decimal>> weights = checkWeights(typed);
     if (!weights) {
         // The weights stay as typed, to be corrected.

@@ -40,6 +40,7 @@ public:
 
 private:
     void layOut();
+    void layOutBand();
     const GradeScheme &scheme_;
 };
 

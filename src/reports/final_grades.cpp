@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "reports/score_report.h"
+#include "shell/administration.h"
 #include "shell/database.h"
 
 #include <array>
@@ -20,6 +21,7 @@ GradePart chapter(int n, int width, int bandLeft, int weightLeft)
 {
     GradePart p;
     p.table = QStringLiteral("exam_analyse_0%1").arg(n);
+    p.testId = n;
     p.boxCaption = u(chapterNames[n - 1]) + QStringLiteral("：");
     p.bandCaption = p.gridCaption = u(chapterNames[n - 1]);
     p.gridWidth = width;
@@ -32,6 +34,7 @@ GradePart comprehensive(int width, int bandLeft, int weightLeft)
 {
     GradePart p;
     p.table = QStringLiteral("exam_analyse_00");
+    p.testId = 0;
     p.boxCaption = QStringLiteral("综合测试：");
     p.bandCaption = p.gridCaption = QStringLiteral("综合测试");
     p.gridWidth = width;
@@ -45,6 +48,7 @@ GradePart written(const QString &band, int bandWidth, const QString &grid, int w
 {
     GradePart p;
     p.table = QStringLiteral("exam_analyse_06");
+    p.testId = 6;
     p.boxCaption = QStringLiteral("卷面成绩：");
     p.bandCaption = band;
     p.gridCaption = grid;
@@ -59,6 +63,7 @@ GradePart experiment(int n, int width, int bandLeft, int weightLeft)
 {
     GradePart p;
     p.table = QStringLiteral("exam_experiment_%1").arg(n, 2, 10, QLatin1Char('0'));
+    p.testId = 10 + n;
     p.boxCaption = u(experimentNames[n - 1]) + QStringLiteral("：");
     p.bandCaption = p.gridCaption = u(experimentNames[n - 1]);
     p.gridWidth = width;
@@ -219,6 +224,24 @@ const GradeScheme *findSchemeByWindow(const QString &window)
 
 QString weightRefusal() { return QStringLiteral("你输入的权值有误！权值相加应等于1！"); }
 
+int unreadableWeight(const QStringList &typed)
+{
+    for (int k = 0; k < typed.size(); ++k) {
+        const std::optional<Decimal> w = readPlainDecimal(typed[k]);
+        if (!w || w->isNegative())
+            return k;
+    }
+    return -1;
+}
+
+QString unreadableWeightRefusal(const GradePart &part)
+{
+    QString caption = part.boxCaption;
+    if (caption.endsWith(QStringLiteral("：")))
+        caption.chop(1);
+    return QStringLiteral("你输入的权值有误！%1的权值应为0到1之间的小数（如0.25）！").arg(caption);
+}
+
 std::optional<std::vector<Decimal>> checkWeights(const QStringList &typed)
 {
     std::vector<Decimal> weights;
@@ -251,7 +274,8 @@ std::vector<QStringList> GradeList::gridRows() const
     return rows;
 }
 
-QString gradeStatement(const GradeScheme &scheme)
+namespace {
+QString gradeStatementOf(const GradeScheme &scheme, QVariantList &values)
 {
     QString select = QStringLiteral("SELECT u.UserID, u.UserName");
     if (scheme.classColumn)
@@ -263,13 +287,26 @@ QString gradeStatement(const GradeScheme &scheme)
                     .arg(scheme.parts[static_cast<std::size_t>(k - 1)].table)
                     .arg(k);
     }
-    return select + from + QStringLiteral(" WHERE LTRIM(RTRIM(u.Class)) = ? ORDER BY u.UserID");
+    for (const GradePart &part : scheme.parts)
+        select += QStringLiteral(", ") + submissionRecordedTerm(QStringLiteral("u.UserID"), part.testId, values);
+    return select + from +
+           QStringLiteral(" WHERE COALESCE(u.Ifadmin, 0) = 0 AND LTRIM(RTRIM(u.Class)) = ? ORDER BY u.UserID");
+}
+} // namespace
+
+QString gradeStatement(const GradeScheme &scheme)
+{
+    QVariantList values;
+    return gradeStatementOf(scheme, values);
 }
 
 GradeList runGrades(const GradeScheme &scheme, const QString &className, const std::vector<Decimal> &weights)
 {
     GradeList list;
-    if (!shell::OpenRecordset(gradeStatement(scheme), {platform::trimSpaces(className)})) {
+    QVariantList values;
+    const QString statement = gradeStatementOf(scheme, values);
+    values << platform::trimSpaces(className);
+    if (!shell::OpenRecordset(statement, values)) {
         list.unreachable = shell::DatabaseUnreachable();
         shell::CloseConnection();
         return list;
@@ -289,13 +326,16 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
         WeightedSum total;
         bool anyPart = false;
         for (int k = 0; k < parts; ++k) {
+            const GradePart &part = scheme.parts[static_cast<std::size_t>(k)];
             const std::optional<QString> text = fieldText(rs.field(leading + k));
-            row << text.value_or(QString());
-            if (!text)
-                continue; // a missing score adds nothing
-            const std::optional<Decimal> score = readLeadingDecimal(*text);
-            if (!score)
+            const std::optional<Decimal> score = text ? readLeadingDecimal(*text) : std::nullopt;
+            // A part never submitted, or never entered, is shown empty and adds nothing.
+            if (!countsAsScore(score, rs.field(leading + parts + k).toInt() != 0,
+                               shell::IsHandEnteredPart(part.testId))) {
+                row << QString();
                 continue;
+            }
+            row << *text;
             anyPart = true;
             total.add(*score, k < static_cast<int>(weights.size()) ? weights[static_cast<std::size_t>(k)] : Decimal());
         }

@@ -19,6 +19,7 @@ namespace reports {
 
 struct GradePart {
     QString table;       // the score table read
+    int testId = 0;      // its Testid: 0 to 6, 11 to 20
     QString boxCaption;  // above its weight box: "第一章：", "实验十："
     QString bandCaption; // in the window's weight band: "第一章", "卷面", "实验九："
     QString gridCaption; // the grid column: "第一章", "卷面成绩"
@@ -75,6 +76,11 @@ const GradeScheme *findSchemeByWindow(const QString &window);
 // dialog's message, otherwise.
 std::optional<std::vector<Decimal>> checkWeights(const QStringList &typed);
 QString weightRefusal();
+// The first box whose text is neither empty nor a plain decimal that is not negative
+// ("-0.5", "abc", "1/2"), -1 when every box is; and the message that names its part:
+// such a weight is refused for what it is, whatever the sum.
+int unreadableWeight(const QStringList &typed);
+QString unreadableWeightRefusal(const GradePart &part);
 
 // A class's final grades under a scheme.
 struct GradeList {
@@ -87,10 +93,14 @@ struct GradeList {
     std::vector<QStringList> gridRows() const;
 };
 
+// The select of a scheme; its values are the Testids of the submitted parts, in part
+// order, then the class.
 QString gradeStatement(const GradeScheme &scheme);
-// Lists every student of the class (compared trimmed) who has a row in each of the
-// scheme's tables, ordered by id. A missing score adds nothing to the grade (which is
-// not rescaled); a student without any score present has an empty grade.
+// Lists every student (level 0) of the class (compared trimmed) who has a row in
+// each of the scheme's tables, ordered by id. A part that was never submitted (or
+// never entered by hand, countsAsScore) is shown empty like a missing score; either
+// adds nothing to the grade (which is not rescaled); a student without any score
+// present has an empty grade.
 GradeList runGrades(const GradeScheme &scheme, const QString &className, const std::vector<Decimal> &weights);
 
 } // namespace reports

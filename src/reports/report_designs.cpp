@@ -36,6 +36,7 @@ ReportDesign analysisReport(ReportScope scope, int c, const int (&widths)[5], st
     d.scope = scope;
     d.table = analysisTable(c);
     d.partCaption = QString::fromUtf8(chapterCaptions[c]);
+    d.testId = c;
     d.columns = leadingColumns(widths, QStringLiteral("考试章节"));
     for (const Area &a : areas)
         d.columns.push_back({QString::fromUtf8(a.caption), a.width, CellSource::Percent, QString::fromLatin1(a.field)});
@@ -50,6 +51,7 @@ ReportDesign scoreReport(ReportScope scope, int testId, const QString &table, co
     d.scope = scope;
     d.table = table;
     d.partCaption = caption;
+    d.testId = testId;
     d.columns = leadingColumns({1800, 1800, 1800, partWidth, 800}, caption);
     return d;
 }

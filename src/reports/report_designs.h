@@ -39,6 +39,7 @@ struct ReportDesign {
     ReportScope scope = ReportScope::OneStudent;
     QString table;       // exam_analyse_0N or exam_experiment_NN
     QString partCaption; // "第一章", "实验八", ...
+    int testId = 0;      // the part's Testid: 0 to 6, 11 to 20
     std::vector<ReportColumn> columns;
 
     bool hasAverageRow() const { return scope == ReportScope::Class; }

@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "reports/score_numbers.h"
+#include "shell/administration.h"
 #include "shell/database.h"
 
 namespace reports {
@@ -24,17 +25,49 @@ std::vector<QStringList> ReportResult::gridRows() const
     return rows;
 }
 
-QString reportStatement(const ReportDesign &design)
+bool countsAsScore(const std::optional<Decimal> &score, bool submissionRecorded, bool handEntered)
+{
+    if (!score)
+        return false;
+    if (!score->isZero())
+        return true;
+    return !handEntered && submissionRecorded;
+}
+
+QString submissionRecordedTerm(const QString &userColumn, int testId, QVariantList &values)
+{
+    if (shell::IsHandEnteredPart(testId))
+        return QStringLiteral("0");
+    values << testId;
+    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM exam_score x WHERE x.Userid = %1 AND x.Testid = ? AND "
+                          "(COALESCE(x.Times, 0) > 0 OR COALESCE(x.Havetest, 0) <> 0)) THEN 1 ELSE 0 END")
+        .arg(userColumn);
+}
+
+QString noQuestionText() { return QStringLiteral("—"); }
+
+namespace {
+QString statementOf(const ReportDesign &design, QVariantList &values)
 {
     QString select = QStringLiteral("SELECT u.UserID, u.UserName, u.Class, t.Testid, t.Score");
     for (const ReportColumn &column : design.columns)
         if (column.source == CellSource::Percent)
             select += QStringLiteral(", t.") + column.field;
+    select += QStringLiteral(", ") + submissionRecordedTerm(QStringLiteral("u.UserID"), design.testId, values);
     select += QStringLiteral(" FROM user_info u INNER JOIN %1 t ON t.Userid = u.UserID WHERE ").arg(design.table);
     if (design.scope == ReportScope::OneStudent)
         select += QStringLiteral("LTRIM(RTRIM(u.UserName)) = ? AND ");
+    else
+        select += QStringLiteral("COALESCE(u.Ifadmin, 0) = 0 AND ");
     select += QStringLiteral("LTRIM(RTRIM(u.Class)) = ? ORDER BY u.UserID");
     return select;
+}
+} // namespace
+
+QString reportStatement(const ReportDesign &design)
+{
+    QVariantList values;
+    return statementOf(design, values);
 }
 
 std::optional<QString> fieldText(const QVariant &value)
@@ -51,10 +84,11 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
 {
     ReportResult result;
     QVariantList values;
+    const QString statement = statementOf(design, values);
     if (design.scope == ReportScope::OneStudent)
         values << platform::trimSpaces(criteria.userName);
     values << platform::trimSpaces(criteria.className);
-    if (!shell::OpenRecordset(reportStatement(design), values)) {
+    if (!shell::OpenRecordset(statement, values)) {
         result.unreachable = shell::DatabaseUnreachable();
         shell::CloseConnection();
         return result;
@@ -92,9 +126,17 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
     }
 
     std::vector<ColumnMean> means(static_cast<std::size_t>(cols));
+    // Columns in which some paper asked nothing of the area.
+    std::vector<bool> noQuestion(static_cast<std::size_t>(cols), false);
+    const bool handEntered = shell::IsHandEnteredPart(design.testId);
     shell::Recordset &rs = shell::DbRecordset();
     result.records.reserve(static_cast<std::size_t>(rs.rowCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        // A part never submitted (or never entered) is no result: its row shows the
+        // student with empty cells, and nothing of it counts in the averages.
+        const std::optional<QString> scoreText = fieldText(rs.field(4));
+        const bool sat = countsAsScore(scoreText ? readLeadingDecimal(*scoreText) : std::nullopt,
+                                       rs.field(nextPercent).toInt() != 0, handEntered);
         QStringList row;
         row.reserve(cols);
         for (int c = 0; c < cols; ++c) {
@@ -103,16 +145,21 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
                 row << design.partCaption;
                 continue;
             }
+            const bool numeric = column.source == CellSource::Score || column.source == CellSource::Percent;
             const std::optional<QString> text = fieldText(rs.field(position[c]));
-            if (!text) {
+            if (!text || (numeric && !sat)) {
                 // A missing value is shown empty and counts in no average.
                 row << QString();
                 continue;
             }
-            const bool numeric = column.source == CellSource::Score || column.source == CellSource::Percent;
-            if (numeric)
-                if (const std::optional<Decimal> value = readLeadingDecimal(*text))
-                    means[static_cast<std::size_t>(c)].add(*value);
+            const std::optional<Decimal> value = numeric ? readLeadingDecimal(*text) : std::nullopt;
+            if (column.source == CellSource::Percent && value && value->isNegative()) {
+                row << noQuestionText();
+                noQuestion[static_cast<std::size_t>(c)] = true;
+                continue;
+            }
+            if (value)
+                means[static_cast<std::size_t>(c)].add(*value);
             row << (column.source == CellSource::Percent ? *text + QLatin1Char('%') : *text);
         }
         result.records.push_back(std::move(row));
@@ -138,7 +185,10 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
                 break;
             case CellSource::Percent: {
                 const QString mean = means[static_cast<std::size_t>(c)].text();
-                result.averageRow << (mean.isEmpty() ? mean : mean + QLatin1Char('%'));
+                if (mean.isEmpty())
+                    result.averageRow << (noQuestion[static_cast<std::size_t>(c)] ? noQuestionText() : mean);
+                else
+                    result.averageRow << mean + QLatin1Char('%');
                 break;
             }
             }

@@ -4,11 +4,13 @@
 // and the benchmark build the same texts.
 
 #include "reports/report_designs.h"
+#include "reports/score_numbers.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace reports {
@@ -36,9 +38,30 @@ struct ReportResult {
 };
 
 // The select of a design: id, name and class of user_info, Testid and Score of the
-// score table, then its percentage columns, for the bound class (and name), ordered
-// by the student id.
+// score table, then its percentage columns, then whether a submission of the part is
+// recorded, for the bound class (and name), ordered by the student id. A class
+// report lists the students of the class only (level 0), never its administrators.
+// Its values, in order: the part's Testid (a submitted part only), the name (one
+// student only), the class.
 QString reportStatement(const ReportDesign &design);
+
+// Whether a stored score is a score. Every account is created with a zero row in
+// each score table; that row is a placeholder, not a result. A submitted part's
+// score counts when a submission of it is recorded in exam_score, or when it is not
+// 0 (no placeholder is); a hand-entered part's score counts when it is not 0, since
+// a 0 entered by hand cannot be told from the placeholder. A missing score (NULL, or
+// no number) never counts. What does not count is shown empty and left out of every
+// sum and count.
+bool countsAsScore(const std::optional<Decimal> &score, bool submissionRecorded, bool handEntered);
+
+// The select-list term that is 1 when a submission of the part of the Testid is
+// recorded for the account in `userColumn`, else 0; it takes the Testid as its one
+// value. "0" without a value for a hand-entered part, which nobody submits.
+QString submissionRecordedTerm(const QString &userColumn, int testId, QVariantList &values);
+
+// The text of an area percentage of a paper that asked nothing of that area: the
+// percentage is stored as a negative number (NoQuestionInArea) and shown as "—".
+QString noQuestionText();
 
 ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteria);
 

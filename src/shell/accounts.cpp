@@ -40,6 +40,14 @@ bool HasInvisibleCharacter(const QString &text)
     });
 }
 
+std::optional<QString> AccountText(const QString &typed)
+{
+    const QString text = CredentialText(typed);
+    if (HasInvisibleCharacter(text))
+        return std::nullopt;
+    return text;
+}
+
 bool HasFullWidthCharacter(const QString &id)
 {
     const QList<uint> points = id.toUcs4();
@@ -49,9 +57,11 @@ bool HasFullWidthCharacter(const QString &id)
 
 QString fullWidthInId() { return QStringLiteral("学号中不能含有全角字符！"); }
 
-QString invisibleInId() { return QStringLiteral("学号中不能含有控制字符或不可见字符！"); }
+QString invisibleInField(const QString &field) { return QStringLiteral("%1中不能含有控制字符或不可见字符！").arg(field); }
 
-QString invisibleInPassword() { return QStringLiteral("密码中不能含有控制字符或不可见字符！"); }
+QString invisibleInId() { return invisibleInField(QStringLiteral("学号")); }
+
+QString invisibleInPassword() { return invisibleInField(QStringLiteral("密码")); }
 
 CreateAccountResult CreateAccount(const NewAccount &account)
 {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace shell {
 
 // The one rule for the ids and passwords accounts are given and logged in with, at the
@@ -23,6 +25,15 @@ QString invisibleInPassword();
 // still finds one that an older catalog holds.
 bool HasFullWidthCharacter(const QString &id);
 QString fullWidthInId();
+
+// The same rule for every text of an account: the id, the password, 姓名, 系别 and
+// 班级, wherever they are set. The text with the blanks (U+0020) around it dropped,
+// or none when what remains holds a control or format character: a name or class
+// with a zero-width character in it looks like another and is not found by what an
+// administrator types (a student would vanish from his class's reports).
+std::optional<QString> AccountText(const QString &typed);
+// The refusal of a text that breaks the rule, naming its field ("姓名", "班级", ...).
+QString invisibleInField(const QString &field);
 
 struct NewAccount {
     QString id;

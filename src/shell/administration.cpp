@@ -175,6 +175,14 @@ const HandEntryPart *HandEntryPartFor(const QString &caption)
     return nullptr;
 }
 
+bool IsHandEnteredPart(int testId)
+{
+    for (const HandEntryPart &part : handEntryParts())
+        if (part.testId == testId)
+            return true;
+    return false;
+}
+
 std::optional<int> ParseHandScore(const QString &text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));

@@ -73,6 +73,8 @@ struct HandEntryPart {
 QStringList HandEntryCaptions();
 // The part of an entry-box text, compared exactly; nullptr for any other text.
 const HandEntryPart *HandEntryPartFor(const QString &caption);
+// Whether the part of a Testid (6, 17, 18) is scored by hand rather than submitted.
+bool IsHandEnteredPart(int testId);
 // A hand-entered score: a whole number from 0 to 100 written in the digits 0-9,
 // blanks around it allowed; none for anything else.
 std::optional<int> ParseHandScore(const QString &text);

@@ -239,17 +239,36 @@ void FrmInfoList::CmdModify_Click()
         return;
     }
     const QString id = trimSpaces(TxtID->text());
-    // Blanks only count as no new password: the stored one is kept.
-    const QString password = TxtPWD->isEnabled() ? CredentialText(TxtPWD->text()) : QString();
-    if (HasInvisibleCharacter(password)) {
-        msgBox(invisibleInPassword(), platform::MsgInformation, notice);
+    // The edited texts follow the rule of every account text; blanks only in the
+    // password box count as no new password: the stored one is kept.
+    const struct {
+        QLineEdit *box;
+        const char *field;
+    } texts[] = {{TxtName, "姓名"}, {TxtPWD, "密码"}, {TxtDepartment, "系别"}, {TxtClass, "班级"}};
+    for (const auto &t : texts) {
+        if ((t.box != TxtPWD || TxtPWD->isEnabled()) && !AccountText(t.box->text())) {
+            msgBox(invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
+            return;
+        }
+    }
+    const QString password = TxtPWD->isEnabled() ? *AccountText(TxtPWD->text()) : QString();
+    const QString failed = QStringLiteral("修改信息失败，未保存任何数据！");
+    const std::optional<AccountLookup> account = LookUpAccount(id);
+    if (!account) {
+        if (DatabaseUnreachable())
+            ReportDatabaseUnreachable();
+        else
+            msgBox(failed, platform::MsgInformation, notice);
         return;
     }
-    const std::optional<AccountLookup> account = LookUpAccount(id);
-    if (!account)
-        return;
     if (!account->found) {
         CloseConnection();
+        // Deleted meanwhile (elsewhere): the list no longer shows it.
+        GrdTBL->removeRow(accountRow());
+        currentRow_ = std::min(currentRow_, GrdTBL->gridRows() - 1);
+        for (QLineEdit *box : {TxtID, TxtName, TxtPWD, TxtDepartment, TxtClass, TxtIf})
+            box->clear();
+        msgBox(QStringLiteral("该用户已不存在（可能已被删除），未保存任何数据！"), platform::MsgInformation, notice);
         return;
     }
     if (!mayChange(id, account->level)) {
@@ -265,14 +284,14 @@ void FrmInfoList::CmdModify_Click()
         msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
-    const bool saved = SaveAccountEdit(id, trimSpaces(TxtName->text()), trimSpaces(TxtDepartment->text()),
-                                       trimSpaces(TxtClass->text()), *level, password);
+    const bool saved = SaveAccountEdit(id, *AccountText(TxtName->text()), *AccountText(TxtDepartment->text()),
+                                       *AccountText(TxtClass->text()), *level, password);
     // The list shows what is stored now, so that picking the row again cannot bring
     // the old values back into the boxes.
     if (saved)
         showStoredAccount(accountRow(), id);
     CloseConnection();
-    msgBox(saved ? QStringLiteral("修改信息成功！") : QStringLiteral("修改信息失败，未保存任何数据！"),
+    msgBox(saved ? QStringLiteral("修改信息成功！") : failed,
            platform::MsgInformation, notice);
 }
 

@@ -28,6 +28,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
+#include <QAbstractItemView>
+
+#include <algorithm>
 
 using platform::msgBox;
 using platform::setGeometryTwips;
@@ -265,7 +269,8 @@ void FrmManage::buildScoresTab(QWidget *page)
     connect(CmdOnly, &QPushButton::clicked, this, &FrmManage::CmdOnly_Click);
     connect(CmdClass, &QPushButton::clicked, this, &FrmManage::CmdClass_Click);
     connect(CmbZJ2, &QComboBox::activated, this, &FrmManage::CmbZJ2_Click);
-    // Enter in the box only ends the typing: it chooses no scheme.
+    // The arrow keys and the wheel only move through the list, Enter chooses what the
+    // list gave, a typed text chooses nothing (eventFilter).
     CmbZJ2->installEventFilter(this);
     CmbZJ2->lineEdit()->installEventFilter(this);
     connect(add, &QPushButton::clicked, this, &FrmManage::add_Click);
@@ -320,15 +325,65 @@ void FrmManage::formLoad()
 
 bool FrmManage::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == CmbZJ2 || watched == CmbZJ2->lineEdit()) &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (watched == CmbZJ2 || watched == CmbZJ2->lineEdit()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // Enter chooses the item the box shows when it was picked from the list
+                // (by the arrow keys); a typed text chooses nothing.
+                event->accept();
+                if (type == QEvent::KeyPress && CmbZJ2->currentIndex() >= 0 &&
+                    CmbZJ2->currentText() == CmbZJ2->itemText(CmbZJ2->currentIndex()))
+                    CmbZJ2_Click();
+                return true;
+            }
+            // Moving through the list is no choice: the box's own handling would take
+            // every item passed as chosen and open a scheme's dialog on the way.
+            const int step = classPartStep(*key);
+            if (step != 0) {
+                event->accept();
+                if (type == QEvent::KeyPress)
+                    moveClassPart(step);
+                return true;
+            }
+        } else if (type == QEvent::Wheel && !CmbZJ2->view()->isVisible()) {
+            const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+            if (delta != 0)
+                moveClassPart(delta > 0 ? -1 : 1);
             event->accept();
             return true;
         }
     }
     return platform::Form::eventFilter(watched, event);
+}
+
+int FrmManage::classPartStep(const QKeyEvent &key) const
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier)
+        return 0; // Alt+↓ opens the list; Ctrl+arrows belong to the text
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void FrmManage::moveClassPart(int step)
+{
+    const int count = CmbZJ2->count();
+    int index = CmbZJ2->currentIndex();
+    if (index < 0)
+        index = step > 0 ? -1 : count;
+    const int next = std::clamp(index + step, 0, count - 1);
+    if (count > 0 && next != CmbZJ2->currentIndex())
+        CmbZJ2->setCurrentIndex(next);
 }
 
 void FrmManage::showOnlineCount()
@@ -416,17 +471,21 @@ void FrmManage::CmdOKAdd_Click()
             return;
         }
     }
-    // An id or password the login would refuse is never stored.
-    if (HasInvisibleCharacter(CredentialText(TxtID->text()))) {
-        msgBox(invisibleInId(), platform::MsgInformation, notice);
-        return;
+    // Every text of an account follows one rule: an id or password the login would
+    // refuse, or a name, department or class with a character nobody sees, is never
+    // stored.
+    const struct {
+        QLineEdit *box;
+        const char *field;
+    } texts[] = {{TxtID, "学号"}, {TxtName, "姓名"}, {TxtPWD, "密码"}, {TxtDepartment, "系别"}, {TxtClass, "班级"}};
+    for (const auto &t : texts) {
+        if (!AccountText(t.box->text())) {
+            msgBox(invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
+            return;
+        }
     }
     if (HasFullWidthCharacter(CredentialText(TxtID->text()))) {
         msgBox(fullWidthInId(), platform::MsgInformation, notice);
-        return;
-    }
-    if (HasInvisibleCharacter(CredentialText(TxtPWD->text()))) {
-        msgBox(invisibleInPassword(), platform::MsgInformation, notice);
         return;
     }
     // The level box offers only the levels this administrator may give; a level
@@ -435,11 +494,11 @@ void FrmManage::CmdOKAdd_Click()
         return;
 
     NewAccount account;
-    account.id = CredentialText(TxtID->text());
-    account.name = trimSpaces(TxtName->text());
-    account.password = CredentialText(TxtPWD->text());
-    account.department = trimSpaces(TxtDepartment->text());
-    account.className = trimSpaces(TxtClass->text());
+    account.id = *AccountText(TxtID->text());
+    account.name = *AccountText(TxtName->text());
+    account.password = *AccountText(TxtPWD->text());
+    account.department = *AccountText(TxtDepartment->text());
+    account.className = *AccountText(TxtClass->text());
     account.level = *level;
     // The account and its zero rows are stored together, so the notice of success
     // comes only when all of them are.

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -123,6 +124,10 @@ private:
     void buildAccountsTab(QWidget *page);
     void buildScoresTab(QWidget *page);
     void buildStatisticsTab(QWidget *page);
+    // The step through the class part box that a key asks for (-1, 1), 0 for none.
+    int classPartStep(const QKeyEvent &key) const;
+    // Shows the next item of the class part box without choosing it.
+    void moveClassPart(int step);
     void showOnlineCount();
     void fillAttemptStatistics();
 

@@ -171,6 +171,20 @@ TEST_P(RecordsTest, TestsKeepSeparateRows)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_analyse_03 WHERE Userid = ?"), {user}).toInt(), 3);
 }
 
+TEST_P(RecordsTest, AnAreaThePaperDidNotAskHasNoPercentage)
+{
+    // A comprehensive paper without a question of areas 2 and 6.
+    const TestRecordTable comprehensive = TestRecordTable::forTest(0, {20, 0, 30, 20, 30, 0});
+    ASSERT_EQ(RecordTestResult(comprehensive, attempt(55, {10, 0, 30, 0, 15, 0}, QStringLiteral("a"), QStringLiteral("b"))),
+              RecordOutcome::BestReplaced); // over the zero row the account was made with
+    EXPECT_TRUE(shell::OpenRecordset(
+        QStringLiteral("SELECT T0_1, T0_2, T0_3, T0_4, T0_5, T0_6, Score FROM exam_analyse_00 WHERE Userid = ?"), {user}));
+    std::vector<int> row;
+    for (int c = 0; c < 7; ++c)
+        row.push_back(shell::DbRecordset().field(c).toInt());
+    EXPECT_EQ(row, (std::vector<int>{50, NoQuestionInArea, 100, 0, 50, NoQuestionInArea, 55}));
+}
+
 TEST_P(RecordsTest, IdsThatLookLikeSqlAreJustIds)
 {
     TestResult r = attempt(7, {1, 1, 1, 1, 1, 1, 1}, "a", "b");

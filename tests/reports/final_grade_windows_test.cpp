@@ -75,7 +75,7 @@ TEST_P(FinalGradeTest, WeightedTotalsOfEachSchemeAreExactAndRoundedOnce)
     EXPECT_EQ(list.records[0],
               (QStringList{"20240101", "张三", "2401", "80", "90", "70", "60", "100", "85", "83"})); // 82.5
     EXPECT_EQ(list.records[1][0], QStringLiteral("20240102"));
-    EXPECT_EQ(list.records[1][9], QStringLiteral("0"));
+    EXPECT_EQ(list.records[1][9], QString()); // 李四 never sat anything: no grade
     EXPECT_EQ(list.gridRows().size(), 5u); // k + 2
 
     // "无卷面有实验": chapters 0.05, comprehensive 0.15, experiments 0.06 give 77.3.
@@ -159,17 +159,22 @@ TEST_P(FinalGradeTest, TheDialogChecksTheWeightsAndOpensItsWindow)
     dialog->Text1(2)->clear();
     EXPECT_FALSE(dialog->Command1->isEnabled());
 
-    // A sum off by more than a ten-thousandth, a negative weight or a fraction is
-    // refused, and the dialog stays with the weights as typed.
-    const QStringList refused[] = {{"0.1", "0.1", "0.1", "0.1", "0.1", "0.4998"},
-                                   {"1.5", "-0.5", "0", "0", "0", "0"},
-                                   {"1/2", "1/2", "", "", "", ""}};
-    for (const QStringList &weights : refused) {
+    // A sum off by more than a ten-thousandth is refused; a negative weight, a
+    // fraction or a text is refused for what it is, even when the weights add up to 1.
+    // The dialog stays with the weights as typed.
+    const struct {
+        QStringList weights;
+        const char *message;
+    } refused[] = {{{"0.1", "0.1", "0.1", "0.1", "0.1", "0.4998"}, "你输入的权值有误！权值相加应等于1！"},
+                   {{"1.5", "-0.5", "0", "0", "0", "0"}, "你输入的权值有误！第二章的权值应为0到1之间的小数（如0.25）！"},
+                   {{"1/2", "1/2", "", "", "", ""}, "你输入的权值有误！第一章的权值应为0到1之间的小数（如0.25）！"},
+                   {{"0.5", "0.5", "", "", "", "abc"}, "你输入的权值有误！综合测试的权值应为0到1之间的小数（如0.25）！"}};
+    for (const auto &[weights, message] : refused) {
         messages.clear();
         type(dialog, weights);
         dialog->Command1->click();
         ASSERT_EQ(messages.calls().size(), 1u);
-        EXPECT_EQ(messages.calls()[0].text, QStringLiteral("你输入的权值有误！权值相加应等于1！"));
+        EXPECT_EQ(messages.calls()[0].text, QString::fromUtf8(message));
         EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
         EXPECT_EQ(messages.calls()[0].style, platform::MsgInformation);
         EXPECT_EQ(platform::peek<FrmPSCJ>(), dialog);
@@ -191,7 +196,7 @@ TEST_P(FinalGradeTest, TheDialogChecksTheWeightsAndOpensItsWindow)
     EXPECT_EQ(window->Label1(7)->text(), QStringLiteral("0.49995"));
     EXPECT_EQ(window->GrdTBL->gridRows(), 5);
     EXPECT_EQ(window->GrdTBL->cellText(0, 9), QStringLiteral("总评成绩"));
-    EXPECT_EQ(gradeColumn(window->GrdTBL), (QStringList{"82", "0", "0"})); // 82.49575
+    EXPECT_EQ(gradeColumn(window->GrdTBL), (QStringList{"82", "", ""})); // 82.49575; the others never sat
     EXPECT_EQ(window->GrdTBL->cellAlignment(2, 9), Qt::AlignCenter);
 
     // Confirming new weights while the window is open lists the grades anew.
@@ -204,7 +209,7 @@ TEST_P(FinalGradeTest, TheDialogChecksTheWeightsAndOpensItsWindow)
     EXPECT_EQ(platform::peek<FrmPingShiChengJi>(), window);
     EXPECT_EQ(window->Label1(2)->text(), QStringLiteral("1"));
     EXPECT_EQ(window->Label1(7)->text(), QString());
-    EXPECT_EQ(gradeColumn(window->GrdTBL), (QStringList{"80", "0", "0"}));
+    EXPECT_EQ(gradeColumn(window->GrdTBL), (QStringList{"80", "", ""}));
 
     // The print button exports the list.
     platform::PrintPreviewScript preview;
@@ -218,6 +223,94 @@ TEST_P(FinalGradeTest, TheDialogChecksTheWeightsAndOpensItsWindow)
     window->cmdExit->click();
     testsupport::settle();
     EXPECT_EQ(platform::peek<FrmPingShiChengJi>(), nullptr);
+}
+
+TEST_P(FinalGradeTest, PartsNeverSatAreEmptyAndAdministratorsAreNotListed)
+{
+    // 李四 sat chapter 1 (scoring 0) and experiment 2 (60); a 0 typed by hand for his
+    // written examination counts as not entered. 王五 sat nothing. An administrator of
+    // the class with scores is no student of it.
+    sat(QStringLiteral("exam_analyse_01"), 1, QStringLiteral("20240102"), 0);
+    sat(QStringLiteral("exam_experiment_02"), 12, QStringLiteral("20240102"), 60);
+    addAccount(QStringLiteral("20240109"), QStringLiteral("钱老师"), QStringLiteral("pw"), 1);
+    sat(QStringLiteral("exam_analyse_01"), 1, QStringLiteral("20240109"), 100);
+    QStringList typed(17, QString());
+    typed[0] = QStringLiteral("0.4");
+    typed[6] = QStringLiteral("0.2");
+    typed[8] = QStringLiteral("0.4");
+    const GradeList list = runGrades(gradeScheme(Scheme::ZongPing1), QStringLiteral("2401"), *checkWeights(typed));
+    ASSERT_EQ(list.records.size(), 3u);
+    EXPECT_EQ(list.records[0][19], QStringLiteral("78")); // 32 + 17.6 + 28 = 77.6
+    QStringList li{"20240102", "李四", "0"};
+    for (int c = 3; c <= 18; ++c)
+        li << (c == 10 ? QStringLiteral("60") : QString());
+    li << QStringLiteral("24"); // 0 × 0.4 + 60 × 0.4
+    EXPECT_EQ(list.records[1], li);
+    EXPECT_EQ(list.records[2], (QStringList{"20240103", "王五"} + QStringList(18, QString())));
+    for (Scheme scheme : {Scheme::PingShi, Scheme::ZongPing, Scheme::PingShi1}) {
+        const GradeScheme &g = gradeScheme(scheme);
+        QStringList one(g.weightCount(), QString());
+        one[0] = QStringLiteral("1");
+        const GradeList other = runGrades(g, QStringLiteral("2401"), *checkWeights(one));
+        ASSERT_EQ(other.records.size(), 3u) << g.window.toStdString();
+        EXPECT_EQ(other.records[2][0], QStringLiteral("20240103"));
+    }
+}
+
+TEST_P(FinalGradeTest, TheWeightBandShowsEveryWeightWhole)
+{
+    // A screen of 1366 × 768 pixels.
+    platform::setScreenSizeTwipsForTest(1366 * 15, 768 * 15);
+    openHome(QStringLiteral("2401"));
+    auto *dialog = openDialog<FrmPSCJ1>();
+    // Every caption lies inside the dialog, the last experiment's included.
+    for (QLabel *caption : dialog->boxCaptions) {
+        EXPECT_LE(caption->geometry().right(), dialog->width() - 1) << caption->text().toStdString();
+        EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
+    }
+    QStringList weights{"0.99995", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+    type(dialog, weights);
+    dialog->Command1->click();
+    testsupport::settle();
+    auto *window = platform::peek<FrmPingShiChengJi1>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Label1(2)->text(), QStringLiteral("0.99995"));
+    window->cmdExit->click();
+    testsupport::settle();
+
+    // Long weights in every box, for the widest scheme: each shown whole, none over
+    // another, all inside the window.
+    auto *wide = openDialog<FrmZPCJ1>();
+    QStringList many;
+    for (int k = 0; k < 16; ++k)
+        many << QStringLiteral("0.0625");
+    many << QStringLiteral("0.000000");
+    many[1] = QStringLiteral("0.125");
+    many[2] = QStringLiteral(" 0.0000");
+    type(wide, many);
+    wide->Command1->click();
+    testsupport::settle();
+    auto *grades = platform::peek<frmZongPingChengJi1>();
+    ASSERT_NE(grades, nullptr);
+    int previousRight = -1;
+    for (int k = 2; k <= 18; ++k) {
+        QLabel *w = grades->Label1(k);
+        SCOPED_TRACE(w->text().toStdString());
+        EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(w->text()));
+        EXPECT_GT(w->x(), previousRight);
+        EXPECT_LE(w->geometry().right(), grades->width() - 1);
+        // Its part's caption stands over it.
+        QLabel *caption = grades->partCaptions[static_cast<std::size_t>(k - 2)];
+        EXPECT_LT(caption->x(), w->geometry().right());
+        EXPECT_GT(caption->geometry().right(), w->x());
+        // and runs into no caption before it.
+        if (k > 2) {
+            QLabel *before = grades->partCaptions[static_cast<std::size_t>(k - 3)];
+            EXPECT_GE(caption->x(), before->x() + before->fontMetrics().horizontalAdvance(before->text()));
+        }
+        previousRight = w->geometry().right();
+    }
+    platform::setScreenSizeTwipsForTest(0, 0);
 }
 
 TEST_P(FinalGradeTest, EnterMovesThroughTheBoxesAndConfirmsFromTheLast)
@@ -236,7 +329,7 @@ TEST_P(FinalGradeTest, EnterMovesThroughTheBoxesAndConfirmsFromTheLast)
     EXPECT_EQ(platform::peek<FrmZPCJ>(), nullptr);
     auto *window = platform::peek<frmZongPingChengJi>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(gradeColumn(window->GrdTBL), (QStringList{"84", "0", "0"})); // (80 + 88) / 2
+    EXPECT_EQ(gradeColumn(window->GrdTBL), (QStringList{"84", "", ""})); // (80 + 88) / 2
 }
 
 TEST_P(FinalGradeTest, EachSchemeHasItsDialogAndWindow)

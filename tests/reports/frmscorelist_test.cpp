@@ -184,7 +184,7 @@ TEST_P(ScoreListTest, TheExportHoldsEveryRowAsTextAndReopens)
             if (!grid[r][c].isEmpty())
                 EXPECT_EQ(cells.texts.at({r + 3, c + 1}), grid[r][c]) << r << "," << c;
     EXPECT_EQ(cells.texts.at({8, 1}), QStringLiteral("平均分"));
-    EXPECT_EQ(cells.texts.at({8, 5}), QStringLiteral("25.67"));
+    EXPECT_EQ(cells.texts.at({8, 5}), QStringLiteral("77")); // the two others never sat the test
 }
 
 TEST_P(ScoreListTest, LaysItselfOutFromTheScreen)

@@ -57,6 +57,21 @@ protected:
             shell::ExecuteSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Userid = ?").arg(table, column), {value, id}))
             << qPrintable(shell::LastDatabaseError());
     }
+    // Records that the student submitted the part of the test id (as a submission
+    // does in exam_score), so that its stored score counts even when it is 0.
+    void recordSubmission(const QString &id, int testId)
+    {
+        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, "
+                                                     "Endtime, Score, Times) VALUES (?, 1, ?, '0', '0', 0, 1)"),
+                                      {id, testId}))
+            << qPrintable(shell::LastDatabaseError());
+    }
+    // Stores a score of a submitted part together with its submission.
+    void sat(const QString &table, int testId, const QString &id, const QVariant &score)
+    {
+        setScore(table, id, score);
+        recordSubmission(id, testId);
+    }
     void removeRow(const QString &table, const QString &id)
     {
         ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE Userid = ?").arg(table), {id}));

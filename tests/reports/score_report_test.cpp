@@ -3,6 +3,8 @@
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
 
+#include <tuple>
+
 using namespace reports;
 
 namespace {
@@ -108,6 +110,8 @@ TEST_P(ScoreReportTest, ClassAveragesAreExactAndRoundedOnce)
     r = run("Class11", QStringLiteral("2401"));
     EXPECT_EQ(r.averageRow, (QStringList{"平均分", "", "", "实验一", "82.5"}));
     // Comprehensive test: 50 and 75 in an area give 62.5%.
+    sat(QStringLiteral("exam_analyse_00"), 0, QStringLiteral("20240101"), 60);
+    sat(QStringLiteral("exam_analyse_00"), 0, QStringLiteral("20240102"), 70);
     setArea(QStringLiteral("exam_analyse_00"), QStringLiteral("T0_3"), QStringLiteral("20240101"), 50);
     setArea(QStringLiteral("exam_analyse_00"), QStringLiteral("T0_3"), QStringLiteral("20240102"), 75);
     removeRow(QStringLiteral("exam_analyse_00"), QStringLiteral("20240103"));
@@ -139,6 +143,8 @@ TEST_P(ScoreReportTest, MissingAndFractionalScoresOfAnOlderCatalog)
     makeLegacyTable(QStringLiteral("exam_analyse_03"),
                     {QStringLiteral("T3_1"), QStringLiteral("T3_2"), QStringLiteral("T3_3"), QStringLiteral("T3_4"),
                      QStringLiteral("T3_0")});
+    for (const char *id : {"20240101", "20240102", "20240103"})
+        sat(QStringLiteral("exam_analyse_03"), 3, QString::fromLatin1(id), 50);
     setArea(QStringLiteral("exam_analyse_03"), QStringLiteral("T3_1"), QStringLiteral("20240101"), 60);
     setArea(QStringLiteral("exam_analyse_03"), QStringLiteral("T3_1"), QStringLiteral("20240102"), 75);
     r = run("Class3", QStringLiteral("2401"));
@@ -146,6 +152,96 @@ TEST_P(ScoreReportTest, MissingAndFractionalScoresOfAnOlderCatalog)
     EXPECT_EQ(column(r, 6), (QStringList{"", "", ""}));
     EXPECT_EQ(r.averageRow[5], QStringLiteral("67.5%"));
     EXPECT_EQ(r.averageRow[6], QString());
+}
+
+TEST_P(ScoreReportTest, StudentsWhoNeverSatAreLeftOutOfEveryAverage)
+{
+    // A class of eight of which three sat chapter 1 (one of them scoring 0): the five
+    // others keep the zero rows their accounts were made with, which are no scores.
+    for (int i = 4; i <= 8; ++i)
+        addAccount(QStringLiteral("2024010%1").arg(i), QStringLiteral("学生%1").arg(i), QStringLiteral("pw"));
+    const QString chapter1 = QStringLiteral("exam_analyse_01");
+    sat(chapter1, 1, QStringLiteral("20240101"), 0);
+    sat(chapter1, 1, QStringLiteral("20240102"), 24);
+    sat(chapter1, 1, QStringLiteral("20240103"), 30);
+    setArea(chapter1, QStringLiteral("T1_2"), QStringLiteral("20240102"), 50);
+    setArea(chapter1, QStringLiteral("T1_2"), QStringLiteral("20240103"), 100);
+    ReportResult r = run("Class1", QStringLiteral("2401"));
+    ASSERT_EQ(r.records.size(), 8u); // everybody is listed
+    EXPECT_EQ(column(r, 4), (QStringList{"0", "24", "30", "", "", "", "", ""}));
+    EXPECT_EQ(column(r, 6), (QStringList{"0%", "50%", "100%", "", "", "", "", ""}));
+    EXPECT_EQ(r.averageRow[4], QStringLiteral("18")); // 54 / 3, not 54 / 8 = 6.75
+    EXPECT_EQ(r.averageRow[6], QStringLiteral("50%"));
+    EXPECT_EQ(r.records[4], (QStringList{"20240105", "学生5", "2401", "第一章", "", "", "", "", "", "", "", ""}));
+    r = run("Only1", QStringLiteral("2401"), QStringLiteral("学生5"));
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0][4], QString());
+
+    // A test nobody sat: eight empty rows and no average, never eight zeros and 0.
+    r = run("Class2", QStringLiteral("2401"));
+    ASSERT_EQ(r.records.size(), 8u);
+    EXPECT_EQ(column(r, 4), QStringList(8, QString()));
+    EXPECT_EQ(r.averageRow, (QStringList{"平均分", "", "", "第二章", "", "", "", "", "", "", "", ""}));
+
+    // A submitted experiment counts its 0 when the submission is recorded.
+    sat(QStringLiteral("exam_experiment_04"), 14, QStringLiteral("20240101"), 0);
+    sat(QStringLiteral("exam_experiment_04"), 14, QStringLiteral("20240102"), 90);
+    r = run("Class14", QStringLiteral("2401"));
+    EXPECT_EQ(column(r, 4), (QStringList{"0", "90", "", "", "", "", "", ""}));
+    EXPECT_EQ(r.averageRow[4], QStringLiteral("45"));
+
+    // A hand-entered part: a 0 counts as not entered, even with a submission row
+    // nobody can have made.
+    for (const auto &[table, token, testId] : {std::tuple{"exam_analyse_06", "Class6", 6},
+                                               {"exam_experiment_07", "Class17", 17},
+                                               {"exam_experiment_08", "Class18", 18}}) {
+        SCOPED_TRACE(token);
+        setScore(QString::fromLatin1(table), QStringLiteral("20240101"), 80);
+        sat(QString::fromLatin1(table), testId, QStringLiteral("20240102"), 0);
+        r = run(token, QStringLiteral("2401"));
+        EXPECT_EQ(column(r, 4), (QStringList{"80", "", "", "", "", "", "", ""}));
+        EXPECT_EQ(r.averageRow[4], QStringLiteral("80"));
+    }
+}
+
+TEST_P(ScoreReportTest, AnAreaWithoutAQuestionShowsADash)
+{
+    // 张三's paper asked nothing of area 2, 李四's did and he got 60%; nobody was asked
+    // of area 6. 王五 never sat.
+    const QString table = QStringLiteral("exam_analyse_00");
+    sat(table, 0, QStringLiteral("20240101"), 70);
+    sat(table, 0, QStringLiteral("20240102"), 40);
+    setArea(table, QStringLiteral("T0_2"), QStringLiteral("20240101"), -1);
+    setArea(table, QStringLiteral("T0_2"), QStringLiteral("20240102"), 60);
+    for (const char *id : {"20240101", "20240102"})
+        setArea(table, QStringLiteral("T0_6"), QString::fromLatin1(id), -1);
+    ReportResult r = run("Class0", QStringLiteral("2401"));
+    ASSERT_EQ(r.records.size(), 3u);
+    EXPECT_EQ(column(r, 6), (QStringList{"—", "60%", ""}));
+    EXPECT_EQ(column(r, 10), (QStringList{"—", "—", ""}));
+    EXPECT_EQ(r.averageRow[4], QStringLiteral("55"));
+    EXPECT_EQ(r.averageRow[6], QStringLiteral("60%")); // the dash counts in no mean
+    EXPECT_EQ(r.averageRow[10], QStringLiteral("—"));
+    EXPECT_EQ(r.averageRow[5], QStringLiteral("0%"));
+    r = run("Only0", QStringLiteral("2401"), QStringLiteral("张三"));
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0][6], QStringLiteral("—"));
+}
+
+TEST_P(ScoreReportTest, AdministratorsOfAClassAreNoStudentsOfIt)
+{
+    addAccount(QStringLiteral("20240109"), QStringLiteral("钱老师"), QStringLiteral("pw"), 1);
+    addAccount(QStringLiteral("20240110"), QStringLiteral("孙老师"), QStringLiteral("pw"), 2);
+    sat(QStringLiteral("exam_analyse_01"), 1, QStringLiteral("20240109"), 100);
+    sat(QStringLiteral("exam_analyse_01"), 1, QStringLiteral("20240101"), 60);
+    for (const ReportDesign &d : reportDesigns()) {
+        if (d.scope != ReportScope::Class)
+            continue;
+        SCOPED_TRACE(d.token.toStdString());
+        const ReportResult r = runReport(d, {QString(), QStringLiteral("2401")});
+        EXPECT_EQ(column(r, 0), (QStringList{"20240101", "20240102", "20240103"}));
+    }
+    EXPECT_EQ(run("Class1", QStringLiteral("2401")).averageRow[4], QStringLiteral("60"));
 }
 
 TEST_P(ScoreReportTest, AnEmptyClassGivesTheHeaderAlone)

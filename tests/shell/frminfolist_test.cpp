@@ -547,6 +547,81 @@ TEST_P(InfoListTest, ANewPasswordTheLoginWouldRefuseIsNotStored)
     }
 }
 
+TEST_P(InfoListTest, EditedTextsWithCharactersNobodySeesAreNotStored)
+{
+    openClassList(QStringLiteral("admin"));
+    const struct {
+        QLineEdit *box;
+        const char *column;
+        const char *field;
+    } boxes[] = {{list->TxtName, "UserName", "姓名"},
+                 {list->TxtDepartment, "Department", "系别"},
+                 {list->TxtClass, "Class", "班级"}};
+    for (const auto &b : boxes) {
+        for (const QChar invisible : {QChar(0x200B), QChar(0xFEFF), QChar(0x202E), QChar(0x0009), QChar(0x00AD)}) {
+            SCOPED_TRACE(b.column);
+            pick(QStringLiteral("20240101"));
+            const QString stored = field(QString::fromLatin1(b.column), QStringLiteral("20240101"));
+            b.box->setText(stored + invisible);
+            messages.clear();
+            list->CmdModify->click();
+            EXPECT_EQ(messages.texts(),
+                      QStringList{QString::fromUtf8(b.field) + QStringLiteral("中不能含有控制字符或不可见字符！")});
+            EXPECT_EQ(field(QString::fromLatin1(b.column), QStringLiteral("20240101")), stored);
+        }
+    }
+    // Blanks around a text are dropped.
+    pick(QStringLiteral("20240101"));
+    list->TxtClass->setText(QStringLiteral(" 2401 "));
+    messages.clear();
+    list->CmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("修改信息成功！")});
+    EXPECT_EQ(field(QStringLiteral("Class"), QStringLiteral("20240101")), QStringLiteral("2401"));
+}
+
+TEST_P(InfoListTest, AnAccountGoneOrUnreadableIsToldNotPassedOver)
+{
+    openClassList(QStringLiteral("2024t1"));
+    // Deleted elsewhere after the list was made.
+    pick(QStringLiteral("20240102"));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("20240102")}));
+    list->TxtName->setText(QStringLiteral("李四四"));
+    messages.clear();
+    list->CmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该用户已不存在（可能已被删除），未保存任何数据！")});
+    EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(rowOf(QStringLiteral("20240102")), -1); // the list no longer shows it
+    EXPECT_EQ(list->TxtID->text(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {QStringLiteral("20240102")})
+                  .toInt(),
+              0);
+
+    // The account cannot be read: the table is gone, then the server.
+    pick(QStringLiteral("20240101"));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("ALTER TABLE user_info RENAME TO user_info_away")));
+    messages.clear();
+    list->CmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("修改信息失败，未保存任何数据！")});
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("ALTER TABLE user_info_away RENAME TO user_info")));
+
+    const Settings saved = settings();
+    ResetConnection();
+    settings().connectTimeout = 1;
+    if (settings().driver == QLatin1String("QSQLITE")) {
+        settings().sqliteFile = QStringLiteral("/nonexistent-kestrum-folder/catalog.sqlite");
+    } else {
+        settings().serverAddress = QStringLiteral("127.0.0.1");
+        settings().port = 1;
+    }
+    messages.clear();
+    list->CmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法连接数据库，请稍后再试或与管理员联系！")});
+    ResetConnection();
+    settings() = saved;
+    OpenConnection();
+    EXPECT_EQ(field(QStringLiteral("UserName"), QStringLiteral("20240101")), QStringLiteral("张三"));
+}
+
 TEST_P(InfoListTest, AFailedDeletionDeletesNothingAndSaysSo)
 {
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE exam_analyse_05")));

@@ -15,7 +15,9 @@
 #include "shell/settings.h"
 #include "shell/shared_state.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QDesktopServices>
@@ -444,6 +446,44 @@ TEST_P(ManageTest, IdsAndPasswordsTheLoginWouldRefuseAreNotStored)
         PasswordCheck::Match);
 }
 
+TEST_P(ManageTest, NamesDepartmentsAndClassesFollowTheRuleOfIdsToo)
+{
+    logInAs(QStringLiteral("admin"));
+    const struct {
+        QLineEdit *FrmManage::*box;
+        const char *field;
+    } boxes[] = {{&FrmManage::TxtName, "姓名"}, {&FrmManage::TxtDepartment, "系别"}, {&FrmManage::TxtClass, "班级"}};
+    for (const auto &b : boxes) {
+        // Zero-width space and joiner, byte-order mark, right-to-left override, soft
+        // hyphen, a tag character, a tab.
+        for (const QString &invisible :
+             {QString(QChar(0x200B)), QString(QChar(0x200D)), QString(QChar(0xFEFF)), QString(QChar(0x202E)),
+              QString(QChar(0x00AD)), QString::fromUcs4(U"\U000E0041"), QStringLiteral("\t")}) {
+            SCOPED_TRACE(b.field);
+            fillNewAccount(QStringLiteral("20240199"));
+            QLineEdit *box = form->*b.box;
+            box->setText(QStringLiteral("2402") + invisible + QStringLiteral("班"));
+            messages.clear();
+            form->CmdOKAdd->click();
+            EXPECT_EQ(messages.texts(),
+                      QStringList{QString::fromUtf8(b.field) + QStringLiteral("中不能含有控制字符或不可见字符！")});
+            EXPECT_EQ(userRows(QStringLiteral("20240199")), 0);
+        }
+    }
+    // Blanks around them are dropped.
+    fillNewAccount(QStringLiteral("20240199"));
+    form->TxtDepartment->setText(QStringLiteral("  数学系 "));
+    messages.clear();
+    form->CmdOKAdd->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {QStringLiteral("20240199")}),
+              QStringLiteral("赵六"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Department FROM user_info WHERE UserID = ?"), {QStringLiteral("20240199")}),
+              QStringLiteral("数学系"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Class FROM user_info WHERE UserID = ?"), {QStringLiteral("20240199")}),
+              QStringLiteral("2402"));
+}
+
 // An id of ideographic spaces alone is empty, and an id with full-width characters
 // ("１２" reads as 12, and nobody who types 12 finds it) is refused: typed into the window
 // as an input method commits it.
@@ -667,6 +707,85 @@ TEST_P(ManageTest, EnterInTheClassPartBoxChoosesNoScheme)
     // Choosing the scheme in the list still opens it.
     chooseClassPart(QStringLiteral("有卷面有实验"));
     EXPECT_NE(launched(QStringLiteral("FrmZPCJ1")), nullptr);
+}
+
+TEST_P(ManageTest, MovingThroughTheClassPartBoxOpensNothing)
+{
+    logInAs(QStringLiteral("admin"));
+    form->s->setCurrentIndex(2);
+    form->TxtClass2->setText(QStringLiteral("2401"));
+    form->activateWindow();
+    form->CmbZJ2->setFocus();
+    const int count = form->CmbZJ2->count();
+    const QStringList schemes{QStringLiteral("无卷面无实验"), QStringLiteral("有卷面无实验"),
+                              QStringLiteral("无卷面有实验"), QStringLiteral("有卷面有实验")};
+    auto nothingOpened = [&] {
+        settle();
+        EXPECT_EQ(platform::FormRegistry::loadedCount(), 1);
+        EXPECT_TRUE(messages.calls().empty());
+    };
+    // Down to the end and up to the start again, through all four schemes.
+    QStringList passed;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(form->CmbZJ2, Qt::Key_Down);
+        passed << form->CmbZJ2->currentText();
+    }
+    EXPECT_EQ(form->CmbZJ2->currentIndex(), count - 1);
+    for (const QString &scheme : schemes)
+        EXPECT_TRUE(passed.contains(scheme)) << qPrintable(scheme);
+    nothingOpened();
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(form->CmbZJ2->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(form->CmbZJ2->currentIndex(), 0);
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(form->CmbZJ2, Qt::Key_PageDown);
+    nothingOpened();
+    // The wheel moves through the list the same way.
+    const QPoint centre = form->CmbZJ2->rect().center();
+    for (int i = 0; i < count; ++i) {
+        QWheelEvent wheel(centre, form->CmbZJ2->mapToGlobal(centre), QPoint(), QPoint(0, i < count / 2 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->CmbZJ2, &wheel);
+    }
+    nothingOpened();
+    // Without a class, passing a scheme says nothing either.
+    form->TxtClass2->clear();
+    form->CmbZJ2->setCurrentIndex(0);
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(form->CmbZJ2, Qt::Key_Down);
+    nothingOpened();
+
+    // A scheme the arrows stopped at is chosen with Enter.
+    form->TxtClass2->setText(QStringLiteral("2401"));
+    while (form->CmbZJ2->currentText() != QStringLiteral("有卷面有实验"))
+        QTest::keyClick(form->CmbZJ2, Qt::Key_Up);
+    nothingOpened();
+    QTest::keyClick(form->CmbZJ2, Qt::Key_Return);
+    settle();
+    ASSERT_NE(launched(QStringLiteral("FrmZPCJ1")), nullptr);
+    platform::FormRegistry::unloadForm(launched(QStringLiteral("FrmZPCJ1")));
+    settle();
+    // A part caption chosen with Enter opens nothing.
+    QTest::keyClick(form->CmbZJ2, Qt::Key_Up);
+    while (schemes.contains(form->CmbZJ2->currentText()))
+        QTest::keyClick(form->CmbZJ2, Qt::Key_Up);
+    QTest::keyClick(form->CmbZJ2, Qt::Key_Return);
+    nothingOpened();
+
+    // In the open list the arrows move the highlight; a click on a scheme chooses it.
+    form->CmbZJ2->setCurrentIndex(0);
+    form->CmbZJ2->showPopup();
+    QAbstractItemView *view = form->CmbZJ2->view();
+    ASSERT_TRUE(view->isVisible());
+    for (int i = 0; i < count - 1; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    nothingOpened();
+    const int scheme = form->CmbZJ2->findText(QStringLiteral("无卷面有实验"));
+    view->scrollTo(view->model()->index(scheme, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(scheme, 0)).center());
+    settle();
+    EXPECT_NE(launched(QStringLiteral("FrmPSCJ1")), nullptr);
 }
 
 TEST_P(ManageTest, ResetButtonsEmptyTheirBoxes)

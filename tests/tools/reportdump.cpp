@@ -100,6 +100,8 @@ int dumpGrades(const QString &window, const QHash<QString, QString> &options)
         std::fprintf(stderr, "reportdump: %s weighs %d parts\n", qPrintable(window), scheme->weightCount());
         return 2;
     }
+    if (const int box = reports::unreadableWeight(typed); box >= 0)
+        return fail(reports::unreadableWeightRefusal(scheme->parts[static_cast<std::size_t>(box)]));
     const std::optional<std::vector<reports::Decimal>> weights = reports::checkWeights(typed);
     if (!weights)
         return fail(reports::weightRefusal());

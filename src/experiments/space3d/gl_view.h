@@ -1,13 +1,16 @@
 #pragma once
 // The base of the program's three-dimensional views.
 //
-// A SceneView is a plain widget that owns the view's state and takes its mouse events;
-// inside it a QOpenGLWidget surface on a compatibility-profile context (fixed-function
-// drawing: quads, strips, line widths, flat shading, the depth test; 24 depth bits)
-// draws the scene through a GlCanvas. A view supplies its matrices (`cameraMatrices`,
-// built with view_math.h) and its scene (`paintScene`). The depth buffer is never read
-// back: picking is decided by the view's model (view_math.h), so all of a view's
-// behaviour but its pixels works, and is tested, without OpenGL.
+// A SceneView is a plain widget that owns the view's state and takes its mouse events.
+// Its frames are drawn through a GlCanvas by the program's one compatibility-profile
+// context (fixed-function drawing: quads, strips, line widths, flat shading, the depth
+// test; 24 depth bits) into an off-screen framebuffer, read back and painted as a
+// picture. One context serves every view of every window, made once per run, so a
+// window with four views opens as fast as one with none, and only the views in sight
+// draw. A view supplies its matrices (`cameraMatrices`, built with view_math.h) and its
+// scene (`paintScene`). The depth buffer is never read back: picking is decided by the
+// view's model (view_math.h), so all of a view's behaviour but its pixels works, and is
+// tested, without OpenGL.
 //
 // When no context can be made (or it lacks the fixed-function pipeline) the view draws
 // nothing and emits `contextUnavailable` once; its window says so and closes. On the
@@ -58,8 +61,6 @@ public:
     void drawTriangleMesh(const TriangleMesh &mesh);
 };
 
-class GlSurface;
-
 class SceneView : public QWidget {
     Q_OBJECT
 public:
@@ -74,7 +75,7 @@ public:
     // failure), whether making one failed, and how many frames it drew.
     bool hasContext() const;
     bool contextFailed() const { return failed_; }
-    int frameCount() const;
+    int frameCount() const { return frames_; }
     // The last frame as the surface holds it (empty without a context).
     QImage grabFrame();
 
@@ -97,12 +98,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend class GlSurface;
     void reportFailure();
 
-    GlSurface *surface_ = nullptr;
+    QImage frame_;       // the last frame drawn
+    bool stale_ = true;  // the scene or the size changed since
+    int frames_ = 0;
     bool failed_ = false;
     bool reported_ = false;
     int repaintRequests_ = 0;
@@ -115,6 +118,12 @@ class Form;
 }
 
 namespace experiments::space3d {
+
+// Makes the views' drawing context and draws one small frame of every kind of drawing,
+// so that the driver is loaded and its pipelines built before the first window with a
+// view opens (on a software renderer that is most of the cost of the first frame). The
+// program calls it once while the login shows; without it the first view does the same.
+void warmRenderer();
 
 // The message a window shows before it closes for want of a drawing context.
 QString noContextMessage();

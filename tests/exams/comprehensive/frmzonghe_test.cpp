@@ -250,12 +250,13 @@ TEST_P(FrmzongheTest, TheStoredBestAttemptAndItsPercentagesChangeOnlyForAHigherT
     const int area1 = form->paper().composition.AreaMaxima(1);
     EXPECT_EQ(stored("SELECT Score FROM exam_analyse_00 WHERE Userid = ?"), 10);
     EXPECT_EQ(stored("SELECT T0_1 FROM exam_analyse_00 WHERE Userid = ?"), AreaPercentage(10, area1));
-    for (const char *column : {"T0_2", "T0_3", "T0_4", "T0_5", "T0_6"})
-        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM exam_analyse_00 WHERE Userid = ?").arg(QLatin1String(column)),
-                         {paperStudent})
+    // The other areas scored nothing; an area the paper asked nothing of has no
+    // percentage at all.
+    for (int area = 2; area <= 6; ++area)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT T0_%1 FROM exam_analyse_00 WHERE Userid = ?").arg(area), {paperStudent})
                       .toInt(),
-                  0)
-            << column;
+                  form->paper().composition.AreaMaxima(area) > 0 ? 0 : NoQuestionInArea)
+            << area;
     EXPECT_EQ(stored("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 0"), 10);
     const QString start =
         scalar(QStringLiteral("SELECT Starttime FROM exam_score WHERE Userid = ? AND Testid = 0"), {paperStudent})

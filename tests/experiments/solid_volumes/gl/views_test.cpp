@@ -72,6 +72,20 @@ protected:
     Frmtj *page = nullptr;
 };
 
+// The page opens under its cover: no view draws a frame until the first generate
+// uncovers them, and then only the views in sight draw.
+TEST_F(VolumesViewsTest, TheViewsDrawNothingUnderTheCover)
+{
+    QTest::qWait(200);
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_EQ(page->Pictimu(k)->frameCount(), 0) << k;
+    platform::RandomScript script;
+    script.setFallback(true);
+    QTest::mouseClick(page->generateButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForFrames(page->Pictimu(0), 1));
+    EXPECT_EQ(page->Pictimu(3)->frameCount(), 0); // far down the page, out of sight
+}
+
 TEST_F(VolumesViewsTest, AfterGeneratingAViewShowsTheGreyBackgroundAndTheThreeAxes)
 {
     QuestionView *view = generateAndShow(0);

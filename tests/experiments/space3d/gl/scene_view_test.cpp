@@ -6,6 +6,7 @@
 #include "experiments/space3d/gl_view.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -115,4 +116,41 @@ TEST(SceneView, ALitSphereIsShadedFromItsMiddleToItsRim)
     EXPECT_GT(edge.red(), 40);
     EXPECT_LT(edge.red(), middle.red());
     EXPECT_TRUE(QColor(frame.pixel(2, 2)).red() == 230 || QColor(frame.pixel(2, 2)).red() == 229);
+}
+
+// Every view draws with the program's one context into an ordinary window: the window
+// stays a raster surface (no view turns it into one OpenGL must compose on every paint),
+// and a view out of sight draws nothing until it is shown.
+TEST(SceneView, ViewsShareOneContextAndTheWindowStaysOrdinary)
+{
+    warmRenderer();
+    QWidget window;
+    window.resize(420, 200);
+    auto *left = new TestView;
+    auto *right = new TestView;
+    auto *hidden = new TestView;
+    for (TestView *view : {left, right, hidden})
+        view->setParent(&window);
+    left->setGeometry(0, 0, 200, 200);
+    right->setGeometry(210, 0, 200, 200);
+    hidden->setGeometry(0, 0, 100, 100);
+    hidden->hide();
+    window.show();
+    ASSERT_TRUE(waitForFrame(*left));
+    ASSERT_TRUE(waitForFrame(*right));
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    EXPECT_EQ(left->grabFrame(), right->grabFrame());
+    EXPECT_EQ(hidden->frameCount(), 0);
+    // What the window shows is the frame.
+    const QImage shown = window.grab().toImage();
+    const QVector3D onSquare = project(left->cameraMatrices(QSize(200, 200)), {0, 2.5f, 2.5f});
+    EXPECT_EQ(QColor(shown.pixel(210 + qRound(onSquare.x()), qRound(onSquare.y()))), QColor(0, 0, 255));
+    // A repaint without a change of the scene draws no new frame.
+    const int frames = left->frameCount();
+    left->update();
+    QTest::qWait(50);
+    EXPECT_EQ(left->frameCount(), frames);
+    hidden->show();
+    EXPECT_TRUE(waitForFrame(*hidden));
 }
