@@ -100,12 +100,25 @@ void AnswerForm::showWorking(const QHash<QString, QString> &fields)
     Working->fill(shown_);
 }
 
+void AnswerForm::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    // Laid out as shown, no line begins with the punctuation after a formula.
+    if (Working)
+        QuestionDocument::keepPunctuationWithFormulas(Working->document(), Working->viewport()->width());
+}
+
 void AnswerForm::fitToWorking()
 {
     // The window keeps its designed width and is as tall as its worked answer, within
     // the screen; beyond that the document scrolls.
     const double width = platform::widthTwips(this);
     const double inner = width - 2 * WorkingMarginTwips;
+    // No line begins with the punctuation after a formula: measured with the formulas
+    // moved, in the face and at the width it is shown.
+    Working->ensurePolished();
+    Working->document()->setDefaultFont(Working->font());
+    QuestionDocument::keepPunctuationWithFormulas(Working->document(), platform::twipsToPixels(inner));
     const double needed =
         platform::pixelsToTwips(Working->documentHeight(platform::twipsToPixels(inner))) + 2 * WorkingMarginTwips;
     const double height = std::min(needed, platform::screenHeightTwips() - 1200);

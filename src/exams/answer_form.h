@@ -84,6 +84,7 @@ public:
     static void placeAfter(QWidget *label, const QWidget *previous, double gapTwips);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     // Takes the opener's paper and caption, before fill().
     void beginExplaining(const AnswerOpener &opener);
     // After fill(): the mathematics set and the window sized to what it shows.

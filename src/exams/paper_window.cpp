@@ -89,6 +89,14 @@ PaperWindow::PaperWindow(const PaperDesign &design)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { bringIntoView(now); });
 
     banner = new platform::Picture(design.bannerPath, this);
+    // The cover's and the banner's drawings fill them: the paper under them is not
+    // painted (before the first draw the cover hides all of it). Both are drawn on
+    // other threads while the paper is built, at the size they will have.
+    cover->setOpaque(true);
+    banner->setOpaque(true);
+    placeFrameAndPictures();
+    cover->prepare();
+    banner->prepare();
     title = bannerLabel(design.title, banner, 24);
     title->setAlignment(Qt::AlignCenter);
     classCaption = bannerLabel(QStringLiteral("班　级"), banner);
@@ -158,8 +166,10 @@ void PaperWindow::buildPaper()
 
         auto *text = new QuestionDocument(frame);
         text->setFont(widgets::mathFont(paperFont()));
-        text->setTemplatePath(design_.documentFolder + design_.documentPrefix
-                              + QStringLiteral("%1.html").arg(q, 2, 10, QLatin1Char('0')));
+        // Until the first draw the cover hides the paper: a document is typeset only when
+        // the draw fills it, not unfilled at load as well.
+        text->loadTemplate(design_.documentFolder + design_.documentPrefix
+                           + QStringLiteral("%1.html").arg(q, 2, 10, QLatin1Char('0')));
         focusScrollBarOnClick(text->viewport());
         questionTexts.set(q, text);
 
@@ -216,16 +226,24 @@ void PaperWindow::alignWidths(const std::vector<QLabel *> &labels)
 
 int PaperWindow::lineGap() { return twipsToPixels(ItemGap); }
 
+void PaperWindow::placeFrameAndPictures()
+{
+    const double windowWidth = platform::screenWidthTwips();
+    // The window's outer height, title bar included.
+    setFrameGeometryTwips(0, 0, windowWidth, platform::screenHeightTwips() - 450, true);
+    setGeometryTwips(banner, 20, 0, windowWidth - 40, design_.bannerHeight);
+    // Until the first draw the cover hides the whole paper.
+    const double paperTop = design_.bannerHeight + 40;
+    setGeometryTwips(cover, 20, paperTop, windowWidth - 40, platform::heightTwips(this) - paperTop);
+}
+
 void PaperWindow::layOutWindow()
 {
+    placeFrameAndPictures();
     const double screenWidth = platform::screenWidthTwips();
     const double screenHeight = platform::screenHeightTwips();
     const double windowWidth = screenWidth;
     const double bannerHeight = design_.bannerHeight;
-    // The window's outer height, title bar included.
-    setFrameGeometryTwips(0, 0, windowWidth, screenHeight - 450, true);
-
-    setGeometryTwips(banner, 20, 0, windowWidth - 40, bannerHeight);
     // The title is centred on the screen, but on a screen wide enough for the centre to
     // reach the clock it stops to the clock's left rather than run under it.
     const double clockLeft = 12930;
@@ -247,8 +265,6 @@ void PaperWindow::layOutWindow()
     setGeometryTwips(paperFrame, 20, paperTop, windowWidth - 40, design_.paperHeight);
     setGeometryTwips(scrollBar, 20 + (windowWidth - 40) - design_.scrollBarWidth - 40, bannerHeight,
                      design_.scrollBarWidth, screenHeight - bannerHeight - 860);
-    // Until the first draw the cover hides the whole paper.
-    setGeometryTwips(cover, 20, paperTop, windowWidth - 40, platform::heightTwips(this) - paperTop);
 
     // The banner stays over the paper as it scrolls up, and the scroll bar over both.
     cover->raise();

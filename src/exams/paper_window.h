@@ -246,6 +246,8 @@ protected:
 private:
     // The clock as it stands at the moment given.
     void showElapsed(const QDateTime &moment);
+    // The window's frame, the banner and the cover (as layOutWindow() places them).
+    void placeFrameAndPictures();
     void layOutWindow();
     void layOutPaper();
     void beginDraw();

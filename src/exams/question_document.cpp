@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -24,13 +27,21 @@ QuestionDocument::QuestionDocument(QWidget *parent) : platform::DocumentView(par
 
 bool QuestionDocument::setTemplatePath(const QString &path)
 {
-    if (!setDocumentPath(path))
+    if (!loadTemplate(path)) {
+        clear();
         return false;
+    }
+    fill({});
+    return true;
+}
+
+bool QuestionDocument::loadTemplate(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    setDocumentBase(path);
     template_ = QString::fromUtf8(file.readAll());
-    fill({});
     return true;
 }
 
@@ -46,6 +57,8 @@ namespace {
 // pictures (Latin Modern, the shapes of TeX, at their 18 pixels an em), so a number
 // beside a formula picture reads as part of it.
 const QString FormulaFaceStyle = QStringLiteral("font-family:'%1'; font-size:18px").arg(widgets::mathFamily());
+// The numerator and denominator of a built-up fraction, a little smaller.
+const QString FractionFaceStyle = QStringLiteral("font-family:'%1'; font-size:15px").arg(widgets::mathFamily());
 
 QString inFormulaFace(const QString &html)
 {
@@ -68,9 +81,11 @@ QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
 
 QString QuestionDocument::formulaHtml(const QString &text) { return inFormulaFace(mathHtml(text)); }
 
-QString QuestionDocument::formulaGreekHtml(const QString &text)
+namespace {
+
+// Each small Greek letter of the HTML slanted from the mathematics face.
+QString slantGreek(QString html)
 {
-    QString html = formulaHtml(text);
     for (char32_t c = 0x03B1; c <= 0x03C9; ++c) {
         const QString letter = QString::fromUcs4(&c, 1);
         if (!html.contains(letter))
@@ -82,6 +97,10 @@ QString QuestionDocument::formulaGreekHtml(const QString &text)
     }
     return html;
 }
+
+} // namespace
+
+QString QuestionDocument::formulaGreekHtml(const QString &text) { return slantGreek(formulaHtml(text)); }
 
 QString QuestionDocument::sizeHtml(const QString &text)
 {
@@ -148,7 +167,7 @@ QString systemRowHtml(const QString &text)
 {
     if (!text.contains(QLatin1Char('\t')))
         return QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>")
-            .arg(FormulaFaceStyle, QuestionDocument::mathHtml(text));
+            .arg(FormulaFaceStyle, slantGreek(QuestionDocument::mathHtml(text)));
     const QStringList cells = text.split(QLatin1Char('\t'));
     QString row = QStringLiteral("<tr>");
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -159,9 +178,11 @@ QString systemRowHtml(const QString &text)
             padding = QStringLiteral("; padding-left:4px; padding-right:4px");
         else if (cell == QLatin1String("="))
             padding = QStringLiteral("; padding-left:5px; padding-right:5px");
+        else if (last)
+            padding = QStringLiteral("; padding-right:6px"); // the right-hand side keeps clear of what follows
         row += QStringLiteral("<td align=\"%1\" style=\"white-space:nowrap; %2%3\">%4</td>")
                    .arg(last ? QStringLiteral("left") : QStringLiteral("right"), FormulaFaceStyle, padding,
-                        QuestionDocument::mathHtml(cell));
+                        slantGreek(QuestionDocument::mathHtml(cell)));
     }
     return row + QStringLiteral("</tr>");
 }
@@ -186,9 +207,16 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
         if ((words[0] == QLatin1String("matrix") || words[0] == QLatin1String("det")) && words.size() >= 4) {
             const int rows = words[1].toInt();
             const int cols = words[2].toInt();
+            // "fractions" after the names: a fraction in an entry is built up.
+            QStringList names = words.mid(3);
+            const bool builtUp = names.last() == QLatin1String("fractions");
+            if (builtUp)
+                names.removeLast();
             QStringList cells;
-            for (const QString &name : expandNames(words.mid(3)))
-                cells << mathHtml(platform::trimSpaces(fields.value(name)));
+            for (const QString &name : expandNames(names)) {
+                const QString entry = platform::trimSpaces(fields.value(name));
+                cells << (builtUp ? builtUpHtml(entry) : slantGreek(mathHtml(entry)));
+            }
             html += matrixHtml(rows, cols, cells, words[0] == QLatin1String("det"));
         } else if (words[0] == QLatin1String("system")) {
             QString lines;
@@ -210,17 +238,81 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             else if (filter == QLatin1String("plain"))
                 html += mathHtml(platform::trimSpaces(text), false);
             else
-                html += formulaHtml(platform::trimSpaces(text));
+                html += formulaGreekHtml(platform::trimSpaces(text));
         }
     }
     html += source.mid(last);
     return html;
 }
 
+QString QuestionDocument::fractionHtml(const QString &numerator, const QString &denominator)
+{
+    // The bar is the top border of the denominator's cell, as wide as the wider of the two.
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse:collapse\">"
+                          "<tr><td align=\"center\" style=\"%1; padding-left:2px; padding-right:2px\">%2</td></tr>"
+                          "<tr><td align=\"center\" style=\"%1; padding-left:2px; padding-right:2px; "
+                          "border-top:1px solid #000000\">%3</td></tr></table>")
+        .arg(FractionFaceStyle, slantGreek(mathHtml(numerator)), slantGreek(mathHtml(denominator)));
+}
+
+QString QuestionDocument::builtUpHtml(const QString &text)
+{
+    static const QRegularExpression fraction(QStringLiteral("(\\d+)/(\\d+)"));
+    auto cell = [](const QString &html) {
+        return QStringLiteral("<td valign=\"middle\" style=\"white-space:nowrap; %1\">%2</td>")
+            .arg(FormulaFaceStyle, html);
+    };
+    QString row;
+    qsizetype last = 0;
+    for (auto it = fraction.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart() > last)
+            row += cell(slantGreek(mathHtml(text.mid(last, m.capturedStart() - last))));
+        row += cell(fractionHtml(m.captured(1), m.captured(2)));
+        last = m.capturedEnd();
+    }
+    if (last == 0)
+        return slantGreek(mathHtml(text));
+    if (last < text.size())
+        row += cell(slantGreek(mathHtml(text.mid(last))));
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>") + row + QStringLiteral("</tr></table>");
+}
+
+void QuestionDocument::keepPunctuationWithFormulas(QTextDocument *document, qreal width)
+{
+    static const QString closing = QStringLiteral("，。、；：！？）》”’");
+    document->setTextWidth(width);
+    for (int moves = 0; moves < 50; ++moves) {
+        document->size(); // lays the document out
+        bool moved = false;
+        for (QTextBlock block = document->begin(); block.isValid() && !moved; block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            const QString text = block.text();
+            for (int i = 1; i < layout->lineCount() && !moved; ++i) {
+                const int start = layout->lineAt(i).textStart();
+                if (start < 1 || start >= text.size() || !closing.contains(text.at(start))
+                    || text.at(start - 1) != QChar::ObjectReplacementCharacter
+                    || start - 1 == layout->lineAt(i - 1).textStart())
+                    continue;
+                QTextCursor cursor(document);
+                cursor.setPosition(block.position() + start - 1);
+                cursor.insertText(QString(QChar::LineSeparator));
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
+
 int QuestionDocument::documentHeight(int width)
 {
     resize(width, height() > 0 ? height() : 100);
-    document()->setTextWidth(viewport()->width() > 0 ? viewport()->width() : width);
+    // A document already laid out at this width (by the view on a resize) is not laid
+    // out again: each layout shapes every line anew.
+    const qreal textWidth = viewport()->width() > 0 ? viewport()->width() : width;
+    if (document()->textWidth() != textWidth)
+        document()->setTextWidth(textWidth);
     return static_cast<int>(std::ceil(document()->size().height())) + 2 * frameWidth();
 }
 

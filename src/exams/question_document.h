@@ -4,12 +4,16 @@
 //
 // Fields in the template:
 //   {{Name}} {{Name(3)}}           a generated text, shown as mathematics (letters
-//                                  in italics, a true minus sign) in the face and
-//                                  size of the typeset formula pictures
+//                                  in italics, Greek slanted from the mathematics
+//                                  face, a true minus sign) in the face and size of
+//                                  the typeset formula pictures
 //   {{Name|plain}}                 the same without italics (marks such as "T")
 //   {{Name|size}}                  a matrix size such as "5 * 3", shown as 5×3
-//   {{matrix R C Name(0..5)}}      an R×C matrix in brackets, cells row by row;
+//   {{matrix R C Name(0..5)}}      an R×C matrix in brackets, cells row by row
+//                                  (set as a {{Name}} field);
 //                                  fields may also be listed one by one
+//   {{matrix R C Name(0..5) fractions}}  the same, a fraction p/q in an entry built
+//                                  up, the numerator over the denominator
 //   {{det R C Name(0..8)}}         the same between the bars of a determinant
 //   {{system Name1 Name2}}         equations one above the other behind a brace
 //   {{Name|html}}                  a text the program composed as rich text
@@ -27,8 +31,11 @@ class QuestionDocument : public platform::DocumentView {
     Q_OBJECT
 public:
     explicit QuestionDocument(QWidget *parent = nullptr);
-    // Loads the template (":/content/...html"); false when it does not exist.
+    // Loads the template (":/content/...html") and shows it unfilled; false when it does
+    // not exist.
     bool setTemplatePath(const QString &path);
+    // Loads the template without showing it: the view stays empty until fill().
+    bool loadTemplate(const QString &path);
     // Takes the template as text (a document the window composes itself).
     void setTemplateText(const QString &text);
     // Fills the template with the texts and shows it.
@@ -50,6 +57,17 @@ public:
     static QString formulaGreekHtml(const QString &text);
     static QString sizeHtml(const QString &text);
     static QString matrixHtml(int rows, int cols, const QStringList &cells, bool bars = false);
+    // A built-up fraction, numerator over denominator (a small table: rich text has no
+    // other way to stack them).
+    static QString fractionHtml(const QString &numerator, const QString &denominator);
+    // mathHtml() of an entry such as "-5/4" or "5/4a-5/4" with each fraction built up;
+    // an entry with a fraction becomes a one-row table.
+    static QString builtUpHtml(const QString &text);
+    // Lays the document out at the width (pixels). Qt may end a line right after a
+    // formula picture, which leaves the punctuation that follows the formula at the
+    // start of the next line; such a formula goes to the next line together with its
+    // punctuation.
+    static void keepPunctuationWithFormulas(QTextDocument *document, qreal width);
 
 private:
     QString template_;

@@ -4,11 +4,16 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <future>
+#include <memory>
 
 namespace platform {
 
@@ -27,11 +32,60 @@ bool DocumentView::setDocumentPath(const QString &path)
         clear();
         return false;
     }
+    setDocumentBase(path);
+    setHtml(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+void DocumentView::setDocumentBase(const QString &path)
+{
+    path_ = path;
     const QString dir = QFileInfo(path).path();
     document()->setBaseUrl(QUrl(QStringLiteral("qrc") + dir + QStringLiteral("/")));
     setSearchPaths({dir});
-    setHtml(QString::fromUtf8(file.readAll()));
-    return true;
+}
+
+namespace {
+
+// The pictures read for the documents, by resolved name and search path.
+QHash<QString, QImage> &pictures()
+{
+    static QHash<QString, QImage> read;
+    return read;
+}
+
+// Pictures being decoded on the thread pool (the application waits for the pool
+// before it ends).
+QHash<QString, std::shared_future<QImage>> &pendingPictures()
+{
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+} // namespace
+
+void DocumentView::prepareImages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString html = QString::fromUtf8(file.readAll());
+    const QString dir = QFileInfo(path).path();
+    const QUrl base(QStringLiteral("qrc") + dir + QStringLiteral("/"));
+    static const QRegularExpression source(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\""));
+    for (auto it = source.globalMatch(html); it.hasNext();) {
+        const QUrl url = base.resolved(QUrl(it.next().captured(1)));
+        // The key loadResource() looks the picture up by.
+        const QString key = url.toString() + QLatin1Char('|') + dir;
+        if (url.scheme() != QLatin1String("qrc") || pictures().contains(key) || pendingPictures().contains(key))
+            continue;
+        auto decoded = std::make_shared<std::promise<QImage>>();
+        pendingPictures().insert(key, decoded->get_future().share());
+        QThreadPool::globalInstance()->start([decoded, file = QLatin1Char(':') + url.path()] {
+            QFile picture(file);
+            decoded->set_value(picture.open(QIODevice::ReadOnly) ? QImage::fromData(picture.readAll()) : QImage());
+        });
+    }
 }
 
 QVariant DocumentView::loadResource(int type, const QUrl &name)
@@ -41,10 +95,17 @@ QVariant DocumentView::loadResource(int type, const QUrl &name)
     // The same name stands for different pictures in different folders.
     const QString key =
         document()->baseUrl().resolved(name).toString() + QLatin1Char('|') + searchPaths().join(QLatin1Char(';'));
-    static QHash<QString, QImage> pictures;
-    const auto found = pictures.constFind(key);
-    if (found != pictures.constEnd())
+    const auto found = pictures().constFind(key);
+    if (found != pictures().constEnd())
         return found.value();
+    if (const auto started = pendingPictures().constFind(key); started != pendingPictures().constEnd()) {
+        const QImage image = started.value().get();
+        pendingPictures().erase(started);
+        if (!image.isNull()) {
+            pictures().insert(key, image);
+            return image;
+        }
+    }
     const QVariant data = QTextBrowser::loadResource(type, name);
     QImage image;
     if (data.metaType().id() == QMetaType::QImage)
@@ -53,7 +114,7 @@ QVariant DocumentView::loadResource(int type, const QUrl &name)
         image = QImage::fromData(bytes);
     if (image.isNull())
         return data; // nothing to keep; the document shows what it can
-    pictures.insert(key, image);
+    pictures().insert(key, image);
     return image;
 }
 

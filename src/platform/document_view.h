@@ -16,7 +16,15 @@ public:
     // Shows the document at a resource path such as ":/content/exams/chapter2/form20/q01.html".
     // False when it does not exist.
     bool setDocumentPath(const QString &path);
+    // Takes the path of a document that is shown later (a template filled by the view):
+    // its pictures are resolved next to it. Nothing is loaded or laid out.
+    void setDocumentBase(const QString &path);
     QString documentPath() const { return path_; }
+
+    // Starts decoding the pictures of the document at `path` on other threads, so that
+    // the views that show it later find them ready (a window with many documents calls
+    // it for all of them before it lays the first one out).
+    static void prepareImages(const QString &path);
 
     // The sources of the pictures the document shows (its <img src>), in order.
     QStringList imageSources() const;

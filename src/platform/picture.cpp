@@ -4,32 +4,68 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <future>
+#include <memory>
 
 namespace platform {
 
 namespace {
+
+QString renderKey(const QString &source, QSize pixels, qreal ratio)
+{
+    return QStringLiteral("%1|%2x%3|%4").arg(source).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+}
+
+QImage drawSvg(QSvgRenderer &svg, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter target(&image);
+    target.setRenderHint(QPainter::Antialiasing);
+    target.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&target, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
 // Every picture drawn at a size, kept for the life of the program: a window opened
 // again (a paper's cover, a menu's background) draws what was rendered before.
-QPixmap renderedOnce(const QString &source, QSvgRenderer &svg, QSize pixels, qreal ratio)
+QHash<QString, QPixmap> &renderedPictures()
 {
     static QHash<QString, QPixmap> rendered;
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(source).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+    return rendered;
+}
+
+// Drawings started on the thread pool and not yet taken (the application waits for
+// the pool before it ends).
+QHash<QString, std::shared_future<QImage>> &pendingPictures()
+{
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+QPixmap renderedOnce(const QString &source, QSvgRenderer &svg, QSize pixels, qreal ratio)
+{
+    QHash<QString, QPixmap> &rendered = renderedPictures();
+    const QString key = renderKey(source, pixels, ratio);
     if (const auto found = rendered.constFind(key); found != rendered.constEnd())
         return found.value();
-    QPixmap pixmap(pixels);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter target(&pixmap);
-        target.setRenderHint(QPainter::Antialiasing);
-        target.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg.render(&target, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    QImage image;
+    if (const auto started = pendingPictures().constFind(key); started != pendingPictures().constEnd()) {
+        image = started.value().get();
+        pendingPictures().erase(started);
+    } else {
+        image = drawSvg(svg, pixels);
     }
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
     if (rendered.size() >= 64) // a window dragged through many sizes starts afresh
         rendered.clear();
     rendered.insert(key, pixmap);
     return pixmap;
 }
+
 } // namespace
 
 Picture::Picture(const QString &path, QWidget *parent) : QWidget(parent) { setSource(path); }
@@ -54,6 +90,29 @@ void Picture::setSource(const QString &path)
 }
 
 bool Picture::isValid() const { return svg_ != nullptr || !pixmap_.isNull(); }
+
+void Picture::setOpaque(bool opaque) { setAttribute(Qt::WA_OpaquePaintEvent, opaque && isValid()); }
+
+void Picture::prepare()
+{
+    if (!svg_ || size().isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    const QString key = renderKey(source_, pixels, ratio);
+    if (renderedPictures().contains(key) || pendingPictures().contains(key))
+        return;
+    auto drawn = std::make_shared<std::promise<QImage>>();
+    const std::shared_future<QImage> drawing = drawn->get_future().share();
+    pendingPictures().insert(key, drawing);
+    QThreadPool::globalInstance()->start([drawn, source = source_, pixels] {
+        QSvgRenderer svg(source);
+        drawn->set_value(drawSvg(svg, pixels));
+    });
+    // A picture gone before its first paint waits for its drawing, so that no drawing
+    // outlives the windows (and the fonts) of a program that ends.
+    connect(this, &QObject::destroyed, [drawing] { drawing.wait(); });
+}
 
 void Picture::paintEvent(QPaintEvent *)
 {

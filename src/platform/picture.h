@@ -18,6 +18,14 @@ public:
     QString source() const { return source_; }
     // True when the source was found and can be drawn.
     bool isValid() const;
+    // Says that the drawing covers the whole picture (a background filling it): what
+    // lies under the picture in its window is then not painted at all. Only a valid
+    // picture is taken as opaque.
+    void setOpaque(bool opaque);
+    // Starts drawing an SVG picture at its present size on another thread, so that a
+    // window that places its pictures before it shows finds them drawn at its first
+    // paint. The paint draws it itself when the size or the screen changed meanwhile.
+    void prepare();
 
 signals:
     void clicked();

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "widgets/style.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,13 +29,38 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, doubl
     return label;
 }
 
+namespace {
+// Sizes a rich label as adjustSize() does. A paper repeats the same small labels ("=",
+// brackets, captions) many times, and measuring one lays its text out several times
+// over: labels made alike with the same text in the same face take the size the first
+// of them was given.
+void fitRichLabel(QLabel *label)
+{
+    static QHash<QString, QSize> sizes;
+    label->ensurePolished();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(label->font().key(), label->font().families().join(QLatin1Char(',')))
+                            .arg(label->logicalDpiY())
+                            .arg(reinterpret_cast<quintptr>(label->style()))
+                            .arg(label->text());
+    if (const auto found = sizes.constFind(key); found != sizes.constEnd()) {
+        label->resize(found.value());
+        return;
+    }
+    label->adjustSize();
+    if (sizes.size() >= 4096)
+        sizes.clear();
+    sizes.insert(key, label->size());
+}
+} // namespace
+
 QLabel *makeRichLabel(QWidget *parent, const QString &html, const QFont &font, double left, double top)
 {
     auto *label = new QLabel(html, parent);
     label->setTextFormat(Qt::RichText);
     label->setFont(font);
     platform::moveTwips(label, left, top);
-    label->adjustSize();
+    fitRichLabel(label);
     return label;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/document_view.h"
 
+#include <QFile>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 using platform::DocumentView;
@@ -58,6 +61,42 @@ TEST(DocumentView, PicturesAreRenderedOnceAndKeptByFolder)
     const QStringList sources = chapter1.imageSources();
     if (sources.contains(QStringLiteral("q04_f1.svg")))
         EXPECT_NE(chapter1.loadImage(QStringLiteral("q04_f1.svg")).cacheKey(), a.cacheKey());
+}
+
+} // namespace
+
+namespace {
+
+// Pictures decoded on other threads before a view shows its document are the ones the
+// view reads itself.
+TEST(DocumentView, PreparedPicturesAreTheOnesTheViewReads)
+{
+    const QString path = QStringLiteral(":/content/exams/chapter4/form40/q02.html");
+    DocumentView::prepareImages(path);
+    DocumentView::prepareImages(path); // nothing started twice
+    DocumentView::prepareImages(QStringLiteral(":/content/nothing/here.html"));
+    DocumentView view;
+    ASSERT_TRUE(view.setDocumentPath(path));
+    const QStringList sources = view.imageSources();
+    ASSERT_FALSE(sources.isEmpty());
+    for (const QString &source : sources) {
+        QFile file(QStringLiteral(":/content/exams/chapter4/form40/") + source);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(source);
+        const QImage decoded = QImage::fromData(file.readAll());
+        ASSERT_FALSE(decoded.isNull()) << qPrintable(source);
+        EXPECT_EQ(view.loadImage(source), decoded) << qPrintable(source);
+    }
+}
+
+// A view given only the path of a document it fills itself shows nothing until it is
+// given its text, and resolves its pictures beside that path.
+TEST(DocumentView, ADocumentBaseLoadsNothing)
+{
+    DocumentView view;
+    view.setDocumentBase(QStringLiteral(":/content/exams/chapter2/answers/q04.html"));
+    EXPECT_EQ(view.documentPath(), QStringLiteral(":/content/exams/chapter2/answers/q04.html"));
+    EXPECT_TRUE(view.toPlainText().isEmpty());
+    EXPECT_FALSE(view.loadImage(QStringLiteral("q04_f1.svg")).isNull());
 }
 
 } // namespace

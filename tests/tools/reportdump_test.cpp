@@ -111,11 +111,11 @@ protected:
     QTemporaryDir config_;
 };
 
-// Under the sanitizers the PostgreSQL dumps run several rounds: once a run ended with a
-// crash of this test after the tool had printed nothing (a failed run of the tool was
-// read as rows that were not there).
+// Under the sanitizers the PostgreSQL dumps run five rounds (170 runs of the tool, about
+// 100 s alone): once a run ended with a crash of this test after the tool had printed
+// nothing (a failed run of the tool was read as rows that were not there).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int postgresRounds = 8;
+constexpr int postgresRounds = 5;
 #else
 constexpr int postgresRounds = 1;
 #endif

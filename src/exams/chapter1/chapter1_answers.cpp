@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -189,7 +190,14 @@ void Form10::fill(const kinds::DeterminantExpansionQuestion &q)
         showWorking(f);
         return;
     }
-    f.insert(QStringLiteral("note"), w.expandNote);
+    // "按第 3 列展开", the number in the formula face, written over the "=" it explains.
+    QString note = w.expandNote.toHtmlEscaped();
+    static const QRegularExpression number(QStringLiteral("\\s*(\\d+)\\s*"));
+    const auto m = number.match(note);
+    if (m.hasMatch())
+        note.replace(m.capturedStart(), m.capturedLength(),
+                     QLatin1Char(' ') + QuestionDocument::formulaHtml(m.captured(1)) + QLatin1Char(' '));
+    f.insert(QStringLiteral("note"), note);
     for (int k = 0; k < 16; ++k)
         f.insert(QStringLiteral("t(%1)").arg(k), kinds::integerText(w.transformed(k)));
     f.insert(QStringLiteral("sign"), w.ExpandSign < 0 ? QStringLiteral("−") : QString());

@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace exams {
 
@@ -18,7 +19,7 @@ QString term(long long v)
         return QStringLiteral(" + ") + QString::number(v) + QStringLiteral("E");
     if (v == -1)
         return QStringLiteral(" - E");
-    return QString::number(v) + QStringLiteral("E");
+    return QStringLiteral(" - ") + QString::number(-v) + QStringLiteral("E");
 }
 
 } // namespace
@@ -26,10 +27,10 @@ QString term(long long v)
 Frm2T14::Frm2T14() : WorkedAnswer(14, 11145, 7710)
 {
     makeLabel(QStringLiteral("将已知等式"), 600, 720);
-    makeLabel(QStringLiteral("A"), 1860, 720);
-    makeRaised(QStringLiteral("2"), 2010, 720);
+    square_ = makeLabel(QStringLiteral("A"), 1860, 720);
+    squareMark_ = makeRaised(QStringLiteral("2"), 2010, 720);
     Label1.set(2, makeLabel(QString(), 2130, 720));
-    makeLabel(QStringLiteral("变形得"), 3600, 720);
+    rewritten_ = makeLabel(QStringLiteral("变形得"), 3600, 720);
     Label1.set(4, makeLabel(QString(), 4440, 720));
     one_ = makeLabel(QStringLiteral("（1）"), 8400, 720);
 
@@ -38,18 +39,18 @@ Frm2T14::Frm2T14() : WorkedAnswer(14, 11145, 7710)
     Label2.set(1, makeRaised(QStringLiteral("n"), 8000, 1680));
     Label1.set(7, makeLabel(QStringLiteral("≠ 0"), 8200, 1680));
 
-    makeLabel(QStringLiteral("而"), 4020, 2520);
+    whereas_ = makeLabel(QStringLiteral("而"), 4020, 2520);
     Label1.set(9, makeLabel(QString(), 4440, 2520));
 
-    makeLabel(QStringLiteral("于是"), 3840, 3480);
+    hence_ = makeLabel(QStringLiteral("于是"), 3840, 3480);
     Label1.set(11, makeLabel(QString(), 4440, 3480));
     Label1.set(12, makeLabel(QStringLiteral("≠ 0"), 6600, 3480));
 
-    makeLabel(QStringLiteral("所以"), 3840, 4440);
+    so_ = makeLabel(QStringLiteral("所以"), 3840, 4440);
     Label1.set(14, makeLabel(QString(), 4440, 4440));
     Label1.set(15, makeLabel(QStringLiteral("≠ 0"), 6000, 4440));
 
-    makeLabel(QStringLiteral("即"), 1200, 4920);
+    that_ = makeLabel(QStringLiteral("即"), 1200, 4920);
     Label1.set(17, makeLabel(QString(), 1560, 4920));
     invertible_ = makeLabel(QStringLiteral("可逆。"), 2760, 4920);
 
@@ -84,8 +85,8 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     const QString Z = c == 1 ? QStringLiteral("E") : c == -1 ? QStringLiteral("-E") : QString::number(c) + "E";
     const QString cText = QString::number(c);
 
-    setCaption(Label1(4), "(" + X + ")(" + Y + ")=" + Z);
-    setCaption(Label1(6), "|(" + X + ")(" + Y + ")|=|" + Z + "|=(" + (c > 0 ? " " : "") + cText + ")");
+    setCaption(Label1(4), "(" + X + ")(" + Y + ") = " + Z);
+    setCaption(Label1(6), "|(" + X + ")(" + Y + ")| = |" + Z + "| = (" + cText + ")");
     setCaption(Label1(9), "|(" + X + ")(" + Y + ")| = |" + X + "||" + Y + "|");
     setCaption(Label1(11), "|" + X + "||" + Y + "|");
     setCaption(Label1(14), "|" + X + "|");
@@ -103,8 +104,21 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
         setCaption(Label1(29), QString::number(-c));
     }
 
-    // Each composed text pushes what follows it.
-    placeAfter(Label2(1), Label1(6), 20);
+    // Each composed text pushes what follows it, and each word stands just before
+    // the formula it introduces (the formulas keep their column).
+    // An exponent at the top right of its base, its foot at the base's middle.
+    auto raise = [](QLabel *mark, const QWidget *base) {
+        mark->move(base->x() + base->width() + platform::twipsToPixels(20),
+                   base->y() + base->height() / 2 - mark->height());
+    };
+    raise(squareMark_, square_);
+    placeAfter(Label1(2), squareMark_, 10);
+    placeAfter(rewritten_, Label1(2), 120);
+    placeAfter(Label1(4), rewritten_, 60);
+    for (const auto &[word, formula] : {std::pair{whereas_, Label1(9)}, std::pair{hence_, Label1(11)},
+                                        std::pair{so_, Label1(14)}, std::pair{that_, Label1(17)}})
+        word->move(formula->x() - platform::twipsToPixels(60) - word->width(), word->y());
+    raise(Label2(1), Label1(6));
     placeAfter(Label1(7), Label2(1), 40);
     placeAfter(Label1(12), Label1(11), 40);
     placeAfter(Label1(15), Label1(14), 40);
@@ -115,7 +129,7 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     widgets::layOutFraction(Label1(24), Label1(23), Line1,
                             Label1(22)->x() + Label1(22)->width() + platform::twipsToPixels(60));
     placeAfter(equalsE_, Line1, 60);
-    placeAfter(inverseMark_, Label1(27), 10);
+    raise(inverseMark_, Label1(27));
     placeAfter(equals_, inverseMark_, 40);
 
     const int fractionLeft = equals_->x() + equals_->width() + platform::twipsToPixels(60);

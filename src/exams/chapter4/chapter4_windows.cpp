@@ -117,7 +117,7 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
     f.insert(QStringLiteral("s3b"), math(QStringLiteral("R(%1) ⩽ n - R(%2)").arg(bEA, aEA)));
     f.insert(QStringLiteral("s3c"), math(QStringLiteral("R(%1) + R(%2) ⩽ n").arg(aEA, bEA)));
     f.insert(QStringLiteral("s4"),
-             math(QStringLiteral("R(%1) + R(%2) ⩾ R[(%1) + (%2)] = R(%3E) = n").arg(aEA, bEA).arg(a + b)));
+             math(QStringLiteral("R(%1) + R(%2) ⩾ R[(%1) + (%2)] = R(%3) = n").arg(aEA, bEA, multipleOfE(a + b))));
     return f;
 }
 

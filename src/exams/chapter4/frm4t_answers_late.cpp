@@ -53,27 +53,39 @@ QHash<QString, QString> Frm4T11::workedFields(const kinds::MaximalSubsetQuestion
     for (int s : w.subset)
         subset << alpha(QString::number(s));
     f.insert(QStringLiteral("subset"), subset.join(QStringLiteral("，")));
-    QStringList lines;
+    // Each remaining column as a combination of the subset, written as by hand: a zero
+    // term left out, a coefficient ±1 shown by its sign alone, a fraction built up. A
+    // line is a row of cells, so that a fraction stands beside its α.
+    QString lines;
     for (const kinds::SubsetExpressionLine &line : w.lines) {
-        QString html = alpha(QString::number(line.expressed)) + QuestionDocument::formulaHtml(QStringLiteral(" = "));
-        for (const kinds::LinePiece &piece : kinds::paibian(line)) {
-            switch (piece.kind) {
-            case kinds::LinePiece::Coefficient:
-                html += QuestionDocument::formulaHtml(piece.text);
-                break;
-            case kinds::LinePiece::Symbol:
-                // The symbol stands a little apart from its coefficient.
-                html +=
-                    QStringLiteral("&#8202;<i>") + QuestionDocument::formulaHtml(piece.text) + QStringLiteral("</i>");
-                break;
-            case kinds::LinePiece::Subscript:
-                html += QStringLiteral("<sub>") + QuestionDocument::formulaHtml(piece.text) + QStringLiteral("</sub>");
-                break;
-            }
+        auto cell = [](const QString &html) {
+            return QStringLiteral("<td valign=\"middle\" style=\"white-space:nowrap; color:#0000ff\">%1</td>")
+                .arg(html);
+        };
+        QString row =
+            cell(alpha(QString::number(line.expressed)) + QuestionDocument::formulaHtml(QStringLiteral(" = ")));
+        bool first = true;
+        for (std::size_t m = 0; m < line.subscripts.size(); ++m) {
+            const QString c = w.B(5 * static_cast<int>(m) + line.expressed - 1).trimmed();
+            if (c == QLatin1String("0"))
+                continue;
+            const bool negative = c.startsWith(QLatin1Char('-'));
+            const QString size = negative ? c.mid(1) : c;
+            const QString sign = first ? (negative ? QStringLiteral("-") : QString())
+                                       : (negative ? QStringLiteral(" - ") : QStringLiteral(" + "));
+            if (!sign.isEmpty())
+                row += cell(QuestionDocument::formulaHtml(sign).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+            if (size != QLatin1String("1"))
+                row += cell(QuestionDocument::builtUpHtml(size));
+            row += cell(alpha(QString::number(line.subscripts[m])));
+            first = false;
         }
-        lines << html;
+        if (first)
+            row += cell(QuestionDocument::formulaHtml(QStringLiteral("0")));
+        lines +=
+            QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>") + row + QStringLiteral("</tr></table>");
     }
-    f.insert(QStringLiteral("expressions"), lines.join(QStringLiteral("<br>")));
+    f.insert(QStringLiteral("expressions"), lines);
     return f;
 }
 

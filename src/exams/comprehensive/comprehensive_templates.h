@@ -344,12 +344,26 @@ struct ZhT21 {
     }
 };
 
+// The comprehensive paper writes a column operation with a blank before each number:
+// "第 1 列乘以 8", "交换第 6 列和第 8 列" (chapter 3 writes "第1 列乘以8").
+inline QString blankLedOperation(const QString &operation)
+{
+    QString text;
+    for (qsizetype i = 0; i < operation.size(); ++i) {
+        const QChar c = operation.at(i);
+        if (c.isDigit() && (i == 0 || !operation.at(i - 1).isDigit()) && !text.endsWith(QLatin1Char(' ')))
+            text += QLatin1Char(' ');
+        text += c;
+    }
+    return text;
+}
+
 // Template 22 (chapter 3, question 6): the rank after a row and a column operation.
 struct ZhT22 : OneBoxTemplate<kinds::EquivalentRankQuestion, 6> {
     template <class V> void fields(V &v) const
     {
         v.data("LabzhT22", labelArray(question.LabT3611, question.LabT3602, question.LabT3604, question.LabT3606,
-                                      question.LabT3609));
+                                      blankLedOperation(question.LabT3609)));
         v.key("LabzhT22Jd", question.LabT6Jd(0));
     }
 };

@@ -38,9 +38,12 @@ QString chapter4Formula(const QString &name)
         .arg(name);
 }
 QString math(const QString &text) { return widgets::mathHtml(text); }
+// λ₁, p₁ as chapter 5's paper sets them: in the formula face, λ slanted as the
+// formula pictures set it.
 QString subscripted(const QString &letter, int k)
 {
-    return math(letter) + QStringLiteral("<sub>") + math(QString::number(k)) + QStringLiteral("</sub>");
+    return QuestionDocument::formulaGreekHtml(letter) + QStringLiteral("<sub>")
+           + QuestionDocument::formulaGreekHtml(QString::number(k)) + QStringLiteral("</sub>");
 }
 
 PaperDesign comprehensiveDesign()

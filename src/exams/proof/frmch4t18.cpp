@@ -117,9 +117,10 @@ QHash<QString, QString> subscriptFields(const kinds::Chapter4ProofQuestion &proo
     return f;
 }
 
-ProofMember chapter4Proof(int variant)
+} // namespace
+
+ProofMember chapter4ProofMember(int variant, const Chapter4Paper *paper)
 {
-    const Chapter4Paper *paper = loadedChapter4Paper();
     const int area = kinds::chapter4ProofWorkArea(variant);
     const bool drawn = paper && kinds::chapter4ProofWorkArea(paper->variant) == area;
     ProofMember member;
@@ -145,8 +146,6 @@ ProofMember chapter4Proof(int variant)
     return member;
 }
 
-} // namespace
-
 QHash<QString, QString> chapter4ProofAreaFields(int area, const Chapter4Paper &paper)
 {
     const auto &proof = paper.as<kinds::Chapter4ProofQuestion>();
@@ -164,7 +163,9 @@ QHash<QString, QString> chapter4ProofAreaFields(int area, const Chapter4Paper &p
     }
 }
 
-Chapter4ProofArea::Chapter4ProofArea(int variant) : ProofWorkArea(chapter4Proof(variant)), variant_(variant) {}
+Chapter4ProofArea::Chapter4ProofArea(int variant)
+    : ProofWorkArea(chapter4ProofMember(variant, loadedChapter4Paper())), variant_(variant)
+{}
 
 std::vector<int> Chapter4ProofArea::statementOrder() const
 {

@@ -32,6 +32,10 @@ struct Chapter4Paper;
 // a paper of another variant.
 QHash<QString, QString> chapter4ProofAreaFields(int area, const Chapter4Paper &paper);
 
+// The parameters of the work area of proof variant `variant` on the given paper
+// (nullptr: no paper; a paper of another variant fills no numbers).
+ProofMember chapter4ProofMember(int variant, const Chapter4Paper *paper);
+
 class Chapter4ProofArea : public ProofWorkArea {
     Q_OBJECT
 public:

@@ -10,11 +10,9 @@ namespace exams {
 
 namespace {
 
-// Mathematics in the face of the formula pictures; λ slanted as the pictures set it.
-QString math(const QString &text)
-{
-    return QuestionDocument::formulaHtml(text).replace(QStringLiteral("λ"), QStringLiteral("<i>λ</i>"));
-}
+// Mathematics in the face of the formula pictures; λ slanted from the mathematics face
+// as the pictures set it.
+QString math(const QString &text) { return QuestionDocument::formulaGreekHtml(text); }
 QString sub(const QString &letter, int k)
 {
     return math(letter) + QStringLiteral("<sub>") + math(QString::number(k)) + QStringLiteral("</sub>");
@@ -43,7 +41,10 @@ void characteristic(QHash<QString, QString> &f, const std::array<QString, 9> &a,
 {
     for (int i = 0; i < 9; ++i) {
         f.insert(QStringLiteral("a(%1)").arg(i), a[i]);
-        f.insert(QStringLiteral("d(%1)").arg(i), i % 4 == 0 ? a[i] + QStringLiteral("-λ") : a[i]);
+        // A diagonal entry less λ; a zero entry leaves −λ alone.
+        const bool zero = a[i].trimmed() == QLatin1String("0");
+        f.insert(QStringLiteral("d(%1)").arg(i),
+                 i % 4 == 0 ? (zero ? QString() : a[i].trimmed()) + QStringLiteral("-λ") : a[i]);
     }
     auto factors = [](const std::array<int, 3> &r) {
         return math(QStringLiteral("-") + factor(QStringLiteral("λ"), r[0]) + factor(QStringLiteral("λ"), r[1])
@@ -152,6 +153,13 @@ ProofMember chapter5ProofMember(int variant, const Chapter5Paper *paper)
     member.areaHeight = 20855;
     member.contentFolder = QStringLiteral(":/content/exams/proof/frmch5t18_%1").arg(variant);
     member.paperKey = chapter5PaperKey();
+    // Variant 3 names its preview area, variants 4 and 5 both their areas.
+    if (variant == 3) {
+        member.previewCaption = QStringLiteral("证明题操作区");
+    } else if (variant == 4 || variant == 5) {
+        member.selectionCaption = QStringLiteral("证明题选择区");
+        member.previewCaption = QStringLiteral("证明题选择区");
+    }
     const bool drawn = paper && paper->variant == variant;
     if (variant == 3)
         member.headingDocument = QStringLiteral("heading_%1.html").arg(drawn ? paper->OLECh5T18_3 + 1 : 1);

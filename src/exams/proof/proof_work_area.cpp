@@ -35,12 +35,14 @@ namespace {
 void showDocument(platform::DocumentView *view, const QString &path,
                   const std::optional<QHash<QString, QString>> &fields)
 {
-    view->setDocumentPath(path);
-    if (!fields)
-        return;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        view->setHtml(exams::QuestionDocument::filledHtml(QString::fromUtf8(file.readAll()), *fields));
+    if (!fields || !file.open(QIODevice::ReadOnly)) {
+        view->setDocumentPath(path);
+        return;
+    }
+    // Only the filled document is typeset.
+    view->setDocumentBase(path);
+    view->setHtml(exams::QuestionDocument::filledHtml(QString::fromUtf8(file.readAll()), *fields));
 }
 
 constexpr double WindowWidth = 14960;
@@ -92,36 +94,6 @@ platform::DocumentView *makeStatementView(QWidget *parent)
     return view;
 }
 
-// Qt may end a line right after a formula picture, which leaves the punctuation that
-// follows the formula at the start of the next line. Such a formula goes to the next
-// line together with its punctuation.
-void keepPunctuationWithFormulas(QTextDocument *document, qreal width)
-{
-    static const QString closing = QStringLiteral("，。、；：！？）》”’");
-    document->setTextWidth(width);
-    for (int moves = 0; moves < 50; ++moves) {
-        document->size(); // lays the document out
-        bool moved = false;
-        for (QTextBlock block = document->begin(); block.isValid() && !moved; block = block.next()) {
-            const QTextLayout *layout = block.layout();
-            const QString text = block.text();
-            for (int i = 1; i < layout->lineCount() && !moved; ++i) {
-                const int start = layout->lineAt(i).textStart();
-                if (start < 1 || start >= text.size() || !closing.contains(text.at(start))
-                    || text.at(start - 1) != QChar::ObjectReplacementCharacter
-                    || start - 1 == layout->lineAt(i - 1).textStart())
-                    continue;
-                QTextCursor cursor(document);
-                cursor.setPosition(block.position() + start - 1);
-                cursor.insertText(QString(QChar::LineSeparator));
-                moved = true;
-            }
-        }
-        if (!moved)
-            return;
-    }
-}
-
 } // namespace
 
 StatementFrame::StatementFrame(QWidget *parent) : QFrame(parent) {}
@@ -153,6 +125,11 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     setFixedSizeTwips(static_cast<int>(WindowWidth), static_cast<int>(WindowHeight));
     ClickParity.assign(static_cast<std::size_t>(2 * n), false);
     heights_.assign(static_cast<std::size_t>(n), StatementMinHeight);
+    // The formula pictures of every statement are decoded on other threads while the
+    // first statements are laid out.
+    platform::DocumentView::prepareImages(member_.contentFolder + QLatin1Char('/') + member_.headingDocument);
+    for (int k = 1; k <= n; ++k)
+        platform::DocumentView::prepareImages(member_.contentFolder + QStringLiteral("/s%1.html").arg(k));
 
     for (int i = 0; i < 2; ++i) {
         auto *area = new AreaFrame(this);
@@ -168,16 +145,29 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
             auto *title = new QLabel(caption, area);
             title->setFont(statementFont());
             title->setAttribute(Qt::WA_TransparentForMouseEvents);
-            platform::moveTwips(title, 120, 0);
+            platform::moveTwips(title, 120, 60);
             title->adjustSize();
+            // What the area holds starts below its caption.
+            captionHeights_[i] = 60 + platform::pixelsToTwips(title->height());
         }
     }
+    selectionTop_ = 10 + captionHeights_[0];
 
     OLE2 = makeStatementView(Frame1(1));
-    platform::setGeometryTwips(OLE2, 120, 120, 6015,
-                               member_.headingHeight > 0 ? member_.headingHeight : member_.previewTop - 180);
+    const double headingTop = 120 + captionHeights_[1];
+    const double headingHeight = member_.headingHeight > 0 ? member_.headingHeight : member_.previewTop - 180;
+    platform::setGeometryTwips(OLE2, 120, headingTop, 6015, headingHeight);
     showDocument(OLE2, member_.contentFolder + QLatin1Char('/') + member_.headingDocument, member_.documentFields);
-    keepPunctuationWithFormulas(OLE2->document(), OLE2->width());
+    OLE2->ensurePolished();
+    QuestionDocument::keepPunctuationWithFormulas(OLE2->document(), OLE2->width());
+    // A heading taller than its place (a matrix in the proposition) is shown whole,
+    // and the preview starts below it.
+    previewStart_ = member_.previewTop + captionHeights_[1];
+    const int headingPx = static_cast<int>(std::ceil(OLE2->document()->size().height())) + 2;
+    if (headingPx > OLE2->height()) {
+        OLE2->resize(OLE2->width(), headingPx);
+        previewStart_ = std::max(previewStart_, headingTop + platform::pixelsToTwips(headingPx) + 60);
+    }
 
     // Statement k and its preview copy show the same document; the frame's height is
     // the document's, so a statement never needs a scroll bar of its own.
@@ -208,7 +198,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
         showDocument(view, member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1), member_.documentFields);
         // Measured polished and at its width, as it will be shown.
         view->ensurePolished();
-        keepPunctuationWithFormulas(view->document(), documentWidthPx);
+        QuestionDocument::keepPunctuationWithFormulas(view->document(), documentWidthPx);
         const int documentHeightPx = static_cast<int>(std::ceil(view->document()->size().height()));
         view->resize(documentWidthPx, documentHeightPx + 2);
         const double height = std::max(StatementMinHeight, platform::pixelsToTwips(documentHeightPx) + 240);
@@ -233,6 +223,8 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     platform::setGeometryTwips(Picture3, 0, BannerHeight + 8090, 15000, 1400);
     platform::setGeometryTwips(Picture4, 14640, BannerHeight, 360, 9490);
     platform::setGeometryTwips(Picture5, 6830, BannerHeight, 970, 9190);
+    for (platform::Picture *p : {Picture1, Picture2, Picture3, Picture4, Picture5})
+        p->prepare();
 
     VScroll1 = new widgets::PagedScrollBar({0, ScrollMax, 100, 300, 0}, this);
     VScroll2 = new widgets::PagedScrollBar({0, ScrollMax, 100, 300, 0}, this);
@@ -308,7 +300,7 @@ std::vector<int> ProofWorkArea::statementOrder() const
 void ProofWorkArea::formLoad()
 {
     const int n = member_.statementCount;
-    PreviewTop = member_.previewTop;
+    PreviewTop = previewStart_;
     PreviewLeft = 0;
     PreviewList.fill(0);
     // The selection starts afresh with the window: every frame plain, every parity even.
@@ -365,7 +357,7 @@ void ProofWorkArea::setplay()
             order_[static_cast<std::size_t>(i)] = i;
     }
 
-    double top = 10;
+    double top = selectionTop_;
     for (int d = 1; d <= n; ++d) {
         const int k = shownAt(d);
         platform::setGeometryTwips(Frame2(k), 240, top, StatementWidth, heights_[static_cast<std::size_t>(k)]);
@@ -474,7 +466,7 @@ void ProofWorkArea::Command5_Click()
 
 void ProofWorkArea::relayOutPreview()
 {
-    PreviewTop = member_.previewTop;
+    PreviewTop = previewStart_;
     for (int i = 1; i <= PreviewList(0); ++i) {
         const int k = PreviewList(i);
         QFrame *copy = Frame2(copyOf(k));

@@ -83,7 +83,7 @@ struct ProofMember {
     // paper's numbers in place; none: the documents as they stand.
     std::optional<QHash<QString, QString>> documentFields;
     // Captions shown at the top of the selection and the preview area (some members
-    // name their areas; the statements and the preview start below them).
+    // name their areas; the statements, the heading and the preview start below them).
     QString selectionCaption, previewCaption;
     // The key of the paper the proof belongs to: the work area unloads itself when
     // that paper is drawn anew (empty: it stays).
@@ -163,6 +163,9 @@ private:
     ProofMember member_;
     std::vector<int> order_;
     std::vector<double> heights_; // twips, per statement index
+    double captionHeights_[2] = {0, 0}; // twips taken by each area's caption
+    double selectionTop_ = 10;          // twips: where the statements start
+    double previewStart_ = 0;           // twips: where the preview starts
 };
 
 } // namespace exams

@@ -26,8 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <random>
@@ -420,6 +422,14 @@ TEST_P(Form0Test, EveryWorkedAnswerShowsTheKeysOfFortyPapers)
         EXPECT_EQ(field(platform::peek<Form9>(), "value"), QString::number(p.Ch1Keys(9)));
         EXPECT_EQ(field(platform::peek<Frm1T10>(), "value"), p.q10.Lab10Jd);
         EXPECT_EQ(field(platform::peek<Form10>(), "total"), QString::number(p.Ch1Keys(10)));
+        // The expansion over the "=" reads "按第 3 列展开", its number in the formula face;
+        // the sign before the minor is a minus sign.
+        const QString note = QTextDocumentFragment::fromHtml(field(platform::peek<Form10>(), "note")).toPlainText();
+        if (!note.contains(QStringLiteral("没有"))) {
+            EXPECT_TRUE(note.contains(QRegularExpression(QStringLiteral("^按第 [1-4] [行列]展开$")))) << note.toStdString();
+            const QString sign = field(platform::peek<Form10>(), "sign");
+            EXPECT_TRUE(sign.isEmpty() || sign == QStringLiteral("−")) << sign.toStdString();
+        }
         EXPECT_EQ(field(platform::peek<Form11>(), "x"), p.q12.Ch1Q12Solution(1));
         EXPECT_EQ(field(platform::peek<Form11>(), "y"), p.q12.Ch1Q12Solution(2));
         EXPECT_EQ(field(platform::peek<Form11>(), "z"), p.q12.Ch1Q12Solution(3));

@@ -618,11 +618,11 @@ TEST(Frm2T14Test, ComposesTheProofFromTheKey)
         const char *key, *equation4, *equation6end, *numerator, *denominator;
         bool fraction;
     } cases[] = {
-        {"-4#3#-5", "(A-4E)(A + 3E)=-5E", "=(-5)", "-A-3E", "5", true},
-        {"2#3#7", "(A + 2E)(A + 3E)=7E", "=( 7)", "A + 3E", "7", true},
-        {"1#-2#1", "(A + E)(A-2E)=E", "=( 1)", "A-2E", "1", false},
-        {"3#2#-1", "(A + 3E)(A + 2E)=-E", "=(-1)", "-A-2E", "1", false},
-        {"-1#5#4", "(A - E)(A + 5E)=4E", "=( 4)", "A + 5E", "4", true},
+        {"-4#3#-5", "(A - 4E)(A + 3E) = -5E", "= (-5)", "-A - 3E", "5", true},
+        {"2#3#7", "(A + 2E)(A + 3E) = 7E", "= (7)", "A + 3E", "7", true},
+        {"1#-2#1", "(A + E)(A - 2E) = E", "= (1)", "A - 2E", "1", false},
+        {"3#2#-1", "(A + 3E)(A + 2E) = -E", "= (-1)", "-A - 2E", "1", false},
+        {"-1#5#4", "(A - E)(A + 5E) = 4E", "= (4)", "A + 5E", "4", true},
     };
     for (const Case &c : cases) {
         kinds::PolynomialInverseQuestion q;
@@ -653,16 +653,16 @@ TEST(Frm2T14Test, ComposesTheProofFromTheKey)
     q.LabT21408 = QStringLiteral("-4#3#-5");
     Frm2T14 w;
     w.fill(q);
-    EXPECT_EQ(text(w.Label1(6)), typed(QStringLiteral("|(A-4E)(A + 3E)|=|-5E|=(-5)")));
-    EXPECT_EQ(text(w.Label1(9)), typed(QStringLiteral("|(A-4E)(A + 3E)| = |A-4E||A + 3E|")));
-    EXPECT_EQ(text(w.Label1(11)), typed(QStringLiteral("|A-4E||A + 3E|")));
-    EXPECT_EQ(text(w.Label1(14)), typed(QStringLiteral("|A-4E|")));
-    EXPECT_EQ(text(w.Label1(17)), typed(QStringLiteral("A-4E")));
+    EXPECT_EQ(text(w.Label1(6)), typed(QStringLiteral("|(A - 4E)(A + 3E)| = |-5E| = (-5)")));
+    EXPECT_EQ(text(w.Label1(9)), typed(QStringLiteral("|(A - 4E)(A + 3E)| = |A - 4E||A + 3E|")));
+    EXPECT_EQ(text(w.Label1(11)), typed(QStringLiteral("|A - 4E||A + 3E|")));
+    EXPECT_EQ(text(w.Label1(14)), typed(QStringLiteral("|A - 4E|")));
+    EXPECT_EQ(text(w.Label1(17)), typed(QStringLiteral("A - 4E")));
     EXPECT_EQ(text(w.Label1(20)), typed(QStringLiteral("-5")));
-    EXPECT_EQ(text(w.Label1(22)), typed(QStringLiteral("(A-4E)")));
+    EXPECT_EQ(text(w.Label1(22)), typed(QStringLiteral("(A - 4E)")));
     EXPECT_EQ(text(w.Label1(24)), typed(QStringLiteral("A + 3E")));
     EXPECT_EQ(text(w.Label1(23)), typed(QStringLiteral("-5")));
-    EXPECT_EQ(text(w.Label1(27)), typed(QStringLiteral("(A-4E)")));
+    EXPECT_EQ(text(w.Label1(27)), typed(QStringLiteral("(A - 4E)")));
 }
 
 TEST(Frm2T15Test, DeterminantOfThePower)
@@ -828,8 +828,8 @@ TEST_F(PaperAnswers, ExamplesOnThePaperOnShow)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(text(w9->Label1(42 + i)), typed(QString::fromUtf8(x[i])));
     auto *w14 = open<Frm2T14>();
-    EXPECT_EQ(text(w14->Label1(4)), typed(QStringLiteral("(A-4E)(A + 3E)=-5E")));
-    EXPECT_EQ(text(w14->Label1(30)), typed(QStringLiteral("-A-3E")));
+    EXPECT_EQ(text(w14->Label1(4)), typed(QStringLiteral("(A - 4E)(A + 3E) = -5E")));
+    EXPECT_EQ(text(w14->Label1(30)), typed(QStringLiteral("-A - 3E")));
     auto *w15 = open<Frm2T15>();
     EXPECT_EQ(text(w15->Label1(52)), typed(QStringLiteral("-2")));
     EXPECT_EQ(text(w15->Label1(58)), typed(QStringLiteral("-8")));

@@ -179,7 +179,10 @@ TEST_P(Form20Test, TheWindowFillsTheScreenAndThePaperSitsUnderTheBanner)
     EXPECT_EQ(form->VScroll1->singleStep(), 100);
     EXPECT_EQ(form->VScroll1->pageStep(), 300);
     EXPECT_EQ(form->VScroll1->value(), 100);
-    // The bar ends where the end of the paper meets the window's bottom.
+    // The bar ends where the end of the paper meets the window's bottom (the paper is
+    // typeset when it is drawn; until then the cover hides it and the bar).
+    draw();
+    EXPECT_EQ(form->VScroll1->value(), 100);
     const int end = form->VScroll1->maximum();
     EXPECT_GT(end, 16000);
     form->VScroll1->setValue(end);

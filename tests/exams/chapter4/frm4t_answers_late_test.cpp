@@ -36,6 +36,14 @@ QString plain(const QString &html)
     return QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar(0x2212), QLatin1Char('-'));
 }
 
+// The plain text of rich text with every blank and line break removed.
+QString compact(const QString &html)
+{
+    QString text = plain(html);
+    text.removeIf([](QChar c) { return c.isSpace() || c == QChar::ParagraphSeparator || c == QChar::LineSeparator; });
+    return text;
+}
+
 // Question 11 with A's rows and the key's pivot columns.
 kinds::MaximalSubsetQuestion subsetQuestion(const std::vector<std::vector<int>> &rows, const std::vector<int> &pivots)
 {
@@ -152,11 +160,35 @@ TEST_F(Chapter4LateAnswers, Frm4T11ShowsTheMatrixItsReducedFormAndTheExpressions
         EXPECT_EQ(f.value(QStringLiteral("B(%1)").arg(k)), QStringLiteral("0")) << k;
     EXPECT_EQ(f.value(QStringLiteral("rank")), QStringLiteral("2"));
     EXPECT_EQ(plain(f.value(QStringLiteral("subset"))), QStringLiteral("α1，α2"));
-    EXPECT_EQ(plain(f.value(QStringLiteral("expressions"))),
-              QStringLiteral("α3 = -2 α1 + 1 α2\nα4 = 3 α1 - 1 α2\nα5 = - 1 α1 + 2 α2"));
+    // Written as by hand: a coefficient ±1 by its sign alone.
+    EXPECT_EQ(compact(f.value(QStringLiteral("expressions"))), QStringLiteral("α3=-2α1+α2α4=3α1-α2α5=-α1+2α2"));
     const QString text = w->Working->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("为最大无关组中的向量")));
     EXPECT_FALSE(text.contains(QStringLiteral("为为")));
+}
+
+// A zero term is left out of an expression, and a fraction is built up, never written
+// as "a/b" on the line.
+TEST_F(Chapter4LateAnswers, Frm4T11LeavesOutZeroTermsAndBuildsUpFractions)
+{
+    const auto zero = subsetQuestion({{1, 2, 0, 1, 1}, {0, 0, 1, 2, 3}, {1, 2, 1, 3, 4}, {2, 4, 1, 4, 5}}, {1, 3});
+    auto *w = openWorkedAnswer<Frm4T11>(zero, AnswerOpener::chapter(ChapterKey, 11));
+    EXPECT_EQ(compact(w->shownFields().value(QStringLiteral("expressions"))),
+              QStringLiteral("α2=2α1α4=α1+2α3α5=α1+3α3"));
+    platform::unload<Frm4T11>();
+    testsupport::settle();
+    const auto fractions =
+        subsetQuestion({{2, 1, 0, 3, 1}, {0, 2, 1, 1, 0}, {1, 0, -1, 2, 3}, {0, 3, 3, 0, -5}}, {1, 2, 3});
+    w = openWorkedAnswer<Frm4T11>(fractions, AnswerOpener::chapter(ChapterKey, 11));
+    const QString expressions = w->shownFields().value(QStringLiteral("expressions"));
+    EXPECT_EQ(compact(expressions), QStringLiteral("α4=α1+α2-α3α5=-13α1+53α2-103α3"));
+    EXPECT_FALSE(plain(expressions).contains(QLatin1Char('/')));
+    for (const char *denominatorOf : {"1", "5", "10"})
+        EXPECT_TRUE(expressions.contains(
+            QuestionDocument::fractionHtml(QString::fromLatin1(denominatorOf), QStringLiteral("3"))))
+            << denominatorOf;
+    // The reduced matrix builds up its fractions too.
+    EXPECT_FALSE(w->Working->toPlainText().contains(QLatin1Char('/')));
 }
 
 // --- Question 12 -------------------------------------------------------------

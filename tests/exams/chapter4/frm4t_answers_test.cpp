@@ -12,6 +12,10 @@
 #include "exams/question_document.h"
 #include "platform/twips.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
 
 using namespace exams;
@@ -287,3 +291,50 @@ TEST_F(Frm4TAnswers, Questions8To10ShowTheKeysOfTheirOwnQuestion)
 }
 
 } // namespace
+
+namespace {
+
+// The first characters of every line but the first of each paragraph.
+QStringList lineStarts(QTextDocument *document)
+{
+    document->size(); // laid out
+    QStringList starts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int at = layout->lineAt(i).textStart();
+            if (at < block.text().size())
+                starts << block.text().mid(at, 1);
+        }
+    }
+    return starts;
+}
+
+} // namespace
+
+// No line of a worked answer begins with the punctuation that closes the formula
+// before it ("，但", "）", "。"), at the window's own width.
+TEST_F(Frm4TAnswers, NoLineOfWorkedAnswers1And8BeginsWithPunctuation)
+{
+    const QString closing = QStringLiteral("，。、；：！？）》”’");
+    for (int statement = 1; statement <= 9; ++statement) {
+        kinds::DependenceStatementQuestion q;
+        q.statement = statement;
+        q.LabT1Jd = QStringLiteral("1");
+        auto *w = openWorkedAnswer<Frm4T1>(q, chapterOpener(1));
+        w->show();
+        testsupport::settle();
+        for (const QString &start : lineStarts(w->Working->document()))
+            EXPECT_FALSE(closing.contains(start)) << "answer 1, statement " << statement << ": " << start.toStdString();
+        platform::unload<Frm4T1>();
+    }
+    kinds::SolutionsDifferenceQuestion q8;
+    setTexts(q8.LabT3501, 46, {"1", "0", "2", "-1", "0", "1", "1", "3", "2", "2", "0", "4"});
+    setTexts(q8.LabT8Jd, 0, {"1", "-1", "1", "-4", "-2", "-1", "1", "-1", "2", "2", "0", "4"});
+    auto *w8 = openWorkedAnswer<Frm4T8>(q8, chapterOpener(8));
+    w8->show();
+    testsupport::settle();
+    for (const QString &start : lineStarts(w8->Working->document()))
+        EXPECT_FALSE(closing.contains(start)) << "answer 8: " << start.toStdString();
+    platform::unload<Frm4T8>();
+}

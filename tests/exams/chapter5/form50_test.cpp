@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <set>
 
 using namespace exams;
@@ -240,13 +243,13 @@ TEST_P(Form50Test, EachProofScoresItsKeyedOrdersThroughItsWorkAreaAndNoOther)
         {3, 1, {{7, 8, 9, 10, 11, 12, 13, 14, 15}}, {{1, 2, 3, 4}, {7, 8, 9, 10, 11, 12, 13, 14}}},
         {3,
          2,
-         {{16, 17, 18, 19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20}},
+         {{16, 17, 18, 19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20}, {19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}},
          {{7, 8, 9, 10, 11, 12, 13, 14, 15}, {16, 17, 18, 20}}},
         {4,
          0,
          {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 5, 4, 6, 8, 7, 9}},
          {{1, 2, 3, 4, 5, 6, 7, 8}, {2, 1, 3, 4, 5, 6, 7, 8, 9}}},
-        {5, 0, {{1, 2, 3, 4, 5}, {2, 3, 1, 4, 5}}, {{2, 1, 3, 4, 5}, {6, 7, 8, 9, 10, 11, 12}}},
+        {5, 0, {{1, 2, 3, 4, 5}, {2, 3, 1, 4, 5}, {2, 1, 3, 4, 5}}, {{1, 3, 2, 4, 5}, {6, 7, 8, 9, 10, 11, 12}}},
         {5, 1, {{6, 7, 8, 9, 10, 11, 12}}, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}}},
     };
     for (const Case &c : cases) {
@@ -486,3 +489,28 @@ TEST(Chapter5Analysis, BandsVerdictsAndMessages)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the paragraph of the document that holds the text.
+int linesOfParagraphWith(QTextDocument *document, const QString &text)
+{
+    document->size(); // laid out
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.text().contains(text))
+            return block.layout()->lineCount();
+    return 0;
+}
+
+} // namespace
+
+// "其中 A =" stands on one line before its matrix, never wrapped below it.
+TEST_P(Form50Test, TheNameOfAMatrixStandsOnTheLineOfTheMatrix)
+{
+    for (int n = 0; n < 3; ++n) {
+        draw();
+        for (int q : {13, 17})
+            EXPECT_EQ(linesOfParagraphWith(form->questionTexts(q)->document(), QStringLiteral("其中")), 1) << q;
+        submit();
+    }
+}

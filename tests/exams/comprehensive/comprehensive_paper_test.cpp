@@ -358,7 +358,8 @@ TEST(ComprehensiveTemplates, DrawWithTheChapterKindsInTemplateOrder)
             EXPECT_EQ(f21[8 + i], QStringLiteral("LabzhT21Jd(%1)=").arg(i) + q21.LabT9Jd(i));
         EXPECT_EQ(fieldsOf(t.t22), (QStringList{"LabzhT22(0)=" + q22.LabT3611, "LabzhT22(1)=" + q22.LabT3602,
                                                 "LabzhT22(2)=" + q22.LabT3604, "LabzhT22(3)=" + q22.LabT3606,
-                                                "LabzhT22(4)=" + q22.LabT3609, "LabzhT22Jd=" + q22.LabT6Jd(0)}));
+                                                "LabzhT22(4)=" + comprehensive::blankLedOperation(q22.LabT3609),
+                                                "LabzhT22Jd=" + q22.LabT6Jd(0)}));
         EXPECT_EQ(fieldsOf(t.t23), (QStringList{"LabzhT23(0)=" + q23.LabT3703, "LabzhT23(1)=" + q23.LabT3704,
                                                 "LabzhT23Jd=" + q23.LabT7Jd}));
         EXPECT_EQ(fieldsOf(t.t24), (QStringList{"LabzhT24(0)=" + q24.LabT3902, "LabzhT24(1)=" + q24.LabT3904,
@@ -1209,3 +1210,15 @@ TEST(ComprehensivePaperScore, ScoresOnlyTheDrawnTemplatesIntoTheirAreas)
 }
 
 } // namespace
+
+// Template 22 writes its column operation with a blank before each number.
+TEST(ComprehensiveTemplate22, TheColumnOperationSetsABlankBeforeEachNumber)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"第1 列乘以8", "第 1 列乘以 8"},
+        {"交换第6 列和第8 列", "交换第 6 列和第 8 列"},
+        {"第 1 列乘以 8", "第 1 列乘以 8"},
+    };
+    for (const auto &[label, shown] : cases)
+        EXPECT_EQ(comprehensive::blankLedOperation(QString::fromUtf8(label)).toStdString(), shown);
+}

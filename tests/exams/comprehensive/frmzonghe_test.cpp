@@ -29,6 +29,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace exams;
 using testsupport::paperStudent;
@@ -653,3 +656,24 @@ TEST(FrmzongheBoxes, TheModelsNumbersDifferOnlyForTemplate39sCount)
 }
 
 } // namespace
+
+// Template 43's "其中 A =" stands on one line before its matrix, never wrapped below it.
+TEST_P(FrmzongheTest, TheNameOfTemplate43sMatrixStandsOnTheLineOfTheMatrix)
+{
+    int seen = 0;
+    for (int n = 0; n < 40 && seen < 2; ++n) {
+        draw();
+        if (onPaper(43)) {
+            ++seen;
+            QTextDocument *document = form->questionTexts(43)->document();
+            document->size(); // laid out
+            int lines = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                if (block.text().contains(QStringLiteral("其中")))
+                    lines = block.layout()->lineCount();
+            EXPECT_EQ(lines, 1);
+        }
+        submit();
+    }
+    EXPECT_GT(seen, 0);
+}

@@ -50,8 +50,10 @@ QString EigenProofQuestion::acceptedOrders() const
     case 2:
         return ch5T18_2JD;
     case 3: {
-        // Each of the three propositions has its own proof.
+        // Each of the three propositions has its own proofs: the third two.
         const QStringList orders = ch5T18_3JD.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+        if (OLECh5T18_3 == 2)
+            return QLatin1Char('#') + orders.value(2) + QLatin1Char('#') + orders.value(3) + QLatin1Char('#');
         return QLatin1Char('#') + orders.value(OLECh5T18_3) + QLatin1Char('#');
     }
     case 4:
@@ -59,7 +61,8 @@ QString EigenProofQuestion::acceptedOrders() const
     case 5: {
         const QStringList orders = ch5T18_5JD.split(QLatin1Char('#'), Qt::SkipEmptyParts);
         if (OLECh5T18_5 == 0)
-            return QLatin1Char('#') + orders.value(0) + QLatin1Char('#') + orders.value(2) + QLatin1Char('#');
+            return QLatin1Char('#') + orders.value(0) + QLatin1Char('#') + orders.value(2) + QLatin1Char('#')
+                   + orders.value(3) + QLatin1Char('#');
         return QLatin1Char('#') + orders.value(1) + QLatin1Char('#');
     }
     default:

@@ -39,12 +39,18 @@ struct EigenProofQuestion {
     platform::FixedArray<QString, 0, 2> Lab5T18_5;
 
     // The accepted orders of each variant, "#"-separated. Variant 1 has one order
-    // for distinct eigenvalues (0) and one for a repeated eigenvalue (1).
+    // for distinct eigenvalues (0) and one for a repeated eigenvalue (1). Variants 3
+    // and 5 list the orders of all their propositions; acceptedOrders() picks the
+    // drawn one's. Every order that is a complete proof is listed: the third
+    // proposition of variant 3 may prove AB diagonalisable before or after the common
+    // eigenvalues (the last statement cites both), and the first of variant 5 may
+    // state A and E commuting before or after the given equation.
     platform::FixedArray<QString, 0, 1> ch5T18_1JD{};
     QString ch5T18_2JD = QStringLiteral("#1,2,3,4#5,6,7,8,9#");
-    QString ch5T18_3JD = QStringLiteral("#1,2,3,4#7,8,9,10,11,12,13,14,15#16,17,18,19,7,8,9,10,11,12,13,14,15,20#");
+    QString ch5T18_3JD = QStringLiteral("#1,2,3,4#7,8,9,10,11,12,13,14,15#16,17,18,19,7,8,9,10,11,12,13,14,15,20#"
+                                        "19,7,8,9,10,11,12,13,14,15,16,17,18,20#");
     QString ch5T18_4JD = QStringLiteral("#1,2,3,4,5,6,7,8,9#1,2,3,4,5,6,8,7,9#1,2,3,5,4,6,7,8,9#1,2,3,5,4,6,8,7,9#");
-    QString ch5T18_5JD = QStringLiteral("#1,2,3,4,5#6,7,8,9,10,11,12#2,3,1,4,5#");
+    QString ch5T18_5JD = QStringLiteral("#1,2,3,4,5#6,7,8,9,10,11,12#2,3,1,4,5#2,1,3,4,5#");
 
     EigenProofQuestion();
 

@@ -542,22 +542,40 @@ TEST(Chapter5Proof, AnOrderScoresOnlyAsOneWholeOrderOfItsOwnSubVariant)
     p.ProofStatementOrder = identity;
     std::array<BoxMark, 5> m{};
     p.variant = 3;
+    // The third proposition is proved with AB's diagonal form first or its common
+    // eigenvalues with BA first; each order belongs to its own proposition only.
+    const struct {
+        const char *order;
+        int sub;
+    } orders3[] = {{"1,2,3,4", 0},
+                   {"7,8,9,10,11,12,13,14,15", 1},
+                   {"16,17,18,19,7,8,9,10,11,12,13,14,15,20", 2},
+                   {"19,7,8,9,10,11,12,13,14,15,16,17,18,20", 2}};
     for (int sub = 0; sub < 3; ++sub) {
         p.OLECh5T18_3 = sub;
-        const char *orders[3] = {"1,2,3,4", "7,8,9,10,11,12,13,14,15", "16,17,18,19,7,8,9,10,11,12,13,14,15,20"};
-        for (int o = 0; o < 3; ++o) {
+        for (const auto &o : orders3) {
             std::array<QString, 5> sheet;
-            sheet[2] = q(orders[o]);
-            EXPECT_EQ(p.score(sheet, m), o == sub ? 5 : 0) << sub << " " << o;
+            sheet[2] = q(o.order);
+            EXPECT_EQ(p.score(sheet, m), o.sub == sub ? 5 : 0) << sub << " " << o.order;
         }
     }
+    // Neither block of the third proposition's proof is a proof by itself, nor one
+    // interleaved into the other.
+    p.OLECh5T18_3 = 2;
+    for (const char *order : {"19,7,8,9,10,11,12,13,14,15,20", "16,17,18,20", "16,19,7,8,9,10,11,12,13,14,15,17,18,20"})
+        EXPECT_EQ(p.score(typed<5>({"", "", order, "", ""}), m), 0) << order;
     p.variant = 5;
     p.OLECh5T18_5 = 0;
-    EXPECT_EQ(p.score(typed<5>({"", "", "", "", "2,3,1,4,5"}), m), 5);
-    EXPECT_EQ(p.score(typed<5>({"", "", "", "", "6,7,8,9,10,11,12"}), m), 0);
+    // A and E commute (2) before or after the given equation (1); the square (3) cites
+    // the commuting, the product (4) both.
+    for (const char *order : {"1,2,3,4,5", "2,3,1,4,5", "2,1,3,4,5"})
+        EXPECT_EQ(p.score(typed<5>({"", "", "", "", order}), m), 5) << order;
+    for (const char *order : {"1,3,2,4,5", "3,2,1,4,5", "2,3,4,1,5", "6,7,8,9,10,11,12"})
+        EXPECT_EQ(p.score(typed<5>({"", "", "", "", order}), m), 0) << order;
     p.OLECh5T18_5 = 1;
     EXPECT_EQ(p.score(typed<5>({"", "", "", "", "6,7,8,9,10,11,12"}), m), 5);
-    EXPECT_EQ(p.score(typed<5>({"", "", "", "", "1,2,3,4,5"}), m), 0);
+    for (const char *order : {"1,2,3,4,5", "2,1,3,4,5"})
+        EXPECT_EQ(p.score(typed<5>({"", "", "", "", order}), m), 0) << order;
     p.variant = 1;
     p.Lab5T18_1(9) = p.Lab5T18_1(10) = q("2");
     p.Lab5T18_1(11) = q("-1");
