@@ -19,7 +19,7 @@
 #include "experiments/space_transformations/timu10.h"
 #include "platform/form.h"
 #include "shell/application.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -154,8 +154,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     shell::initApplication(app);
     platform::setEndProgramHandler([] {});
-    shell::shared().CurrentUserName = QStringLiteral("李四");
-    shell::shared().CurrentUserClass = QStringLiteral("2401");
+    data::shared().CurrentUserName = QStringLiteral("李四");
+    data::shared().CurrentUserClass = QStringLiteral("2401");
     if (argc == 4 && std::strcmp(argv[1], "--open-once") == 0) {
         widgets::warmPaperFonts(); // as the program does while the login shows
         return openOnce(argv[2], std::strcmp(argv[3], "warmed") == 0);

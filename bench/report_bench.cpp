@@ -7,9 +7,9 @@
 #include "reports/frmscorelist.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "shell/database.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,14 +24,14 @@ constexpr int ClassSize = 500;
 // table (as account creation writes them) and scores that vary.
 bool buildCatalog(const QString &path)
 {
-    shell::Settings &s = shell::settings();
-    s = shell::Settings();
+    data::Settings &s = data::settings();
+    s = data::Settings();
     s.driver = QStringLiteral("QSQLITE");
     s.sqliteFile = path;
-    shell::ResetConnection();
-    if (!shell::CreateSchema())
+    data::ResetConnection();
+    if (!data::CreateSchema())
         return false;
-    shell::DbTransaction work;
+    data::DbTransaction work;
     for (int i = 0; i < 4 * ClassSize; ++i) {
         const QString id = QStringLiteral("2024%1").arg(i, 4, 10, QLatin1Char('0'));
         const QString klass = QStringLiteral("24%1").arg(i % 4 + 1, 2, 10, QLatin1Char('0'));
@@ -39,7 +39,7 @@ bool buildCatalog(const QString &path)
                                  "VALUES (?, ?, ?, ?, ?, 0, 0)"),
                   {id, QStringLiteral("学生%1").arg(i), QStringLiteral("x"), QStringLiteral("数学系"), klass});
         for (int c = 0; c <= 6; ++c) {
-            const QStringList areas = shell::analysisAreaColumns(c);
+            const QStringList areas = data::analysisAreaColumns(c);
             QString columns = QStringLiteral("Userid, Testid, Score");
             QString marks = QStringLiteral("?, ?, ?");
             QVariantList values{id, c, (i * 7 + c * 13) % 101};
@@ -49,12 +49,12 @@ bool buildCatalog(const QString &path)
                 values << (i * 3 + c) % 101;
             }
             work.exec(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(shell::analysisTableName(c), columns, marks),
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(data::analysisTableName(c), columns, marks),
                 values);
         }
         for (int n = 1; n <= 10; ++n)
             work.exec(QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) VALUES (?, ?, ?)")
-                          .arg(shell::experimentTableName(n)),
+                          .arg(data::experimentTableName(n)),
                       {id, 10 + n, (i * 11 + n) % 101});
     }
     return work.commit();
@@ -128,6 +128,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    shell::ShutdownConnection();
+    data::ShutdownConnection();
     return 0;
 }

@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk fonts-lmodern qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(postgresql clang libclang-rt-14-dev xvfb xauth x11-utils unzip)
+  packages+=(postgresql clang libclang-rt-14-dev clang-format-14 xvfb xauth x11-utils unzip)
 fi
 
 missing=()

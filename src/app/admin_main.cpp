@@ -22,12 +22,12 @@
 // init and first-run run only for root or a user who may write the settings file in
 // use: no password opens them.
 
-#include "shell/accounts.h"
-#include "shell/administration.h"
-#include "shell/database.h"
-#include "shell/password.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/accounts.h"
+#include "data/administration.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,14 +57,14 @@ int usage()
 
 bool connectAndCreate()
 {
-    shell::OpenConnection();
-    if (!shell::IsConnectionOpen()) {
+    data::OpenConnection();
+    if (!data::IsConnectionOpen()) {
         std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n",
-                     qPrintable(shell::LastDatabaseError()));
+                     qPrintable(data::LastDatabaseError()));
         return false;
     }
-    if (!shell::CreateSchema()) {
-        std::fprintf(stderr, "kestrum-admin: cannot create the tables: %s\n", qPrintable(shell::LastDatabaseError()));
+    if (!data::CreateSchema()) {
+        std::fprintf(stderr, "kestrum-admin: cannot create the tables: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
     return true;
@@ -97,8 +97,8 @@ QString readSecretLine(const char *prompt)
 // dropped, and refused (empty) when it holds a control or format character.
 std::optional<QString> readNewPassword()
 {
-    const QString password = shell::CredentialText(readSecretLine("new password: "));
-    if (shell::HasInvisibleCharacter(password)) {
+    const QString password = data::CredentialText(readSecretLine("new password: "));
+    if (data::HasInvisibleCharacter(password)) {
         std::fprintf(stderr, "kestrum-admin: the password holds a control or invisible character, which nobody "
                              "can type at the login\n");
         return std::nullopt;
@@ -109,8 +109,8 @@ std::optional<QString> readNewPassword()
 // An id given on the command line, by the rule of the login.
 std::optional<QString> accountId(const QString &typed)
 {
-    const QString id = shell::CredentialText(typed);
-    if (shell::HasInvisibleCharacter(id)) {
+    const QString id = data::CredentialText(typed);
+    if (data::HasInvisibleCharacter(id)) {
         std::fprintf(stderr, "kestrum-admin: the id holds a control or invisible character, which nobody can type "
                              "at the login\n");
         return std::nullopt;
@@ -123,7 +123,7 @@ int init()
 {
     if (!connectAndCreate())
         return 1;
-    const shell::CatalogCheck check = shell::CheckCatalog();
+    const data::CatalogCheck check = data::CheckCatalog();
     for (const QString &warning : check.warnings)
         std::fprintf(stderr, "kestrum-admin: warning: %s\n", qPrintable(warning));
     for (const QString &error : check.errors)
@@ -136,19 +136,19 @@ int init()
     return 0;
 }
 
-int reportUpdate(shell::AccountUpdate result, const QString &id, const char *done)
+int reportUpdate(data::AccountUpdate result, const QString &id, const char *done)
 {
     switch (result) {
-    case shell::AccountUpdate::Done:
+    case data::AccountUpdate::Done:
         std::printf("%s %s\n", done, qPrintable(id));
         return 0;
-    case shell::AccountUpdate::NoAccount:
+    case data::AccountUpdate::NoAccount:
         std::fprintf(stderr, "kestrum-admin: there is no account %s\n", qPrintable(id));
         return 1;
-    case shell::AccountUpdate::Failed:
+    case data::AccountUpdate::Failed:
         break;
     }
-    std::fprintf(stderr, "kestrum-admin: nothing was stored: %s\n", qPrintable(shell::LastDatabaseError()));
+    std::fprintf(stderr, "kestrum-admin: nothing was stored: %s\n", qPrintable(data::LastDatabaseError()));
     return 1;
 }
 
@@ -166,12 +166,12 @@ int resetPassword(const QString &idText)
     }
     if (!connectAndCreate())
         return 1;
-    return reportUpdate(shell::ResetAccountPassword(id, password), id, "new password stored for");
+    return reportUpdate(data::ResetAccountPassword(id, password), id, "new password stored for");
 }
 
 int setLevel(const QString &idText, const QString &levelText)
 {
-    const QString id = shell::CredentialText(idText);
+    const QString id = data::CredentialText(idText);
     bool ok = false;
     const int level = levelText.toInt(&ok);
     if (id.isEmpty() || !ok || level < 0 || level > 2) {
@@ -180,21 +180,21 @@ int setLevel(const QString &idText, const QString &levelText)
     }
     if (!connectAndCreate())
         return 1;
-    const std::optional<shell::AccountLookup> account = shell::LookUpAccount(id);
+    const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {
-        std::fprintf(stderr, "kestrum-admin: cannot read the account: %s\n", qPrintable(shell::LastDatabaseError()));
+        std::fprintf(stderr, "kestrum-admin: cannot read the account: %s\n", qPrintable(data::LastDatabaseError()));
         return 1;
     }
     if (!account->found)
-        return reportUpdate(shell::AccountUpdate::NoAccount, id, "");
-    const QString refusal = shell::AccountChangeRefusal(id, account->level, level);
+        return reportUpdate(data::AccountUpdate::NoAccount, id, "");
+    const QString refusal = data::AccountChangeRefusal(id, account->level, level);
     if (!refusal.isEmpty()) {
         std::fprintf(stderr, "kestrum-admin: %s (the unrestricted administrator is the account named by "
                              "UnrestrictedAdminId in the settings)\n",
                      qPrintable(refusal));
         return 1;
     }
-    return reportUpdate(shell::SetAccountLevel(id, level), id, qPrintable(QStringLiteral("level %1 stored for").arg(level)));
+    return reportUpdate(data::SetAccountLevel(id, level), id, qPrintable(QStringLiteral("level %1 stored for").arg(level)));
 }
 
 int addAdmin(const QString &idText, const QString &name, const QString &levelText)
@@ -215,13 +215,13 @@ int addAdmin(const QString &idText, const QString &name, const QString &levelTex
         std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
         return 2;
     }
-    if (shell::HasFullWidthCharacter(id)) {
+    if (data::HasFullWidthCharacter(id)) {
         std::fprintf(stderr, "kestrum-admin: the id holds a full-width character (\"１２\" reads as 12 "
                              "but is another id, which nobody finds by typing 12)\n");
         return 2;
     }
     // The name follows the rule of every account text.
-    const std::optional<QString> checkedName = shell::AccountText(name);
+    const std::optional<QString> checkedName = data::AccountText(name);
     if (!checkedName) {
         std::fprintf(stderr, "kestrum-admin: the name holds a control or format character (a zero-width one, "
                              "for instance)\n");
@@ -229,17 +229,17 @@ int addAdmin(const QString &idText, const QString &name, const QString &levelTex
     }
     if (!connectAndCreate())
         return 1;
-    switch (shell::CreateAccount({id, *checkedName, password, {}, {}, level})) {
-    case shell::CreateAccountResult::Created:
+    switch (data::CreateAccount({id, *checkedName, password, {}, {}, level})) {
+    case data::CreateAccountResult::Created:
         std::printf("added %s\n", qPrintable(id));
         return 0;
-    case shell::CreateAccountResult::Exists:
+    case data::CreateAccountResult::Exists:
         std::fprintf(stderr, "kestrum-admin: the account %s exists already\n", qPrintable(id));
         return 1;
-    case shell::CreateAccountResult::Failed:
+    case data::CreateAccountResult::Failed:
         break;
     }
-    std::fprintf(stderr, "kestrum-admin: the account was not stored: %s\n", qPrintable(shell::LastDatabaseError()));
+    std::fprintf(stderr, "kestrum-admin: the account was not stored: %s\n", qPrintable(data::LastDatabaseError()));
     return 1;
 }
 
@@ -251,8 +251,8 @@ bool mayRunAccountCommands()
 {
     if (::geteuid() == 0)
         return true;
-    const QString file = shell::settingsFileInUse();
-    if (file == shell::settingsFilePath() && !QFile::exists(file))
+    const QString file = data::settingsFileInUse();
+    if (file == data::settingsFilePath() && !QFile::exists(file))
         return true;
     return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
 }
@@ -261,8 +261,8 @@ bool mayRunAccountCommands()
 // line of standard input. The refusal does not tell whether the account exists.
 bool unrestrictedAdministratorProven()
 {
-    const QString adminId = shell::settings().unrestrictedAdminId;
-    const QString file = shell::settingsFileInUse();
+    const QString adminId = data::settings().unrestrictedAdminId;
+    const QString file = data::settingsFileInUse();
     const auto refuse = [&] {
         std::fprintf(stderr,
                      "kestrum-admin: refused: the account commands run only for root, for a user who may write %s, "
@@ -270,28 +270,28 @@ bool unrestrictedAdministratorProven()
                      qPrintable(file), qPrintable(adminId));
         return false;
     };
-    const QString password = shell::CredentialText(
+    const QString password = data::CredentialText(
         readSecretLine(qPrintable(QStringLiteral("password of the unrestricted administrator (%1): ").arg(adminId))));
-    if (password.isEmpty() || shell::HasInvisibleCharacter(password) || adminId.isEmpty()) {
-        shell::VerifyAgainstDummyHash(password);
+    if (password.isEmpty() || data::HasInvisibleCharacter(password) || adminId.isEmpty()) {
+        data::VerifyAgainstDummyHash(password);
         return refuse();
     }
-    shell::OpenConnection();
-    if (!shell::IsConnectionOpen()) {
-        std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(shell::LastDatabaseError()));
+    data::OpenConnection();
+    if (!data::IsConnectionOpen()) {
+        std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
-    if (!shell::OpenRecordset(QStringLiteral("SELECT Pwd, Ifadmin FROM user_info WHERE UserID = ?"), {adminId})) {
-        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(shell::LastDatabaseError()));
+    if (!data::OpenRecordset(QStringLiteral("SELECT Pwd, Ifadmin FROM user_info WHERE UserID = ?"), {adminId})) {
+        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
-    shell::Recordset &rs = shell::DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     bool proven = false;
     if (rs.eof()) {
-        shell::VerifyAgainstDummyHash(password);
+        data::VerifyAgainstDummyHash(password);
     } else {
         const bool matches =
-            shell::VerifyPassword(rs.text(QStringLiteral("Pwd")), password) != shell::PasswordCheck::Mismatch;
+            data::VerifyPassword(rs.text(QStringLiteral("Pwd")), password) != data::PasswordCheck::Mismatch;
         proven = matches && rs.integer(QStringLiteral("Ifadmin")) == 2;
     }
     rs.close();
@@ -300,30 +300,30 @@ bool unrestrictedAdministratorProven()
 
 int firstRun()
 {
-    const QString id = shell::settings().unrestrictedAdminId;
+    const QString id = data::settings().unrestrictedAdminId;
     if (id.isEmpty()) {
         std::fprintf(stderr, "kestrum-admin: UnrestrictedAdminId is empty in %s; nothing was done\n",
-                     qPrintable(shell::settingsFileInUse()));
+                     qPrintable(data::settingsFileInUse()));
         return 1;
     }
     // On a machine of its own (no system-wide file) the user gets a settings file with
     // the defaults to edit, holding no password. In a lab the system-wide file holds the
     // database login, and nothing of it is copied into anyone's own file.
-    if (shell::settingsFileInUse() == shell::settingsFilePath() && !QFile::exists(shell::settingsFilePath())) {
-        shell::Settings &s = shell::settings();
+    if (data::settingsFileInUse() == data::settingsFilePath() && !QFile::exists(data::settingsFilePath())) {
+        data::Settings &s = data::settings();
         const QString password = std::exchange(s.databasePassword, QString());
-        shell::saveSettings();
+        data::saveSettings();
         s.databasePassword = password;
     }
     if (!connectAndCreate())
         return 1;
-    const std::optional<shell::AccountLookup> admin = shell::LookUpAccount(id);
-    if (!admin || !shell::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info"))) {
-        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(shell::LastDatabaseError()));
+    const std::optional<data::AccountLookup> admin = data::LookUpAccount(id);
+    if (!admin || !data::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info"))) {
+        std::fprintf(stderr, "kestrum-admin: cannot read the accounts: %s\n", qPrintable(data::LastDatabaseError()));
         return 1;
     }
-    const int accounts = shell::DbRecordset().field(0).toInt();
-    shell::DbRecordset().close();
+    const int accounts = data::DbRecordset().field(0).toInt();
+    data::DbRecordset().close();
     // An existing catalog is left as it is, and the operator is told why.
     if (admin->found) {
         std::printf("The unrestricted administrator %s exists already; nothing was changed.\n"
@@ -337,10 +337,10 @@ int firstRun()
                     accounts, qPrintable(id), qPrintable(id));
         return 0;
     }
-    const QString password = shell::RandomPassword();
-    if (shell::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2}) != shell::CreateAccountResult::Created) {
+    const QString password = data::RandomPassword();
+    if (data::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2}) != data::CreateAccountResult::Created) {
         std::fprintf(stderr, "kestrum-admin: cannot create the first administrator: %s\n",
-                     qPrintable(shell::LastDatabaseError()));
+                     qPrintable(data::LastDatabaseError()));
         return 1;
     }
     std::printf("\nThe catalog is new. Log in as the unrestricted administrator:\n"
@@ -359,12 +359,12 @@ int main(int argc, char *argv[])
     // The tests' build of the tool only (never installed): the system-wide file of a
     // test, so that a test can play a lab without touching /etc.
     if (const QByteArray path = qgetenv("KESTRUM_TEST_SYSTEM_SETTINGS"); !path.isEmpty())
-        shell::setSystemSettingsPathForTests(QFile::decodeName(path));
+        data::setSystemSettingsPathForTests(QFile::decodeName(path));
 #endif
-    shell::loadSettings();
-    if (!shell::refusedSettingsFiles().isEmpty()) {
-        for (const QString &file : shell::refusedSettingsFiles()) {
-            if (shell::settingsFileState(file) != shell::SettingsFileState::Readable)
+    data::loadSettings();
+    if (!data::refusedSettingsFiles().isEmpty()) {
+        for (const QString &file : data::refusedSettingsFiles()) {
+            if (data::settingsFileState(file) != data::SettingsFileState::Readable)
                 std::fprintf(stderr,
                              "kestrum-admin: %s exists but cannot be read (its folder or the file is closed "
                              "to this user, or it is not a file); nothing is done\n",
@@ -395,7 +395,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr,
                      "kestrum-admin: refused: %s runs only for root or for a user who may write %s (the operator "
                      "who set the catalog up)\n",
-                     qPrintable(command), qPrintable(shell::settingsFileInUse()));
+                     qPrintable(command), qPrintable(data::settingsFileInUse()));
         return 1;
     }
     if (command == QLatin1String("init") && args.size() == 1)
@@ -410,9 +410,9 @@ int main(int argc, char *argv[])
         return firstRun();
     if (command == QLatin1String("settings") && args.size() == 1) {
         const bool systemInUse =
-            shell::settingsFileState(shell::systemSettingsFilePath()) != shell::SettingsFileState::Absent;
-        std::printf("per-user:    %s\nsystem-wide: %s%s\n", qPrintable(shell::settingsFilePath()),
-                    qPrintable(shell::systemSettingsFilePath()),
+            data::settingsFileState(data::systemSettingsFilePath()) != data::SettingsFileState::Absent;
+        std::printf("per-user:    %s\nsystem-wide: %s%s\n", qPrintable(data::settingsFilePath()),
+                    qPrintable(data::systemSettingsFilePath()),
                     systemInUse ? " (in use: its [Database] and [Administration] win)" : " (absent)");
         return 0;
     }

@@ -4,9 +4,9 @@
 #include "experiments/space3d/gl_view.h"
 #include "platform/form.h"
 #include "shell/application.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/frmuserlogin1.h"
-#include "shell/settings.h"
+#include "data/settings.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -16,11 +16,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     shell::initApplication(app);
-    shell::loadSettings();
-    if (!shell::reportRefusedSettingsFiles())
+    data::loadSettings();
+    if (!data::reportRefusedSettingsFiles())
         return 1;
     // The one connection stays open while the program runs and is closed at its end.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { shell::ShutdownConnection(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { data::ShutdownConnection(); });
     app::registerLaunchers();
     platform::show<shell::FrmUserLogin1>();
     QTimer::singleShot(0, &app, [] {

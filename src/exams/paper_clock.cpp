@@ -1,7 +1,7 @@
 #include "exams/paper_clock.h"
 
 #include "platform/clock.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 
@@ -24,7 +24,7 @@ QString elapsedClockText(qint64 seconds)
 
 qint64 elapsedSinceDraw()
 {
-    const QDateTime origin = platform::parseStamp(shell::shared().ClockOrigin);
+    const QDateTime origin = platform::parseStamp(data::shared().ClockOrigin);
     if (!origin.isValid())
         return 0;
     return origin.secsTo(platform::Now());

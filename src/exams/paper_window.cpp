@@ -12,8 +12,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/grid_export.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
@@ -400,7 +399,7 @@ void PaperWindow::formLoad()
     submitButton->setEnabled(false);
     analysisButton->setEnabled(false);
     enableAnswerButtons(false);
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     idLabel->setText(s.CurrentUserId);
     nameLabel->setText(s.CurrentUserName);
     classLabel->setText(s.CurrentUserClass);
@@ -431,7 +430,7 @@ void PaperWindow::beginDraw()
         token.draw(); // continues the generator's sequence; only then is it re-seeded
     showAnswerButtons(false);
     platform::Randomize();
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     // Whole seconds, as the stored stamps hold it, so the clock counts what the
     // stamps will say.
     drawnAt_ = platform::Now();
@@ -455,7 +454,7 @@ void PaperWindow::drawPaper()
 {
     beginDraw();
     beforeGenerate();
-    shell::ClearAnswerFlags();
+    data::ClearAnswerFlags();
     generate();
     afterGenerate();
     if (!design_.totalKeptUntilSubmission)
@@ -490,7 +489,7 @@ void PaperWindow::submitPaper()
     // The clock stops at the click: the time shown is the time stored, however long
     // the confirmation stays open.
     const QDateTime end = platform::Now();
-    shell::shared().TestEndStamp = platform::stampText(end);
+    data::shared().TestEndStamp = platform::stampText(end);
     clockTimer->stop();
     showElapsed(end);
     if (platform::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), platform::MsgYesNo, design_.confirmTitle)
@@ -515,7 +514,7 @@ void PaperWindow::submitPaper()
         markBox(box, mark);
     // Everything the student sees, and the scores the analysis reads, are complete
     // before the result is stored.
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (std::size_t i = 0; i < result.questionPoints.size(); ++i)
         s.QuestionScores(static_cast<int>(i) + 1) = result.questionPoints[i];
     showTotal(result.total);
@@ -527,21 +526,21 @@ void PaperWindow::submitPaper()
 void PaperWindow::showTotal(int total)
 {
     scoreLabel->setText(QString::number(total));
-    shell::shared().TestTotalScore = total;
+    data::shared().TestTotalScore = total;
 }
 
 bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
 {
-    const shell::SharedState &s = shell::shared();
-    TestResult result;
+    const data::SharedState &s = data::shared();
+    data::TestResult result;
     result.userId = platform::trimSpaces(idLabel->text());
     // This paper's own start, whatever other windows stamped meanwhile.
     result.startStamp = platform::stampText(drawnAt_);
     result.endStamp = s.TestEndStamp;
     result.total = total;
     result.areaPoints = areaPoints;
-    if (RecordTestResult(design_.records, result) == RecordOutcome::NotStored) {
-        reportResultNotStored();
+    if (data::RecordTestResult(design_.records, result) == data::RecordOutcome::NotStored) {
+        data::reportResultNotStored();
         return false;
     }
     return true;

@@ -32,7 +32,7 @@
 
 #include "exams/kinds/answer_check.h"
 #include "exams/paper_token.h"
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "widgets/paged_scroll_bar.h"
@@ -81,7 +81,7 @@ struct PaperDesign {
     int questionCount = 18;
     int answeredQuestions = 15; // questions 1 to this have a "解　答" button
     std::vector<PaperSection> sections;
-    TestRecordTable records;
+    data::TestRecordTable records;
     int paperHeight = 100000; // twips
     int bannerHeight = 1575;  // twips
     int scrollBarWidth = 300; // twips

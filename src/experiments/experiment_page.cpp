@@ -1,6 +1,6 @@
 #include "experiments/experiment_page.h"
 
-#include "exams/records.h"
+#include "data/records.h"
 #include "widgets/math_widgets.h"
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -190,7 +190,7 @@ void ExperimentPage::formLoad()
     for (QPushButton *button : {generateButton, submitButton, thirdButton})
         widgets::setBackColour(button, QColor(107, 171, 209));
     scoreLabel->clear();
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     LblName->setText(s.CurrentUserName);
     LblClass->setText(s.CurrentUserClass);
     Picture2->show();
@@ -204,7 +204,7 @@ void ExperimentPage::formLoad()
 void ExperimentPage::generate()
 {
     platform::Randomize();
-    shell::shared().TestStartStamp = platform::stampText(platform::Now());
+    data::shared().TestStartStamp = platform::stampText(platform::Now());
     for (QLineEdit *box : answerBoxes_)
         box->setReadOnly(false);
     generateTasks();
@@ -237,9 +237,9 @@ void ExperimentPage::submit()
     for (QLineEdit *box : answerBoxes_)
         box->setReadOnly(true);
     scoreLabel->setText(QString::number(total));
-    if (exams::RecordExperimentResult(design_.experiment, shell::shared().CurrentUserId, total)
-        == exams::RecordOutcome::NotStored)
-        exams::reportExperimentResultNotStored();
+    if (data::RecordExperimentResult(design_.experiment, data::shared().CurrentUserId, total)
+        == data::RecordOutcome::NotStored)
+        data::reportExperimentResultNotStored();
 }
 
 QString ExperimentPage::scoreText() const { return scoreLabel->text(); }

@@ -46,4 +46,6 @@ std::optional<int> toInt16(double value)
     return static_cast<int>(rounded);
 }
 
+int CountListItems(const QString &text) { return static_cast<int>(text.count(QLatin1Char(','))) + 1; }
+
 } // namespace platform

@@ -24,4 +24,8 @@ double roundHalfEven(double value);
 // callers treat as their failure path instead of wrapping around.
 std::optional<int> toInt16(double value);
 
+// The number of comma-separated items of a typed answer: the ASCII commas plus one
+// (an empty text counts 1; the full-width comma separates nothing).
+int CountListItems(const QString &text);
+
 } // namespace platform

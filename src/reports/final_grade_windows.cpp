@@ -4,8 +4,8 @@
 #include "platform/twips.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
-#include "shell/frmmanage.h"
-#include "shell/grid_export.h"
+#include "data/shared_state.h"
+#include "platform/grid_export.h"
 #include "widgets/style.h"
 
 #include <QHeaderView>
@@ -175,7 +175,7 @@ void FinalGradeWindow::build(const QStringList &typedWeights, const std::vector<
         tellFailure(list.unreachable);
 }
 
-void FinalGradeWindow::cmdBaobiao_Click() { shell::GridToExcel(GrdTBL); }
+void FinalGradeWindow::cmdBaobiao_Click() { platform::GridToExcel(GrdTBL); }
 
 void FinalGradeWindow::cmdExit_Click() { platform::FormRegistry::unloadForm(this); }
 
@@ -274,8 +274,7 @@ void WeightDialog::Command1_Click()
         platform::msgBox(weightRefusal(), platform::MsgInformation, QStringLiteral("提示"));
         return;
     }
-    const shell::FrmManage *home = platform::peek<shell::FrmManage>();
-    const QString className = home ? home->TxtClass2->text() : QString();
+    const QString className = data::shared().GradeClass;
     FinalGradeWindow *window = loadWindow_();
     window->build(typed, *weights, className);
     bringForward(window);

@@ -2,8 +2,8 @@
 
 #include "platform/text.h"
 #include "reports/score_report.h"
-#include "shell/administration.h"
-#include "shell/database.h"
+#include "data/administration.h"
+#include "data/database.h"
 
 #include <array>
 
@@ -306,9 +306,9 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
     QVariantList values;
     const QString statement = gradeStatementOf(scheme, values);
     values << platform::trimSpaces(className);
-    if (!shell::OpenRecordset(statement, values)) {
-        list.unreachable = shell::DatabaseUnreachable();
-        shell::CloseConnection();
+    if (!data::OpenRecordset(statement, values)) {
+        list.unreachable = data::DatabaseUnreachable();
+        data::CloseConnection();
         return list;
     }
     list.ok = true;
@@ -316,7 +316,7 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
     list.widths = scheme.gridWidths();
     const int leading = scheme.classColumn ? 3 : 2;
     const int parts = scheme.weightCount();
-    shell::Recordset &rs = shell::DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     list.records.reserve(static_cast<std::size_t>(rs.rowCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList row;
@@ -331,7 +331,7 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
             const std::optional<Decimal> score = text ? readLeadingDecimal(*text) : std::nullopt;
             // A part never submitted, or never entered, is shown empty and adds nothing.
             if (!countsAsScore(score, rs.field(leading + parts + k).toInt() != 0,
-                               shell::IsHandEnteredPart(part.testId))) {
+                               data::IsHandEnteredPart(part.testId))) {
                 row << QString();
                 continue;
             }
@@ -342,7 +342,7 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
         row << (anyPart ? QString::number(total.roundedWhole()) : QString());
         list.records.push_back(std::move(row));
     }
-    shell::CloseConnection();
+    data::CloseConnection();
     return list;
 }
 

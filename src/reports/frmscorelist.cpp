@@ -4,8 +4,8 @@
 #include "platform/twips.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "shell/grid_export.h"
-#include "shell/shared_state.h"
+#include "platform/grid_export.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QHeaderView>
@@ -132,7 +132,7 @@ void FrmScoreList::formLoad()
 
 void FrmScoreList::rebuild()
 {
-    const shell::SharedState &state = shell::shared();
+    const data::SharedState &state = data::shared();
     const ReportDesign *design = findReport(state.QueryKind);
     if (!design) {
         fillReportGrid(GrdTBL, ReportResult());
@@ -145,7 +145,7 @@ void FrmScoreList::rebuild()
         tellFailure(result.unreachable);
 }
 
-void FrmScoreList::cmdBaobiao_Click() { shell::GridToExcel(GrdTBL); }
+void FrmScoreList::cmdBaobiao_Click() { platform::GridToExcel(GrdTBL); }
 
 void FrmScoreList::cmdExit_Click() { platform::FormRegistry::unloadForm(this); }
 

@@ -3,8 +3,8 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "reports/score_numbers.h"
-#include "shell/administration.h"
-#include "shell/database.h"
+#include "data/administration.h"
+#include "data/database.h"
 
 namespace reports {
 
@@ -36,7 +36,7 @@ bool countsAsScore(const std::optional<Decimal> &score, bool submissionRecorded,
 
 QString submissionRecordedTerm(const QString &userColumn, int testId, QVariantList &values)
 {
-    if (shell::IsHandEnteredPart(testId))
+    if (data::IsHandEnteredPart(testId))
         return QStringLiteral("0");
     values << testId;
     return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM exam_score x WHERE x.Userid = %1 AND x.Testid = ? AND "
@@ -88,9 +88,9 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
     if (design.scope == ReportScope::OneStudent)
         values << platform::trimSpaces(criteria.userName);
     values << platform::trimSpaces(criteria.className);
-    if (!shell::OpenRecordset(statement, values)) {
-        result.unreachable = shell::DatabaseUnreachable();
-        shell::CloseConnection();
+    if (!data::OpenRecordset(statement, values)) {
+        result.unreachable = data::DatabaseUnreachable();
+        data::CloseConnection();
         return result;
     }
     result.ok = true;
@@ -128,8 +128,8 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
     std::vector<ColumnMean> means(static_cast<std::size_t>(cols));
     // Columns in which some paper asked nothing of the area.
     std::vector<bool> noQuestion(static_cast<std::size_t>(cols), false);
-    const bool handEntered = shell::IsHandEnteredPart(design.testId);
-    shell::Recordset &rs = shell::DbRecordset();
+    const bool handEntered = data::IsHandEnteredPart(design.testId);
+    data::Recordset &rs = data::DbRecordset();
     result.records.reserve(static_cast<std::size_t>(rs.rowCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         // A part never submitted (or never entered) is no result: its row shows the
@@ -164,7 +164,7 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
         }
         result.records.push_back(std::move(row));
     }
-    shell::CloseConnection();
+    data::CloseConnection();
 
     if (design.hasAverageRow() && !result.records.empty()) {
         for (int c = 0; c < cols; ++c) {
@@ -199,7 +199,7 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
 
 QString failureMessage(bool unreachable)
 {
-    return unreachable ? shell::databaseUnreachableMessage()
+    return unreachable ? data::databaseUnreachableMessage()
                        : QStringLiteral("成绩查询失败，请稍后再试或与管理员联系！");
 }
 

@@ -3,10 +3,10 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/administration.h"
-#include "shell/database.h"
-#include "shell/grid_export.h"
-#include "shell/shared_state.h"
+#include "data/administration.h"
+#include "data/database.h"
+#include "platform/grid_export.h"
+#include "data/shared_state.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -112,12 +112,12 @@ void FrmInfoList::formLoad()
 {
     fillList();
     // Only the unrestricted administrator sets passwords here; the box never shows one.
-    TxtPWD->setEnabled(IsUnrestrictedAdmin());
+    TxtPWD->setEnabled(data::IsUnrestrictedAdmin());
 }
 
 void FrmInfoList::fillList()
 {
-    const SharedState &state = shared();
+    const data::SharedState &state = data::shared();
     QString condition;
     QVariantList values;
     if (state.QueryKind == QLatin1String("UserID")) {
@@ -139,13 +139,13 @@ void FrmInfoList::fillList()
     if (state.CurrentUserLevel != 1 && state.CurrentUserLevel != 2)
         return; // sees no account
 
-    OpenConnection();
+    data::OpenConnection();
     // The password column is never read for the list.
-    if (!OpenRecordset(
+    if (!data::OpenRecordset(
             QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM user_info WHERE %1").arg(condition),
             values)) {
-        if (DatabaseUnreachable())
-            ReportDatabaseUnreachable();
+        if (data::DatabaseUnreachable())
+            data::ReportDatabaseUnreachable();
         return;
     }
 
@@ -159,12 +159,12 @@ void FrmInfoList::fillList()
     }
     currentRow_ = 1;
 
-    Recordset &rs = DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString id = rs.text(QStringLiteral("UserID"));
         const int level = rs.integer(QStringLiteral("Ifadmin"));
         // The viewer's scope, by id prefix and level.
-        if (!InViewerScope(id, level))
+        if (!data::InViewerScope(id, level))
             continue;
         const int row = GrdTBL->appendRow({QString(), trimSpaces(id), trimSpaces(rs.text(QStringLiteral("UserName"))),
                                            trimSpaces(rs.text(QStringLiteral("Department"))),
@@ -174,7 +174,7 @@ void FrmInfoList::fillList()
             GrdTBL->item(row, c)->setTextAlignment(Qt::AlignCenter);
     }
     rs.close();
-    CloseConnection();
+    data::CloseConnection();
 }
 
 void FrmInfoList::refresh()
@@ -190,10 +190,10 @@ void FrmInfoList::refresh()
 
 void FrmInfoList::showStoredAccount(int row, const QString &id)
 {
-    if (!OpenRecordset(QStringLiteral("SELECT UserName, Department, Class, Ifadmin FROM user_info WHERE UserID = ?"),
+    if (!data::OpenRecordset(QStringLiteral("SELECT UserName, Department, Class, Ifadmin FROM user_info WHERE UserID = ?"),
                        {id}))
         return;
-    Recordset &rs = DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     if (!rs.eof()) {
         const int level = rs.integer(QStringLiteral("Ifadmin"));
         GrdTBL->setCellText(row, columnName, trimSpaces(rs.text(QStringLiteral("UserName"))));
@@ -227,9 +227,9 @@ int FrmInfoList::accountRow() const
 bool FrmInfoList::mayChange(const QString &id, int level) const
 {
     // Decided by account ids only: a display name can be edited and shared.
-    if (IsPrivilegedUser() || level == 0)
+    if (data::IsPrivilegedUser() || level == 0)
         return true;
-    return id == trimSpaces(shared().CurrentUserId);
+    return id == trimSpaces(data::shared().CurrentUserId);
 }
 
 void FrmInfoList::CmdModify_Click()
@@ -246,23 +246,23 @@ void FrmInfoList::CmdModify_Click()
         const char *field;
     } texts[] = {{TxtName, "姓名"}, {TxtPWD, "密码"}, {TxtDepartment, "系别"}, {TxtClass, "班级"}};
     for (const auto &t : texts) {
-        if ((t.box != TxtPWD || TxtPWD->isEnabled()) && !AccountText(t.box->text())) {
-            msgBox(invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
+        if ((t.box != TxtPWD || TxtPWD->isEnabled()) && !data::AccountText(t.box->text())) {
+            msgBox(data::invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
             return;
         }
     }
-    const QString password = TxtPWD->isEnabled() ? *AccountText(TxtPWD->text()) : QString();
+    const QString password = TxtPWD->isEnabled() ? *data::AccountText(TxtPWD->text()) : QString();
     const QString failed = QStringLiteral("修改信息失败，未保存任何数据！");
-    const std::optional<AccountLookup> account = LookUpAccount(id);
+    const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {
-        if (DatabaseUnreachable())
-            ReportDatabaseUnreachable();
+        if (data::DatabaseUnreachable())
+            data::ReportDatabaseUnreachable();
         else
             msgBox(failed, platform::MsgInformation, notice);
         return;
     }
     if (!account->found) {
-        CloseConnection();
+        data::CloseConnection();
         // Deleted meanwhile (elsewhere): the list no longer shows it.
         GrdTBL->removeRow(accountRow());
         currentRow_ = std::min(currentRow_, GrdTBL->gridRows() - 1);
@@ -275,22 +275,22 @@ void FrmInfoList::CmdModify_Click()
         msgBox(adminsOnly, platform::MsgInformation, notice);
         return;
     }
-    const std::optional<int> level = LevelAfterEdit(account->level, trimSpaces(TxtIf->text()) == yes);
+    const std::optional<int> level = data::LevelAfterEdit(account->level, trimSpaces(TxtIf->text()) == yes);
     if (!level) {
         msgBox(QStringLiteral("您无权把该用户设为管理员！"), platform::MsgInformation, notice);
         return;
     }
-    if (const QString refusal = AccountChangeRefusal(id, account->level, *level); !refusal.isEmpty()) {
+    if (const QString refusal = data::AccountChangeRefusal(id, account->level, *level); !refusal.isEmpty()) {
         msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
-    const bool saved = SaveAccountEdit(id, *AccountText(TxtName->text()), *AccountText(TxtDepartment->text()),
-                                       *AccountText(TxtClass->text()), *level, password);
+    const bool saved = data::SaveAccountEdit(id, *data::AccountText(TxtName->text()), *data::AccountText(TxtDepartment->text()),
+                                       *data::AccountText(TxtClass->text()), *level, password);
     // The list shows what is stored now, so that picking the row again cannot bring
     // the old values back into the boxes.
     if (saved)
         showStoredAccount(accountRow(), id);
-    CloseConnection();
+    data::CloseConnection();
     msgBox(saved ? QStringLiteral("修改信息成功！") : failed,
            platform::MsgInformation, notice);
 }
@@ -306,7 +306,7 @@ void FrmInfoList::CmdDelect_Click()
     // confirm it.
     const QString id = trimSpaces(TxtID->text());
     const QString failed = QStringLiteral("删除用户失败，未删除任何数据！");
-    const std::optional<AccountLookup> account = LookUpAccount(id);
+    const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {
         msgBox(failed, platform::MsgInformation, notice);
         return;
@@ -317,7 +317,7 @@ void FrmInfoList::CmdDelect_Click()
         msgBox(adminsOnly, platform::MsgInformation, notice);
         return;
     }
-    if (const QString refusal = AccountChangeRefusal(id, level, std::nullopt); !refusal.isEmpty()) {
+    if (const QString refusal = data::AccountChangeRefusal(id, level, std::nullopt); !refusal.isEmpty()) {
         msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
@@ -327,7 +327,7 @@ void FrmInfoList::CmdDelect_Click()
         return;
     // Every row of the account goes, from all 19 tables, or none does: an id created
     // again later must not find old scores.
-    if (!DeleteAccountEverywhere(id)) {
+    if (!data::DeleteAccountEverywhere(id)) {
         msgBox(failed, platform::MsgInformation, notice);
         return;
     }
@@ -338,7 +338,7 @@ void FrmInfoList::CmdDelect_Click()
     msgBox(QStringLiteral("删除用户成功！"), platform::MsgInformation, notice);
 }
 
-void FrmInfoList::cmdBaobiao_Click() { GridToExcel(GrdTBL); }
+void FrmInfoList::cmdBaobiao_Click() { platform::GridToExcel(GrdTBL); }
 
 void FrmInfoList::cmdExit_Click() { platform::FormRegistry::unloadForm(this); }
 

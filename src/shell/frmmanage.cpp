@@ -3,17 +3,17 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/accounts.h"
-#include "shell/administration.h"
-#include "shell/database.h"
+#include "data/accounts.h"
+#include "data/administration.h"
+#include "data/database.h"
 #include "shell/password_change.h"
-#include "shell/schema.h"
+#include "data/schema.h"
 #include "shell/frminfolist.h"
 #include "shell/frmxdsy.h"
 #include "shell/launchers.h"
 #include "shell/mainform.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 #include "shell/web_pages.h"
 
 #include <QComboBox>
@@ -48,7 +48,7 @@ const QString chooseScorePart = QStringLiteral("请选择要添加的成绩");
 // The prefix rule's notice names the prefix the typed id must begin with.
 void tellPrefixRule()
 {
-    msgBox(QStringLiteral("输入学号的前4位应和您的相同（%1）").arg(shared().AdminIdPrefix), platform::MsgInformation,
+    msgBox(QStringLiteral("输入学号的前4位应和您的相同（%1）").arg(data::shared().AdminIdPrefix), platform::MsgInformation,
            incomplete);
 }
 
@@ -184,9 +184,9 @@ void FrmManage::buildAdministratorTab(QWidget *page)
     connect(CmdClear, &QPushButton::clicked, this, &FrmManage::CmdClear_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmManage::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmManage::Command1_Click);
-    connect(Command4, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webLearning); });
-    connect(help, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webHelp); });
-    connect(Command2, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webQuestions); });
+    connect(Command4, &QPushButton::clicked, this, [] { openWebPageOrTell(data::settings().webLearning); });
+    connect(help, &QPushButton::clicked, this, [] { openWebPageOrTell(data::settings().webHelp); });
+    connect(Command2, &QPushButton::clicked, this, [] { openWebPageOrTell(data::settings().webQuestions); });
 }
 
 void FrmManage::buildAccountsTab(QWidget *page)
@@ -246,11 +246,12 @@ void FrmManage::buildScoresTab(QWidget *page)
     CmbZJ2 = comboBox(Frame11, true, 840, 420, 1560);
     captionLabel(Frame11, QStringLiteral("班级："), 150, 1050, 700);
     TxtClass2 = textBox(Frame11, 840, 1020, 1560);
+    connect(TxtClass2, &QLineEdit::textChanged, this, [](const QString &text) { data::shared().GradeClass = text; });
     CmdClass = button(Frame11, QStringLiteral("查询"), 780, 2340, 975, 420);
 
     Frame13 = frame(Frame3, QStringLiteral("添加修改卷面、试验成绩"), 5280, 120, 2520, 3000);
     combo1 = comboBox(Frame13, true, 150, 420, 2250);
-    combo1->addItems(HandEntryCaptions());
+    combo1->addItems(data::HandEntryCaptions());
     combo1->setCurrentIndex(-1);
     combo1->setEditText(chooseScorePart);
     captionLabel(Frame13, QStringLiteral("学号："), 150, 1050, 700);
@@ -285,17 +286,19 @@ void FrmManage::buildStatisticsTab(QWidget *page)
     GrdTBLTimes->horizontalHeader()->setMinimumSectionSize(1);
 }
 
+void FrmManage::formUnload() { data::shared().GradeClass.clear(); }
+
 void FrmManage::formLoad()
 {
-    SharedState &state = shared();
-    state.AdminIdPrefix = IdPrefixOf(state.CurrentUserId);
+    data::SharedState &state = data::shared();
+    state.AdminIdPrefix = data::IdPrefixOf(state.CurrentUserId);
 
     setWindowState(Qt::WindowNoState);
     CmbZJ2->setEditText(QString());
     ticks_ = 0;
 
-    OpenConnection();
-    const int registered = QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info"));
+    data::OpenConnection();
+    const int registered = data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info"));
     Panel1->setText(QStringLiteral("注册用户数为: %1").arg(registered + 40000));
     showOnlineCount();
     Panel1->setFixedWidth(platform::twipsToPixels(3000));
@@ -305,18 +308,18 @@ void FrmManage::formLoad()
     LblName->setText(state.CurrentUserName);
     LblDepartment->setText(state.CurrentUserDepartment);
     LblClass->setText(state.CurrentUserClass);
-    LblIfadmin->setText(LevelCaption(state.CurrentUserLevel, state.CurrentUserId));
+    LblIfadmin->setText(data::LevelCaption(state.CurrentUserLevel, state.CurrentUserId));
 
     CmbIf->clear();
-    CmbIf->addItems(GrantableLevelCaptions());
+    CmbIf->addItems(data::GrantableLevelCaptions());
     CmbIf->setCurrentIndex(CmbIf->count() > 0 ? 0 : -1);
 
     CmbZJ1->clear();
-    CmbZJ1->addItems(PartCaptions());
+    CmbZJ1->addItems(data::PartCaptions());
     CmbZJ1->setCurrentIndex(0);
 
     CmbZJ2->clear();
-    CmbZJ2->addItems(ClassPartItems());
+    CmbZJ2->addItems(data::ClassPartItems());
     CmbZJ2->setCurrentIndex(0);
     CmbZJ2_Click(); // choosing an item by code raises the click, as a user's choice does
 
@@ -388,7 +391,7 @@ void FrmManage::moveClassPart(int step)
 
 void FrmManage::showOnlineCount()
 {
-    const int online = QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"));
+    const int online = data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"));
     Panel2->setText(QStringLiteral("当前在线学生人数: %1").arg(online));
 }
 
@@ -396,9 +399,9 @@ void FrmManage::fillAttemptStatistics()
 {
     for (int i = 0; i <= 5; ++i) {
         attempts_[i] = 0;
-        if (OpenRecordset(QStringLiteral("SELECT SUM(Times) FROM exam_score WHERE Testid = ?"), {i})) {
-            attempts_[i] = DbRecordset().field(0).toInt();
-            DbRecordset().close();
+        if (data::OpenRecordset(QStringLiteral("SELECT SUM(Times) FROM exam_score WHERE Testid = ?"), {i})) {
+            attempts_[i] = data::DbRecordset().field(0).toInt();
+            data::DbRecordset().close();
         }
     }
     GrdTBLTimes->resetGrid(8);
@@ -428,14 +431,14 @@ void FrmManage::Timer1_Timer()
     if (ticks_ < 300)
         return;
     ticks_ = 0;
-    OpenConnection();
+    data::OpenConnection();
     showOnlineCount();
 }
 
 void FrmManage::CmdOKAdd_Click()
 {
-    const std::optional<int> level = LevelOfCaption(trimSpaces(CmbIf->currentText()));
-    if (!PrefixRuleHolds(TxtID->text())) {
+    const std::optional<int> level = data::LevelOfCaption(trimSpaces(CmbIf->currentText()));
+    if (!data::PrefixRuleHolds(TxtID->text())) {
         tellPrefixRule();
         return;
     }
@@ -460,10 +463,10 @@ void FrmManage::CmdOKAdd_Click()
         QLineEdit *box;
         const char *caption;
         int width;
-    } widths[] = {{TxtID, "学号", IdColumnWidth},
-                  {TxtName, "姓名", UserTextColumnWidth},
-                  {TxtDepartment, "系别", UserTextColumnWidth},
-                  {TxtClass, "班级", UserTextColumnWidth}};
+    } widths[] = {{TxtID, "学号", data::IdColumnWidth},
+                  {TxtName, "姓名", data::UserTextColumnWidth},
+                  {TxtDepartment, "系别", data::UserTextColumnWidth},
+                  {TxtClass, "班级", data::UserTextColumnWidth}};
     for (const auto &w : widths) {
         if (trimSpaces(w.box->text()).size() > w.width) {
             msgBox(QStringLiteral("%1不能超过%2个字符").arg(QString::fromUtf8(w.caption)).arg(w.width),
@@ -479,43 +482,43 @@ void FrmManage::CmdOKAdd_Click()
         const char *field;
     } texts[] = {{TxtID, "学号"}, {TxtName, "姓名"}, {TxtPWD, "密码"}, {TxtDepartment, "系别"}, {TxtClass, "班级"}};
     for (const auto &t : texts) {
-        if (!AccountText(t.box->text())) {
-            msgBox(invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
+        if (!data::AccountText(t.box->text())) {
+            msgBox(data::invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
             return;
         }
     }
-    if (HasFullWidthCharacter(CredentialText(TxtID->text()))) {
-        msgBox(fullWidthInId(), platform::MsgInformation, notice);
+    if (data::HasFullWidthCharacter(data::CredentialText(TxtID->text()))) {
+        msgBox(data::fullWidthInId(), platform::MsgInformation, notice);
         return;
     }
     // The level box offers only the levels this administrator may give; a level
     // outside them is never stored.
-    if (!level || *level > MaxGrantableLevel())
+    if (!level || *level > data::MaxGrantableLevel())
         return;
 
-    NewAccount account;
-    account.id = *AccountText(TxtID->text());
-    account.name = *AccountText(TxtName->text());
-    account.password = *AccountText(TxtPWD->text());
-    account.department = *AccountText(TxtDepartment->text());
-    account.className = *AccountText(TxtClass->text());
+    data::NewAccount account;
+    account.id = *data::AccountText(TxtID->text());
+    account.name = *data::AccountText(TxtName->text());
+    account.password = *data::AccountText(TxtPWD->text());
+    account.department = *data::AccountText(TxtDepartment->text());
+    account.className = *data::AccountText(TxtClass->text());
     account.level = *level;
     // The account and its zero rows are stored together, so the notice of success
     // comes only when all of them are.
-    switch (CreateAccount(account)) {
-    case CreateAccountResult::Created:
-        CloseConnection();
+    switch (data::CreateAccount(account)) {
+    case data::CreateAccountResult::Created:
+        data::CloseConnection();
         // The next account starts as a student again: an administrator is made only
         // by a choice made for that account.
         CmbIf->setCurrentIndex(CmbIf->count() > 0 ? 0 : -1);
         msgBox(QStringLiteral("增加信息成功！"), platform::MsgInformation, notice);
         break;
-    case CreateAccountResult::Exists:
-        CloseConnection();
+    case data::CreateAccountResult::Exists:
+        data::CloseConnection();
         msgBox(QStringLiteral("用户已经存在！"), platform::MsgInformation, notice);
         break;
-    case CreateAccountResult::Failed:
-        CloseConnection();
+    case data::CreateAccountResult::Failed:
+        data::CloseConnection();
         msgBox(QStringLiteral("增加信息失败，未保存任何数据！"), platform::MsgInformation, notice);
         break;
     }
@@ -548,7 +551,7 @@ void FrmManage::add_Click()
         msgBox(QStringLiteral("请输入成绩"), platform::MsgInformation, incomplete);
         return;
     }
-    if (!PrefixRuleHolds(typedId)) {
+    if (!data::PrefixRuleHolds(typedId)) {
         tellPrefixRule();
         return;
     }
@@ -557,20 +560,20 @@ void FrmManage::add_Click()
         msgBox(chooseScorePart);
         return;
     }
-    const HandEntryPart *part = HandEntryPartFor(choice);
+    const data::HandEntryPart *part = data::HandEntryPartFor(choice);
     if (!part)
         return;
 
     // A score is stored only as a whole number from 0 to 100, for an account that
     // exists and that this administrator may work on.
-    const std::optional<int> score = ParseHandScore(typedScore);
+    const std::optional<int> score = data::ParseHandScore(typedScore);
     if (!score) {
         msgBox(QStringLiteral("成绩应为0到100之间的整数！"), platform::MsgInformation, notice);
         return;
     }
     const QString id = trimSpaces(typedId);
     const QString saveFailed = QStringLiteral("成绩保存失败！");
-    const std::optional<AccountLookup> account = LookUpAccount(id);
+    const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {
         msgBox(saveFailed, platform::MsgInformation, notice);
         return;
@@ -579,34 +582,34 @@ void FrmManage::add_Click()
         msgBox(QStringLiteral("该用户不存在！"), platform::MsgInformation, notice);
         return;
     }
-    if (!InViewerScope(id, account->level)) {
+    if (!data::InViewerScope(id, account->level)) {
         msgBox(QStringLiteral("您无权添加该用户的成绩！"), platform::MsgInformation, notice);
         return;
     }
 
-    const std::optional<HandScoreRow> row = HandScoreRowOf(*part, id);
+    const std::optional<data::HandScoreRow> row = data::HandScoreRowOf(*part, id);
     if (!row) {
         msgBox(saveFailed, platform::MsgInformation, notice);
         return;
     }
     // The zero row an account is created with holds no score yet: the first score
     // entered over it is an addition, not a change.
-    if (*row != HandScoreRow::Scored) {
+    if (*row != data::HandScoreRow::Scored) {
         const bool stored =
-            *row == HandScoreRow::Missing ? InsertHandScore(*part, id, *score) : UpdateHandScore(*part, id, *score);
-        CloseConnection();
+            *row == data::HandScoreRow::Missing ? data::InsertHandScore(*part, id, *score) : data::UpdateHandScore(*part, id, *score);
+        data::CloseConnection();
         msgBox(stored ? part->added : saveFailed, platform::MsgInformation, notice);
         return;
     }
-    CloseConnection();
+    data::CloseConnection();
     msgBox(part->exists, platform::MsgInformation, notice);
-    OpenConnection();
-    msgBox(UpdateHandScore(*part, id, *score) ? part->modified : saveFailed, platform::MsgInformation, notice);
+    data::OpenConnection();
+    msgBox(data::UpdateHandScore(*part, id, *score) ? part->modified : saveFailed, platform::MsgInformation, notice);
 }
 
 void FrmManage::CmdQueryID_Click()
 {
-    SharedState &state = shared();
+    data::SharedState &state = data::shared();
     state.QueryKind = QStringLiteral("UserID");
     state.QueryUserId = TxtIDQuery->text();
     showAccountList();
@@ -614,7 +617,7 @@ void FrmManage::CmdQueryID_Click()
 
 void FrmManage::CmdQueryName_Click()
 {
-    SharedState &state = shared();
+    data::SharedState &state = data::shared();
     state.QueryKind = QStringLiteral("UserName");
     state.QueryUserName = TxtNameQuery->text();
     showAccountList();
@@ -622,7 +625,7 @@ void FrmManage::CmdQueryName_Click()
 
 void FrmManage::CmdQueryClass_Click()
 {
-    SharedState &state = shared();
+    data::SharedState &state = data::shared();
     if (!TxtClassQuery->text().isEmpty()) {
         state.QueryKind = QStringLiteral("Class");
         state.QueryDepartment = TxtXBQuery->text();
@@ -636,11 +639,11 @@ void FrmManage::CmdQueryClass_Click()
 
 void FrmManage::CmdOnly_Click()
 {
-    SharedState &state = shared();
+    data::SharedState &state = data::shared();
     state.QueryUserName = trimSpaces(TxtNameScore->text());
     state.QueryClass = trimSpaces(TxtClassScore->text());
     state.QueryTestName = trimSpaces(CmbZJ1->currentText());
-    const std::optional<int> testId = PartTestId(state.QueryTestName);
+    const std::optional<int> testId = data::PartTestId(state.QueryTestName);
     if (!testId) {
         msgBox(QStringLiteral("请选择查询章节！"));
         return;
@@ -651,10 +654,10 @@ void FrmManage::CmdOnly_Click()
 
 void FrmManage::CmdClass_Click()
 {
-    SharedState &state = shared();
+    data::SharedState &state = data::shared();
     state.QueryClass = TxtClass2->text();
     state.QueryTestName = CmbZJ2->currentText();
-    const std::optional<int> testId = PartTestId(state.QueryTestName);
+    const std::optional<int> testId = data::PartTestId(state.QueryTestName);
     if (!testId) {
         msgBox(QStringLiteral("请选择查询章节！"));
         return;
@@ -666,7 +669,7 @@ void FrmManage::CmdClass_Click()
 void FrmManage::CmbZJ2_Click()
 {
     const QString choice = CmbZJ2->currentText();
-    const QStringList schemes = FinalGradeSchemes();
+    const QStringList schemes = data::FinalGradeSchemes();
     const int scheme = static_cast<int>(schemes.indexOf(choice));
     if (scheme < 0 || scheme > 3)
         return;

@@ -25,6 +25,7 @@ class FrmManage : public platform::Form {
 public:
     FrmManage();
     void formLoad() override;
+    void formUnload() override;
 
     // Event handlers, public so that the tests can raise them as the toolkit would.
     void Timer1_Timer();

@@ -6,15 +6,15 @@
 #include "platform/report_grid.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/password_change.h"
 #include "shell/frmxdsy.h"
 #include "shell/mainform.h"
-#include "shell/accounts.h"
-#include "shell/password.h"
+#include "data/accounts.h"
+#include "data/password.h"
 #include "shell/web_pages.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -175,22 +175,22 @@ FrmStudent::FrmStudent()
     connect(Command1, &QPushButton::clicked, this, &FrmStudent::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, [] { platform::show<mainForm>(); });
     connect(Command2, &QPushButton::clicked, this, [] { platform::show<Frmxdsy>(); });
-    connect(Command5, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webLearning); });
-    connect(Command4, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webQuestions); });
-    connect(help, &QPushButton::clicked, this, [] { openWebPageOrTell(settings().webHelp); });
+    connect(Command5, &QPushButton::clicked, this, [] { openWebPageOrTell(data::settings().webLearning); });
+    connect(Command4, &QPushButton::clicked, this, [] { openWebPageOrTell(data::settings().webQuestions); });
+    connect(help, &QPushButton::clicked, this, [] { openWebPageOrTell(data::settings().webHelp); });
 }
 
 void FrmStudent::formLoad()
 {
     platform::moveTwips(this, (platform::screenWidthTwips() - 8175) / 2, (platform::screenHeightTwips() - 6225) / 2);
 
-    OpenConnection();
-    Panel1->setText(QStringLiteral("注册用户数为: %1").arg(QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info")) + 40000));
+    data::OpenConnection();
+    Panel1->setText(QStringLiteral("注册用户数为: %1").arg(data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info")) + 40000));
     showOnlineCount();
     Panel1->setFixedWidth(platform::twipsToPixels(3000));
     Panel2->setFixedWidth(platform::twipsToPixels(3300));
 
-    const SharedState &s = shared();
+    const data::SharedState &s = data::shared();
     LblID->setText(s.CurrentUserId);
     LblName->setText(s.CurrentUserName);
     LblDepartment->setText(s.CurrentUserDepartment);
@@ -205,16 +205,16 @@ void FrmStudent::formLoad()
 void FrmStudent::showOnlineCount()
 {
     Panel2->setText(
-        QStringLiteral("当前在线学生人数: %1").arg(QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"))));
+        QStringLiteral("当前在线学生人数: %1").arg(data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"))));
 }
 
 void FrmStudent::loadScores()
 {
-    OpenConnection();
-    if (!OpenRecordset(QStringLiteral("SELECT Userid, Testid, Score, Starttime, Endtime FROM exam_score WHERE Userid = ?"),
-                       {trimSpaces(shared().CurrentUserId)})) {
-        if (DatabaseUnreachable())
-            ReportDatabaseUnreachable();
+    data::OpenConnection();
+    if (!data::OpenRecordset(QStringLiteral("SELECT Userid, Testid, Score, Starttime, Endtime FROM exam_score WHERE Userid = ?"),
+                       {trimSpaces(data::shared().CurrentUserId)})) {
+        if (data::DatabaseUnreachable())
+            data::ReportDatabaseUnreachable();
         return;
     }
 
@@ -227,7 +227,7 @@ void FrmStudent::loadScores()
         GrdTBL->setColWidthTwips(c, widths[c]);
     }
 
-    Recordset &rs = DbRecordset();
+    data::Recordset &rs = data::DbRecordset();
     rs.moveFirst();
     if (rs.eof())
         return;
@@ -240,7 +240,7 @@ void FrmStudent::loadScores()
         for (int c = 0; c < 4; ++c)
             GrdTBL->setCellAlignment(row, c, Qt::AlignCenter);
     }
-    CloseConnection();
+    data::CloseConnection();
 }
 
 void FrmStudent::Timer1_Timer()
@@ -248,7 +248,7 @@ void FrmStudent::Timer1_Timer()
     ++tickCount_;
     if (tickCount_ >= 600) {
         tickCount_ = 0;
-        OpenConnection();
+        data::OpenConnection();
         showOnlineCount();
     }
 }
@@ -270,8 +270,8 @@ void FrmStudent::Command1_Click()
 
 void FrmStudent::logout()
 {
-    OpenConnection();
-    ExecuteSql(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"), {trimSpaces(shared().CurrentUserId)});
+    data::OpenConnection();
+    data::ExecuteSql(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"), {trimSpaces(data::shared().CurrentUserId)});
     // The program ends here; no other window's unload handling runs.
     platform::endProgram();
 }

@@ -4,13 +4,13 @@
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/accounts.h"
-#include "shell/database.h"
+#include "data/accounts.h"
+#include "data/database.h"
 #include "shell/frmmanage.h"
 #include "shell/frmstudent.h"
-#include "shell/password.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/password.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -81,7 +81,7 @@ FrmUserLogin1::FrmUserLogin1()
 void FrmUserLogin1::formLoad()
 {
     cmdOK->setEnabled(false);
-    shared().ServerAddress = settings().serverAddress;
+    data::shared().ServerAddress = data::settings().serverAddress;
     TxtID->setFocus();
 }
 
@@ -103,11 +103,11 @@ bool FrmUserLogin1::eventFilter(QObject *watched, QEvent *event)
 
 void FrmUserLogin1::UserLogin()
 {
-    SharedState &s = shared();
+    data::SharedState &s = data::shared();
     s.CurrentUserId.clear();
 
-    const QString id = CredentialText(TxtID->text());
-    const QString password = CredentialText(TxtPWD->text());
+    const QString id = data::CredentialText(TxtID->text());
+    const QString password = data::CredentialText(TxtPWD->text());
     if (id.isEmpty() && password.isEmpty()) {
         platform::msgBox(QStringLiteral("请输入学号和密码！"), platform::MsgInformation, notice);
         return;
@@ -129,27 +129,27 @@ void FrmUserLogin1::UserLogin()
     // No account has a control or format character in its id or password (a NUL would
     // even cut the statement short on some servers): refused like a wrong password,
     // after a verification of the same cost.
-    if (HasInvisibleCharacter(id) || HasInvisibleCharacter(password)) {
-        VerifyAgainstDummyHash(password);
+    if (data::HasInvisibleCharacter(id) || data::HasInvisibleCharacter(password)) {
+        data::VerifyAgainstDummyHash(password);
         refuse();
         return;
     }
 
     // The password is checked against the stored hash, so the row is found by id alone.
-    if (!OpenRecordset(QStringLiteral("SELECT UserID, UserName, Pwd, Department, Class, Ifadmin "
+    if (!data::OpenRecordset(QStringLiteral("SELECT UserID, UserName, Pwd, Department, Class, Ifadmin "
                                       "FROM user_info WHERE UserID = ?"),
                        {id})) {
-        if (DatabaseUnreachable())
-            ReportDatabaseUnreachable();
+        if (data::DatabaseUnreachable())
+            data::ReportDatabaseUnreachable();
         return;
     }
-    Recordset &rs = DbRecordset();
-    PasswordCheck check = PasswordCheck::Mismatch;
+    data::Recordset &rs = data::DbRecordset();
+    data::PasswordCheck check = data::PasswordCheck::Mismatch;
     if (rs.eof())
-        VerifyAgainstDummyHash(password); // an unknown id takes as long as a wrong password
+        data::VerifyAgainstDummyHash(password); // an unknown id takes as long as a wrong password
     else
-        check = VerifyPassword(rs.text("Pwd"), password);
-    if (check == PasswordCheck::Mismatch) {
+        check = data::VerifyPassword(rs.text("Pwd"), password);
+    if (check == data::PasswordCheck::Mismatch) {
         rs.close();
         refuse();
         return;
@@ -163,12 +163,12 @@ void FrmUserLogin1::UserLogin()
     s.CurrentUserLevel = *level;
     rs.close();
 
-    if (check == PasswordCheck::MatchPlain) {
+    if (check == data::PasswordCheck::MatchPlain) {
         // A catalog carried over from an older installation: replace the plain
         // password by its hash now that the user has proved it.
-        const QString hash = HashPassword(password);
+        const QString hash = data::HashPassword(password);
         if (!hash.isEmpty())
-            OpenRecordset(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id});
+            data::OpenRecordset(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id});
     }
 
     if (s.CurrentUserLevel != 0) {
@@ -180,8 +180,8 @@ void FrmUserLogin1::UserLogin()
     platform::show<FrmStudent>();
     // Marked online after the home has loaded, so its online count leaves this
     // student out.
-    OpenConnection();
-    OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {s.CurrentUserId});
+    data::OpenConnection();
+    data::OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {s.CurrentUserId});
 }
 
 } // namespace shell

@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "shell/frmzhongxjj.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -75,7 +75,7 @@ void Frmxdsy::formLoad()
     // Experiments draw their tasks from here on, and a paper submitted afterwards
     // stores this moment as its start.
     platform::Randomize();
-    shared().TestStartStamp = platform::stampText(platform::Now());
+    data::shared().TestStartStamp = platform::stampText(platform::Now());
 
     layout_ = experimentMenuLayout(platform::screenWidthTwips(), platform::screenHeightTwips());
     const QRectF &win = layout_.window;

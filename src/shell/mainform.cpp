@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "shell/frmzhongxjj.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -149,7 +149,7 @@ void mainForm::Command1_Click(int index)
     static const char *const tests[6] = {"Form0", "Form20", "Form30", "Form40", "Form50", "Frmzonghe"};
     if (index < 0 || index > 5)
         return;
-    SharedState &s = shared();
+    data::SharedState &s = data::shared();
     if (index == 3) {
         s.Chapter4TestActive = true;
     } else if (index == 4) {

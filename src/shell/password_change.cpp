@@ -2,9 +2,9 @@
 
 #include "platform/message_box.h"
 #include "platform/text.h"
-#include "shell/accounts.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 
 using platform::msgBox;
 using platform::trimSpaces;
@@ -23,7 +23,7 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
         msgBox(QStringLiteral("新口令不能为空！"), platform::MsgInformation, notice);
         return;
     }
-    if (HasInvisibleCharacter(CredentialText(newText))) {
+    if (data::HasInvisibleCharacter(data::CredentialText(newText))) {
         msgBox(QStringLiteral("新口令中不能含有控制字符或不可见字符！"), platform::MsgInformation, notice);
         return;
     }
@@ -35,22 +35,22 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
         msgBox(QStringLiteral("密码输入有错误！"), platform::MsgInformation, notice);
         return;
     }
-    OpenConnection();
-    switch (ChangePassword(trimSpaces(shared().CurrentUserId), CredentialText(oldText), CredentialText(newText))) {
-    case PasswordChange::QueryFailed:
-        if (DatabaseUnreachable())
-            ReportDatabaseUnreachable();
+    data::OpenConnection();
+    switch (data::ChangePassword(trimSpaces(data::shared().CurrentUserId), data::CredentialText(oldText), data::CredentialText(newText))) {
+    case data::PasswordChange::QueryFailed:
+        if (data::DatabaseUnreachable())
+            data::ReportDatabaseUnreachable();
         return;
-    case PasswordChange::WrongOld:
-        CloseConnection();
+    case data::PasswordChange::WrongOld:
+        data::CloseConnection();
         msgBox(QStringLiteral("密码更新失败请重新输入！"), platform::MsgInformation, failed);
         return;
-    case PasswordChange::SaveFailed:
-        CloseConnection();
+    case data::PasswordChange::SaveFailed:
+        data::CloseConnection();
         msgBox(QStringLiteral("密码未能保存，原密码不变！"), platform::MsgInformation, failed);
         return;
-    case PasswordChange::Changed:
-        CloseConnection();
+    case data::PasswordChange::Changed:
+        data::CloseConnection();
         msgBox(QStringLiteral("密码更新成功！"), platform::MsgInformation, QStringLiteral("更新成功"));
         return;
     }

@@ -9,7 +9,7 @@
 #include "exams/chapter5/ch5report.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         testsupport::WindowTest::SetUp();
-        shell::shared().CurrentUserName = QStringLiteral("王五");
+        data::shared().CurrentUserName = QStringLiteral("王五");
     }
 };
 
@@ -80,7 +80,7 @@ TEST_F(ChapterReportTest, EachAreaSitsInItsDesignedCells)
 {
     for (const Chapter &c : chapters()) {
         SCOPED_TRACE(c.name);
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         // Area k scores 100 + k, so each cell tells which area it shows.
         for (int k = 1; k <= c.areas; ++k)
             s.AreaScores(k) = 100 + k;
@@ -113,7 +113,7 @@ TEST_F(ChapterReportTest, EmptyListsCloseTheirRowsAndFullMarksSayThisChapter)
     platform::setScreenSizeTwipsForTest(1920 * 15.0, 1080 * 15.0);
     for (const Chapter &c : chapters()) {
         SCOPED_TRACE(c.name);
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         for (int k = 1; k <= c.areas; ++k)
             s.AreaScores(k) = c.maxima[k];
         s.TestTotalScore = 95;
@@ -141,7 +141,7 @@ TEST_F(ChapterReportTest, AListTooLongForItsLinePushesTheRowsBelowDown)
     // Every area of chapter 4 poorly mastered, on a screen too narrow for the list and
     // its closing words on one line.
     platform::setScreenSizeTwipsForTest(1024 * 15.0, 768 * 15.0);
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int k = 1; k <= kChapter4AreaCount; ++k)
         s.AreaScores(k) = 0;
     s.TestTotalScore = 20;
@@ -162,7 +162,7 @@ TEST_F(ChapterReportTest, FramesStayOnTheLabScreens)
     for (const auto &[w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
         platform::setScreenSizeTwipsForTest(w * 15.0, h * 15.0);
         for (const Chapter &c : chapters()) {
-            shell::shared().TestTotalScore = 50;
+            data::shared().TestTotalScore = 50;
             AnalysisReport *report = c.open();
             testsupport::settle();
             EXPECT_TRUE(QRect(0, 0, w, h).contains(report->frameGeometry())) << c.name << " " << w;

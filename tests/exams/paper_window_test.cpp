@@ -17,8 +17,8 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ PaperDesign defaultTinyDesign()
     design.questionCount = 3;
     design.answeredQuestions = 2;
     design.sections = {{1, QStringLiteral("一、前两题")}, {3, QStringLiteral("二、第三题")}};
-    design.records = TestRecordTable::forTest(2, {1, 1, 1, 0, 0, 0, 97});
+    design.records = data::TestRecordTable::forTest(2, {1, 1, 1, 0, 0, 0, 97});
     return design;
 }
 
@@ -158,8 +158,8 @@ protected:
     }
     int scoreRows()
     {
-        EXPECT_TRUE(shell::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM exam_score WHERE Userid = ?"), {user}));
-        return shell::DbRecordset().field(0).toInt();
+        EXPECT_TRUE(data::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM exam_score WHERE Userid = ?"), {user}));
+        return data::DbRecordset().field(0).toInt();
     }
 };
 
@@ -219,14 +219,14 @@ TEST_P(PaperWindowTest, DrawAndSubmissionRunTheirStepsInOrder)
     EXPECT_EQ(form->steps, (std::vector<QString>{"before", "generate", "after"}));
     answerAll();
     form->boxes[1]->setText(QStringLiteral("x"));
-    shell::shared().QuestionScores(5) = 42;
+    data::shared().QuestionScores(5) = 42;
     submit();
     EXPECT_EQ(form->steps.back(), QStringLiteral("score"));
     // Every box marked, the scores published in slot order, the total shown.
     EXPECT_EQ(backColour(form->boxes[0]), widgets::rightColour());
     EXPECT_EQ(backColour(form->boxes[1]), widgets::wrongColour());
     EXPECT_EQ(backColour(form->boxes[2]), widgets::rightColour());
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     EXPECT_EQ(s.QuestionScores(1), 1);
     EXPECT_EQ(s.QuestionScores(2), 0);
     EXPECT_EQ(s.QuestionScores(3), 1);
@@ -260,8 +260,8 @@ TEST_P(PaperWindowTest, TheTokenIsDrawnBeforeOrAfterReseedingAsTheDesignSays)
         EXPECT_EQ(form->token.PaperTokenCurrent, static_cast<int>(expected));
         EXPECT_TRUE(form->token.intact());
     }
-    EXPECT_EQ(shell::shared().TestStartStamp, QStringLiteral("2026-12-17 09:00:00"));
-    EXPECT_EQ(shell::shared().ClockOrigin, QStringLiteral("2026-12-17 09:00:00"));
+    EXPECT_EQ(data::shared().TestStartStamp, QStringLiteral("2026-12-17 09:00:00"));
+    EXPECT_EQ(data::shared().ClockOrigin, QStringLiteral("2026-12-17 09:00:00"));
 }
 
 TEST_P(PaperWindowTest, DecliningKeepsThePaperAndASpentTokenClosesTheWindow)
@@ -273,7 +273,7 @@ TEST_P(PaperWindowTest, DecliningKeepsThePaperAndASpentTokenClosesTheWindow)
     EXPECT_EQ(form->declines, 1);
     EXPECT_EQ(form->state(), PaperState::Drawn);
     EXPECT_TRUE(form->clockTimer->isActive());
-    EXPECT_EQ(shell::shared().TestEndStamp, QStringLiteral("2026-12-17 09:10:00"));
+    EXPECT_EQ(data::shared().TestEndStamp, QStringLiteral("2026-12-17 09:10:00"));
     EXPECT_EQ(scoreRows(), 0);
     // Copies that differ close the window without a question and without storing.
     form->token.PaperTokenCurrent += 1;
@@ -290,12 +290,12 @@ TEST_P(PaperWindowTest, AFailedStoreIsReportedAfterThePaperIsMarked)
 {
     draw();
     answerAll();
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_02")));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_02")));
     submit();
     EXPECT_EQ(form->scoreLabel->text(), QStringLiteral("3"));
     EXPECT_EQ(backColour(form->boxes[2]), widgets::rightColour());
     ASSERT_EQ(messages.calls().size(), 2u);
-    EXPECT_EQ(messages.calls()[1].text, resultNotStoredMessage());
+    EXPECT_EQ(messages.calls()[1].text, data::resultNotStoredMessage());
     EXPECT_EQ(scoreRows(), 0);
 }
 
@@ -560,16 +560,16 @@ TEST_P(PaperWindowTest, TheStoredStartIsThisPapersOwnDrawWhateverOtherWindowsSta
     draw();
     clock.advanceMs(21 * 1000);
     // Another window (the experiment menu, another test) stamps the shared start.
-    shell::shared().TestStartStamp = platform::stampText(platform::Now());
-    shell::shared().ClockOrigin = shell::shared().TestStartStamp;
+    data::shared().TestStartStamp = platform::stampText(platform::Now());
+    data::shared().ClockOrigin = data::shared().TestStartStamp;
     clock.advanceMs(12 * 1000);
     form->tick();
     EXPECT_EQ(form->clockLabel->text(), QStringLiteral("00:00:33"));
     answerAll();
     submit();
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
-    EXPECT_EQ(shell::DbRecordset().text(QStringLiteral("Starttime")), QStringLiteral("2026-12-17 03:01:46"));
-    EXPECT_EQ(shell::DbRecordset().text(QStringLiteral("Endtime")), QStringLiteral("2026-12-17 03:02:19"));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
+    EXPECT_EQ(data::DbRecordset().text(QStringLiteral("Starttime")), QStringLiteral("2026-12-17 03:01:46"));
+    EXPECT_EQ(data::DbRecordset().text(QStringLiteral("Endtime")), QStringLiteral("2026-12-17 03:02:19"));
 }
 
 TEST_P(PaperWindowTest, TheClockStopsAtTheSubmitClickAndShowsTheStoredDuration)
@@ -593,9 +593,9 @@ TEST_P(PaperWindowTest, TheClockStopsAtTheSubmitClickAndShowsTheStoredDuration)
     EXPECT_FALSE(form->clockTimer->isActive());
     EXPECT_EQ(form->clockLabel->text(), QStringLiteral("00:01:06"));
     ASSERT_TRUE(
-        shell::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
-    const QString startText = shell::DbRecordset().text(QStringLiteral("Starttime"));
-    const QString endText = shell::DbRecordset().text(QStringLiteral("Endtime"));
+        data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
+    const QString startText = data::DbRecordset().text(QStringLiteral("Starttime"));
+    const QString endText = data::DbRecordset().text(QStringLiteral("Endtime"));
     EXPECT_EQ(startText, QStringLiteral("2026-12-17 10:00:00"));
     EXPECT_EQ(endText, QStringLiteral("2026-12-17 10:01:06"));
     EXPECT_EQ(elapsedClockText(platform::parseStamp(startText).secsTo(platform::parseStamp(endText))),

@@ -14,7 +14,7 @@
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -39,7 +39,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         addAccount(QStringLiteral("20240103"), QStringLiteral("王五"), QStringLiteral("pw"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = QStringLiteral("20240103");
         s.CurrentUserName = QStringLiteral("王五");
         s.CurrentUserClass = QStringLiteral("2401");

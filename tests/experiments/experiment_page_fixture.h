@@ -10,8 +10,8 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -37,7 +37,7 @@ protected:
             return;
         platform::setScreenSizeTwipsForTest(20490, 11520);
         addAccount(user, QStringLiteral("李四"), QStringLiteral("pw"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = user;
         s.CurrentUserName = QStringLiteral("李四");
         s.CurrentUserClass = QStringLiteral("数学2401");
@@ -54,9 +54,9 @@ protected:
     // The score and attempt count of the student's row for a test id, or (-1, -1).
     std::pair<int, int> record(int testId)
     {
-        EXPECT_TRUE(shell::OpenRecordset(
+        EXPECT_TRUE(data::OpenRecordset(
             QStringLiteral("SELECT Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"), {user, testId}));
-        shell::Recordset &rs = shell::DbRecordset();
+        data::Recordset &rs = data::DbRecordset();
         if (rs.eof())
             return {-1, -1};
         return {rs.integer(QStringLiteral("Score")), rs.integer(QStringLiteral("Times"))};

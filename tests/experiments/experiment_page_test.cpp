@@ -1,16 +1,16 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "exams/records.h"
+#include "data/records.h"
 #include "experiments/experiment_page.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/database.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -80,7 +80,7 @@ protected:
             return;
         platform::setScreenSizeTwipsForTest(20490, 11520); // 1366 x 768
         addAccount(user, QStringLiteral("张三"), QStringLiteral("pw"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = QStringLiteral(" ") + user;
         s.CurrentUserName = QStringLiteral("张三");
         s.CurrentUserClass = QStringLiteral("数学2401");
@@ -100,10 +100,10 @@ protected:
     };
     ScoreRow scoreRow(int testId)
     {
-        EXPECT_TRUE(shell::OpenRecordset(
+        EXPECT_TRUE(data::OpenRecordset(
             QStringLiteral("SELECT Havetest, Starttime, Endtime, Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
             {user, testId}));
-        shell::Recordset &rs = shell::DbRecordset();
+        data::Recordset &rs = data::DbRecordset();
         if (rs.eof())
             return {};
         return {true, rs.integer(QStringLiteral("Havetest")), rs.integer(QStringLiteral("Score")),
@@ -133,8 +133,8 @@ protected:
 
 TEST_P(ExperimentPageTest, RecordsCountEveryAttemptAndKeepTheBest)
 {
-    using exams::RecordExperimentResult;
-    using exams::RecordOutcome;
+    using data::RecordExperimentResult;
+    using data::RecordOutcome;
     // First 60 of a new account: the count row is created and the zero best row raised.
     EXPECT_EQ(best(1), 0);
     EXPECT_EQ(RecordExperimentResult(1, QStringLiteral(" ") + user + QStringLiteral(" "), 60), RecordOutcome::BestReplaced);
@@ -177,16 +177,16 @@ TEST_P(ExperimentPageTest, RecordsCountEveryAttemptAndKeepTheBest)
 
 TEST_P(ExperimentPageTest, AMissingBestRowIsAddedAndAFailureUndoesTheCount)
 {
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DELETE FROM exam_experiment_03 WHERE Userid = ?"), {user}));
-    EXPECT_EQ(exams::RecordExperimentResult(3, user, 30), exams::RecordOutcome::FirstResult);
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_experiment_03 WHERE Userid = ?"), {user}));
+    EXPECT_EQ(RecordExperimentResult(3, user, 30), RecordOutcome::FirstResult);
     EXPECT_EQ(best(3), 30);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_experiment_03 WHERE Userid = ?"), {user}).toInt(), 13);
 
     // The best table is gone: nothing of the submission stays, not even the count.
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DROP TABLE exam_experiment_03")));
-    EXPECT_EQ(exams::RecordExperimentResult(3, user, 90), exams::RecordOutcome::NotStored);
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DROP TABLE exam_experiment_03")));
+    EXPECT_EQ(RecordExperimentResult(3, user, 90), RecordOutcome::NotStored);
     EXPECT_EQ(scoreRow(13).times, 1);
-    EXPECT_EQ(exams::RecordExperimentResult(11, user, 90), exams::RecordOutcome::NotStored);
+    EXPECT_EQ(RecordExperimentResult(11, user, 90), RecordOutcome::NotStored);
 }
 
 TEST_P(ExperimentPageTest, LoadsIntoTheLoadedState)
@@ -221,7 +221,7 @@ TEST_P(ExperimentPageTest, GenerateAndSubmitSwitchStatesAndStoreTheTotal)
     EXPECT_FALSE(page->generateButton->isEnabled());
     EXPECT_TRUE(page->submitButton->isEnabled());
     EXPECT_TRUE(page->thirdButton->isEnabled());
-    EXPECT_FALSE(shell::shared().TestStartStamp.isEmpty());
+    EXPECT_FALSE(data::shared().TestStartStamp.isEmpty());
     click(page->thirdButton);
     EXPECT_EQ(page->opened, 1);
 
@@ -248,10 +248,10 @@ TEST_P(ExperimentPageTest, GenerateAndSubmitSwitchStatesAndStoreTheTotal)
 TEST_P(ExperimentPageTest, ADeadDatabaseStillShowsTheScoreAndTellsTheStudent)
 {
     click(page->generateButton);
-    shell::ResetConnection();
-    shell::settings().driver = QStringLiteral("QPSQL");
-    shell::settings().serverAddress = QStringLiteral("127.0.0.1");
-    shell::settings().port = 1; // nothing listens there
+    data::ResetConnection();
+    data::settings().driver = QStringLiteral("QPSQL");
+    data::settings().serverAddress = QStringLiteral("127.0.0.1");
+    data::settings().port = 1; // nothing listens there
     platform::MsgBoxScript messages;
     page->total = 60;
     click(page->submitButton);
@@ -259,7 +259,7 @@ TEST_P(ExperimentPageTest, ADeadDatabaseStillShowsTheScoreAndTellsTheStudent)
     EXPECT_TRUE(page->generateButton->isEnabled());
     EXPECT_FALSE(page->submitButton->isEnabled());
     ASSERT_EQ(messages.calls().size(), 1u);
-    EXPECT_EQ(messages.calls()[0].text, exams::experimentResultNotStoredMessage());
+    EXPECT_EQ(messages.calls()[0].text, data::experimentResultNotStoredMessage());
     EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
     EXPECT_EQ(testsupport::programEnds(), 0);
 }

@@ -16,7 +16,7 @@
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ protected:
             return;
         QDir().mkpath(folder);
         addAccount(QStringLiteral("20240101"), QStringLiteral("张三"), QStringLiteral("pw"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = QStringLiteral("20240101");
         s.CurrentUserName = QStringLiteral("张三");
         s.CurrentUserClass = QStringLiteral("数学2401");

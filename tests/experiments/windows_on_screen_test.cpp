@@ -5,7 +5,7 @@
 
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/dynamical_systems/frms5jisuanqi.h"
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 #include "experiments/dynamical_systems/frms5yuedu.h"
@@ -124,7 +124,7 @@ TEST_P(WindowsOnScreenTest, EveryDrawingKeepsItsUnitSquareSquare)
                                 static_cast<QWidget *>(conic), static_cast<QWidget *>(platform::peek<Frms5shiyanqu>()),
                                 static_cast<QWidget *>(platform::peek<Frms77shiyanqu>()),
                                 static_cast<QWidget *>(platform::peek<Frmbhshiyan>())})
-            for (DrawingBox *box : window->findChildren<DrawingBox *>()) {
+            for (widgets::DrawingBox *box : window->findChildren<widgets::DrawingBox *>()) {
                 const QSizeF unit = box->pixelsPerUnit();
                 EXPECT_NEAR(unit.width(), unit.height(), 1e-9) << window->metaObject()->className();
                 ++boxes;
@@ -144,7 +144,7 @@ KESTRUM_CATALOG_TESTS(WindowsOnScreenTest);
 
 TEST(DrawingBoxScale, TheAreaAskedForIsCentredAndWholeWithEqualScales)
 {
-    DrawingBox box;
+    widgets::DrawingBox box;
     box.resize(300, 100);
     box.setScale(-10, 10, 10, -10); // y up
     EXPECT_EQ(box.pixelsPerUnit(), QSizeF(5, 5));

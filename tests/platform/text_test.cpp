@@ -37,3 +37,16 @@ TEST(Text, TrimBlanksRemovesOrdinaryAndFullWidthBlanksAtBothEnds)
     for (const auto &c : cases)
         EXPECT_EQ(platform::trimBlanks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
+
+TEST(CountListItems, CountsTheAsciiCommasPlusOne)
+{
+    const struct {
+        const char *text;
+        int count;
+    } cases[] = {
+        {"", 1},     {"1,2,3", 3}, {"1,,2", 3},        {",", 2},   {"1，2", 1},
+        {"1, 2", 2}, {"7", 1},     {"1,2,3,4,5,6,7", 7}, {",,,", 4}, {"1,2,", 3},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(platform::CountListItems(QString::fromUtf8(c.text)), c.count) << c.text;
+}

@@ -7,7 +7,7 @@
 #include "reports/final_grade_windows.h"
 #include "shell/frmmanage.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,8 +42,8 @@ protected:
     // The administrator home with a class typed, as the dialogs read it.
     void openHome(const QString &className)
     {
-        shell::shared().CurrentUserId = QStringLiteral("admin");
-        shell::shared().CurrentUserLevel = 2;
+        data::shared().CurrentUserId = QStringLiteral("admin");
+        data::shared().CurrentUserLevel = 2;
         home = platform::show<shell::FrmManage>();
         home->Timer1->stop();
         home->TxtClass2->setText(className);

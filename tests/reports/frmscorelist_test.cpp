@@ -7,7 +7,7 @@
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -70,7 +70,7 @@ class ScoreListTest : public reporttest::ReportCatalogTest {
 protected:
     FrmScoreList *ask(const QString &kind, const QString &className, const QString &name = QString())
     {
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.QueryKind = kind;
         s.QueryClass = className;
         s.QueryUserName = name;
@@ -144,7 +144,7 @@ TEST_P(ScoreListTest, AnUnknownTokenOrAFailedQueryIsTold)
     EXPECT_EQ(form->GrdTBL->cellText(0, 0), QString());
 
     messages.clear();
-    ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE exam_experiment_05")));
+    ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DROP TABLE exam_experiment_05")));
     ask(QStringLiteral("Class15"), QStringLiteral("2401"));
     ASSERT_EQ(messages.calls().size(), 1u);
     EXPECT_EQ(messages.calls()[0].text, failureMessage(false));

@@ -3,9 +3,9 @@
 
 #include "support/catalog_fixture.h"
 
-#include "shell/database.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QVariant>
 
@@ -24,7 +24,7 @@ protected:
         addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw2"));
         addAccount(QStringLiteral("20250101"), QStringLiteral("赵六"), QStringLiteral("pw4"), 0,
                    QStringLiteral("物理系"), QStringLiteral("2501"));
-        saved_ = shell::settings();
+        saved_ = data::settings();
     }
 
     void TearDown() override
@@ -35,12 +35,12 @@ protected:
             testsupport::CatalogTest::TearDown();
             return;
         }
-        shell::ResetConnection();
-        shell::settings() = saved_;
-        shell::OpenConnection();
+        data::ResetConnection();
+        data::settings() = saved_;
+        data::OpenConnection();
         for (const QString &table : legacyTables_)
-            EXPECT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)))
-                << qPrintable(table) << qPrintable(shell::LastDatabaseError());
+            EXPECT_TRUE(data::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)))
+                << qPrintable(table) << qPrintable(data::LastDatabaseError());
         testsupport::CatalogTest::TearDown();
     }
 
@@ -48,23 +48,23 @@ protected:
     void setScore(const QString &table, const QString &id, const QVariant &score)
     {
         ASSERT_TRUE(
-            shell::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table), {score, id}))
-            << qPrintable(shell::LastDatabaseError());
+            data::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table), {score, id}))
+            << qPrintable(data::LastDatabaseError());
     }
     void setArea(const QString &table, const QString &column, const QString &id, const QVariant &value)
     {
         ASSERT_TRUE(
-            shell::ExecuteSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Userid = ?").arg(table, column), {value, id}))
-            << qPrintable(shell::LastDatabaseError());
+            data::ExecuteSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Userid = ?").arg(table, column), {value, id}))
+            << qPrintable(data::LastDatabaseError());
     }
     // Records that the student submitted the part of the test id (as a submission
     // does in exam_score), so that its stored score counts even when it is 0.
     void recordSubmission(const QString &id, int testId)
     {
-        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, "
+        ASSERT_TRUE(data::ExecuteSql(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, "
                                                      "Endtime, Score, Times) VALUES (?, 1, ?, '0', '0', 0, 1)"),
                                       {id, testId}))
-            << qPrintable(shell::LastDatabaseError());
+            << qPrintable(data::LastDatabaseError());
     }
     // Stores a score of a submitted part together with its submission.
     void sat(const QString &table, int testId, const QString &id, const QVariant &score)
@@ -74,12 +74,12 @@ protected:
     }
     void removeRow(const QString &table, const QString &id)
     {
-        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE Userid = ?").arg(table), {id}));
+        ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE Userid = ?").arg(table), {id}));
     }
     void setUserField(const QString &column, const QString &id, const QString &value)
     {
         ASSERT_TRUE(
-            shell::ExecuteSql(QStringLiteral("UPDATE user_info SET %1 = ? WHERE UserID = ?").arg(column), {value, id}));
+            data::ExecuteSql(QStringLiteral("UPDATE user_info SET %1 = ? WHERE UserID = ?").arg(column), {value, id}));
     }
 
     // Replaces a score table by one as an older catalog may hold it: scores that may be
@@ -87,22 +87,22 @@ protected:
     void makeLegacyTable(const QString &table, const QStringList &areas = {})
     {
         legacyTables_ << table;
-        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)));
+        ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table)));
         QString columns = QStringLiteral("Userid VARCHAR(20) NOT NULL, Testid INTEGER, Score NUMERIC(8,2)");
         for (const QString &area : areas)
             columns += QStringLiteral(", %1 NUMERIC(8,2)").arg(area);
-        ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns)))
-            << qPrintable(shell::LastDatabaseError());
-        ASSERT_TRUE(shell::ExecuteSql(
+        ASSERT_TRUE(data::ExecuteSql(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns)))
+            << qPrintable(data::LastDatabaseError());
+        ASSERT_TRUE(data::ExecuteSql(
             QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) SELECT UserID, 0, 0 FROM user_info").arg(table)))
-            << qPrintable(shell::LastDatabaseError());
+            << qPrintable(data::LastDatabaseError());
     }
 
     // Points the program at a database that cannot be reached.
     void loseTheDatabase()
     {
-        shell::ResetConnection();
-        shell::Settings &s = shell::settings();
+        data::ResetConnection();
+        data::Settings &s = data::settings();
         s.connectTimeout = 1;
         if (s.driver == QLatin1String("QSQLITE")) {
             s.sqliteFile = QStringLiteral("/nonexistent-kestrum-folder/catalog.sqlite");
@@ -116,7 +116,7 @@ protected:
 
 private:
     QStringList legacyTables_;
-    shell::Settings saved_;
+    data::Settings saved_;
 };
 
 } // namespace reporttest

@@ -272,7 +272,7 @@ TEST_P(ScoreReportTest, NamesAndClassesAreComparedTrimmed)
 
 TEST_P(ScoreReportTest, ADatabaseErrorIsAFailureNeverAnEmptyReport)
 {
-    ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DROP TABLE exam_experiment_03")));
+    ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DROP TABLE exam_experiment_03")));
     ReportResult r = run("Class13", QStringLiteral("2401"));
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.unreachable);

@@ -4,13 +4,13 @@
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/frminfolist.h"
 #include "shell/frmmanage.h"
-#include "shell/password.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/password.h"
+#include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

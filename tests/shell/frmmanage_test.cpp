@@ -4,16 +4,16 @@
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/frminfolist.h"
 #include "shell/frmxdsy.h"
 #include "shell/launchers.h"
 #include "shell/mainform.h"
 #include "shell/frmmanage.h"
-#include "shell/password.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/password.h"
+#include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

@@ -5,14 +5,14 @@
 #include "platform/message_box.h"
 #include "platform/report_grid.h"
 #include "platform/twips.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/frmstudent.h"
 #include "shell/frmuserlogin1.h"
 #include "shell/frmxdsy.h"
 #include "shell/mainform.h"
-#include "shell/password.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/password.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -28,6 +28,7 @@
 #include <set>
 #include <tuple>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

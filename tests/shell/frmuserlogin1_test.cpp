@@ -3,18 +3,19 @@
 
 #include "platform/form.h"
 #include "platform/message_box.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/frmmanage.h"
 #include "shell/frmstudent.h"
 #include "shell/frmuserlogin1.h"
-#include "shell/password.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/password.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 
@@ -232,5 +233,15 @@ TEST_P(LoginTest, AnUnreachableDatabaseIsToldAndTheWindowStays)
 }
 
 KESTRUM_CATALOG_TESTS(LoginTest);
+
+class EndTest : public testsupport::CatalogTest {};
+
+TEST_P(EndTest, UnloadAllAndEndEndsEvenWithoutWindows)
+{
+    UnloadAllAndEnd();
+    EXPECT_EQ(testsupport::programEnds(), 1);
+}
+
+KESTRUM_CATALOG_TESTS(EndTest);
 
 } // namespace

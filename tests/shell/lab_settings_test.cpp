@@ -5,11 +5,11 @@
 
 #include "support/window_helpers.h"
 
-#include "shell/accounts.h"
-#include "shell/database.h"
-#include "shell/password.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
+#include "data/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace shell;
+using namespace data;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/frmzhongxjj.h"
 #include "shell/mainform.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 

@@ -4,20 +4,20 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
-#include "shell/accounts.h"
-#include "shell/administration.h"
-#include "shell/database.h"
+#include "data/accounts.h"
+#include "data/administration.h"
+#include "data/database.h"
 #include "shell/frminfolist.h"
 #include "shell/frmuserlogin1.h"
-#include "shell/password.h"
+#include "data/password.h"
 #include "shell/password_change.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace data;
 using namespace shell;
 using testsupport::settle;
 
@@ -37,11 +38,11 @@ namespace {
 
 const QString unreachableText = QStringLiteral("无法连接数据库，请稍后再试或与管理员联系！");
 
-exams::TestRecordTable chapter2() { return exams::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15}); }
+data::TestRecordTable chapter2() { return data::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15}); }
 
-exams::TestResult submission(const QString &user, int total)
+data::TestResult submission(const QString &user, int total)
 {
-    exams::TestResult r;
+    data::TestResult r;
     r.userId = user;
     r.startStamp = QStringLiteral("2026-03-01 09:00:00");
     r.endStamp = QStringLiteral("2026-03-01 09:30:00");
@@ -318,20 +319,20 @@ TEST(CarriedOverCatalogs, StampsAndPlainPasswordsOfOlderInstallationsAreRead)
 TEST_P(SecurityTest, NothingIsStoredForAnIdWithoutAccount)
 {
     ASSERT_TRUE(DeleteAccountEverywhere(QStringLiteral("20240101"))); // deleted while the paper was open
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(QStringLiteral("20240101"), 80)),
-              exams::RecordOutcome::NotStored);
-    EXPECT_TRUE(exams::lastResultRefusedForMissingAccount());
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(QStringLiteral("20240101"), 80)),
+              data::RecordOutcome::NotStored);
+    EXPECT_TRUE(data::lastResultRefusedForMissingAccount());
     EXPECT_EQ(count(QStringLiteral("exam_score"), QStringLiteral("20240101")), 0);
     EXPECT_EQ(count(QStringLiteral("exam_analyse_02"), QStringLiteral("20240101")), 0);
-    exams::reportResultNotStored();
-    EXPECT_EQ(messages.texts(), QStringList{exams::accountMissingMessage()});
+    data::reportResultNotStored();
+    EXPECT_EQ(messages.texts(), QStringList{data::accountMissingMessage()});
     // Experiments likewise.
     messages.clear();
-    EXPECT_EQ(exams::RecordExperimentResult(3, QStringLiteral("20240101"), 90), exams::RecordOutcome::NotStored);
+    EXPECT_EQ(data::RecordExperimentResult(3, QStringLiteral("20240101"), 90), data::RecordOutcome::NotStored);
     EXPECT_EQ(count(QStringLiteral("exam_experiment_03"), QStringLiteral("20240101")), 0);
-    exams::reportExperimentResultNotStored();
-    EXPECT_EQ(messages.texts(), QStringList{exams::experimentAccountMissingMessage()});
-    EXPECT_EQ(exams::RecordExperimentResult(3, QStringLiteral("admin"), 90), exams::RecordOutcome::BestReplaced);
+    data::reportExperimentResultNotStored();
+    EXPECT_EQ(messages.texts(), QStringList{data::experimentAccountMissingMessage()});
+    EXPECT_EQ(data::RecordExperimentResult(3, QStringLiteral("admin"), 90), data::RecordOutcome::BestReplaced);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 13"),
                      {QStringLiteral("admin")})
                   .toInt(),
@@ -340,12 +341,12 @@ TEST_P(SecurityTest, NothingIsStoredForAnIdWithoutAccount)
     // A failure of the database says so, not that the account is gone.
     messages.clear();
     makeUnreachable();
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(QStringLiteral("admin"), 80)),
-              exams::RecordOutcome::NotStored);
-    EXPECT_FALSE(exams::lastResultRefusedForMissingAccount());
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(QStringLiteral("admin"), 80)),
+              data::RecordOutcome::NotStored);
+    EXPECT_FALSE(data::lastResultRefusedForMissingAccount());
     EXPECT_TRUE(DatabaseUnreachable());
-    exams::reportResultNotStored();
-    EXPECT_EQ(messages.texts(), QStringList{exams::resultNotStoredMessage()});
+    data::reportResultNotStored();
+    EXPECT_EQ(messages.texts(), QStringList{data::resultNotStoredMessage()});
 }
 
 TEST_P(SecurityTest, ALostCommitAnswerIsCheckedBeforeTheSubmissionCounts)
@@ -353,12 +354,12 @@ TEST_P(SecurityTest, ALostCommitAnswerIsCheckedBeforeTheSubmissionCounts)
     const QString user = QStringLiteral("20240101");
     // Stored, but the answer never came: found stored, not stored a second time.
     setCommitFault(CommitFault::AnswerLostAfterCommit);
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(user, 40)), exams::RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(user, 40)), data::RecordOutcome::BestReplaced);
     EXPECT_EQ(timesOf(user), 1);
     // Not stored, and the answer never came: found missing and stored once on a fresh
     // connection.
     setCommitFault(CommitFault::AnswerLostBeforeCommit);
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(user, 60)), exams::RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(user, 60)), data::RecordOutcome::BestReplaced);
     EXPECT_EQ(timesOf(user), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_analyse_02 WHERE Userid = ?"), {user}).toInt(), 60);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 2"), {user}).toInt(), 60);
@@ -376,7 +377,7 @@ TEST_P(SecurityTest, ADroppedConnectionIsRetriedOnAFreshOne)
 
     // A submission after the drop is stored once.
     dropServerConnection();
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(user, 70)), exams::RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(user, 70)), data::RecordOutcome::BestReplaced);
     EXPECT_EQ(timesOf(user), 1);
 
     // And the login after a drop logs in.
@@ -445,10 +446,10 @@ TEST_P(SecurityTest, AccountCreationWritesEveryColumnOnACatalogWithoutDefaults)
             << qPrintable(table);
     }
     // A first submission and a second one count on such a catalog too.
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(QStringLiteral("20240199"), 30)),
-              exams::RecordOutcome::BestReplaced);
-    EXPECT_EQ(exams::RecordTestResult(chapter2(), submission(QStringLiteral("20240199"), 20)),
-              exams::RecordOutcome::BestKept);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(QStringLiteral("20240199"), 30)),
+              data::RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(QStringLiteral("20240199"), 20)),
+              data::RecordOutcome::BestKept);
     EXPECT_EQ(timesOf(QStringLiteral("20240199")), 2);
 }
 

@@ -3,11 +3,11 @@
 #include "support/window_helpers.h"
 
 #include "platform/form.h"
-#include "shell/accounts.h"
-#include "shell/database.h"
-#include "shell/schema.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -48,7 +48,7 @@ public:
     {
         if (name.isEmpty())
             return;
-        shell::ResetConnection();
+        data::ResetConnection();
         adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
         name.clear();
     }
@@ -106,17 +106,17 @@ void CatalogTest::SetUp()
 {
     platform::FormRegistry::unloadAll();
     settle();
-    shell::resetSharedState();
-    shell::ResetConnection();
+    data::resetSharedState();
+    data::ResetConnection();
     programEnds() = 0;
-    shell::Settings &s = shell::settings();
-    s = shell::Settings();
+    data::Settings &s = data::settings();
+    s = data::Settings();
     if (GetParam() == Backend::Sqlite) {
         dir_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(dir_->isValid());
         s.driver = QStringLiteral("QSQLITE");
         s.sqliteFile = dir_->filePath(QStringLiteral("exam_AdvancedAlgebra.sqlite"));
-        ASSERT_TRUE(shell::CreateSchema()) << qPrintable(shell::LastDatabaseError());
+        ASSERT_TRUE(data::CreateSchema()) << qPrintable(data::LastDatabaseError());
     } else {
         if (!postgresConfigured())
             GTEST_SKIP() << "no PostgreSQL cluster (KESTRUM_TEST_PG_PORT) for this run";
@@ -126,9 +126,9 @@ void CatalogTest::SetUp()
         s.port = pgPort();
         s.databaseUser = pgUser();
         s.databaseName = postgres().name;
-        ASSERT_TRUE(shell::CreateSchema()) << qPrintable(shell::LastDatabaseError());
-        for (const QString &table : shell::allTableNames())
-            ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("DELETE FROM %1").arg(table)));
+        ASSERT_TRUE(data::CreateSchema()) << qPrintable(data::LastDatabaseError());
+        for (const QString &table : data::allTableNames())
+            ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DELETE FROM %1").arg(table)));
     }
 }
 
@@ -136,25 +136,25 @@ void CatalogTest::TearDown()
 {
     platform::FormRegistry::unloadAll();
     settle();
-    shell::ResetConnection();
+    data::ResetConnection();
     dir_.reset();
 }
 
 void CatalogTest::addAccount(const QString &id, const QString &name, const QString &password, int level,
                              const QString &department, const QString &className)
 {
-    ASSERT_EQ(shell::CreateAccount({id, name, password, department, className, level}),
-              shell::CreateAccountResult::Created)
-        << qPrintable(shell::LastDatabaseError());
+    ASSERT_EQ(data::CreateAccount({id, name, password, department, className, level}),
+              data::CreateAccountResult::Created)
+        << qPrintable(data::LastDatabaseError());
 }
 
 QVariant CatalogTest::scalar(const QString &sql, const QVariantList &values)
 {
-    if (!shell::OpenRecordset(sql, values)) {
-        ADD_FAILURE() << "query failed: " << qPrintable(sql) << ": " << qPrintable(shell::LastDatabaseError());
+    if (!data::OpenRecordset(sql, values)) {
+        ADD_FAILURE() << "query failed: " << qPrintable(sql) << ": " << qPrintable(data::LastDatabaseError());
         return {};
     }
-    return shell::DbRecordset().field(0);
+    return data::DbRecordset().field(0);
 }
 
 int CatalogTest::count(const QString &table, const QString &userId)

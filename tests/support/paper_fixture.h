@@ -11,7 +11,7 @@
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -50,7 +50,7 @@ protected:
         platform::setScreenSizeTwipsForTest(15360, 11520); // a 1024 x 768 screen at 96 dpi
         addAccount(paperStudent, QStringLiteral("张三"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
                    QStringLiteral("数学2401"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = paperStudent;
         s.CurrentUserName = QStringLiteral("张三");
         s.CurrentUserClass = QStringLiteral("数学2401");

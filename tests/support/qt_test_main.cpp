@@ -6,7 +6,7 @@
 
 #include "app/launchers.h"
 #include "shell/application.h"
-#include "shell/password.h"
+#include "data/password.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     shell::initApplication(app);
-    shell::setFastPasswordHashingForTests(true);
+    data::setFastPasswordHashingForTests(true);
     app::registerLaunchers(); // the menus open the windows the program opens
     platform::setEndProgramHandler([] { ++testsupport::programEnds(); });
     ::testing::InitGoogleTest(&argc, argv);

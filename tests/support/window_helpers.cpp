@@ -2,7 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ void WindowTest::SetUp()
 {
     platform::FormRegistry::unloadAll();
     settle();
-    shell::resetSharedState();
+    data::resetSharedState();
     programEnds() = 0;
 }
 
@@ -44,7 +44,7 @@ void WindowTest::TearDown()
     platform::FormRegistry::unloadAll();
     settle();
     platform::setScreenSizeTwipsForTest(0, 0);
-    shell::resetSharedState();
+    data::resetSharedState();
 }
 
 } // namespace testsupport

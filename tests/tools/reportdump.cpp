@@ -15,8 +15,8 @@
 #include "reports/final_grades.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "shell/database.h"
-#include "shell/settings.h"
+#include "data/database.h"
+#include "data/settings.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -69,13 +69,13 @@ int dumpReport(const QString &token, const QHash<QString, QString> &options)
         if (options.size() != 1)
             return usage();
         const QString id = options.value(QStringLiteral("--student"));
-        if (!shell::OpenRecordset(QStringLiteral("SELECT UserName, Class FROM user_info WHERE UserID = ?"), {id}))
-            return fail(reports::failureMessage(shell::DatabaseUnreachable()));
-        if (shell::DbRecordset().eof())
+        if (!data::OpenRecordset(QStringLiteral("SELECT UserName, Class FROM user_info WHERE UserID = ?"), {id}))
+            return fail(reports::failureMessage(data::DatabaseUnreachable()));
+        if (data::DbRecordset().eof())
             return fail(QStringLiteral("reportdump: no account has the id %1").arg(id));
-        criteria.userName = shell::DbRecordset().field(0).toString();
-        criteria.className = shell::DbRecordset().field(1).toString();
-        shell::CloseConnection();
+        criteria.userName = data::DbRecordset().field(0).toString();
+        criteria.className = data::DbRecordset().field(1).toString();
+        data::CloseConnection();
     } else if (options.contains(QStringLiteral("--class")) && options.size() == 1
                && design->scope == reports::ReportScope::Class) {
         criteria.className = options.value(QStringLiteral("--class"));
@@ -118,8 +118,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrum"));
-    shell::loadSettings();
-    if (!shell::refusedSettingsFiles().isEmpty())
+    data::loadSettings();
+    if (!data::refusedSettingsFiles().isEmpty())
         return fail(QStringLiteral("reportdump: a settings file holding the database password can be read by others"));
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 3)
@@ -136,6 +136,6 @@ int main(int argc, char *argv[])
         code = dumpReport(args[0], options);
     }
     std::fflush(stdout);
-    shell::ShutdownConnection();
+    data::ShutdownConnection();
     return code;
 }

@@ -7,10 +7,10 @@
 #include "reports/final_grades.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
-#include "shell/database.h"
+#include "data/database.h"
 #include "shell/launchers.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,10 +36,10 @@ protected:
                                                {"exam_analyse_01", "s2", 86},
                                                {"exam_analyse_00", "s1", 85},
                                                {"exam_experiment_04", "s2", 90}})
-            ASSERT_TRUE(shell::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table),
+            ASSERT_TRUE(data::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table),
                                           {score, QString::fromLatin1(id)}));
         ASSERT_TRUE(config_.isValid());
-        shell::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
+        data::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
     }
 
     // The tool's lines, each a JSON list; exit code and error text beside them. A tool
@@ -90,9 +90,9 @@ protected:
 
     std::vector<QStringList> windowShows(const QString &kind, const QString &name, const QString &className)
     {
-        shell::shared().QueryKind = kind;
-        shell::shared().QueryUserName = name;
-        shell::shared().QueryClass = className;
+        data::shared().QueryKind = kind;
+        data::shared().QueryUserName = name;
+        data::shared().QueryClass = className;
         auto *form = static_cast<reports::FrmScoreList *>(shell::launch(QStringLiteral("FrmScoreList")));
         std::vector<QStringList> rows;
         if (!form) {
@@ -167,13 +167,13 @@ TEST_P(ReportDumpTest, PrintsWhatTheReportWindowShows)
 // reads that as a failure of the tool, never as rows.
 TEST_P(ReportDumpTest, SaysSoWhenTheDatabaseCannotBeReached)
 {
-    shell::Settings &s = shell::settings();
-    const shell::Settings kept = s;
+    data::Settings &s = data::settings();
+    const data::Settings kept = s;
     s.driver = QStringLiteral("QPSQL");
     s.serverAddress = QStringLiteral("127.0.0.1");
     s.port = 1; // nothing listens there
     s.connectTimeout = 2;
-    shell::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
+    data::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
     s = kept;
     int code = 0;
     QString error;
@@ -185,7 +185,7 @@ TEST_P(ReportDumpTest, SaysSoWhenTheDatabaseCannotBeReached)
                          &code, &error)
                         .empty());
         EXPECT_EQ(code, 1);
-        EXPECT_EQ(error, shell::databaseUnreachableMessage());
+        EXPECT_EQ(error, data::databaseUnreachableMessage());
     }
 }
 

@@ -7,7 +7,7 @@
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QFrame>
 #include <QHash>
@@ -32,12 +32,12 @@ constexpr int PictureHeight = 3000;
 // The "解　答" button of each question (index = question).
 constexpr int AnswerButtonOf[16] = {0, 5, 6, 7, 8, 9, 4, 10, 11, 12, 16, 3, 13, 14, 17, 18};
 
-TestRecordTable chapter1Records()
+data::TestRecordTable chapter1Records()
 {
     std::vector<int> maxima;
     for (int area = 1; area <= kChapter1AreaCount; ++area)
         maxima.push_back(kChapter1AreaMaxima[area]);
-    return TestRecordTable::forTest(1, maxima);
+    return data::TestRecordTable::forTest(1, maxima);
 }
 
 PaperDesign chapter1Design()
@@ -224,7 +224,7 @@ void Form0::SetNull()
 
 void Form0::beforeGenerate()
 {
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int k = 1; k <= 18; ++k)
         s.QuestionScores(k) = 0;
     SetNull();
@@ -251,7 +251,7 @@ void Form0::publishSharedData()
 {
     // The worked answers read this paper from its window; the shared copies are kept
     // for the windows that read a question's data there.
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
             s.Ch1Q4Matrix(4 * (i - 1) + j) = paper_.q4.Ch1Q4Matrix[i][j];

@@ -7,7 +7,7 @@
 #include "exams/paper_satellites.h"
 #include "exams/score_analysis.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 
@@ -119,7 +119,7 @@ void Form13::formLoad()
     // The window covers the screen as the paper does: its frame, title bar included,
     // from the top left corner, leaving the height of a task bar free.
     setFrameGeometryTwips(0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - 450);
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     // The name and the total as the paper shows them; a closed paper is not loaded
     // for them.
     const Form0 *paper = platform::peek<Form0>();

@@ -6,7 +6,7 @@
 #include "exams/score_analysis.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
@@ -121,7 +121,7 @@ void ch2report::formLoad()
     // Where the window manager would put it, the report may run past the bottom of a
     // low screen: it stands in the middle, title bar included.
     centreOnScreen();
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     // The name as the paper shows it; a closed paper is not loaded for it.
     const PaperWindow *paper = PaperWindow::loaded(chapter2PaperKey());
     const QString name = (paper ? paper->studentName() : s.CurrentUserName).trimmed();

@@ -8,7 +8,7 @@
 #include "exams/typed_characters.h"
 #include "platform/text.h"
 #include "platform/message_box.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -24,12 +24,12 @@ namespace exams {
 namespace {
 
 // Chapter 2's knowledge areas: their maxima add up to 100.
-TestRecordTable chapter2Records()
+data::TestRecordTable chapter2Records()
 {
     std::vector<int> maxima;
     for (int area = 1; area <= kChapter2AreaCount; ++area)
         maxima.push_back(kChapter2AreaMaxima[area]);
-    return TestRecordTable::forTest(2, maxima);
+    return data::TestRecordTable::forTest(2, maxima);
 }
 
 PaperDesign chapter2Design()
@@ -208,7 +208,7 @@ void Form20::buildAnswerPanel(int q, QWidget *panel)
 
 void Form20::loaded()
 {
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int i = 1; i <= 12; ++i)
         s.QuestionScores(i) = 0;
 }
@@ -241,7 +241,7 @@ void Form20::generate()
     generateChapter2Questions(paper_);
     // The paper keeps its own order; the shared one is written here, by the window.
     for (int i = 1; i <= 7; ++i)
-        shell::shared().ProofStatementOrder(i) = paper_.ProofStatementOrder(i);
+        data::shared().ProofStatementOrder(i) = paper_.ProofStatementOrder(i);
 }
 
 void Form20::afterGenerate()

@@ -1,7 +1,7 @@
 #include "exams/chapter3/ch3report.h"
 
 #include "exams/chapter3/form30.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 
@@ -85,7 +85,7 @@ ch3report::ch3report() : AnalysisReport(design()) {}
 
 ReportFigures ch3report::figures() const
 {
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     ReportFigures f;
     // The name and total as the paper shows them; a closed paper is not loaded for them.
     const Form30 *paper = platform::peek<Form30>();

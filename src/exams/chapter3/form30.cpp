@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -40,12 +40,12 @@ QString formula(const QString &name)
     return QStringLiteral("<img src=\"%1panel/%2.svg\" style=\"vertical-align: middle\">").arg(contentDir, name);
 }
 
-TestRecordTable chapter3Records()
+data::TestRecordTable chapter3Records()
 {
     std::vector<int> maxima;
     for (int area = 1; area <= kChapter3AreaCount; ++area)
         maxima.push_back(kChapter3AreaMaxima[area]);
-    return TestRecordTable::forTest(3, maxima);
+    return data::TestRecordTable::forTest(3, maxima);
 }
 
 template <class Array> void addFields(QHash<QString, QString> &fields, const QString &name, const Array &array)
@@ -440,7 +440,7 @@ void Form30::afterGenerate()
     questionTexts(5)->setTemplatePath(contentDir + QStringLiteral("q05_%1.html").arg(relationOf5(paper_)));
     questionTexts(9)->setTemplatePath(contentDir + QStringLiteral("q09_%1.html").arg(relationOf9(paper_)));
     // The work areas read the drawn order from the shared state as well.
-    auto &order = shell::shared().ProofStatementOrder;
+    auto &order = data::shared().ProofStatementOrder;
     for (int d = 1; d <= kinds::proofStatementCount(paper_.variant); ++d)
         order(d) = paper_.ProofStatementOrder(d);
 }

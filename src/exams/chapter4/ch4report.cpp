@@ -1,7 +1,7 @@
 #include "exams/chapter4/ch4report.h"
 
 #include "exams/chapter4/form40.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 
@@ -81,7 +81,7 @@ ch4report::ch4report() : AnalysisReport(design()) {}
 
 ReportFigures ch4report::figures() const
 {
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     ReportFigures f;
     // The name and total as the paper shows them; a closed paper is not loaded for them.
     const Form40 *paper = platform::peek<Form40>();

@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -39,13 +39,13 @@ QString formula(const QString &name)
 
 // The record of test 4: areas 1 to 6 in their own columns, the geometry and proof
 // questions (areas 7 and 8) together in the last.
-TestRecordTable chapter4Records()
+data::TestRecordTable chapter4Records()
 {
     std::vector<int> maxima;
     for (int area = 1; area <= 6; ++area)
         maxima.push_back(kChapter4AreaMaxima[area]);
     maxima.push_back(kChapter4AreaMaxima[7] + kChapter4AreaMaxima[8]);
-    return TestRecordTable::forTest(4, maxima);
+    return data::TestRecordTable::forTest(4, maxima);
 }
 
 PaperDesign chapter4Design()
@@ -371,7 +371,7 @@ void Form40::afterGenerate()
     // Question 18 states the drawn variant's proposition.
     questionTexts(18)->setTemplatePath(contentDir + QStringLiteral("q18_%1.html").arg(paper_.variant));
     // The work areas read the drawn order from the shared state as well.
-    auto &order = shell::shared().ProofStatementOrder;
+    auto &order = data::shared().ProofStatementOrder;
     for (int d = 1; d <= kinds::chapter4ProofStatementCount(paper_.variant); ++d)
         order(d) = paper_.ProofStatementOrder(d);
 }

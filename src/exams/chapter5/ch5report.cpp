@@ -1,7 +1,7 @@
 #include "exams/chapter5/ch5report.h"
 
 #include "exams/chapter5/form50.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 
@@ -78,7 +78,7 @@ ch5report::ch5report() : AnalysisReport(design()) {}
 
 ReportFigures ch5report::figures() const
 {
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     ReportFigures f;
     // The name and total as the paper shows them; a closed paper is not loaded for them.
     const Form50 *paper = platform::peek<Form50>();

@@ -4,11 +4,11 @@
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -28,11 +28,11 @@ namespace {
 
 const QString contentDir = QStringLiteral(":/content/exams/chapter5/form50/");
 
-TestRecordTable chapter5Records()
+data::TestRecordTable chapter5Records()
 {
     // exam_analyse_05 keeps areas 1 to 5 in T5_1..T5_5 and the geometry and proof
     // questions together in T5_0 (15 points).
-    return TestRecordTable::forTest(5, {kChapter5AreaMaxima[1], kChapter5AreaMaxima[2], kChapter5AreaMaxima[3],
+    return data::TestRecordTable::forTest(5, {kChapter5AreaMaxima[1], kChapter5AreaMaxima[2], kChapter5AreaMaxima[3],
                                         kChapter5AreaMaxima[4], kChapter5AreaMaxima[5],
                                         kChapter5AreaMaxima[6] + kChapter5AreaMaxima[7]});
 }
@@ -201,7 +201,7 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
 namespace {
 
 // A line of the given width in pixels: parallel strokes one pixel apart.
-void wideLine(experiments::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour,
+void wideLine(widgets::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour,
               int pixels)
 {
     const QPointF a = box->toPixels(0, 0), b = box->toPixels(1000, 1000);
@@ -235,12 +235,12 @@ QColor angleColour(int theta)
 
 } // namespace
 
-void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::DrawingBox *left,
-                       experiments::DrawingBox *right)
+void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox *left,
+                       widgets::DrawingBox *right)
 {
     constexpr double R = 1000, Pi = 3.141592;
     const double a00 = q.Ch5Q16Matrix(0), a01 = q.Ch5Q16Matrix(1), a10 = q.Ch5Q16Matrix(2), a11 = q.Ch5Q16Matrix(3);
-    for (experiments::DrawingBox *box : {left, right}) {
+    for (widgets::DrawingBox *box : {left, right}) {
         box->setScale(-2000, 2000, 2000, -2000);
         box->clear();
         box->line(-2000, 0, 2000, 0, Qt::black);
@@ -270,7 +270,7 @@ void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::Drawin
     wideLine(right, 0, 0, R * e.smaller * e.e2[0], R * e.smaller * e.e2[1], QColor(255, 0, 0), 3);
 }
 
-void drawConicSketch(const kinds::ConicQuestion &q, experiments::DrawingBox *box)
+void drawConicSketch(const kinds::ConicQuestion &q, widgets::DrawingBox *box)
 {
     box->setScale(-2400, 2000, 2400, -2000);
     box->clear();
@@ -450,9 +450,9 @@ void Form50::buildAnswerPanel(int q, QWidget *panel)
         placeRow({label(QStringLiteral("答：")), boxes(54, 1, 3600)[0]}, 0);
         break;
     case 16: {
-        PictureCh5T161 = new experiments::DrawingBox(panel);
-        PictureCh5T162 = new experiments::DrawingBox(panel);
-        for (experiments::DrawingBox *box : {PictureCh5T161, PictureCh5T162}) {
+        PictureCh5T161 = new widgets::DrawingBox(panel);
+        PictureCh5T162 = new widgets::DrawingBox(panel);
+        for (widgets::DrawingBox *box : {PictureCh5T161, PictureCh5T162}) {
             platform::setGeometryTwips(box, box == PictureCh5T161 ? 0 : 5400, 0, 5000, 5000);
             focusScrollBarOnClick(box);
         }
@@ -477,7 +477,7 @@ void Form50::buildAnswerPanel(int q, QWidget *panel)
         break;
     }
     case 17: {
-        PictureCh5T17 = new experiments::DrawingBox(panel);
+        PictureCh5T17 = new widgets::DrawingBox(panel);
         platform::setGeometryTwips(PictureCh5T17, 0, 0, 6000, 5000);
         focusScrollBarOnClick(PictureCh5T17);
         for (int i = 0; i <= 2; ++i)
@@ -532,10 +532,10 @@ void Form50::afterGenerate()
     questionTexts(18)->setTemplatePath(contentDir + proposition + QStringLiteral(".html"));
     questionTexts(16)->setTemplatePath(contentDir + QStringLiteral("q16.html"));
     // The work areas read the drawn order from the shared state as well.
-    auto &order = shell::shared().ProofStatementOrder;
+    auto &order = data::shared().ProofStatementOrder;
     for (int d = 1; d <= paper_.statementCount(); ++d)
         order(d) = paper_.ProofStatementOrder(d);
-    shell::shared().Chapter5TestActive = -1;
+    data::shared().Chapter5TestActive = -1;
 }
 
 QHash<QString, QString> Form50::documentFields() const { return chapter5DocumentFields(paper_); }

@@ -22,7 +22,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-namespace experiments {
+namespace widgets {
 class DrawingBox;
 }
 
@@ -37,11 +37,11 @@ class EnterNavigation;
 // Draws question 16's two pictures: the unit vectors every 10 degrees (left) and
 // their images under A (right), in coloured lines, with the eigen-directions bold
 // (blue the larger eigenvalue, red the smaller). User coordinates -2000..2000, y up.
-void drawEigenPictures(const kinds::EigenPictureQuestion &q, experiments::DrawingBox *left,
-                       experiments::DrawingBox *right);
+void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox *left,
+                       widgets::DrawingBox *right);
 // Draws question 17's sketch: the axes, the two eigenvector diagonals in blue and the
 // curve k u² + m v² = 1 to its true size (semi-axes 1/√k and 1/√|m|).
-void drawConicSketch(const kinds::ConicQuestion &q, experiments::DrawingBox *box);
+void drawConicSketch(const kinds::ConicQuestion &q, widgets::DrawingBox *box);
 // The texts of the question documents' fields for the paper (its labels by name, the
 // forms and polynomials composed as mathematics).
 QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &paper);
@@ -81,7 +81,7 @@ public:
     platform::ControlArray<QPushButton> CmdT2{1, 15};
     platform::ControlArray<QLineEdit> TxtT2{1, 54};
     QFrame *FrameCh5T16 = nullptr, *FrameCh5T17 = nullptr;
-    experiments::DrawingBox *PictureCh5T161 = nullptr, *PictureCh5T162 = nullptr, *PictureCh5T17 = nullptr;
+    widgets::DrawingBox *PictureCh5T161 = nullptr, *PictureCh5T162 = nullptr, *PictureCh5T17 = nullptr;
     platform::ControlArray<QLabel> Labch5T16{0, 4};
     QLineEdit *Txtch5T16 = nullptr;
     platform::ControlArray<QLineEdit> Txtch5T17{0, 2};

@@ -8,7 +8,7 @@
 #include "exams/marking.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -63,7 +63,7 @@ PaperDesign comprehensiveDesign()
                        {17, QStringLiteral("二、填空题（每小题6分，共30分）")},
                        {30, QStringLiteral("三、计算题（每小题10分，共50分）")}};
     // The areas' full points depend on the paper; each draw sets them.
-    design.records = TestRecordTable::forTest(0, std::vector<int>(kAreaCount, 0));
+    design.records = data::TestRecordTable::forTest(0, std::vector<int>(kAreaCount, 0));
     design.paperHeight = 112895;
     design.scrollRange = widgets::PagedRange{0, 32767, 100, 300, 100};
     design.totalKeptUntilSubmission = true;
@@ -351,7 +351,7 @@ void Frmzonghe::SetNull()
         widgets::setBackColour(questionFrames(k), widgets::blankColour());
         answerButtons(k)->setEnabled(false);
     }
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int k = 1; k <= kTemplateCount; ++k) {
         s.ComprehensiveAnswerFlags(k) = 0;
         s.ComprehensiveScores(k) = 0;
@@ -377,7 +377,7 @@ void Frmzonghe::generate() { paper_ = drawComprehensivePaper(); }
 void Frmzonghe::afterGenerate()
 {
     drawn_ = true;
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     std::vector<int> maxima;
     for (int a = 1; a <= kAreaCount; ++a) {
         s.AreaMaxima(a) = paper_.composition.AreaMaxima(a);
@@ -434,7 +434,7 @@ PaperScore Frmzonghe::score()
 {
     const ComprehensiveScore s = scoreComprehensivePaper(paper_, typedAnswers());
     PaperScore result;
-    shell::SharedState &shared = shell::shared();
+    data::SharedState &shared = data::shared();
     std::vector<int> byNumber(kSlotCount, 0);
     for (int k = 1; k <= kTemplateCount; ++k) {
         if (!paper_.composition.TemplateOnPaper(k))
@@ -457,7 +457,7 @@ PaperScore Frmzonghe::score()
 
 void Frmzonghe::openWorkedAnswer(int k)
 {
-    shell::shared().ComprehensiveAnswerFlags(k) = -1;
+    data::shared().ComprehensiveAnswerFlags(k) = -1;
     if (comprehensiveWorkedAnswerBuilt(k))
         showComprehensiveWorkedAnswer(paper_, k);
 }

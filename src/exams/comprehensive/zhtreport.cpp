@@ -4,7 +4,7 @@
 #include "exams/comprehensive/comprehensive_windows.h"
 #include "exams/paper_satellites.h"
 #include "exams/paper_window.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 namespace exams {
 
@@ -72,7 +72,7 @@ zhtreport::zhtreport() : AnalysisReport(design())
 
 ReportFigures zhtreport::figures() const
 {
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     ReportFigures f;
     // The name and total as the paper shows them; a closed paper is not loaded for them.
     const PaperWindow *paper = PaperWindow::loaded(comprehensivePaperKey());

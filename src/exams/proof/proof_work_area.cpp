@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 
@@ -293,7 +293,7 @@ std::vector<int> ProofWorkArea::statementOrder() const
 {
     std::vector<int> order;
     for (int d = 1; d <= member_.statementCount; ++d)
-        order.push_back(shell::shared().ProofStatementOrder(d));
+        order.push_back(data::shared().ProofStatementOrder(d));
     return order;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
@@ -22,7 +22,7 @@ namespace {
 void stamp()
 {
     platform::Randomize();
-    shell::shared().TestStartStamp = platform::stampText(platform::Now());
+    data::shared().TestStartStamp = platform::stampText(platform::Now());
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "experiments/area_widgets.h"
 #include "experiments/conics/conic_model.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
 #include "experiments/numbers_model.h"
@@ -100,7 +100,7 @@ Frms88shiyanqu::Frms88shiyanqu()
     Label4.set(2, equationLabel(Frame1, QStringLiteral("4"), 3195, 640, 735, Qt::AlignHCenter));
     captionLabel(Frame1, QStringLiteral("= 1"), 4080, 450);
 
-    Picture1 = new DrawingBox(this);
+    Picture1 = new widgets::DrawingBox(this);
     Picture1->setBackColour(QColor(224, 224, 224));
     setGeometryTwips(Picture1, 240, 1200, 11000, 8100);
 

@@ -11,9 +11,11 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 
-namespace experiments {
-
+namespace widgets {
 class DrawingBox;
+}
+
+namespace experiments {
 
 class Frms88shiyanqu : public platform::Form {
     Q_OBJECT
@@ -31,7 +33,7 @@ public:
     QLabel *Label7 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QWidget *Frame1 = nullptr, *Frame2 = nullptr;
-    DrawingBox *Picture1 = nullptr;
+    widgets::DrawingBox *Picture1 = nullptr;
 
     double ConicM = 3, ConicN = 2;
     double ConicAngle = 0;

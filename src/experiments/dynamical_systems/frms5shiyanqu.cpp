@@ -1,7 +1,7 @@
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 
 #include "experiments/area_widgets.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/dynamical_systems/frms5jisuanqi.h"
 #include "experiments/experiment_area.h"
 #include "experiments/numbers_model.h"
@@ -9,7 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +46,7 @@ Frms5shiyanqu::Frms5shiyanqu()
     Command2 = areaButton(QStringLiteral("擦  除"), this, 8280, 1680, 2055, 495);
     Command5 = areaButton(QStringLiteral("计算器"), this, 10320, 1680, 2055, 495);
 
-    Picture1 = new DrawingBox(this);
+    Picture1 = new widgets::DrawingBox(this);
     Picture1->setBackColour(QColor(224, 224, 224));
     platform::setGeometryTwips(Picture1, 480, 2400, 12000, 8000);
 
@@ -72,7 +72,7 @@ void Frms5shiyanqu::formLoad()
     for (QLineEdit *box : Text1)
         box->clear();
     platform::Randomize();
-    shell::shared().TestStartStamp = platform::stampText(platform::Now());
+    data::shared().TestStartStamp = platform::stampText(platform::Now());
 }
 
 void Frms5shiyanqu::drawAxes(const QColor &xAxis, const QColor &yAxis, int pixels)

@@ -12,9 +12,11 @@
 class QLineEdit;
 class QPushButton;
 
-namespace experiments {
-
+namespace widgets {
 class DrawingBox;
+}
+
+namespace experiments {
 
 class Frms5shiyanqu : public platform::Form {
     Q_OBJECT
@@ -30,7 +32,7 @@ public:
 
     platform::ControlArray<QLineEdit> Text1{0, 5};
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
-    DrawingBox *Picture1 = nullptr;
+    widgets::DrawingBox *Picture1 = nullptr;
 
     long DrawCount = 0;
     std::vector<Vector2> Trajectory;

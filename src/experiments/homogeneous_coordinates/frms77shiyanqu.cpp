@@ -1,7 +1,7 @@
 #include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
 
 #include "experiments/area_widgets.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/experiment_area.h"
 #include "experiments/numbers_model.h"
 #include "platform/twips.h"
@@ -40,7 +40,7 @@ Frms77shiyanqu::Frms77shiyanqu()
     Command1 = areaButton(QStringLiteral("绘  图"), this, 7200, 2400, 1695, 495);
     Command2 = areaButton(QStringLiteral("变  换"), this, 7200, 2880, 1695, 495);
     Command3 = areaButton(QStringLiteral("还  原"), this, 7200, 3360, 1695, 495);
-    Picture1 = new DrawingBox(this);
+    Picture1 = new widgets::DrawingBox(this);
     Picture1->setBackColour(QColor(224, 224, 224));
     platform::setGeometryTwips(Picture1, 1320, 3960, 9500, 6000);
 

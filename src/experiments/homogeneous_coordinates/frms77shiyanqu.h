@@ -10,9 +10,11 @@
 class QLineEdit;
 class QPushButton;
 
-namespace experiments {
-
+namespace widgets {
 class DrawingBox;
+}
+
+namespace experiments {
 
 class Frms77shiyanqu : public platform::Form {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
 
     platform::ControlArray<QLineEdit> Text1{0, 45};
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
-    DrawingBox *Picture1 = nullptr;
+    widgets::DrawingBox *Picture1 = nullptr;
 
     Figure VertexMatrix{};
     Figure DefaultFigure{};

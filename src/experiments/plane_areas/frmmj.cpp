@@ -81,9 +81,9 @@ QLineEdit *answerBox(QWidget *parent)
     return box;
 }
 
-DrawingBox *figureBox(QWidget *parent, double left, double top, double width, double height)
+widgets::DrawingBox *figureBox(QWidget *parent, double left, double top, double width, double height)
 {
-    auto *box = new DrawingBox(parent);
+    auto *box = new widgets::DrawingBox(parent);
     setGeometryTwips(box, left, top, width, height);
     box->setBackColour(QColor(224, 224, 224));
     return box;

@@ -3,7 +3,7 @@
 // inscribed in the circle of radius 20, and of the polygon under one of five curves
 // through n + 2 of its points. Its work area is Frms1shiyanqu.
 
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/experiment_page.h"
 #include "experiments/plane_areas/experiment1_model.h"
 #include "platform/control_array.h"
@@ -36,7 +36,7 @@ public:
     QString LabT3 = keyPlaceholder();
 
     QLabel *Label3 = nullptr; // the title
-    DrawingBox *Picture3 = nullptr, *Picture4 = nullptr, *Picture5 = nullptr;
+    widgets::DrawingBox *Picture3 = nullptr, *Picture4 = nullptr, *Picture5 = nullptr;
     platform::ControlArray<QLabel> Label4{0, 45};
     QLineEdit *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
     QPushButton *Command9 = nullptr;

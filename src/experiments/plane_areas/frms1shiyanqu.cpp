@@ -110,7 +110,7 @@ Frms1shiyanqu::Frms1shiyanqu()
     barLine(this, 9000, 2760, 3600);
     barLine(this, 11160 + 120, 2760, 3600);
 
-    Picture1 = new DrawingBox(this);
+    Picture1 = new widgets::DrawingBox(this);
     setGeometryTwips(Picture1, 2040, 4080, 9600, 6400);
     Picture1->setBackColour(boxColour());
 

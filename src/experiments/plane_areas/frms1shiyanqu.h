@@ -5,7 +5,7 @@
 // blue, result in green) with zoom; and the 2×2 calculator hlsjs. Nothing here is
 // scored or stored.
 
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/plane_areas/experiment1_model.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -43,7 +43,7 @@ public:
     platform::ControlArray<QLineEdit> Text1{0, 10};
     platform::ControlArray<QLabel> Laby{0, 3};
     platform::ControlArray<QLabel> Label4{0, 42};
-    DrawingBox *Picture1 = nullptr;
+    widgets::DrawingBox *Picture1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
 
 protected:

@@ -47,10 +47,10 @@ Frmbhshiyan::Frmbhshiyan()
     Command4 = areaButton(QStringLiteral("变 换"), this, 4200, 1920);
     Command5 = areaButton(QStringLiteral("下一次"), this, 5880, 1920);
     Command6 = areaButton(QStringLiteral("还 原"), this, 7560, 1920);
-    Picture1 = new DrawingBox(this);
+    Picture1 = new widgets::DrawingBox(this);
     setGeometryTwips(Picture1, 240, 2640, 6500, 6000);
     Picture1->setBackColour(QColor(192, 255, 255));
-    Picture2 = new DrawingBox(this);
+    Picture2 = new widgets::DrawingBox(this);
     setGeometryTwips(Picture2, 7080, 2640, 6800, 6000);
     Picture2->setBackColour(QColor(255, 255, 255));
     const char *captions[2] = {"变换前的图形", "变换后的图形"};
@@ -79,7 +79,7 @@ void Frmbhshiyan::formLoad()
     centreOnScreen();
 }
 
-void Frmbhshiyan::draw(DrawingBox *box, const Face &f)
+void Frmbhshiyan::draw(widgets::DrawingBox *box, const Face &f)
 {
     box->clear();
     box->setScale(-2000, 2000, 2000, -2000);

@@ -2,7 +2,7 @@
 // "平面图形变换实验区": a face drawn on axes before and after a typed 2×2 matrix is
 // applied; transformations chain through "下一次" and "还 原" goes back to the start.
 
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/transformations/experiment4_model.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -32,14 +32,14 @@ public:
     static std::array<double, 4> A;
 
     platform::ControlArray<QLineEdit> Text1{0, 3};
-    DrawingBox *Picture1 = nullptr, *Picture2 = nullptr;
+    widgets::DrawingBox *Picture1 = nullptr, *Picture2 = nullptr;
     QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void draw(DrawingBox *box, const Face &face);
+    void draw(widgets::DrawingBox *box, const Face &face);
 };
 
 } // namespace experiments

@@ -10,7 +10,7 @@
 #include "exams/chapter1/form13.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -18,8 +18,8 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "scripted_paper.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ protected:
         platform::setScreenSizeTwipsForTest(15360, 11520);
         addAccount(user, QStringLiteral("李四"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
                    QStringLiteral("数学2402"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = user;
         s.CurrentUserName = QStringLiteral("李四");
         s.CurrentUserClass = QStringLiteral("数学2402");
@@ -116,23 +116,23 @@ protected:
     ScoreRow scoreRow()
     {
         ScoreRow row;
-        if (!shell::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime, Score, Times FROM exam_score "
+        if (!data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime, Score, Times FROM exam_score "
                                                  "WHERE Userid = ? AND Testid = 1"),
                                   {user})
-            || shell::DbRecordset().eof())
+            || data::DbRecordset().eof())
             return row;
-        shell::Recordset &rs = shell::DbRecordset();
+        data::Recordset &rs = data::DbRecordset();
         return {rs.integer(QStringLiteral("Score")), rs.integer(QStringLiteral("Times")), rs.text(QStringLiteral("Starttime")),
                 rs.text(QStringLiteral("Endtime"))};
     }
     std::vector<int> analysisRow()
     {
-        EXPECT_TRUE(shell::OpenRecordset(QStringLiteral("SELECT T1_1, T1_2, T1_3, T1_4, T1_5, T1_6, T1_0, Score "
+        EXPECT_TRUE(data::OpenRecordset(QStringLiteral("SELECT T1_1, T1_2, T1_3, T1_4, T1_5, T1_6, T1_0, Score "
                                                         "FROM exam_analyse_01 WHERE Userid = ?"),
                                          {user}));
         std::vector<int> row;
         for (int i = 0; i < 8; ++i)
-            row.push_back(shell::DbRecordset().field(i).toInt());
+            row.push_back(data::DbRecordset().field(i).toInt());
         return row;
     }
 
@@ -177,7 +177,7 @@ TEST_P(Form0Test, AScriptedDrawShowsTheWorkedExamplesOnThePaper)
     EXPECT_EQ(form->state(), PaperState::Drawn);
     EXPECT_TRUE(form->Picture2->isHidden());
     EXPECT_TRUE(answerButtons(false, false));
-    EXPECT_EQ(shell::shared().TestStartStamp, QStringLiteral("2026-12-17 10:00:00"));
+    EXPECT_EQ(data::shared().TestStartStamp, QStringLiteral("2026-12-17 10:00:00"));
 
     auto shows = [&](int q, const QString &text) {
         EXPECT_TRUE(form->QuestionText(q)->toPlainText().contains(text))
@@ -191,8 +191,8 @@ TEST_P(Form0Test, AScriptedDrawShowsTheWorkedExamplesOnThePaper)
     for (int k = 0; k <= 8; ++k)
         EXPECT_EQ(form->PictureJHT(k)->isVisible(), k == 2) << k;
     // The shared copies of the questions' data are written as the draw writes them.
-    EXPECT_EQ(shell::shared().Ch1Q6Length, 5);
-    EXPECT_EQ(shell::shared().Ch1Q11Entries(3), -3);
+    EXPECT_EQ(data::shared().Ch1Q6Length, 5);
+    EXPECT_EQ(data::shared().Ch1Q11Entries(3), -3);
 }
 
 TEST_P(Form0Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
@@ -203,7 +203,7 @@ TEST_P(Form0Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     clock.advanceMs(900 * 1000);
     submit();
     EXPECT_EQ(form->Label5->text(), QStringLiteral("100"));
-    EXPECT_EQ(shell::shared().TestTotalScore, 100);
+    EXPECT_EQ(data::shared().TestTotalScore, 100);
     for (QLineEdit *box : allBoxes()) {
         EXPECT_EQ(backColour(box), QColor(0, 255, 0));
         EXPECT_TRUE(box->isReadOnly());
@@ -212,7 +212,7 @@ TEST_P(Form0Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     EXPECT_TRUE(form->Command(15)->isEnabled());
     const int expected[19] = {0, 3, 3, 3, 3, 3, 5, 5, 5, 5, 9, 9, 9, 5, 9, 9, 5, 5, 5};
     for (int s = 1; s <= 18; ++s)
-        EXPECT_EQ(shell::shared().QuestionScores(s), expected[s]) << s;
+        EXPECT_EQ(data::shared().QuestionScores(s), expected[s]) << s;
     EXPECT_EQ(analysisRow(), (std::vector<int>{100, 100, 100, 100, 100, 100, 100, 100}));
     const ScoreRow row = scoreRow();
     EXPECT_EQ(row.score, 100);
@@ -344,11 +344,11 @@ TEST_P(Form0Test, AFailedStoreIsReportedAndLeavesNoHalfRecord)
 {
     draw();
     type(chapter1RightAnswers(form->paper()));
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_01")));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_01")));
     submit();
     EXPECT_EQ(form->Label5->text(), QStringLiteral("100"));
     ASSERT_EQ(messages.calls().size(), 2u);
-    EXPECT_EQ(messages.calls()[1].text, resultNotStoredMessage());
+    EXPECT_EQ(messages.calls()[1].text, data::resultNotStoredMessage());
     EXPECT_EQ(count(QStringLiteral("exam_score"), user), 0);
 }
 

@@ -21,7 +21,7 @@
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -797,7 +797,7 @@ TEST_F(PaperAnswers, WorkedAnswersAgreeWithTheKeysOfDrawnPapers)
     }
 }
 
-// The Parts' examples, put on the paper on show and read by the windows as they load.
+// Examples worked by hand, put on the paper on show and read by the windows as they load.
 TEST_F(PaperAnswers, ExamplesOnThePaperOnShow)
 {
     draw(7);
@@ -862,7 +862,7 @@ TEST_F(PaperAnswers, WithoutTheComprehensivePaperAFlaggedWindowShowsItsChapterPa
 {
     draw(5);
     for (int k : {3, 4, 20, 21, 31, 32, 33})
-        shell::shared().ComprehensiveAnswerFlags(k) = -1;
+        data::shared().ComprehensiveAnswerFlags(k) = -1;
     auto *w3 = open<Frm2T3>();
     EXPECT_EQ(w3->windowTitle(), QStringLiteral("第3题解答"));
     EXPECT_EQ(text(w3->Label1(10)),
@@ -871,7 +871,7 @@ TEST_F(PaperAnswers, WithoutTheComprehensivePaperAFlaggedWindowShowsItsChapterPa
     EXPECT_EQ(text(platform::peek<Frm2T12>()->Label1(67)), typed(form->paper().LabT12Jd(0)));
     // The windows only read the flags.
     for (int k : {3, 4, 20, 21, 31, 32, 33})
-        EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(k), -1);
+        EXPECT_EQ(data::shared().ComprehensiveAnswerFlags(k), -1);
 }
 
 } // namespace

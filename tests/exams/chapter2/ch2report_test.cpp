@@ -5,7 +5,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 
@@ -24,15 +24,15 @@ protected:
     void SetUp() override
     {
         testsupport::WindowTest::SetUp();
-        shell::shared().CurrentUserName = QStringLiteral(" 张三 ");
+        data::shared().CurrentUserName = QStringLiteral(" 张三 ");
     }
     // Question points 1..15 and area points 1..7 as a submission leaves them.
     void scores(const std::array<int, 15> &questions, const std::array<int, 7> &areas)
     {
         for (int q = 1; q <= 15; ++q)
-            shell::shared().QuestionScores(q) = questions[static_cast<std::size_t>(q - 1)];
+            data::shared().QuestionScores(q) = questions[static_cast<std::size_t>(q - 1)];
         for (int k = 1; k <= 7; ++k)
-            shell::shared().AreaScores(k) = areas[static_cast<std::size_t>(k - 1)];
+            data::shared().AreaScores(k) = areas[static_cast<std::size_t>(k - 1)];
     }
     // Area points from question points, as the submission adds them, with area 7.
     void questions(const std::array<int, 15> &q, int geometry)

@@ -3,7 +3,7 @@
 #include "exams/chapter2/chapter2_paper.h"
 
 #include "platform/random.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ std::vector<std::int64_t> numbers(const QString *texts, int count)
 
 TEST(Chapter2Paper, WholeDrawReproducesTheWorkedExamples)
 {
-    shell::resetSharedState();
+    data::resetSharedState();
     platform::RandomScript script;
     pushWholePaper(script);
     Chapter2Paper p;

@@ -5,7 +5,7 @@
 
 #include "exams/chapter2/chapter2_paper.h"
 
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <gtest/gtest.h>
 
@@ -484,7 +484,7 @@ TEST(Chapter2Scoring, ProofUsesThePapersOwnOrder)
     // Another test's draw rewrites the shared order; this paper's proof keeps its score.
     Chapter2Paper p = keyedPaper();
     for (int i = 1; i <= 7; ++i)
-        shell::shared().ProofStatementOrder(i) = 7 - i;
+        data::shared().ProofStatementOrder(i) = 7 - i;
     Chapter2Answers a = rightAnswers(p);
     Chapter2Marks marks;
     EXPECT_EQ(ch2T18score(p, a, marks), 5);

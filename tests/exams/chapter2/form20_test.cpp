@@ -8,7 +8,7 @@
 #include "exams/chapter2/frm2t5.h"
 #include "exams/proof/frmch2t18.h"
 #include "exams/question_document.h"
-#include "exams/records.h"
+#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -16,8 +16,8 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -90,24 +90,24 @@ protected:
     ScoreRow scoreRow()
     {
         ScoreRow row;
-        if (!shell::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime, Score, Times FROM exam_score "
+        if (!data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime, Score, Times FROM exam_score "
                                                  "WHERE Userid = ? AND Testid = 2"),
                                   {user})
-            || shell::DbRecordset().eof())
+            || data::DbRecordset().eof())
             return row;
-        shell::Recordset &rs = shell::DbRecordset();
+        data::Recordset &rs = data::DbRecordset();
         row = {rs.integer(QStringLiteral("Score")), rs.integer(QStringLiteral("Times")),
                rs.text(QStringLiteral("Starttime")), rs.text(QStringLiteral("Endtime"))};
         return row;
     }
     std::vector<int> analysisRow()
     {
-        EXPECT_TRUE(shell::OpenRecordset(
+        EXPECT_TRUE(data::OpenRecordset(
             QStringLiteral("SELECT T2_1, T2_2, T2_3, T2_4, T2_5, T2_6, T2_0, Score FROM exam_analyse_02 WHERE Userid = ?"),
             {user}));
         std::vector<int> row;
         for (int i = 0; i < 8; ++i)
-            row.push_back(shell::DbRecordset().field(i).toInt());
+            row.push_back(data::DbRecordset().field(i).toInt());
         return row;
     }
 
@@ -302,7 +302,7 @@ TEST_P(Form20Test, LoadZeroesTheFirstTwelveQuestionScoresOnly)
 {
     platform::unload<Form20>();
     settle();
-    shell::SharedState &s = shell::shared();
+    data::SharedState &s = data::shared();
     for (int i = 1; i <= 18; ++i)
         s.QuestionScores(i) = 7;
     form = platform::show<Form20>();
@@ -336,12 +336,12 @@ TEST_P(Form20Test, TheTokenIsDrawnBeforeReseedingAndThePaperAfter)
     EXPECT_EQ(p.LabT15Jd, expected.LabT15Jd);
     for (int i = 1; i <= 7; ++i) {
         EXPECT_EQ(p.ProofStatementOrder(i), expected.ProofStatementOrder(i));
-        EXPECT_EQ(shell::shared().ProofStatementOrder(i), expected.ProofStatementOrder(i));
+        EXPECT_EQ(data::shared().ProofStatementOrder(i), expected.ProofStatementOrder(i));
     }
     for (int i = 0; i <= 3; ++i)
         EXPECT_EQ(p.LabCh2T17(i), expected.LabCh2T17(i));
-    EXPECT_EQ(shell::shared().TestStartStamp, QStringLiteral("2026-12-17 09:00:00"));
-    EXPECT_EQ(shell::shared().ClockOrigin, QStringLiteral("2026-12-17 09:00:00"));
+    EXPECT_EQ(data::shared().TestStartStamp, QStringLiteral("2026-12-17 09:00:00"));
+    EXPECT_EQ(data::shared().ClockOrigin, QStringLiteral("2026-12-17 09:00:00"));
 }
 
 TEST_P(Form20Test, AScriptedDrawShowsTheGeneratedQuestionOnThePaper)
@@ -474,11 +474,11 @@ TEST_P(Form20Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     answerEverything();
     // Entries 16 to 18 belong to whichever chapter wrote them last.
     for (int i = 16; i <= 18; ++i)
-        shell::shared().QuestionScores(i) = 2;
+        data::shared().QuestionScores(i) = 2;
     clock.set(at("2026-12-17 09:45:10"));
     submit();
     for (int i = 16; i <= 18; ++i)
-        EXPECT_EQ(shell::shared().QuestionScores(i), 2) << i;
+        EXPECT_EQ(data::shared().QuestionScores(i), 2) << i;
     ASSERT_EQ(messages.calls().size(), 1u);
     EXPECT_EQ(messages.calls()[0].text, confirmText);
     EXPECT_EQ(messages.calls()[0].style, platform::MsgYesNo);
@@ -496,7 +496,7 @@ TEST_P(Form20Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     for (int i = 0; i <= 1; ++i)
         EXPECT_EQ(backColour(form->TxtCh2T18(i)), QColor(0, 255, 0)) << i;
     EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     EXPECT_EQ(s.TestTotalScore, 100);
     const int points[] = {3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9};
     for (int q = 1; q <= 15; ++q)
@@ -530,9 +530,9 @@ TEST_P(Form20Test, WrongAnswersAreMarkedRedAndUntypedCellsOfQuestion11StayWhite)
     EXPECT_EQ(backColour(form->TxtCh2T18(1)), QColor(255, 0, 0));
     EXPECT_EQ(backColour(form->TxtCh2T18(0)), QColor(0, 255, 0));
     EXPECT_EQ(form->Label34->text(), QStringLiteral("94")); // 100 - 3 - 1 - 2
-    EXPECT_EQ(shell::shared().QuestionScores(1), 0);
-    EXPECT_EQ(shell::shared().QuestionScores(9), 4);
-    EXPECT_EQ(shell::shared().AreaScores(7), 13);
+    EXPECT_EQ(data::shared().QuestionScores(1), 0);
+    EXPECT_EQ(data::shared().QuestionScores(9), 4);
+    EXPECT_EQ(data::shared().AreaScores(7), 13);
 }
 
 TEST_P(Form20Test, FirstHigherEqualAndLowerAttemptsThroughTheWindow)
@@ -587,7 +587,7 @@ TEST_P(Form20Test, DecliningKeepsThePaperOpenAndTheConfirmedClickStampsTheEnd)
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_TRUE(form->token.intact());
     EXPECT_EQ(form->token.PaperTokenDrawn, drawn);
-    EXPECT_EQ(shell::shared().TestEndStamp, QStringLiteral("2026-12-17 09:10:00"));
+    EXPECT_EQ(data::shared().TestEndStamp, QStringLiteral("2026-12-17 09:10:00"));
     EXPECT_EQ(form->Label34->text(), QString());
     EXPECT_EQ(count(QStringLiteral("exam_score"), user), 0);
     // Every answer stays as typed.
@@ -610,13 +610,13 @@ TEST_P(Form20Test, UnequalTokenCopiesCloseTheWindowWithoutStoring)
 {
     draw();
     answerEverything();
-    shell::shared().QuestionScores(3) = 42;
+    data::shared().QuestionScores(3) = 42;
     form->token.PaperTokenCurrent += 1;
     QTest::mouseClick(form->Command2, Qt::LeftButton);
     settle();
     EXPECT_EQ(platform::peek<Form20>(), nullptr);
     EXPECT_TRUE(messages.calls().empty());
-    EXPECT_EQ(shell::shared().QuestionScores(3), 42);
+    EXPECT_EQ(data::shared().QuestionScores(3), 42);
     EXPECT_EQ(count(QStringLiteral("exam_score"), user), 0);
     form = nullptr;
 }
@@ -625,14 +625,14 @@ TEST_P(Form20Test, AFailedStoreIsReportedAndLeavesNoHalfRecord)
 {
     draw();
     answerEverything();
-    ASSERT_TRUE(shell::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_02")));
+    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DROP TABLE exam_analyse_02")));
     submit();
     // The paper is marked as usual, and the student is told that nothing was stored.
     EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));
     EXPECT_EQ(backColour(form->TxtT2(60)), QColor(0, 255, 0));
-    EXPECT_EQ(shell::shared().TestTotalScore, 100);
+    EXPECT_EQ(data::shared().TestTotalScore, 100);
     ASSERT_EQ(messages.calls().size(), 2u);
-    EXPECT_EQ(messages.calls()[1].text, resultNotStoredMessage());
+    EXPECT_EQ(messages.calls()[1].text, data::resultNotStoredMessage());
     EXPECT_EQ(count(QStringLiteral("exam_score"), user), 0);
 }
 
@@ -697,7 +697,7 @@ TEST_P(Form20Test, TheProofIsScoredByThisPapersOwnOrder)
     answerEverything();
     // Another test's draw changes the shared order; this paper keeps its own.
     for (int i = 1; i <= 7; ++i)
-        shell::shared().ProofStatementOrder(i) = 7 - i;
+        data::shared().ProofStatementOrder(i) = 7 - i;
     submit();
     EXPECT_EQ(backColour(form->TxtCh2T18(0)), QColor(0, 255, 0));
     EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));

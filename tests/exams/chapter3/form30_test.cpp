@@ -19,7 +19,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ protected:
         platform::setScreenSizeTwipsForTest(15360, 11520); // a 1024 x 768 screen at 96 dpi
         addAccount(user, QStringLiteral("李四"), QStringLiteral("pw"), 0, QStringLiteral("数学系"),
                    QStringLiteral("数学2402"));
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         s.CurrentUserId = user;
         s.CurrentUserName = QStringLiteral("李四");
         s.CurrentUserClass = QStringLiteral("数学2402");
@@ -277,7 +277,7 @@ TEST_P(Form30Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     for (int i = 1; i <= 58; ++i)
         EXPECT_EQ(widgets::backColour(form->TxtT2(i)), QColor(0, 255, 0)) << i;
     EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     const int points[] = {3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9, 5, 5, 5};
     for (int q = 1; q <= 18; ++q)
         EXPECT_EQ(s.QuestionScores(q), points[q - 1]) << q;
@@ -310,7 +310,7 @@ TEST_P(Form30Test, AreaThreeIsStoredRoundedHalfToEvenAndALowerTotalKeepsTheBest)
     a.TxtT2(7).clear(); // area 3: 3 of 8 points, 37.5 % stored as 38
     typeAnswers(a);
     submit();
-    EXPECT_EQ(shell::shared().AreaScores(3), 3);
+    EXPECT_EQ(data::shared().AreaScores(3), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT T3_3 FROM exam_analyse_03 WHERE Userid = ?"), {user}).toInt(), 38);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_analyse_03 WHERE Userid = ?"), {user}).toInt(), 95);
     draw();
@@ -360,7 +360,7 @@ TEST_P(Form30Test, EachWorkAreaSubmitsItsKeyedOrdersForFullMarksAndAShuffledOrde
         composeProof(area, c.statements);
         messages.clear();
         submit();
-        EXPECT_EQ(shell::shared().QuestionScores(18), c.points) << c.variant << " " << c.statements[1];
+        EXPECT_EQ(data::shared().QuestionScores(18), c.points) << c.variant << " " << c.statements[1];
         // A new draw closes the work area.
         draw();
         EXPECT_EQ(platform::peek<Frmch3t18_1>(), nullptr);

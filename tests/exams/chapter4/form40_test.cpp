@@ -16,7 +16,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QFrame>
@@ -370,7 +370,7 @@ TEST_P(Form40Test, AFullPaperScoresAHundredAndIsStoredAsTest4)
     EXPECT_EQ(messages.calls()[0].title, QStringLiteral("线性代数第4章自测题"));
     EXPECT_EQ(form->Label14->text(), QStringLiteral("100"));
     EXPECT_EQ(widgets::backColour(form->TxtT2(1)), QColor(0, 255, 0));
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     for (int a = 1; a <= 8; ++a)
         EXPECT_EQ(s.AreaScores(a), kChapter4AreaMaxima[a]) << a;
     EXPECT_EQ(
@@ -397,8 +397,8 @@ TEST_P(Form40Test, AreaPercentagesAndTheGeometryAndProofColumn)
     submit();
     EXPECT_EQ(scalar(QStringLiteral("SELECT T4_3 FROM exam_analyse_04 WHERE Userid = ?"), {paperStudent}).toInt(), 44);
     EXPECT_EQ(scalar(QStringLiteral("SELECT T4_0 FROM exam_analyse_04 WHERE Userid = ?"), {paperStudent}).toInt(), 73);
-    EXPECT_EQ(shell::shared().AreaScores(7), 6);
-    EXPECT_EQ(shell::shared().AreaScores(8), 5);
+    EXPECT_EQ(data::shared().AreaScores(7), 6);
+    EXPECT_EQ(data::shared().AreaScores(8), 5);
 }
 
 TEST_P(Form40Test, TheAnalysisNamesTheStudentAndBandsTheAreas)
@@ -463,7 +463,7 @@ TEST_P(Form40Test, TheVariant3WorkAreaWritesAKeyedOrderThatScoresFullMarks)
     for (int d = 1; d <= 19; ++d)
         EXPECT_EQ(area->shownAt(d), form->paper().ProofStatementOrder(d));
     submit();
-    EXPECT_EQ(shell::shared().QuestionScores(18), 5);
+    EXPECT_EQ(data::shared().QuestionScores(18), 5);
     EXPECT_EQ(widgets::backColour(form->TxtCh4T18(3)), QColor(0, 255, 0));
     // A new paper closes the work area.
     draw();
@@ -493,7 +493,7 @@ TEST_P(Form40Test, TheSharedWorkAreaOfVariants5To7ShowsTheNumbersAndWritesTheDra
     EXPECT_FALSE(form->TxtCh4T18(5)->text().isEmpty());
     EXPECT_TRUE(form->TxtCh4T18(6)->text().isEmpty());
     submit();
-    EXPECT_EQ(shell::shared().QuestionScores(18), 5);
+    EXPECT_EQ(data::shared().QuestionScores(18), 5);
 }
 
 namespace {

@@ -11,7 +11,7 @@
 #include "exams/chapter5/frm5t_answers.h"
 #include "exams/proof/frmch5t18.h"
 #include "exams/question_document.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "shell/launchers.h"
 #include "widgets/style.h"
 
@@ -155,7 +155,7 @@ TEST_P(Form50Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
 {
     platform::ClockOverride clock(testsupport::at("2026-12-17 10:00:00"));
     draw();
-    EXPECT_EQ(shell::shared().Chapter5TestActive, -1);
+    EXPECT_EQ(data::shared().Chapter5TestActive, -1);
     typeAnswers(chapter5RightAnswers(form->paper()));
     clock.set(testsupport::at("2026-12-17 10:40:00"));
     submit();
@@ -166,7 +166,7 @@ TEST_P(Form50Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     EXPECT_EQ(backColour(form->Txtch5T16), QColor(0, 255, 0));
     EXPECT_EQ(backColour(form->TxtCh5T18(form->paper().variant)), QColor(0, 255, 0));
     EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     const int points[] = {3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9, 5, 5, 5};
     for (int q = 1; q <= 18; ++q)
         EXPECT_EQ(s.QuestionScores(q), points[q - 1]) << q;
@@ -222,7 +222,7 @@ TEST_P(Form50Test, ThePicturesAndTheProofVariantFollowTheDraw)
         // true semi-axis 1/√k.
         const double u = ConicScale / std::sqrt(double(p.Ch5Q17Lambda1)) * M_SQRT1_2;
         EXPECT_EQ(form->PictureCh5T17->colourAt(u, u), QColor(0, 0, 255));
-        EXPECT_EQ(shell::shared().ProofStatementOrder(1), p.ProofStatementOrder(1));
+        EXPECT_EQ(data::shared().ProofStatementOrder(1), p.ProofStatementOrder(1));
         const QString html = form->questionTexts(18)->templateText();
         EXPECT_TRUE(html.contains(QStringLiteral("18. "))) << p.variant;
         submit();

@@ -17,7 +17,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -164,7 +164,7 @@ TEST_P(FrmzongheTest, ADrawShowsFifteenQuestionsNumberedInTemplateOrderUnderThei
                 EXPECT_GT(captions[s]->y(), form->FrameT(lastOfSection[s - 1])->y());
             }
         }
-        const shell::SharedState &s = shell::shared();
+        const data::SharedState &s = data::shared();
         for (int a = 1; a <= kAreaCount; ++a) {
             EXPECT_EQ(s.AreaMaxima(a), c.AreaMaxima(a)) << a;
             maxima += s.AreaMaxima(a);
@@ -182,7 +182,7 @@ TEST_P(FrmzongheTest, ARightSheetEarnsEveryDrawnTemplatesPointsAndIsStoredAsTest
         draw();
         form->typeAnswers(comprehensiveRightAnswers(form->paper()));
         submit();
-        const shell::SharedState &s = shell::shared();
+        const data::SharedState &s = data::shared();
         const ComprehensiveComposition &c = form->paper().composition;
         int total = 0;
         for (int k = 1; k <= kTemplateCount; ++k) {
@@ -226,7 +226,7 @@ TEST_P(FrmzongheTest, QuestionScoresFollowTheNumbersOnThePaper)
     draw();
     form->typeAnswers(comprehensiveRightAnswers(form->paper()));
     submit();
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     const ComprehensiveComposition &c = form->paper().composition;
     for (int k = 1; k <= kTemplateCount; ++k)
         if (c.TemplateOnPaper(k)) {
@@ -252,7 +252,7 @@ TEST_P(FrmzongheTest, TheStoredBestAttemptAndItsPercentagesChangeOnlyForAHigherT
     EXPECT_EQ(form->Label34->text(), QStringLiteral("10"));
     const int area1 = form->paper().composition.AreaMaxima(1);
     EXPECT_EQ(stored("SELECT Score FROM exam_analyse_00 WHERE Userid = ?"), 10);
-    EXPECT_EQ(stored("SELECT T0_1 FROM exam_analyse_00 WHERE Userid = ?"), AreaPercentage(10, area1));
+    EXPECT_EQ(stored("SELECT T0_1 FROM exam_analyse_00 WHERE Userid = ?"), data::AreaPercentage(10, area1));
     // The other areas scored nothing; an area the paper asked nothing of has no
     // percentage at all.
     for (int area = 2; area <= 6; ++area)
@@ -364,7 +364,7 @@ TEST_P(FrmzongheTest, Template38MarksTheBoxesInUseAndLeavesTheOthersGrey)
     form->typeAnswers(sheet);
     const int rank = form->TxtT2(96)->text().toInt();
     submit();
-    EXPECT_EQ(shell::shared().ComprehensiveScores(38), 10);
+    EXPECT_EQ(data::shared().ComprehensiveScores(38), 10);
     for (int i : Frmzonghe::boxesUnusedByRank(rank))
         EXPECT_EQ(backColour(form->TxtT2(i)), Grey) << i;
     EXPECT_EQ(backColour(form->TxtT2(96)), Green);
@@ -387,7 +387,7 @@ TEST_P(FrmzongheTest, Template38WithAWrongRankOrGroupLeavesAllItsBoxesRedTheGrey
         form->typeAnswers(sheet);
         ASSERT_FALSE(disabledBetween(97, 127).empty()) << c;
         submit();
-        EXPECT_EQ(shell::shared().ComprehensiveScores(38), points) << c;
+        EXPECT_EQ(data::shared().ComprehensiveScores(38), points) << c;
         for (int i = 97; i <= 127; ++i)
             EXPECT_EQ(backColour(form->TxtT2(i)), Red) << c << " box " << i;
         EXPECT_EQ(backColour(form->TxtT2(96)), points ? Green : Red) << c;
@@ -448,7 +448,7 @@ TEST_P(FrmzongheTest, Template39TakesItsCountFirstAndScoresItsVectors)
     EXPECT_EQ(form->TxtT2(129)->text(), sheet.TxtT2(128));
     EXPECT_EQ(form->typedAnswers().TxtT2(144), form->TxtT2(128)->text());
     submit();
-    EXPECT_EQ(shell::shared().ComprehensiveScores(39), 10);
+    EXPECT_EQ(data::shared().ComprehensiveScores(39), 10);
     EXPECT_EQ(backColour(form->TxtT2(128)), Green);
 }
 
@@ -503,16 +503,16 @@ TEST_P(FrmzongheTest, AnswerButtonsSetTheTemplatesFlagAndANewPaperClearsThem)
     }
     form->CmdT2(drawn)->click();
     settle();
-    EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(drawn), -1);
+    EXPECT_EQ(data::shared().ComprehensiveAnswerFlags(drawn), -1);
     if (comprehensiveWorkedAnswerBuilt(drawn)) {
         EXPECT_NE(
             shownWindowTitled(drawn == 46 ? QStringLiteral("综合题15题解答") : QStringLiteral("综合测试题第15题解答")),
             nullptr);
     }
     draw();
-    EXPECT_EQ(shell::shared().ComprehensiveAnswerFlags(drawn), 0);
+    EXPECT_EQ(data::shared().ComprehensiveAnswerFlags(drawn), 0);
     for (int k = 1; k <= kTemplateCount; ++k)
-        EXPECT_EQ(shell::shared().ComprehensiveScores(k), 0);
+        EXPECT_EQ(data::shared().ComprehensiveScores(k), 0);
 }
 
 TEST_P(FrmzongheTest, EveryDrawnQuestionsButtonOpensItsWorkedAnswerUnderItsNumber)

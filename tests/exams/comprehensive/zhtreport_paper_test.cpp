@@ -44,7 +44,7 @@ TEST_P(ZhtreportPaperTest, ReadsTheSubmittedPaper)
     EXPECT_EQ(report->Label1(0)->text(), QStringLiteral("亲爱的李四同学："));
     EXPECT_EQ(report->Label1(4)->text(), form->Label34->text());
     EXPECT_EQ(report->Label1(4)->text(), QStringLiteral("80"));
-    const shell::SharedState &s = shell::shared();
+    const data::SharedState &s = data::shared();
     for (int a = 1; a <= kAreaCount; ++a) {
         const int maximum = form->paper().composition.AreaMaxima(a);
         EXPECT_EQ(report->Label1(39 + a)->text(), maximum > 0 ? QString::number(maximum) : QStringLiteral("—"));

@@ -10,7 +10,7 @@
 #include "exams/paper_satellites.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 
@@ -34,13 +34,13 @@ protected:
     void SetUp() override
     {
         testsupport::WindowTest::SetUp();
-        shell::shared().CurrentUserName = QStringLiteral(" 张三 ");
+        data::shared().CurrentUserName = QStringLiteral(" 张三 ");
     }
     // A submission as the paper leaves it: area points and maxima, the computation
     // section's points (on template 30 alone) and the total.
     void submission(const std::array<int, 6> &points, const std::array<int, 6> &maxima, int computation, int total)
     {
-        shell::SharedState &s = shell::shared();
+        data::SharedState &s = data::shared();
         for (int k = 1; k <= 46; ++k)
             s.ComprehensiveScores(k) = 0;
         s.ComprehensiveScores(30) = computation;
@@ -162,11 +162,11 @@ TEST_F(ZhtreportTest, ComputingIsRatedOnFiftyPoints)
     }
     // Every computation template counts, 30 to 46.
     submission({8, 8, 8, 8, 8, 8}, full, 0, 70);
-    shell::shared().ComprehensiveScores(46) = 10;
-    shell::shared().ComprehensiveScores(41) = 10;
-    shell::shared().ComprehensiveScores(38) = 10;
-    shell::shared().ComprehensiveScores(33) = 10;
-    shell::shared().ComprehensiveScores(29) = 6; // a fill-in template: not computing
+    data::shared().ComprehensiveScores(46) = 10;
+    data::shared().ComprehensiveScores(41) = 10;
+    data::shared().ComprehensiveScores(38) = 10;
+    data::shared().ComprehensiveScores(33) = 10;
+    data::shared().ComprehensiveScores(29) = 6; // a fill-in template: not computing
     open();
     EXPECT_EQ(text(29), QStringLiteral("很好。"));
 }

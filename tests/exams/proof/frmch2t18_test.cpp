@@ -6,7 +6,7 @@
 #include "platform/random.h"
 #include "platform/document_view.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +76,7 @@ TEST_F(Chapter2ProofArea, ShowsThePapersOwnOrderAndSubmitsIntoItsProofBox)
     draw({0.1, 0.2, 0.3});
     // Another test drew a proof since: the paper's own order still holds here.
     for (int d = 1; d <= 7; ++d)
-        shell::shared().ProofStatementOrder(d) = 7 - d;
+        data::shared().ProofStatementOrder(d) = 7 - d;
     Frmch2t18 *area = openArea();
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->windowTitle(), QStringLiteral("证明题操作区"));

@@ -17,7 +17,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -39,7 +39,7 @@ protected:
         testsupport::WindowTest::SetUp();
         // Each area shows its statements in their own order.
         for (int d = 1; d <= 25; ++d)
-            shell::shared().ProofStatementOrder(d) = d - 1;
+            data::shared().ProofStatementOrder(d) = d - 1;
     }
 };
 

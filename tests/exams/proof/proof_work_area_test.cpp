@@ -8,7 +8,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -76,7 +76,7 @@ protected:
     {
         testsupport::WindowTest::SetUp();
         for (int d = 1; d <= 7; ++d)
-            shell::shared().ProofStatementOrder(d) = Order[d - 1];
+            data::shared().ProofStatementOrder(d) = Order[d - 1];
         area = platform::show<MirroredArea>();
         testsupport::settle();
     }
@@ -298,7 +298,7 @@ protected:
     {
         testsupport::WindowTest::SetUp();
         for (int d = 1; d <= 19; ++d)
-            shell::shared().ProofStatementOrder(d) = d - 1;
+            data::shared().ProofStatementOrder(d) = d - 1;
         area = platform::show<LongArea>();
         testsupport::settle();
     }
@@ -408,10 +408,10 @@ TEST_F(LongAreaTest, TheWheelPagesTheAreaUnderThePointer)
 
 TEST(ProofAreaOrder, AnOrderOfAnotherProofShowsTheStatementsInTheirOwnOrder)
 {
-    shell::resetSharedState();
+    data::resetSharedState();
     const int foreign[] = {12, 0, 3, 3, 1, 2, 19};
     for (int d = 1; d <= 7; ++d)
-        shell::shared().ProofStatementOrder(d) = foreign[d - 1];
+        data::shared().ProofStatementOrder(d) = foreign[d - 1];
     auto *area = platform::show<ShiftedArea>();
     for (int d = 1; d <= 7; ++d)
         EXPECT_EQ(area->shownAt(d), d - 1);
@@ -428,7 +428,7 @@ TEST(ProofAreaOrder, AnOrderOfAnotherProofShowsTheStatementsInTheirOwnOrder)
     EXPECT_TRUE(area->Frame2(9)->isVisibleTo(area));
     platform::unload<ShiftedArea>();
     testsupport::settle();
-    shell::resetSharedState();
+    data::resetSharedState();
 }
 
 // The order the student builds, submitted and scored by the chapter-2 paper's scorer.
@@ -442,7 +442,7 @@ TEST_F(ProofAreaTest, TheSubmittedOrderScoresThroughTheChapter2Scorer)
     }
     // As the paper window does after its draw.
     for (int d = 1; d <= 7; ++d)
-        shell::shared().ProofStatementOrder(d) = paper.ProofStatementOrder(d);
+        data::shared().ProofStatementOrder(d) = paper.ProofStatementOrder(d);
     platform::unload<MirroredArea>();
     testsupport::settle();
     area = platform::show<MirroredArea>(); // shows the order just drawn

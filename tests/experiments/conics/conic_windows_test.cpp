@@ -2,7 +2,7 @@
 
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +21,9 @@ TEST_P(ConicsPageTest, ThePageOpensItsWorkAreaAndClosesWithoutAsking)
     click(eight->generateButton);
     EXPECT_TRUE(eight->generateButton->isEnabled());
     EXPECT_TRUE(eight->thirdButton->isEnabled());
-    shell::shared().TestStartStamp.clear();
+    data::shared().TestStartStamp.clear();
     click(eight->thirdButton);
-    EXPECT_FALSE(shell::shared().TestStartStamp.isEmpty());
+    EXPECT_FALSE(data::shared().TestStartStamp.isEmpty());
     EXPECT_TRUE(platform::peek<Frms88shiyanqu>());
     // Nothing to submit: closing asks nothing.
     eight->close();

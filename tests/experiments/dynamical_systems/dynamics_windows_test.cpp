@@ -1,6 +1,6 @@
 #include "experiments/experiment_page_fixture.h"
 
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/dynamical_systems/frms5jisuanqi.h"
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 #include "experiments/dynamical_systems/frms5yuedu.h"

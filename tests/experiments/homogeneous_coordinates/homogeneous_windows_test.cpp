@@ -1,6 +1,6 @@
 #include "experiments/experiment_page_fixture.h"
 
-#include "experiments/drawing_box.h"
+#include "widgets/drawing_box.h"
 #include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
 #include "experiments/homogeneous_coordinates/frmshiyan77.h"
 

@@ -7,7 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -32,7 +32,7 @@ protected:
             return;
         platform::setScreenSizeTwipsForTest(20490, 11520);
         addAccount(user, QStringLiteral("张三"), QStringLiteral("pw"));
-        shell::shared().CurrentUserId = user;
+        data::shared().CurrentUserId = user;
         page = platform::show<Frmfangchengzu>();
         QApplication::setActiveWindow(page);
     }

@@ -9,8 +9,8 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/database.h"
-#include "shell/shared_state.h"
+#include "data/database.h"
+#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ protected:
             return;
         platform::setScreenSizeTwipsForTest(20490, 11520);
         addAccount(user, QStringLiteral("张三"), QStringLiteral("pw"));
-        shell::shared().CurrentUserId = user;
+        data::shared().CurrentUserId = user;
         page = platform::show<Frmmj>();
     }
     void TearDown() override

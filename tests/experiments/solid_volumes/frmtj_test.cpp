@@ -9,7 +9,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/shared_state.h"
+#include "data/shared_state.h"
 #include "widgets/help_box.h"
 #include "widgets/style.h"
 
@@ -46,9 +46,9 @@ protected:
             return;
         platform::setScreenSizeTwipsForTest(20490, 11520);
         addAccount(user, QStringLiteral("李四"), QStringLiteral("pw"));
-        shell::shared().CurrentUserId = user;
-        shell::shared().CurrentUserName = QStringLiteral("李四");
-        shell::shared().CurrentUserClass = QStringLiteral("2401");
+        data::shared().CurrentUserId = user;
+        data::shared().CurrentUserName = QStringLiteral("李四");
+        data::shared().CurrentUserClass = QStringLiteral("2401");
         page = platform::show<Frmtj>();
     }
     void TearDown() override

@@ -181,7 +181,7 @@ TEST(Chapter1Kinds, DeterminantExpansionDrawAndWorking)
     // Nothing to expand by.
     EXPECT_FALSE(working({2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 5, 7, 9, 2, 4, 8}).valid);
 
-    // det: the Parts' small examples.
+    // det: small examples worked by hand.
     EXPECT_EQ(det(arith::FracMatrix::fromRows(0, {{"1", "2"}, {"3", "4"}})), QStringLiteral("-2"));
     EXPECT_EQ(det(arith::FracMatrix::fromRows(0, {{"0", "2", "0"}, {"1", "0", "0"}, {"0", "0", "3"}})),
               QStringLiteral("-6"));

@@ -1,0 +1,156 @@
+#include "data/accounts.h"
+
+#include "platform/text.h"
+
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
+
+#include <algorithm>
+
+namespace data {
+
+namespace {
+// The zero row of a table for a new account: every column written, 0 but the id and
+// the test id, so that a catalog without column defaults holds no empty value that
+// averages and final grades would skip.
+void insertZeroRow(DbTransaction &tx, const QString &table, const QString &id, int testId, const QStringList &areas)
+{
+    QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid")};
+    columns << areas << QStringLiteral("Score");
+    QVariantList values{id, testId};
+    for (int i = 2; i < columns.size(); ++i)
+        values << 0;
+    QStringList marks(columns.size(), QStringLiteral("?"));
+    tx.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            values);
+}
+} // namespace
+
+QString CredentialText(const QString &typed) { return platform::trimSpaces(typed); }
+
+bool HasInvisibleCharacter(const QString &text)
+{
+    // By code point: format characters beyond the first plane (tags) come as pairs.
+    const QList<uint> points = text.toUcs4();
+    return std::any_of(points.begin(), points.end(), [](uint c) {
+        const QChar::Category category = QChar::category(char32_t(c));
+        return category == QChar::Other_Control || category == QChar::Other_Format;
+    });
+}
+
+std::optional<QString> AccountText(const QString &typed)
+{
+    const QString text = CredentialText(typed);
+    if (HasInvisibleCharacter(text))
+        return std::nullopt;
+    return text;
+}
+
+bool HasFullWidthCharacter(const QString &id)
+{
+    const QList<uint> points = id.toUcs4();
+    return std::any_of(points.begin(), points.end(),
+                       [](uint c) { return QChar::decompositionTag(char32_t(c)) == QChar::Wide; });
+}
+
+QString fullWidthInId() { return QStringLiteral("学号中不能含有全角字符！"); }
+
+QString invisibleInField(const QString &field) { return QStringLiteral("%1中不能含有控制字符或不可见字符！").arg(field); }
+
+QString invisibleInId() { return invisibleInField(QStringLiteral("学号")); }
+
+QString invisibleInPassword() { return invisibleInField(QStringLiteral("密码")); }
+
+CreateAccountResult CreateAccount(const NewAccount &account)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?"), {account.id}))
+        return CreateAccountResult::Failed;
+    if (!DbRecordset().eof())
+        return CreateAccountResult::Exists;
+    const QString hash = HashPassword(account.password);
+    if (hash.isEmpty())
+        return CreateAccountResult::Failed;
+
+    bool exists = false;
+    const auto work = [&](DbTransaction &tx) {
+        // Looked up again inside the unit: another administrator may have created the
+        // id meanwhile.
+        exists = false;
+        if (!tx.query(QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?"), {account.id}))
+            return false;
+        if (!DbRecordset().eof()) {
+            exists = true;
+            return false;
+        }
+        tx.exec(QStringLiteral("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin, State) "
+                               "VALUES (?, ?, ?, ?, ?, ?, 0)"),
+                {account.id, account.name, hash, account.department, account.className, account.level});
+        for (int c = 0; c <= 6; ++c) {
+            const QString table = analysisTableName(c);
+            tx.query(QStringLiteral("SELECT Userid FROM %1 WHERE Userid = ?").arg(table), {account.id});
+            if (tx.ok() && DbRecordset().eof())
+                insertZeroRow(tx, table, account.id, c, analysisAreaColumns(c));
+        }
+        for (int n = 1; n <= 10; ++n) {
+            const QString table = experimentTableName(n);
+            tx.query(QStringLiteral("SELECT Userid FROM %1 WHERE Userid = ?").arg(table), {account.id});
+            if (tx.ok() && DbRecordset().eof())
+                insertZeroRow(tx, table, account.id, 10 + n, {});
+        }
+        return tx.ok();
+    };
+    // After a lost commit answer the account's row tells whether it was stored.
+    const auto stored = [&]() -> std::optional<bool> {
+        if (!OpenRecordset(QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?"), {account.id}))
+            return std::nullopt;
+        return !DbRecordset().eof();
+    };
+    const WorkOutcome outcome = RunUnitOfWork(work, stored);
+    if (exists)
+        return CreateAccountResult::Exists;
+    return outcome == WorkOutcome::Stored ? CreateAccountResult::Created : CreateAccountResult::Failed;
+}
+
+AccountUpdate ResetAccountPassword(const QString &id, const QString &newPassword)
+{
+    const QString hash = HashPassword(newPassword);
+    if (hash.isEmpty())
+        return AccountUpdate::Failed;
+    const WorkOutcome outcome = RunAccountUnitOfWork(id, [&](DbTransaction &tx) {
+        return tx.exec(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id});
+    });
+    return outcome == WorkOutcome::Stored      ? AccountUpdate::Done
+           : outcome == WorkOutcome::NoAccount ? AccountUpdate::NoAccount
+                                               : AccountUpdate::Failed;
+}
+
+AccountUpdate SetAccountLevel(const QString &id, int level)
+{
+    const WorkOutcome outcome = RunAccountUnitOfWork(id, [&](DbTransaction &tx) {
+        return tx.exec(QStringLiteral("UPDATE user_info SET Ifadmin = ? WHERE UserID = ?"), {level, id});
+    });
+    return outcome == WorkOutcome::Stored      ? AccountUpdate::Done
+           : outcome == WorkOutcome::NoAccount ? AccountUpdate::NoAccount
+                                               : AccountUpdate::Failed;
+}
+
+PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT UserID, Pwd FROM user_info WHERE UserID = ?"), {id}))
+        return PasswordChange::QueryFailed;
+    Recordset &rs = DbRecordset();
+    const bool matches = !rs.eof() && VerifyPassword(rs.text(QStringLiteral("Pwd")), oldPassword) != PasswordCheck::Mismatch;
+    rs.close();
+    if (!matches)
+        return PasswordChange::WrongOld;
+    const QString hash = HashPassword(newPassword);
+    if (hash.isEmpty())
+        return PasswordChange::SaveFailed;
+    if (!OpenRecordset(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id}))
+        return PasswordChange::SaveFailed;
+    return PasswordChange::Changed;
+}
+
+} // namespace data

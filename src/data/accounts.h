@@ -1,0 +1,65 @@
+#pragma once
+// Account rows: a user_info row together with its zero rows.
+
+#include <QString>
+
+#include <optional>
+
+namespace data {
+
+// The one rule for the ids and passwords accounts are given and logged in with, at the
+// login, the account form, the account list, the password change and kestrum-admin:
+// the blanks (U+0020) around the text are dropped, as the login drops them, and the
+// rest may hold no control or format character (zero-width ones included). Nobody can
+// type such a character at the login, and two ids that differ only by an invisible one
+// would look alike in every list.
+QString CredentialText(const QString &typed);
+// Whether the (trimmed) text holds a control or format character.
+bool HasInvisibleCharacter(const QString &text);
+// The refusals of an id and of a password that break the rule.
+QString invisibleInId();
+QString invisibleInPassword();
+// Whether a new id holds a full-width character (the ideographic space, full-width
+// digits and letters): "１２" reads as 12 but is another id, which nobody finds or logs
+// in with by typing 12. Such an id is refused wherever an account is created; the login
+// still finds one that an older catalog holds.
+bool HasFullWidthCharacter(const QString &id);
+QString fullWidthInId();
+
+// The same rule for every text of an account: the id, the password, 姓名, 系别 and
+// 班级, wherever they are set. The text with the blanks (U+0020) around it dropped,
+// or none when what remains holds a control or format character: a name or class
+// with a zero-width character in it looks like another and is not found by what an
+// administrator types (a student would vanish from his class's reports).
+std::optional<QString> AccountText(const QString &typed);
+// The refusal of a text that breaks the rule, naming its field ("姓名", "班级", ...).
+QString invisibleInField(const QString &field);
+
+struct NewAccount {
+    QString id;
+    QString name;
+    QString password; // plain; stored as its hash
+    QString department;
+    QString className;
+    int level = 0; // 0 student, 1 administrator, 2 super administrator
+};
+
+enum class CreateAccountResult { Created, Exists, Failed };
+
+// Inserts the account (State 0, password hashed) and a zero row, every column
+// written, into each of the 17 analysis and experiment tables that has none for this
+// id yet, all in one unit of work: either everything is stored or nothing is.
+CreateAccountResult CreateAccount(const NewAccount &account);
+
+enum class AccountUpdate { Done, NoAccount, Failed };
+// The operator's recovery (kestrum-admin): a new password, stored as its hash, and a
+// new level for an existing account.
+AccountUpdate ResetAccountPassword(const QString &id, const QString &newPassword);
+AccountUpdate SetAccountLevel(const QString &id, int level);
+
+enum class PasswordChange { Changed, WrongOld, QueryFailed, SaveFailed };
+// Replaces the password of the account by the hash of the new one when the old one
+// matches what is stored (a hash, or a plain password left by an older catalog).
+PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword);
+
+} // namespace data

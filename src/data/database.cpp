@@ -1,0 +1,592 @@
+#include "data/database.h"
+
+#include "platform/message_box.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace data {
+
+namespace {
+thread_local Recordset currentRecordset;
+thread_local QString lastError;
+thread_local bool unreachable = false;
+thread_local bool inTransaction = false;
+CommitFault commitFault = CommitFault::Normal;
+std::function<void()> commitFaultHook;
+// How long the fate of a commit whose answer was lost is asked for while the server
+// cannot be reached (it restarts in a few seconds).
+int lostCommitPatienceMs = 30000;
+// A connection lost by a server's restart is lost on every machine of the lab at once;
+// each waits a little, at random, before it connects again, so that they do not all
+// arrive in the same instant.
+int reconnectJitterMinMs = 50;
+int reconnectJitterMaxMs = 500;
+
+// The connection of the calling thread: "kestrum" for the program's main thread.
+QString connectionName()
+{
+    thread_local const QString name = [] {
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() == app->thread())
+            return QStringLiteral("kestrum");
+        return QStringLiteral("kestrum-%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
+    }();
+    return name;
+}
+
+bool isSqlite() { return settings().driver == QLatin1String("QSQLITE"); }
+bool isPostgres() { return settings().driver == QLatin1String("QPSQL"); }
+
+// The server address is read anew at every opening: the login window copies it from
+// the settings into the shared state; tools that have no login use the setting.
+QString serverAddress()
+{
+    const QString &address = shared().ServerAddress;
+    return address.isEmpty() ? settings().serverAddress : address;
+}
+
+// ODBC reads its connection string as key=value pairs separated by ";", with braces
+// quoting values. A server or catalog setting holding one of these characters would
+// change what the string says, so such a setting is refused rather than escaped.
+bool safeOdbcValue(const QString &value)
+{
+    return !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) &&
+           !value.contains(QLatin1Char('}'));
+}
+
+// Creates the embedded catalog's file readable and writable by its owner only, and
+// narrows an existing one: it holds password hashes and every student's scores.
+void protectSqliteFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0)
+            ::fchmod(fd, st.st_mode & 0700);
+        ::close(fd);
+    }
+}
+
+bool configure(QSqlDatabase &db)
+{
+    const Settings &s = settings();
+    const QString timeout = QString::number(std::max(1, s.connectTimeout));
+    if (s.driver == QLatin1String("QSQLITE")) {
+        const QString path = s.sqlitePath();
+        protectSqliteFile(path);
+        db.setDatabaseName(path);
+        // Other programs on the same file wait for a lock rather than fail at once.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
+    } else if (s.driver == QLatin1String("QPSQL")) {
+        db.setHostName(serverAddress());
+        if (s.port > 0)
+            db.setPort(s.port);
+        db.setDatabaseName(s.databaseName);
+        db.setUserName(s.databaseUser);
+        db.setPassword(s.databasePassword);
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(timeout));
+    } else {
+        // SQL Server through ODBC. The password goes into the connection string the
+        // driver reads; it is never shown or written anywhere else.
+        QString server = serverAddress();
+        if (!safeOdbcValue(server) || !safeOdbcValue(s.databaseName) || !safeOdbcValue(s.odbcDriver)) {
+            lastError = QStringLiteral("the Server, Catalog or OdbcDriver setting holds \";\" or a brace");
+            return false;
+        }
+        if (s.port > 0)
+            server += QStringLiteral(",%1").arg(s.port);
+        db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;TDS_Version=7.4")
+                               .arg(s.odbcDriver, server, s.databaseName));
+        db.setUserName(s.databaseUser);
+        db.setPassword(s.databasePassword);
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(timeout));
+    }
+    return true;
+}
+
+QSqlDatabase connection()
+{
+    const QString name = connectionName();
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name, false);
+    return QSqlDatabase::addDatabase(settings().driver, name);
+}
+
+void dropConnection()
+{
+    const QString name = connectionName();
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Runs a statement directly on the connection, outside the result-set machinery.
+bool execRaw(QSqlDatabase &db, const QString &statement, QVariant *first = nullptr)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(statement)) {
+        lastError = query.lastError().text();
+        return false;
+    }
+    if (first && query.next())
+        *first = query.value(0);
+    return true;
+}
+
+// Whether the open connection still answers. A statement that failed on a connection
+// that no longer answers failed because the connection was lost.
+bool connectionAnswers()
+{
+    QSqlDatabase db = connection();
+    if (!db.isOpen())
+        return false;
+    const QString keep = lastError;
+    const bool ok = execRaw(db, QStringLiteral("SELECT 1"));
+    lastError = keep;
+    return ok;
+}
+
+// Builds the connection anew after it was lost, after a short wait at random.
+bool reconnect()
+{
+    dropConnection();
+    if (reconnectJitterMaxMs > 0)
+        QThread::msleep(static_cast<unsigned long>(
+            QRandomGenerator::global()->bounded(reconnectJitterMinMs, reconnectJitterMaxMs + 1)));
+    OpenConnection();
+    return IsConnectionOpen();
+}
+} // namespace
+
+QVariant Recordset::field(const QString &column) const
+{
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
+            return field(i);
+    return {};
+}
+
+QVariant Recordset::field(int column) const
+{
+    if (eof() || column < 0 || column >= static_cast<int>(columns_.size()))
+        return {};
+    return rows_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column)];
+}
+
+void Recordset::close()
+{
+    open_ = false;
+    columns_.clear();
+    rows_.clear();
+    row_ = 0;
+}
+
+QSqlDatabase DbConnection() { return connection(); }
+
+Recordset &DbRecordset() { return currentRecordset; }
+
+bool IsConnectionOpen()
+{
+    const QString name = connectionName();
+    return QSqlDatabase::contains(name) && QSqlDatabase::database(name, false).isOpen();
+}
+
+bool OpenConnection()
+{
+    QSqlDatabase db = connection();
+    if (db.isOpen())
+        return false;
+    const bool configured = configure(db);
+    if (!configured || !db.open()) {
+        if (configured)
+            lastError = db.lastError().text();
+        unreachable = true;
+        return false;
+    }
+    unreachable = false;
+    return true;
+}
+
+// Runs one statement on the open connection into a fresh current result set.
+bool runStatement(const QString &statement, const QVariantList &values)
+{
+    currentRecordset = Recordset();
+    QSqlDatabase db = connection();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // A statement without values runs as it is (PostgreSQL cannot prepare schema
+    // statements); one with values is prepared and the values bound.
+    bool ran = false;
+    if (values.isEmpty()) {
+        ran = query.exec(statement);
+    } else if (query.prepare(statement)) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ran = query.exec();
+    }
+    if (!ran) {
+        lastError = query.lastError().text();
+        return false;
+    }
+    Recordset result;
+    result.open_ = true;
+    if (query.isSelect()) {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            result.columns_ << record.fieldName(i);
+        while (query.next()) {
+            std::vector<QVariant> row;
+            row.reserve(static_cast<std::size_t>(record.count()));
+            for (int i = 0; i < record.count(); ++i)
+                row.push_back(query.value(i));
+            result.rows_.push_back(std::move(row));
+        }
+    }
+    currentRecordset = std::move(result);
+    unreachable = false;
+    return true;
+}
+
+bool OpenRecordset(const QString &statement, const QVariantList &values)
+{
+    // A connection opened just now is not opened again at once: it is fresh already,
+    // and a server that cannot be reached would only be waited for twice.
+    const bool wasOpen = !OpenConnection() && IsConnectionOpen();
+    if (runStatement(statement, values))
+        return true;
+    if (!wasOpen || inTransaction || connectionAnswers())
+        return false;
+    if (!reconnect()) {
+        currentRecordset = Recordset();
+        return false;
+    }
+    return runStatement(statement, values);
+}
+
+bool ExecuteSql(const QString &statement, const QVariantList &values) { return runStatement(statement, values); }
+
+int QueryCount(const QString &statement, const QVariantList &values)
+{
+    if (!OpenRecordset(statement, values) || DbRecordset().eof())
+        return 0;
+    const int n = DbRecordset().field(0).toInt();
+    DbRecordset().close();
+    return n;
+}
+
+bool CloseConnection()
+{
+    currentRecordset.close();
+    return true;
+}
+
+void ShutdownConnection()
+{
+    currentRecordset = Recordset();
+    if (IsConnectionOpen())
+        QSqlDatabase::database(connectionName(), false).close();
+}
+
+void ResetConnection()
+{
+    currentRecordset = Recordset();
+    unreachable = false;
+    inTransaction = false;
+    dropConnection();
+}
+
+QString LastDatabaseError() { return lastError; }
+
+bool DatabaseUnreachable() { return unreachable; }
+
+QString databaseUnreachableMessage() { return QStringLiteral("无法连接数据库，请稍后再试或与管理员联系！"); }
+
+void ReportDatabaseUnreachable()
+{
+    platform::msgBox(databaseUnreachableMessage(), platform::MsgInformation, QStringLiteral("提示"));
+}
+
+void setCommitFaultForTests(CommitFault fault, std::function<void()> afterDrop)
+{
+    commitFault = fault;
+    commitFaultHook = std::move(afterDrop);
+}
+
+void setLostCommitPatienceForTests(int milliseconds) { lostCommitPatienceMs = std::max(0, milliseconds); }
+
+void setReconnectWaitForTests(int minMilliseconds, int maxMilliseconds)
+{
+    reconnectJitterMinMs = std::max(0, minMilliseconds);
+    reconnectJitterMaxMs = std::max(reconnectJitterMinMs, maxMilliseconds);
+}
+
+DbTransaction::DbTransaction()
+{
+    OpenConnection();
+    QSqlDatabase db = connection();
+    if (!db.isOpen())
+        return;
+    if (isSqlite()) {
+        // The write lock is taken at the start, waiting while another program holds
+        // it; a transaction that took it only at its first write could not wait then
+        // without risking a deadlock, and SQLite would fail it at once.
+        started_ = execRaw(db, QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        started_ = db.transaction();
+        if (!started_)
+            lastError = db.lastError().text();
+    }
+    if (started_ && isPostgres()) {
+        QVariant id;
+        if (execRaw(db, QStringLiteral("SELECT txid_current()"), &id))
+            txid_ = id.toLongLong();
+        else
+            ok_ = false;
+    }
+    inTransaction = started_;
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (started_ && !finished_)
+        rollback();
+}
+
+bool DbTransaction::exec(const QString &statement, const QVariantList &values)
+{
+    if (!ok())
+        return false;
+    ok_ = runStatement(statement, values);
+    return ok_;
+}
+
+bool DbTransaction::query(const QString &statement, const QVariantList &values) { return exec(statement, values); }
+
+bool DbTransaction::commit()
+{
+    if (!started_ || finished_)
+        return false;
+    if (!ok_) {
+        rollback();
+        return false;
+    }
+    finished_ = true;
+    inTransaction = false;
+    QSqlDatabase db = connection();
+    const CommitFault fault = std::exchange(commitFault, CommitFault::Normal);
+    if (fault == CommitFault::AnswerLostBeforeCommit) {
+        isSqlite() ? execRaw(db, QStringLiteral("ROLLBACK")) : db.rollback();
+        dropConnection();
+        if (commitFaultHook)
+            std::exchange(commitFaultHook, {})();
+        commitLost_ = true;
+        lastError = QStringLiteral("the connection was lost before the answer to the commit");
+        return false;
+    }
+    const bool committed = isSqlite() ? execRaw(db, QStringLiteral("COMMIT")) : db.commit();
+    if (fault == CommitFault::AnswerLostAfterCommit) {
+        dropConnection();
+        if (commitFaultHook)
+            std::exchange(commitFaultHook, {})();
+        commitLost_ = true;
+        lastError = QStringLiteral("the connection was lost before the answer to the commit");
+        return false;
+    }
+    if (committed)
+        return true;
+    if (!isSqlite())
+        lastError = db.lastError().text();
+    // A commit that the server refused leaves nothing behind; one whose connection
+    // broke may or may not have been stored.
+    if (isSqlite())
+        execRaw(db, QStringLiteral("ROLLBACK"));
+    else
+        db.rollback();
+    commitLost_ = !isSqlite() && !connectionAnswers();
+    return false;
+}
+
+void DbTransaction::rollback()
+{
+    if (!started_ || finished_)
+        return;
+    finished_ = true;
+    inTransaction = false;
+    QSqlDatabase db = connection();
+    const QString keep = lastError;
+    if (isSqlite())
+        execRaw(db, QStringLiteral("ROLLBACK"));
+    else
+        db.rollback();
+    lastError = keep;
+}
+
+namespace {
+
+// PostgreSQL keeps the fate of recent transactions: asked on the connection whether
+// the one whose commit answer was lost was committed. A transaction still in progress
+// (its server process not yet gone) is asked again a few times. None when the question
+// fails or the server does not know.
+std::optional<bool> transactionCommitted(qint64 txid)
+{
+    if (txid == 0)
+        return std::nullopt;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (!runStatement(QStringLiteral("SELECT txid_status(?)"), {txid}))
+            return std::nullopt;
+        const QString status = currentRecordset.field(0).toString();
+        currentRecordset = Recordset();
+        if (status == QLatin1String("committed"))
+            return true;
+        if (status == QLatin1String("aborted"))
+            return false;
+        if (status != QLatin1String("in progress"))
+            return std::nullopt;
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
+// Whether a unit whose commit answer was lost was stored. The server may be restarting
+// (the usual reason for the loss): while it cannot be reached, or the question fails,
+// it is asked again for up to lostCommitPatienceMs. None when it stays unknown.
+std::optional<bool> askWhetherCommitted(qint64 txid, const StoredCheck &stored)
+{
+    const bool canAsk = (isPostgres() && txid != 0) || stored;
+    if (!canAsk)
+        return std::nullopt;
+    // The wait may be long: the pointer says the program is working.
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr
+                     && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (gui)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<bool> done;
+    for (;;) {
+        if (reconnect()) {
+            bool answered = false;
+            if (isPostgres() && txid != 0) {
+                done = transactionCommitted(txid);
+                answered = done.has_value() || connectionAnswers();
+            }
+            if (!done && stored) {
+                done = stored();
+                answered = done.has_value() || connectionAnswers();
+            }
+            // A server that answered without knowing will not know any better later.
+            if (done || answered)
+                break;
+        }
+        if (clock.elapsed() >= lostCommitPatienceMs)
+            break;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(500, lostCommitPatienceMs - clock.elapsed())));
+    }
+    if (gui)
+        QGuiApplication::restoreOverrideCursor();
+    return done;
+}
+
+enum class Attempt { Stored, Failed, Lost, NoAccount, Unknown };
+
+Attempt attemptUnit(const QString *userId, const Work &work, const StoredCheck &stored)
+{
+    bool lost = false;
+    {
+        DbTransaction tx;
+        if (!tx.started()) {
+            // A connection that could not be opened (a server too busy to answer in
+            // time) or that no longer answers is tried once more: a student's result
+            // is worth the wait.
+            lost = !IsConnectionOpen() || !connectionAnswers();
+            return lost ? Attempt::Lost : Attempt::Failed;
+        }
+        if (userId) {
+            QString lock = QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?");
+            if (isPostgres())
+                lock += QStringLiteral(" FOR UPDATE");
+            else if (settings().driver == QLatin1String("QODBC"))
+                lock = QStringLiteral("SELECT UserID FROM user_info WITH (UPDLOCK, ROWLOCK) WHERE UserID = ?");
+            if (tx.query(lock, {*userId}) && currentRecordset.eof()) {
+                tx.rollback();
+                return Attempt::NoAccount;
+            }
+        }
+        const bool worked = tx.ok() && work(tx) && tx.ok();
+        if (worked && tx.commit())
+            return Attempt::Stored;
+        if (tx.commitAnswerLost()) {
+            const std::optional<bool> done = askWhetherCommitted(tx.serverTransactionId(), stored);
+            if (!done)
+                return Attempt::Unknown;
+            return *done ? Attempt::Stored : Attempt::Lost;
+        }
+        tx.rollback();
+        lost = !connectionAnswers();
+    }
+    return lost ? Attempt::Lost : Attempt::Failed;
+}
+
+WorkOutcome runUnit(const QString *userId, const Work &work, const StoredCheck &stored)
+{
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0 && !reconnect())
+            break;
+        switch (attemptUnit(userId, work, stored)) {
+        case Attempt::Stored:
+            unreachable = false;
+            return WorkOutcome::Stored;
+        case Attempt::NoAccount:
+            unreachable = false;
+            return WorkOutcome::NoAccount;
+        case Attempt::Failed:
+            return WorkOutcome::NotStored;
+        case Attempt::Unknown:
+            // Neither stored for certain nor refused: running the work again could
+            // store it twice.
+            unreachable = !IsConnectionOpen() || !connectionAnswers();
+            return WorkOutcome::Unknown;
+        case Attempt::Lost:
+            break;
+        }
+    }
+    unreachable = !IsConnectionOpen() || !connectionAnswers();
+    return WorkOutcome::NotStored;
+}
+
+} // namespace
+
+WorkOutcome RunUnitOfWork(const Work &work, const StoredCheck &stored) { return runUnit(nullptr, work, stored); }
+
+WorkOutcome RunAccountUnitOfWork(const QString &userId, const Work &work, const StoredCheck &stored)
+{
+    return runUnit(&userId, work, stored);
+}
+
+} // namespace data

@@ -1,0 +1,177 @@
+#pragma once
+// The one database connection and the current result set.
+//
+// All database work goes through these helpers on the shared connection. They show
+// no message: each reports success as a bool and its caller skips the step that
+// needed the database. Statements are fixed texts with "?" placeholders; every
+// value a user typed travels as a bound parameter, never inside the text.
+//
+// The SQL is kept to what SQLite, PostgreSQL and SQL Server all accept unchanged:
+// unquoted identifiers (matched without regard to case), "?" parameters, INTEGER and
+// VARCHAR columns.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace data {
+
+// The rows of one statement, read completely when the statement runs.
+class Recordset {
+public:
+    bool isOpen() const { return open_; }
+    // True past the last row (and for a result without rows).
+    bool eof() const { return !open_ || row_ >= static_cast<int>(rows_.size()); }
+    void moveFirst() { row_ = 0; }
+    void moveNext() { ++row_; }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    QString columnName(int index) const { return columns_.value(index); }
+
+    // A field of the current row, by column name (any case) or position (0 first).
+    // Reading past the rows or an unknown column gives an invalid QVariant.
+    QVariant field(const QString &column) const;
+    QVariant field(int column) const;
+    // The field as text, and as an integer (0 when empty or not a number).
+    QString text(const QString &column) const { return field(column).toString(); }
+    int integer(const QString &column) const { return field(column).toInt(); }
+
+    void close();
+
+private:
+    friend bool runStatement(const QString &, const QVariantList &);
+    bool open_ = false;
+    QStringList columns_;
+    std::vector<std::vector<QVariant>> rows_;
+    int row_ = 0;
+};
+
+// The shared connection (created on first use; the name under which Qt keeps it).
+QSqlDatabase DbConnection();
+// The current result set, replaced by every statement.
+Recordset &DbRecordset();
+
+// Opens the connection. False when opening failed, and also when it was open
+// already (the open connection then stays in use unchanged). The connection waits at
+// most the configured connect timeout for the server.
+bool OpenConnection();
+// Opens the connection if needed and runs the statement into a new DbRecordset. A
+// statement that fails because the open connection was lost (the server restarted,
+// the network dropped it) runs once more on a fresh connection.
+bool OpenRecordset(const QString &statement, const QVariantList &values = {});
+// Runs the statement on the connection as it is, without opening it.
+bool ExecuteSql(const QString &statement, const QVariantList &values = {});
+// The number a counting query gives (its first field); 0 when the query fails or
+// gives no row.
+int QueryCount(const QString &statement, const QVariantList &values = {});
+// Ends a piece of work on the shared connection: the current result set is dropped.
+// The connection itself stays open for the next piece of work (opening one costs far
+// more than keeping it); ShutdownConnection closes it when the program ends. Always
+// true.
+bool CloseConnection();
+// Closes the connection for good; called when the program ends.
+void ShutdownConnection();
+bool IsConnectionOpen();
+
+// Forgets the connection entirely, so that the next use builds it anew from the
+// settings (used when the settings change, mostly by tests).
+void ResetConnection();
+
+// True when the last statement or unit of work failed because the database could not
+// be reached (the connection could not be opened, or was lost and could not be
+// opened again); false after any success.
+bool DatabaseUnreachable();
+// Tells the user so: "无法连接数据库，请稍后再试或与管理员联系！" titled "提示".
+void ReportDatabaseUnreachable();
+QString databaseUnreachableMessage();
+
+// Each thread that works on the database has a connection and a current result set
+// of its own (the program uses only its main thread; concurrency tests use several).
+
+// A unit of work on the shared connection: everything between begin and commit is
+// stored together or not at all. Destroying an uncommitted transaction rolls it back.
+// A write transaction on SQLite takes the write lock at its start (BEGIN IMMEDIATE),
+// waiting up to the busy timeout while another program writes.
+class DbTransaction {
+public:
+    DbTransaction();
+    ~DbTransaction();
+    DbTransaction(const DbTransaction &) = delete;
+    DbTransaction &operator=(const DbTransaction &) = delete;
+    bool started() const { return started_; }
+    // Runs a statement inside the transaction; after the first failure every further
+    // statement is skipped and commit() reports failure.
+    bool exec(const QString &statement, const QVariantList &values = {});
+    // Runs a query inside the transaction into DbRecordset.
+    bool query(const QString &statement, const QVariantList &values = {});
+    bool ok() const { return started_ && ok_; }
+    bool commit();
+    void rollback();
+    // After a failed commit: true when the connection was lost on the way, so that
+    // the server may have stored the work although no answer came back.
+    bool commitAnswerLost() const { return commitLost_; }
+    // PostgreSQL: the server's id of this transaction (0 elsewhere), by which the
+    // fate of a commit whose answer was lost can be asked afterwards.
+    qint64 serverTransactionId() const { return txid_; }
+
+private:
+    bool started_ = false;
+    bool ok_ = true;
+    bool finished_ = false;
+    bool commitLost_ = false;
+    qint64 txid_ = 0;
+};
+
+enum class WorkOutcome {
+    Stored,    // the unit of work was committed
+    NotStored, // it failed; nothing of it stayed
+    NoAccount, // (per account) the account has no user_info row: nothing was written
+    Unknown,   // the answer to its commit was lost and whether it was stored could not
+               // be learnt (the server stayed away): it may or may not be stored
+};
+
+// The work of a unit: runs its statements on the transaction and returns false to
+// give up (everything is rolled back). It may run twice (see RunUnitOfWork), so it
+// sets its results afresh on every run.
+using Work = std::function<bool(DbTransaction &)>;
+// After a commit whose answer was lost, on a server that cannot be asked about the
+// transaction itself: whether the unit's effect is in the catalog (none: unknown).
+using StoredCheck = std::function<std::optional<bool>()>;
+
+// Runs the work as one transaction. When it fails because the connection was lost,
+// it runs once more on a fresh connection before the unit counts as failed. When the
+// answer to its commit was lost, whether it was stored is asked first (PostgreSQL
+// knows the fate of its transactions; elsewhere stored tells), so that the unit is
+// never stored twice nor reported lost when it was kept; while the server cannot be
+// reached it is asked again for about 30 seconds, and Unknown when it stays away. A
+// fresh connection after a lost one waits a short random time first.
+WorkOutcome RunUnitOfWork(const Work &work, const StoredCheck &stored = {});
+
+// The same, serialised per account: the account's user_info row is locked first, so
+// that units of work of one account, from any number of machines, run one after the
+// other and each sees what the one before stored. NoAccount (nothing written) when the
+// id has no account. Every multi-row write of one account's results goes through this.
+WorkOutcome RunAccountUnitOfWork(const QString &userId, const Work &work, const StoredCheck &stored = {});
+
+// Tests: how the next commits behave. AnswerLostAfterCommit stores the work and then
+// drops the connection before the answer is read; AnswerLostBeforeCommit drops it
+// without storing. Each applies to one commit and then returns to Normal.
+// afterDrop, when given, runs once right after the connection is dropped (a test stops
+// the server there).
+enum class CommitFault { Normal, AnswerLostAfterCommit, AnswerLostBeforeCommit };
+void setCommitFaultForTests(CommitFault fault, std::function<void()> afterDrop = {});
+// Tests: how long a lost commit answer is asked about (default 30 s), and the range of
+// the random wait before a fresh connection (default 50 to 500 ms).
+void setLostCommitPatienceForTests(int milliseconds);
+void setReconnectWaitForTests(int minMilliseconds, int maxMilliseconds);
+
+// The last error text of the connection, for the setup tool's messages.
+QString LastDatabaseError();
+
+} // namespace data

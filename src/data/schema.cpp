@@ -1,0 +1,264 @@
+#include "data/schema.h"
+
+#include "data/database.h"
+#include "data/settings.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+
+#include <algorithm>
+#include <vector>
+
+namespace data {
+
+namespace {
+// Areas per analysis table: 00 the comprehensive test, 01 .. 05 the chapters.
+constexpr int areaCount[] = {6, 6, 6, 4, 6, 5};
+} // namespace
+
+QString analysisTableName(int c) { return QStringLiteral("exam_analyse_0%1").arg(c); }
+
+QString experimentTableName(int n) { return QStringLiteral("exam_experiment_%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QStringList analysisAreaColumns(int c)
+{
+    QStringList columns;
+    if (c < 0 || c > 5)
+        return columns;
+    for (int k = 1; k <= areaCount[c]; ++k)
+        columns << QStringLiteral("T%1_%2").arg(c).arg(k);
+    if (c > 0)
+        columns << QStringLiteral("T%1_0").arg(c);
+    return columns;
+}
+
+QStringList zeroRowTableNames()
+{
+    QStringList names;
+    for (int c = 0; c <= 6; ++c)
+        names << analysisTableName(c);
+    for (int n = 1; n <= 10; ++n)
+        names << experimentTableName(n);
+    return names;
+}
+
+QStringList allTableNames()
+{
+    QStringList names{QStringLiteral("user_info"), QStringLiteral("exam_score")};
+    names << zeroRowTableNames();
+    return names;
+}
+
+QStringList schemaStatements(const QString &driver)
+{
+    // SQL Server keeps Chinese text only in its national character types.
+    const QString text = driver == QLatin1String("QODBC") ? QStringLiteral("NVARCHAR") : QStringLiteral("VARCHAR");
+    const QString id = text + QStringLiteral("(%1) NOT NULL").arg(IdColumnWidth);
+    auto col = [&](int n) { return text + QStringLiteral("(%1)").arg(n); };
+    const QString number = QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+
+    QStringList statements;
+    statements << QStringLiteral("CREATE TABLE user_info (UserID %1, UserName %2, Pwd %3, Department %2, Class %2, "
+                                 "Ifadmin %4, State %4, PRIMARY KEY (UserID))")
+                      .arg(id, col(UserTextColumnWidth), col(255), number);
+    statements << QStringLiteral("CREATE TABLE exam_score (Userid %1, Havetest %2, Testid %2, Starttime %3, "
+                                 "Endtime %3, Score %2, Times %2, PRIMARY KEY (Userid, Testid))")
+                      .arg(id, number, col(32));
+    for (int c = 0; c <= 5; ++c) {
+        QString columns;
+        for (const QString &area : analysisAreaColumns(c))
+            columns += QStringLiteral(", %1 %2").arg(area, number);
+        statements << QStringLiteral("CREATE TABLE %1 (Userid %2, Testid %3%4, Score %3, PRIMARY KEY (Userid))")
+                          .arg(analysisTableName(c), id, number, columns);
+    }
+    statements << QStringLiteral("CREATE TABLE %1 (Userid %2, Testid %3, Score %3, PRIMARY KEY (Userid))")
+                      .arg(analysisTableName(6), id, number);
+    for (int n = 1; n <= 10; ++n)
+        statements << QStringLiteral("CREATE TABLE %1 (Userid %2, Testid %3, Score %3, PRIMARY KEY (Userid))")
+                          .arg(experimentTableName(n), id, number);
+    return statements;
+}
+
+std::function<std::optional<bool>()> SubmissionCountedCheck(const QString &userId, int testId, const int &timesBefore)
+{
+    return [userId, testId, &timesBefore]() -> std::optional<bool> {
+        if (!OpenRecordset(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
+                           {userId, testId}))
+            return std::nullopt;
+        const bool counted = !DbRecordset().eof() && DbRecordset().integer(QStringLiteral("Times")) > timesBefore;
+        DbRecordset().close();
+        return counted;
+    };
+}
+
+QStringList expectedColumns(const QString &table)
+{
+    if (table.compare(QLatin1String("user_info"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("UserID"), QStringLiteral("UserName"), QStringLiteral("Pwd"), QStringLiteral("Department"),
+                QStringLiteral("Class"), QStringLiteral("Ifadmin"), QStringLiteral("State")};
+    if (table.compare(QLatin1String("exam_score"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Userid"), QStringLiteral("Havetest"), QStringLiteral("Testid"), QStringLiteral("Starttime"),
+                QStringLiteral("Endtime"), QStringLiteral("Score"), QStringLiteral("Times")};
+    QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid")};
+    for (int c = 0; c <= 5; ++c)
+        if (table.compare(analysisTableName(c), Qt::CaseInsensitive) == 0)
+            columns << analysisAreaColumns(c);
+    columns << QStringLiteral("Score");
+    return columns;
+}
+
+namespace {
+struct ColumnInfo {
+    QString name;
+    bool text = false;
+    int width = -1; // characters; -1 unlimited or unknown
+    QString defaultValue;
+    bool hasDefault = false;
+};
+
+std::optional<std::vector<ColumnInfo>> columnsOf(const QString &table)
+{
+    std::vector<ColumnInfo> columns;
+    static const QRegularExpression widthPattern(QStringLiteral("\\((\\d+)\\)"));
+    if (settings().driver == QLatin1String("QSQLITE")) {
+        // The table name comes from the fixed list; PRAGMA takes no parameter.
+        if (!OpenRecordset(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return std::nullopt;
+        Recordset &rs = DbRecordset();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ColumnInfo c;
+            c.name = rs.text(QStringLiteral("name"));
+            const QString type = rs.text(QStringLiteral("type")).toUpper();
+            c.text = type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT")) ||
+                     type.contains(QLatin1String("CLOB"));
+            const QRegularExpressionMatch m = widthPattern.match(type);
+            if (c.text && m.hasMatch())
+                c.width = m.captured(1).toInt();
+            c.hasDefault = !rs.field(QStringLiteral("dflt_value")).isNull();
+            c.defaultValue = rs.text(QStringLiteral("dflt_value"));
+            columns.push_back(c);
+        }
+    } else {
+        if (!OpenRecordset(QStringLiteral("SELECT column_name, data_type, character_maximum_length, column_default "
+                                          "FROM information_schema.columns WHERE LOWER(table_name) = ?"),
+                           {table.toLower()}))
+            return std::nullopt;
+        Recordset &rs = DbRecordset();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ColumnInfo c;
+            c.name = rs.field(0).toString();
+            const QString type = rs.field(1).toString().toLower();
+            c.text = type.contains(QLatin1String("char")) || type.contains(QLatin1String("text"));
+            c.width = rs.field(2).isNull() ? -1 : rs.field(2).toInt();
+            c.hasDefault = !rs.field(3).isNull();
+            c.defaultValue = rs.field(3).toString();
+            columns.push_back(c);
+        }
+    }
+    DbRecordset().close();
+    return columns;
+}
+
+bool isTextColumn(const QString &column)
+{
+    static const QStringList texts{QStringLiteral("UserID"), QStringLiteral("UserName"), QStringLiteral("Pwd"),
+                                   QStringLiteral("Department"), QStringLiteral("Class"), QStringLiteral("Starttime"),
+                                   QStringLiteral("Endtime")};
+    return texts.contains(column, Qt::CaseInsensitive);
+}
+
+// "0", "(0)", "((0))" (SQL Server) and "'0'::integer" all say 0.
+bool defaultIsZero(QString value)
+{
+    value.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('\''));
+    const int cast = value.indexOf(QLatin1String("::"));
+    if (cast >= 0)
+        value.truncate(cast);
+    return value.trimmed() == QLatin1String("0");
+}
+
+// A libsodium password hash string takes up to this many characters.
+constexpr int passwordHashWidth = 128;
+} // namespace
+
+CatalogCheck CheckCatalog()
+{
+    CatalogCheck check;
+    OpenConnection();
+    QSqlDatabase db = DbConnection();
+    if (!db.isOpen()) {
+        check.errors << QStringLiteral("the database cannot be opened: %1").arg(LastDatabaseError());
+        return check;
+    }
+    const QStringList present = db.tables();
+    for (const QString &table : allTableNames()) {
+        const bool found = std::any_of(present.begin(), present.end(), [&](const QString &name) {
+            return name.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        if (!found) {
+            check.errors << QStringLiteral("table %1 is missing").arg(table);
+            continue;
+        }
+        const std::optional<std::vector<ColumnInfo>> columns = columnsOf(table);
+        if (!columns) {
+            check.errors << QStringLiteral("the columns of %1 cannot be read: %2").arg(table, LastDatabaseError());
+            continue;
+        }
+        for (const QString &expected : expectedColumns(table)) {
+            const auto it = std::find_if(columns->begin(), columns->end(), [&](const ColumnInfo &c) {
+                return c.name.compare(expected, Qt::CaseInsensitive) == 0;
+            });
+            if (it == columns->end()) {
+                check.errors << QStringLiteral("column %1.%2 is missing").arg(table, expected);
+                continue;
+            }
+            if (expected == QLatin1String("Pwd") && it->text && it->width >= 0 && it->width < passwordHashWidth)
+                check.errors << QStringLiteral("column user_info.Pwd holds %1 characters; a password hash needs %2")
+                                    .arg(it->width)
+                                    .arg(passwordHashWidth);
+            if (!isTextColumn(expected) && (!it->hasDefault || !defaultIsZero(it->defaultValue)))
+                check.warnings << QStringLiteral("column %1.%2 has no default 0 (Kestrum writes every value; "
+                                                 "other tools may rely on it)")
+                                      .arg(table, expected);
+        }
+    }
+    return check;
+}
+
+bool SchemaExists()
+{
+    OpenConnection();
+    QSqlDatabase db = DbConnection();
+    if (!db.isOpen())
+        return false;
+    const QStringList present = db.tables();
+    for (const QString &name : allTableNames()) {
+        bool found = false;
+        for (const QString &table : present)
+            found = found || table.compare(name, Qt::CaseInsensitive) == 0;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool CreateSchema()
+{
+    OpenConnection();
+    QSqlDatabase db = DbConnection();
+    if (!db.isOpen())
+        return false;
+    const QStringList present = db.tables();
+    const QStringList names = allTableNames();
+    const QStringList statements = schemaStatements(settings().driver);
+    for (int i = 0; i < names.size(); ++i) {
+        bool found = false;
+        for (const QString &table : present)
+            found = found || table.compare(names[i], Qt::CaseInsensitive) == 0;
+        if (!found && !ExecuteSql(statements[i]))
+            return false;
+    }
+    return SchemaExists();
+}
+
+} // namespace data

@@ -1,0 +1,3 @@
+#pragma once
+// Exact arithmetic includes only itself.
+#include "arith/other.h"

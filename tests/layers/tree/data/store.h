@@ -1,0 +1,3 @@
+#pragma once
+#include "arith/number.h"
+#include "platform/form.h"

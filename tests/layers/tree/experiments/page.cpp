@@ -1,0 +1,3 @@
+#include "data/store.h"
+#include "experiments/page.h"
+#include "widgets/button.h"

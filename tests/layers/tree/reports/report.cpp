@@ -1,0 +1,3 @@
+#include "data/store.h"
+#include "reports/report.h"
+#include "widgets/button.h"

@@ -1,0 +1,3 @@
+#include "data/store.h"
+#include "shell/home.h"
+#include "widgets/button.h"
