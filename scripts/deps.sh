@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git lld
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6opengl6-dev
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc tdsodbc unixodbc
   libgl-dev libgl1-mesa-dri libglx-mesa0
@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk fonts-lmodern qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(postgresql clang libclang-rt-14-dev clang-format-14 xvfb xauth x11-utils unzip)
+  packages+=(postgresql clang libclang-rt-14-dev clang-format-14 xvfb xauth x11-utils unzip python3)
 fi
 
 missing=()

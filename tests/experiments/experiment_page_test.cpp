@@ -137,7 +137,7 @@ TEST_P(ExperimentPageTest, RecordsCountEveryAttemptAndKeepTheBest)
     using data::RecordOutcome;
     // First 60 of a new account: the count row is created and the zero best row raised.
     EXPECT_EQ(best(1), 0);
-    EXPECT_EQ(RecordExperimentResult(1, QStringLiteral(" ") + user + QStringLiteral(" "), 60), RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordExperimentResult(1, QStringLiteral(" ") + user + QStringLiteral(" "), 60), data::RecordOutcome::BestReplaced);
     ScoreRow r = scoreRow(11);
     ASSERT_TRUE(r.exists);
     EXPECT_EQ(r.havetest, 1);
@@ -148,15 +148,15 @@ TEST_P(ExperimentPageTest, RecordsCountEveryAttemptAndKeepTheBest)
     EXPECT_EQ(best(1), 60);
 
     // A later equal 60 and a lower 40 only count.
-    EXPECT_EQ(RecordExperimentResult(1, user, 60), RecordOutcome::BestKept);
-    EXPECT_EQ(RecordExperimentResult(1, user, 40), RecordOutcome::BestKept);
+    EXPECT_EQ(data::RecordExperimentResult(1, user, 60), data::RecordOutcome::BestKept);
+    EXPECT_EQ(data::RecordExperimentResult(1, user, 40), data::RecordOutcome::BestKept);
     r = scoreRow(11);
     EXPECT_EQ(r.times, 3);
     EXPECT_EQ(r.score, 60);
     EXPECT_EQ(best(1), 60);
 
     // 75 raises both.
-    EXPECT_EQ(RecordExperimentResult(1, user, 75), RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordExperimentResult(1, user, 75), data::RecordOutcome::BestReplaced);
     r = scoreRow(11);
     EXPECT_EQ(r.times, 4);
     EXPECT_EQ(r.score, 75);
@@ -166,7 +166,7 @@ TEST_P(ExperimentPageTest, RecordsCountEveryAttemptAndKeepTheBest)
     EXPECT_EQ(best(2), 0);
 
     // A first 0 creates the count row and changes nothing else.
-    EXPECT_EQ(RecordExperimentResult(4, user, 0), RecordOutcome::BestKept);
+    EXPECT_EQ(data::RecordExperimentResult(4, user, 0), data::RecordOutcome::BestKept);
     r = scoreRow(14);
     ASSERT_TRUE(r.exists);
     EXPECT_EQ(r.score, 0);
@@ -178,15 +178,15 @@ TEST_P(ExperimentPageTest, RecordsCountEveryAttemptAndKeepTheBest)
 TEST_P(ExperimentPageTest, AMissingBestRowIsAddedAndAFailureUndoesTheCount)
 {
     ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_experiment_03 WHERE Userid = ?"), {user}));
-    EXPECT_EQ(RecordExperimentResult(3, user, 30), RecordOutcome::FirstResult);
+    EXPECT_EQ(data::RecordExperimentResult(3, user, 30), data::RecordOutcome::FirstResult);
     EXPECT_EQ(best(3), 30);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_experiment_03 WHERE Userid = ?"), {user}).toInt(), 13);
 
     // The best table is gone: nothing of the submission stays, not even the count.
     ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DROP TABLE exam_experiment_03")));
-    EXPECT_EQ(RecordExperimentResult(3, user, 90), RecordOutcome::NotStored);
+    EXPECT_EQ(data::RecordExperimentResult(3, user, 90), data::RecordOutcome::NotStored);
     EXPECT_EQ(scoreRow(13).times, 1);
-    EXPECT_EQ(RecordExperimentResult(11, user, 90), RecordOutcome::NotStored);
+    EXPECT_EQ(data::RecordExperimentResult(11, user, 90), data::RecordOutcome::NotStored);
 }
 
 TEST_P(ExperimentPageTest, LoadsIntoTheLoadedState)

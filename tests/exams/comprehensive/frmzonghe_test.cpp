@@ -258,7 +258,7 @@ TEST_P(FrmzongheTest, TheStoredBestAttemptAndItsPercentagesChangeOnlyForAHigherT
     for (int area = 2; area <= 6; ++area)
         EXPECT_EQ(scalar(QStringLiteral("SELECT T0_%1 FROM exam_analyse_00 WHERE Userid = ?").arg(area), {paperStudent})
                       .toInt(),
-                  form->paper().composition.AreaMaxima(area) > 0 ? 0 : NoQuestionInArea)
+                  form->paper().composition.AreaMaxima(area) > 0 ? 0 : data::NoQuestionInArea)
             << area;
     EXPECT_EQ(stored("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 0"), 10);
     const QString start =

@@ -3,6 +3,10 @@
 // formula pictures by name. The record (shown_texts.txt beside this file) holds per
 // window a digest of the 200 papers' texts and the whole text of the first paper.
 // Setting KESTRUM_WRITE_SHOWN_TEXTS writes the record instead of comparing.
+// Built with the sanitizers, the test opens and closes every window on a few papers and
+// compares the first paper's texts only: what the instruments look for is in opening,
+// filling and closing the windows, and the 200 papers' digest is checked by the
+// normal build.
 
 #include "support/paper_fixture.h"
 
@@ -32,7 +36,13 @@ using namespace exams;
 
 namespace {
 
+#ifdef KESTRUM_SANITIZED_BUILD
+constexpr int Papers = 3;
+constexpr bool CompareDigests = false;
+#else
 constexpr int Papers = 200;
+constexpr bool CompareDigests = true;
+#endif
 
 QString recordPath() { return QStringLiteral(KESTRUM_SOURCE_DIR "/tests/exams/worked_answers/shown_texts.txt"); }
 
@@ -164,6 +174,7 @@ protected:
         for (int q = 1; q <= 15; ++q)
             fresh[chapter + QLatin1Char('/') + QString::number(q)].digest = digests[q - 1]->result().toHex();
         if (qEnvironmentVariableIsSet("KESTRUM_WRITE_SHOWN_TEXTS")) {
+            ASSERT_TRUE(CompareDigests) << "the record is written from the normal build's 200 papers";
             writeRecords(chapter, fresh);
             return;
         }
@@ -172,7 +183,8 @@ protected:
             ASSERT_TRUE(records.contains(it.key())) << it.key().toStdString();
             const Record &was = records[it.key()];
             EXPECT_EQ(it.value().first.toStdString(), was.first.toStdString()) << it.key().toStdString();
-            EXPECT_EQ(it.value().digest, was.digest) << it.key().toStdString();
+            if (CompareDigests)
+                EXPECT_EQ(it.value().digest, was.digest) << it.key().toStdString();
         }
     }
 };
