@@ -237,6 +237,10 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
                 html += text;
             else if (filter == QLatin1String("plain"))
                 html += mathHtml(platform::trimSpaces(text), false);
+            else if (filter == QLatin1String("fractions")) {
+                const QString built = builtUpHtml(platform::trimSpaces(text));
+                html += built.startsWith(QLatin1String("<table")) ? built : inFormulaFace(built);
+            }
             else
                 html += formulaGreekHtml(platform::trimSpaces(text));
         }
@@ -257,7 +261,8 @@ QString QuestionDocument::fractionHtml(const QString &numerator, const QString &
 
 QString QuestionDocument::builtUpHtml(const QString &text)
 {
-    static const QRegularExpression fraction(QStringLiteral("(\\d+)/(\\d+)"));
+    // A number or |A| over a number or λ: "7/2", "1/λ", "|A|/λ".
+    static const QRegularExpression fraction(QStringLiteral("(\\d+|\\|A\\|)/(\\d+|λ)"));
     auto cell = [](const QString &html) {
         return QStringLiteral("<td valign=\"middle\" style=\"white-space:nowrap; %1\">%2</td>")
             .arg(FormulaFaceStyle, html);
