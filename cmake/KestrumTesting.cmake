@@ -11,6 +11,8 @@
 # The number of shards of a program comes from KESTRUM_TEST_SHARDS, a list of
 # name=count; the programs listed there are the long ones, and CTest starts them first.
 # Programs not listed run as one shard.
+#
+# Google Test programs of the arithmetic (tests/arith) register themselves with it too.
 
 set(KESTRUM_TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results CACHE INTERNAL "")
 
@@ -20,8 +22,10 @@ function(kestrum_register_gtest program)
   cmake_parse_arguments(arg "RUN_SERIAL" "TIMEOUT" "ENVIRONMENT;LABELS" ${ARGN})
   set(shards 1)
   set(long FALSE)
+  # A sanitized twin (<program>_sanitized) is split like its program.
+  string(REGEX REPLACE "_sanitized$" "" base ${program})
   foreach(entry ${KESTRUM_TEST_SHARDS})
-    if(entry MATCHES "^${program}=([0-9]+)$")
+    if(entry MATCHES "^${base}=([0-9]+)$")
       set(shards ${CMAKE_MATCH_1})
       set(long TRUE)
     endif()

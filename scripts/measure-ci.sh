@@ -21,7 +21,7 @@ rc=0
 total=$((SECONDS - start))
 grep -E '^step: ' "$log" | awk '{printf "%-16s %6.1f min\n", $2, $3 / 60}'
 printf '%-16s %6.1f min\n' total "$(echo "$total / 60" | bc -l)"
-grep -E '^(normal|gl3d|sanitized): [0-9]+ passed' "$log" || true
+grep -E '^(normal|gl3d|sanitized|sanitized-gl3d): [0-9]+ passed' "$log" || true
 tail -n 1 "$log"
 echo "exit status $rc; log in $log"
 exit "$rc"

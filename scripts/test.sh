@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kestrum with its tests and runs every test:
 # the unit and window tests (offscreen), the database tests on SQLite and on a
-# throw-away PostgreSQL cluster started here, the same suite built with the
-# sanitizers, and the bounded fuzzing run. Each step's duration is printed as
+# throw-away PostgreSQL cluster started here, the 3-D views under Xvfb, the same
+# suite linked against the library built with the sanitizers, and the bounded
+# fuzzing run. Each step's duration is printed as
 # "step: NAME SECONDS" (scripts/measure-ci.sh collects them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,7 +11,10 @@ step_start=$SECONDS
 step() { echo "step: $1 $((SECONDS - step_start))"; step_start=$SECONDS; }
 "$root/scripts/deps.sh" --test
 step install
-"$root/scripts/build.sh" -DKESTRUM_BUILD_TESTS=ON -DKESTRUM_BUILD_BENCH=ON
+# One build holds both: every test program is compiled once and linked twice, against the
+# library and against its copy built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (cmake/KestrumSanitized.cmake).
+"$root/scripts/build.sh" -DKESTRUM_BUILD_TESTS=ON -DKESTRUM_BUILD_BENCH=ON -DKESTRUM_SANITIZED_TESTS=ON
 step build
 build="${KESTRUM_BUILD_DIR:-$root/build}"
 
@@ -68,41 +72,31 @@ run_suite() { # run_suite NAME BUILD_DIR [ENV...] -- CTEST_ARGS...
   [ "$f" -eq 0 ] || status=1
 }
 
-# The normal build: windows on the offscreen platform (an X server for those that ask).
+# The test programs against the normal library: windows on the offscreen platform (an
+# X server for those that ask).
 run_suite normal "$build" -- xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest -j "$(nproc)" -LE gl3d --timeout 600
+  ctest -j "$(nproc)" -LE 'gl3d|sanitized' --timeout 600
 step suite
 
 # The 3-D views (label gl3d): OpenGL on the xcb platform of an Xvfb server, drawn by
 # Mesa's software renderer so that their pixels are the same on every machine.
 run_suite gl3d "$build" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 -- \
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest -j 2 -L gl3d --timeout 600
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest -j 2 -L '^gl3d$' --timeout 600
 step suite-3d
 
-# --- sanitizers: the suite again, built with AddressSanitizer and UndefinedBehavior-
-# Sanitizer in a folder of its own (-O0: instrumented code compiles three times slower
-# optimised, and the build, not the run, dominates the time); a report ends the test
-# program, so any use after free, overflow or undefined behaviour fails the run. Leaks
-# are not checked: Qt keeps objects until exit. The 3-D views run only in the normal
-# build: Mesa's renderer is not instrumented.
-sanitized_build="${KESTRUM_SANITIZED_BUILD_DIR:-$root/build-asan}"
-sanitized_log="$pgdir/build-sanitized.log"
-if cmake -S "$root" -B "$sanitized_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-     -DCMAKE_CXX_FLAGS_RELEASE="-O0 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O0 -DNDEBUG" \
-     -DKESTRUM_SANITIZE=ON -DKESTRUM_BUILD_TESTS=ON -DKESTRUM_BUILD_BENCH=OFF >"$sanitized_log" 2>&1 &&
-   cmake --build "$sanitized_build" -j "$(nproc)" >>"$sanitized_log" 2>&1; then
-  step sanitized-build
-  run_suite sanitized "$sanitized_build" \
-    ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 -- \
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" -LE gl3d --timeout 900
-  step sanitized-suite
-else
-  echo "=== sanitized ==="
-  tail -n 60 "$sanitized_log"
-  echo "sanitized: the build failed"
-  failed=$((failed + 1)); status=1
-fi
+# --- sanitizers: the same test programs linked against the library built with Address-
+# Sanitizer and UndefinedBehaviorSanitizer (label sanitized; the 3-D views sanitized-gl3d,
+# Mesa's renderer itself uninstrumented); a report ends the test program, so any use
+# after free, overflow or undefined behaviour in the program's code fails the run. Leaks
+# are not checked: Qt keeps objects until exit.
+sanitizer_options=(ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0
+                   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+run_suite sanitized "$build" "${sanitizer_options[@]}" -- \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$(nproc)" -L '^sanitized$' --timeout 900
+step sanitized-suite
+run_suite sanitized-gl3d "$build" "${sanitizer_options[@]}" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 -- \
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest -j 2 -L '^sanitized-gl3d$' --timeout 900
+step sanitized-suite-3d
 # --- end of the sanitizers ---
 
 # --- fuzzing of the arithmetic, bounded in time ---

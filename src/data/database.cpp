@@ -400,24 +400,23 @@ bool DbTransaction::commit()
     inTransaction = false;
     QSqlDatabase db = connection();
     const CommitFault fault = std::exchange(commitFault, CommitFault::Normal);
+    // A connection that broke around the commit: its answer never arrives, whether or not
+    // the server stored the work.
+    const auto answerLost = [this] {
+        dropConnection();
+        if (commitFaultHook)
+            std::exchange(commitFaultHook, {})();
+        commitLost_ = true;
+        lastError = QStringLiteral("the connection was lost before the answer to the commit");
+        return false;
+    };
     if (fault == CommitFault::AnswerLostBeforeCommit) {
         isSqlite() ? execRaw(db, QStringLiteral("ROLLBACK")) : db.rollback();
-        dropConnection();
-        if (commitFaultHook)
-            std::exchange(commitFaultHook, {})();
-        commitLost_ = true;
-        lastError = QStringLiteral("the connection was lost before the answer to the commit");
-        return false;
+        return answerLost();
     }
     const bool committed = isSqlite() ? execRaw(db, QStringLiteral("COMMIT")) : db.commit();
-    if (fault == CommitFault::AnswerLostAfterCommit) {
-        dropConnection();
-        if (commitFaultHook)
-            std::exchange(commitFaultHook, {})();
-        commitLost_ = true;
-        lastError = QStringLiteral("the connection was lost before the answer to the commit");
-        return false;
-    }
+    if (fault == CommitFault::AnswerLostAfterCommit)
+        return answerLost();
     if (committed)
         return true;
     if (!isSqlite())

@@ -4,6 +4,7 @@
 // of the test's own given to the tests' build of the tool.
 
 #include "support/window_helpers.h"
+#include "support/built_programs.h"
 
 #include "data/accounts.h"
 #include "data/database.h"
@@ -139,7 +140,7 @@ protected:
         env.insert(QStringLiteral("KESTRUM_TEST_SYSTEM_SETTINGS"), systemFileOfRun.isEmpty() ? systemFile : systemFileOfRun);
         tool.setProcessEnvironment(env);
         tool.setWorkingDirectory(home);
-        const QString program = QStringLiteral(KESTRUM_ADMIN_TEST_PROGRAM);
+        const QString program = KESTRUM_BUILT_PROGRAM(KESTRUM_ADMIN_TEST_PROGRAM);
         if (asLabUser)
             tool.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(labUser),
                                                               QStringLiteral("--regid=%1").arg(labGroup),

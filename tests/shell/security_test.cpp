@@ -3,6 +3,7 @@
 
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
+#include "support/built_programs.h"
 
 #include "data/records.h"
 #include "platform/clock.h"
@@ -195,7 +196,7 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral(KESTRUM_ADMIN_PROGRAM), args);
+        tool.start(KESTRUM_BUILT_PROGRAM(KESTRUM_ADMIN_PROGRAM), args);
         tool.write(input);
         tool.closeWriteChannel();
         if (!tool.waitForFinished(60000))

@@ -2,6 +2,8 @@
 // data the paper shows with routines of the test's own (determinants by cofactor
 // expansion, permutation parity by counting inversions, Cramer's rule by substitution).
 
+#include "support/built_programs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -268,7 +270,7 @@ void checkPaper(const QJsonObject &paper)
 TEST(PaperDumpChapter1, ThousandPapersWithIndependentlyCheckedKeys)
 {
     QProcess process;
-    process.start(QStringLiteral(KESTRUM_PAPERDUMP), {"--chapter", "1", "--count", "1000", "--seed", "11"});
+    process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_PAPERDUMP), {"--chapter", "1", "--count", "1000", "--seed", "11"});
     ASSERT_TRUE(process.waitForFinished(120000));
     ASSERT_EQ(process.exitCode(), 0);
     const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
@@ -294,7 +296,7 @@ TEST(PaperDumpChapter1, SameSeedSameLines)
 {
     auto run = [](const char *seed) {
         QProcess process;
-        process.start(QStringLiteral(KESTRUM_PAPERDUMP), {"--chapter", "1", "--count", "20", "--seed", seed});
+        process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_PAPERDUMP), {"--chapter", "1", "--count", "20", "--seed", seed});
         EXPECT_TRUE(process.waitForFinished(60000));
         return process.readAllStandardOutput();
     };

@@ -2,6 +2,8 @@
 // with arithmetic of the test's own: ranks by its own elimination, inverses by
 // A·A⁻¹ = E, matrix equations by A·X = B, and the general solution by substitution.
 
+#include "support/built_programs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +21,7 @@ namespace {
 QByteArray runDump(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess process;
-    process.start(QStringLiteral(KESTRUM_PAPERDUMP), arguments);
+    process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_PAPERDUMP), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     if (exitCode)
         *exitCode = process.exitCode();

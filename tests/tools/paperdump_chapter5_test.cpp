@@ -2,6 +2,8 @@
 // data and keys by label name, including question 6's t and question 15's range,
 // which no label of the paper holds; a few keys rechecked from the printed data.
 
+#include "support/built_programs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +17,7 @@ namespace {
 QByteArray runDump(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(KESTRUM_PAPERDUMP), arguments);
+    process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_PAPERDUMP), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0);
     return process.readAllStandardOutput();

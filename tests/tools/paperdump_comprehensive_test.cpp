@@ -6,6 +6,8 @@
 // similarity invariants, orthogonal diagonalisations and the positive-definite range
 // from the leading minors.
 
+#include "support/built_programs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +28,7 @@ namespace {
 QByteArray runDump(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(KESTRUM_PAPERDUMP), arguments);
+    process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_PAPERDUMP), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0);
     return process.readAllStandardOutput();

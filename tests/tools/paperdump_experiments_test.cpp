@@ -2,6 +2,8 @@
 // the printed data with arithmetic of the test's own (exact where the data are
 // decimals, long double where the keys are floating-point values).
 
+#include "support/built_programs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,7 +27,7 @@ namespace {
 QByteArray runDump(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess process;
-    process.start(QStringLiteral(KESTRUM_PAPERDUMP), arguments);
+    process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_PAPERDUMP), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     if (exitCode)
         *exitCode = process.exitCode();

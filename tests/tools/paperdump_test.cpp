@@ -2,6 +2,8 @@
 // same lines for the same seed, and keys that are mathematically right, recomputed
 // here with small routines of the test's own.
 
+#include "support/built_programs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,7 +22,7 @@ namespace {
 QByteArray runDump(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess process;
-    process.start(QStringLiteral(KESTRUM_PAPERDUMP), arguments);
+    process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_PAPERDUMP), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     if (exitCode)
         *exitCode = process.exitCode();

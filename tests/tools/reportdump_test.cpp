@@ -3,6 +3,7 @@
 // here.
 
 #include "support/catalog_fixture.h"
+#include "support/built_programs.h"
 
 #include "reports/final_grades.h"
 #include "reports/frmscorelist.h"
@@ -51,7 +52,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KESTRUM_REPORTDUMP), arguments);
+        process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_REPORTDUMP), arguments);
         const QString call = arguments.join(QLatin1Char(' '));
         if (!process.waitForStarted()) {
             ADD_FAILURE() << "reportdump " << qPrintable(call) << " could not be started: "
@@ -114,11 +115,7 @@ protected:
 // Under the sanitizers the PostgreSQL dumps run five rounds (170 runs of the tool, about
 // 100 s alone): once a run ended with a crash of this test after the tool had printed
 // nothing (a failed run of the tool was read as rows that were not there).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int postgresRounds = 5;
-#else
-constexpr int postgresRounds = 1;
-#endif
+const int postgresRounds = testsupport::sanitizedRun() ? 5 : 1;
 
 TEST_P(ReportDumpTest, PrintsWhatTheReportWindowShows)
 {

@@ -122,7 +122,8 @@ namespace experiments::space3d {
 // Makes the views' drawing context and draws one small frame of every kind of drawing,
 // so that the driver is loaded and its pipelines built before the first window with a
 // view opens (on a software renderer that is most of the cost of the first frame). The
-// program calls it once while the login shows; without it the first view does the same.
+// program calls it once when the experiment menu has shown; without it the first view does
+// the same.
 void warmRenderer();
 
 // The message a window shows before it closes for want of a drawing context.

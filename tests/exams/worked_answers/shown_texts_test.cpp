@@ -3,12 +3,13 @@
 // formula pictures by name. The record (shown_texts.txt beside this file) holds per
 // window a digest of the 200 papers' texts and the whole text of the first paper.
 // Setting KESTRUM_WRITE_SHOWN_TEXTS writes the record instead of comparing.
-// Built with the sanitizers, the test opens and closes every window on a few papers and
+// In the sanitized run, the test opens and closes every window on a few papers and
 // compares the first paper's texts only: what the instruments look for is in opening,
 // filling and closing the windows, and the 200 papers' digest is checked by the
 // normal build.
 
 #include "support/paper_fixture.h"
+#include "support/built_programs.h"
 
 #include "exams/chapter1/form0.h"
 #include "exams/chapter2/form20.h"
@@ -36,13 +37,11 @@ using namespace exams;
 
 namespace {
 
-#ifdef KESTRUM_SANITIZED_BUILD
-constexpr int Papers = 3;
-constexpr bool CompareDigests = false;
-#else
-constexpr int Papers = 200;
-constexpr bool CompareDigests = true;
-#endif
+// Under the sanitizers each window is opened and closed for a few papers, and the first
+// paper's texts are compared; the normal run fills them for 200 papers and compares the
+// digests of all.
+const int Papers = testsupport::sanitizedRun() ? 3 : 200;
+const bool CompareDigests = !testsupport::sanitizedRun();
 
 QString recordPath() { return QStringLiteral(KESTRUM_SOURCE_DIR "/tests/exams/worked_answers/shown_texts.txt"); }
 
