@@ -19,7 +19,7 @@
 // (the rest is waiting: for the X server, the window manager or another thread).
 
 #include "app/launchers.h"
-#include "exams/chapter4/form40.h"
+#include "exams/chapter4/chapter4_window.h"
 #include "platform/form.h"
 #include "shell/application.h"
 #include "shell/launchers.h"

@@ -20,13 +20,22 @@ template <class Answers, class TextBox> Answers typedAnswersOf(std::span<const k
     return answers;
 }
 
-// Every box of the table with its mark, for the paper window to colour.
+// Every box of the table with its mark, for the paper window to colour; with
+// `onPaper`, only the boxes it accepts (a proof variant that was not drawn has boxes
+// that are not on the paper).
+template <class Marks, class TextBox, class OnPaper>
+void addBoxMarks(PaperScore &result, std::span<const kinds::BoxRun> table, const Marks &marks, TextBox textBox,
+                 OnPaper onPaper)
+{
+    kinds::forEachBox(table, [&](int group, int index) {
+        if (onPaper(group, index))
+            result.marks.emplace_back(textBox(group, index), marks.box(group, index));
+    });
+}
 template <class Marks, class TextBox>
 void addBoxMarks(PaperScore &result, std::span<const kinds::BoxRun> table, const Marks &marks, TextBox textBox)
 {
-    kinds::forEachBox(table, [&](int group, int index) {
-        result.marks.emplace_back(textBox(group, index), marks.box(group, index));
-    });
+    addBoxMarks(result, table, marks, textBox, [](int, int) { return true; });
 }
 
 } // namespace exams

@@ -34,6 +34,18 @@ using platform::twipsToPixels;
 
 namespace exams {
 
+data::TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int columns)
+{
+    std::vector<int> maxima;
+    for (std::size_t area = 1; area < areaMaxima.size(); ++area) {
+        if (static_cast<int>(maxima.size()) < columns)
+            maxima.push_back(areaMaxima[area]);
+        else
+            maxima.back() += areaMaxima[area];
+    }
+    return data::TestRecordTable::forTest(testId, std::move(maxima));
+}
+
 namespace {
 
 // Paper geometry, in twips.
@@ -46,7 +58,7 @@ constexpr int ScrollBarRoom = 480;      // right of the frames, where the scroll
 constexpr int AnswerButtonWidth = 1100; // "解　答"
 constexpr int MinTextWidth = 6000;      // narrower than this, the answers go under the text
 
-QFont bannerFont(double points) { return widgets::songFont(points); }
+QFont bannerFont(double points) { return widgets::songFont(points, true); }
 
 QLabel *bannerLabel(const QString &text, QWidget *banner, double points = 12)
 {

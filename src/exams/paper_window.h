@@ -43,6 +43,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,12 @@ struct PaperDesign {
     // submission shows its own (the comprehensive paper); otherwise a draw empties it.
     bool totalKeptUntilSubmission = false;
 };
+
+// The record table of chapter test `testId` from the paper model's area maxima
+// (`areaMaxima[0]` unused, areas 1 on): one column per area up to `columns`; the areas
+// after it add into the last column (chapter 4 keeps its geometry and proof areas
+// together, as chapter 5 does).
+data::TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int columns);
 
 // What a chapter's scorer hands back to the window.
 struct PaperScore {

@@ -1,8 +1,5 @@
 #include "exams/score_analysis.h"
 
-#include "exams/chapter1/chapter1_paper.h"
-#include "exams/chapter2/chapter2_paper.h"
-#include "exams/comprehensive/comprehensive_paper.h"
 
 #include <algorithm>
 
@@ -73,59 +70,6 @@ std::vector<VerdictRule> commonOverallVerdicts()
             {75, true, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
             {60, true, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
             {-1, true, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}};
-}
-
-AnalysisRules chapter1AnalysisRules()
-{
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter1AreaCount; ++area) {
-        rules.areaNames << chapter1AreaName(area);
-        rules.areaMaxima.push_back(kChapter1AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.5;
-    rules.computationMaximum = 45;
-    rules.computationVerdicts = commonComputationVerdicts();
-    rules.overallVerdicts = commonOverallVerdicts();
-    return rules;
-}
-
-AnalysisRules chapter2AnalysisRules()
-{
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter2AreaCount; ++area) {
-        rules.areaNames << chapter2AreaName(area);
-        rules.areaMaxima.push_back(kChapter2AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.6;
-    rules.computationMaximum = 45;
-    rules.computationVerdicts = {{0.8, false, QStringLiteral("较好。"), {}},
-                                 {0.6, true, QStringLiteral("一般。"), {}},
-                                 {-1, true, QStringLiteral("非常差，有待提高。"), {}}};
-    rules.overallVerdicts = {{80, false, QStringLiteral("较好，"), QStringLiteral("再接再厉。")},
-                             {60, true, QStringLiteral("一般，"), QStringLiteral("再接再厉。")},
-                             {-1, true, QStringLiteral("很糟糕，"), QStringLiteral("迎头赶上！！")}};
-    return rules;
-}
-
-AnalysisRules comprehensiveAnalysisRules(const std::vector<int> &areaMaxima)
-{
-    AnalysisRules rules;
-    for (int area = 1; area <= kAreaCount; ++area) {
-        rules.areaNames << comprehensiveAreaName(area);
-        const auto k = static_cast<std::size_t>(area - 1);
-        rules.areaMaxima.push_back(k < areaMaxima.size() ? areaMaxima[k] : 0);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.5;
-    // Five computation questions of 10 points each.
-    rules.computationMaximum = 50;
-    rules.computationVerdicts = commonComputationVerdicts();
-    rules.overallVerdicts = commonOverallVerdicts();
-    rules.fullMarksSubject = QStringLiteral("这次综合测试");
-    rules.listOnlyAskedAreas = true;
-    return rules;
 }
 
 } // namespace exams

@@ -1,8 +1,10 @@
 #pragma once
-// The rules of a chapter's score analysis, without widgets: each knowledge area's
-// ratio of points to maximum sorts it into the good, fair or poor list; the ratio of
-// the computation questions and the total give the verdicts. A total of 0 or of the
-// full 100 gets a message of its own instead. The report window only places the texts.
+// How a test's score analysis judges a submission, without widgets: each knowledge
+// area's ratio of points to maximum sorts it into the good, fair or poor list; the
+// ratio of the computation questions and the total give the verdicts. A total of 0 or
+// of the full 100 gets a message of its own instead. Each paper model holds its own
+// rules (chapterNAnalysisRules() beside its areas); the report window only places the
+// texts.
 //
 // Verdict tables are read top down: the first rule the value meets gives the texts.
 
@@ -66,13 +68,5 @@ ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &
 // the total at 85, 75 and 60 (each threshold itself included).
 std::vector<VerdictRule> commonComputationVerdicts();
 std::vector<VerdictRule> commonOverallVerdicts();
-
-// Each chapter's rules.
-AnalysisRules chapter1AnalysisRules();
-AnalysisRules chapter2AnalysisRules();
-// The comprehensive test's rules: its six areas with this paper's maxima (an area
-// without a question on the paper has maximum 0), computing rated on the 50 points
-// of the computation section.
-AnalysisRules comprehensiveAnalysisRules(const std::vector<int> &areaMaxima);
 
 } // namespace exams

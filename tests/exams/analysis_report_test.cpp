@@ -4,9 +4,9 @@
 
 #include "support/window_helpers.h"
 
-#include "exams/chapter3/ch3report.h"
-#include "exams/chapter4/ch4report.h"
-#include "exams/chapter5/ch5report.h"
+#include "exams/chapter3/chapter3_report.h"
+#include "exams/chapter4/chapter4_report.h"
+#include "exams/chapter5/chapter5_report.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 #include "data/shared_state.h"

@@ -4,11 +4,11 @@
 #include "support/window_helpers.h"
 
 #include "exams/chapter1/chapter1_paper.h"
-#include "exams/chapter1/form0.h"
+#include "exams/chapter1/chapter1_window.h"
 #include "exams/chapter2/chapter2_paper.h"
-#include "exams/chapter2/form20.h"
+#include "exams/chapter2/chapter2_window.h"
 #include "exams/chapter3/chapter3_paper.h"
-#include "exams/chapter3/form30.h"
+#include "exams/chapter3/chapter3_window.h"
 #include "platform/form.h"
 #include "platform/random.h"
 

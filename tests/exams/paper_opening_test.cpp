@@ -4,12 +4,12 @@
 
 #include "support/window_helpers.h"
 
-#include "exams/chapter1/form0.h"
-#include "exams/chapter2/form20.h"
-#include "exams/chapter3/form30.h"
-#include "exams/chapter4/form40.h"
-#include "exams/chapter5/form50.h"
-#include "exams/comprehensive/frmzonghe.h"
+#include "exams/chapter1/chapter1_window.h"
+#include "exams/chapter2/chapter2_window.h"
+#include "exams/chapter3/chapter3_window.h"
+#include "exams/chapter4/chapter4_window.h"
+#include "exams/chapter5/chapter5_window.h"
+#include "exams/comprehensive/comprehensive_window.h"
 #include "exams/question_document.h"
 #include "platform/form.h"
 #include "platform/picture.h"

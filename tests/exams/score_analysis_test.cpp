@@ -1,3 +1,5 @@
+#include "exams/chapter2/chapter2_paper.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/score_analysis.h"
 
 #include <gtest/gtest.h>

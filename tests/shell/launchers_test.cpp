@@ -1,6 +1,6 @@
 #include "support/window_helpers.h"
 
-#include "exams/chapter2/form20.h"
+#include "exams/chapter2/chapter2_window.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "shell/launchers.h"

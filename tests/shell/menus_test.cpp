@@ -1,6 +1,6 @@
 #include "support/window_helpers.h"
 
-#include "exams/chapter2/form20.h"
+#include "exams/chapter2/chapter2_window.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
 #include "platform/form.h"

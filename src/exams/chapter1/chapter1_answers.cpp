@@ -1,6 +1,6 @@
 #include "exams/chapter1/chapter1_answers.h"
 
-#include "exams/chapter1/chapter1_windows.h"
+#include "exams/chapter1/chapter1_openers.h"
 #include "exams/kinds/number_text.h"
 #include "exams/question_document.h"
 #include "platform/text.h"

@@ -19,6 +19,7 @@
 #include "exams/kinds/chapter1/geometry.h"
 #include "exams/kinds/chapter1/true_false.h"
 #include "exams/kinds/declarations.h"
+#include "exams/score_analysis.h"
 #include "platform/control_array.h"
 
 #include <QHash>
@@ -180,5 +181,8 @@ Chapter1Score scoreChapter1Paper(const Chapter1Paper &paper, const Chapter1Answe
 // Answers that score every question in full (tests, benchmark and the paper tool's
 // self-check).
 Chapter1Answers chapter1RightAnswers(const Chapter1Paper &paper);
+
+// The rules of the score analysis: chapter 1's areas, bands and verdicts.
+AnalysisRules chapter1AnalysisRules();
 
 } // namespace exams

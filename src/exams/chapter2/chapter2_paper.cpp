@@ -140,4 +140,23 @@ QHash<QString, QString> chapter2VisibleTexts(const Chapter2Paper &paper)
     return kinds::visibleTexts(paper, Chapter2Parts());
 }
 
+AnalysisRules chapter2AnalysisRules()
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kChapter2AreaCount; ++area) {
+        rules.areaNames << chapter2AreaName(area);
+        rules.areaMaxima.push_back(kChapter2AreaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.6;
+    rules.computationMaximum = 45;
+    rules.computationVerdicts = {{0.8, false, QStringLiteral("较好。"), {}},
+                                 {0.6, true, QStringLiteral("一般。"), {}},
+                                 {-1, true, QStringLiteral("非常差，有待提高。"), {}}};
+    rules.overallVerdicts = {{80, false, QStringLiteral("较好，"), QStringLiteral("再接再厉。")},
+                             {60, true, QStringLiteral("一般，"), QStringLiteral("再接再厉。")},
+                             {-1, true, QStringLiteral("很糟糕，"), QStringLiteral("迎头赶上！！")}};
+    return rules;
+}
+
 } // namespace exams

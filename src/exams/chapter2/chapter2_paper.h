@@ -26,6 +26,7 @@
 #include "exams/kinds/chapter2/proof.h"
 #include "exams/kinds/chapter2/true_false.h"
 #include "exams/kinds/declarations.h"
+#include "exams/score_analysis.h"
 #include "platform/control_array.h"
 
 #include <QHash>
@@ -189,5 +190,8 @@ int ch2T16_17score(const Chapter2Paper &paper, const Chapter2Answers &answers, C
 int ch2T18score(const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks);
 // The whole paper in the submission's order: 1 to 15, then 16 and 17, then 18.
 Chapter2Score scoreChapter2Paper(const Chapter2Paper &paper, const Chapter2Answers &answers);
+
+// The rules of the score analysis: chapter 2's areas, bands and verdicts.
+AnalysisRules chapter2AnalysisRules();
 
 } // namespace exams

@@ -1,5 +1,7 @@
 #include "exams/chapter3/chapter3_paper.h"
 
+#include "exams/kinds/chapter3/working.h"
+
 namespace exams {
 
 QString chapter3AreaName(int area)
@@ -107,6 +109,51 @@ Chapter3Answers chapter3RightAnswers(const Chapter3Paper &paper)
     Chapter3Answers answers;
     kinds::fillRightAnswers(paper, kChapter3Boxes, Chapter3Parts(), answers);
     return answers;
+}
+
+AnalysisRules chapter3AnalysisRules()
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kChapter3AreaCount; ++area) {
+        rules.areaNames << chapter3AreaName(area);
+        rules.areaMaxima.push_back(kChapter3AreaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    rules.computationMaximum = kChapter3AreaMaxima[4];
+    rules.computationVerdicts = commonComputationVerdicts();
+    rules.overallVerdicts = commonOverallVerdicts();
+    return rules;
+}
+
+Chapter3Analysis analyseChapter3(const platform::FixedArray<int, 1, 5> &areas, int total, const QString &name)
+{
+    std::vector<int> points;
+    for (int k = 1; k <= kChapter3AreaCount; ++k)
+        points.push_back(areas(k));
+    // The computing verdict rates the computation questions, knowledge area 4.
+    const ScoreAnalysis s = analyseScores(chapter3AnalysisRules(), points, areas(4), total, name);
+    Chapter3Analysis a;
+    a.message = s.message;
+    a.good = s.good;
+    a.fair = s.fair;
+    a.poor = s.poor;
+    a.computation = s.computation;
+    a.rating = s.overall;
+    a.wish = s.advice;
+    return a;
+}
+
+QHash<QString, QString> chapter3WorkedFields(int q, const Chapter3Paper &paper)
+{
+    QHash<QString, QString> fields;
+    forEachChapter3Part(paper, [&](int question, const auto &kind) {
+        if constexpr (requires { kinds::workedFields(kind); }) {
+            if (question == q)
+                fields = kinds::workedFields(kind);
+        }
+    });
+    return fields;
 }
 
 } // namespace exams

@@ -20,8 +20,10 @@
 #include "exams/kinds/chapter3/figures.h"
 #include "exams/kinds/chapter3/statements.h"
 #include "exams/kinds/declarations.h"
+#include "exams/score_analysis.h"
 #include "platform/control_array.h"
 
+#include <QHash>
 #include <QString>
 
 #include <utility>
@@ -176,5 +178,20 @@ Chapter3Score scoreChapter3Paper(const Chapter3Paper &paper, const Chapter3Answe
 
 // The answers of a student who gets every question right (tests and benchmark).
 Chapter3Answers chapter3RightAnswers(const Chapter3Paper &paper);
+
+// The analysis as texts, from the area points and the total (the shared analysis rules
+// with chapter 3's areas, bands and verdicts).
+struct Chapter3Analysis {
+    QString message;              // the whole analysis at total 0 or 100, else empty
+    QStringList good, fair, poor; // area names by band, in area order
+    QString computation;          // "有待提高！！", "一般。", "很好。", "很棒！！"
+    QString rating, wish;         // e.g. "较好，" and "更加努力。"
+};
+AnalysisRules chapter3AnalysisRules();
+Chapter3Analysis analyseChapter3(const platform::FixedArray<int, 1, 5> &areas, int total, const QString &name);
+
+// The fields of question q's worked answer (1..15) on this paper (the working of
+// exams/kinds/chapter3/working.h for the question's kind).
+QHash<QString, QString> chapter3WorkedFields(int q, const Chapter3Paper &paper);
 
 } // namespace exams

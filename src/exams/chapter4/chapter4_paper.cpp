@@ -74,4 +74,29 @@ Chapter4Answers chapter4RightAnswers(const Chapter4Paper &paper)
     return answers;
 }
 
+AnalysisRules chapter4AnalysisRules()
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kChapter4AreaCount; ++area) {
+        rules.areaNames << chapter4AreaName(area);
+        rules.areaMaxima.push_back(kChapter4AreaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    // Questions 11 to 15, 9 points each.
+    rules.computationMaximum = 45;
+    rules.computationVerdicts = commonComputationVerdicts();
+    rules.overallVerdicts = commonOverallVerdicts();
+    return rules;
+}
+
+ScoreAnalysis analyseChapter4(const platform::FixedArray<int, 1, 8> &areas, int computationPoints, int total,
+                              const QString &name)
+{
+    std::vector<int> points;
+    for (int k = 1; k <= kChapter4AreaCount; ++k)
+        points.push_back(areas(k));
+    return analyseScores(chapter4AnalysisRules(), points, computationPoints, total, name);
+}
+
 } // namespace exams

@@ -21,6 +21,7 @@
 #include "exams/kinds/chapter4/proof.h"
 #include "exams/kinds/chapter4/true_false.h"
 #include "exams/kinds/declarations.h"
+#include "exams/score_analysis.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -163,5 +164,11 @@ Chapter4Score scoreChapter4Paper(const Chapter4Paper &paper, const Chapter4Answe
 
 // The answers of a student who gets every question right (tests and benchmark).
 Chapter4Answers chapter4RightAnswers(const Chapter4Paper &paper);
+
+// The rules of the score analysis: chapter 4's areas, bands and verdicts.
+AnalysisRules chapter4AnalysisRules();
+// The analysis of the area points, the computation questions' points and the total.
+ScoreAnalysis analyseChapter4(const platform::FixedArray<int, 1, 8> &areas, int computationPoints, int total,
+                              const QString &name);
 
 } // namespace exams

@@ -73,4 +73,29 @@ Chapter5Answers chapter5RightAnswers(const Chapter5Paper &paper)
     return answers;
 }
 
+AnalysisRules chapter5AnalysisRules()
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kChapter5AreaCount; ++area) {
+        rules.areaNames << chapter5AreaName(area);
+        rules.areaMaxima.push_back(kChapter5AreaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    // The computing verdict rates questions 11 to 15, 9 points each.
+    rules.computationMaximum = 45;
+    rules.computationVerdicts = commonComputationVerdicts();
+    rules.overallVerdicts = commonOverallVerdicts();
+    return rules;
+}
+
+ScoreAnalysis analyseChapter5(const platform::FixedArray<int, 1, 7> &areas, int computation, int total,
+                              const QString &name)
+{
+    std::vector<int> points;
+    for (int k = 1; k <= kChapter5AreaCount; ++k)
+        points.push_back(areas(k));
+    return analyseScores(chapter5AnalysisRules(), points, computation, total, name);
+}
+
 } // namespace exams

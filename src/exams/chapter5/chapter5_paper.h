@@ -21,6 +21,7 @@
 #include "exams/kinds/chapter5/proof.h"
 #include "exams/kinds/chapter5/true_false.h"
 #include "exams/kinds/declarations.h"
+#include "exams/score_analysis.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -164,5 +165,12 @@ Chapter5Score scoreChapter5Paper(const Chapter5Paper &paper, const Chapter5Answe
 
 // The answers of a student who gets every question right (tests and benchmark).
 Chapter5Answers chapter5RightAnswers(const Chapter5Paper &paper);
+
+// Chapter 5's areas, bands and verdicts for analyseScores.
+AnalysisRules chapter5AnalysisRules();
+// The analysis from the seven area points, the points of questions 11 to 15, the
+// total and the student's name.
+ScoreAnalysis analyseChapter5(const platform::FixedArray<int, 1, 7> &areas, int computation, int total,
+                              const QString &name);
 
 } // namespace exams

@@ -1,6 +1,6 @@
 #include "exams/comprehensive/comprehensive_documents.h"
 
-#include "exams/chapter5/form50.h"
+#include "exams/chapter5/chapter5_documents.h"
 #include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/kinds/chapter2/computation.h"
 #include "exams/kinds/chapter3/elimination.h"

@@ -325,4 +325,23 @@ ComprehensiveAnswers comprehensiveRightAnswers(const ComprehensivePaper &paper)
     return answers;
 }
 
+AnalysisRules comprehensiveAnalysisRules(const std::vector<int> &areaMaxima)
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= kAreaCount; ++area) {
+        rules.areaNames << comprehensiveAreaName(area);
+        const auto k = static_cast<std::size_t>(area - 1);
+        rules.areaMaxima.push_back(k < areaMaxima.size() ? areaMaxima[k] : 0);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    // Five computation questions of 10 points each.
+    rules.computationMaximum = 50;
+    rules.computationVerdicts = commonComputationVerdicts();
+    rules.overallVerdicts = commonOverallVerdicts();
+    rules.fullMarksSubject = QStringLiteral("这次综合测试");
+    rules.listOnlyAskedAreas = true;
+    return rules;
+}
+
 } // namespace exams

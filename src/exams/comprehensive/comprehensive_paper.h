@@ -10,6 +10,7 @@
 
 #include "exams/comprehensive/comprehensive_templates.h"
 #include "exams/kinds/answer_check.h"
+#include "exams/score_analysis.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -93,5 +94,10 @@ struct ComprehensiveScore {
 // Scores the drawn templates in template order.
 ComprehensiveScore scoreComprehensivePaper(const ComprehensivePaper &paper, const ComprehensiveAnswers &answers);
 ComprehensiveAnswers comprehensiveRightAnswers(const ComprehensivePaper &paper);
+
+// The rules of the score analysis: the six areas with this paper's maxima (an area
+// without a question on the paper has maximum 0), computing rated on the 50 points
+// of the computation section.
+AnalysisRules comprehensiveAnalysisRules(const std::vector<int> &areaMaxima);
 
 } // namespace exams

@@ -1,9 +1,9 @@
 #include "exams/comprehensive/frmzht46.h"
 
-#include "exams/chapter4/frm4t_answers_late.h"
+#include "exams/chapter4/chapter4_computation_answers.h"
 #include "exams/comprehensive/comprehensive_paper.h"
-#include "exams/comprehensive/comprehensive_windows.h"
-#include "exams/kinds/chapter4/working_late.h"
+#include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/kinds/chapter4/computation_working.h"
 
 namespace exams {
 

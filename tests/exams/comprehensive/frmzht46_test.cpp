@@ -5,10 +5,10 @@
 #include "support/window_helpers.h"
 
 #include "exams/comprehensive/comprehensive_paper.h"
-#include "exams/comprehensive/comprehensive_windows.h"
+#include "exams/comprehensive/comprehensive_openers.h"
 #include "exams/comprehensive/frmzht46.h"
 #include "exams/kinds/chapter4/computation.h"
-#include "exams/kinds/chapter4/working_late.h"
+#include "exams/kinds/chapter4/computation_working.h"
 #include "exams/paper_satellites.h"
 #include "platform/form.h"
 #include "platform/random.h"

@@ -5,12 +5,12 @@
 
 #include "support/window_helpers.h"
 
+#include "exams/chapter2/chapter2_proof.h"
+#include "exams/chapter3/chapter3_proof.h"
 #include "exams/chapter4/chapter4_paper.h"
+#include "exams/chapter4/chapter4_proof.h"
 #include "exams/chapter5/chapter5_paper.h"
-#include "exams/proof/frmch2t18.h"
-#include "exams/proof/frmch3t18.h"
-#include "exams/proof/frmch4t18.h"
-#include "exams/proof/frmch5t18.h"
+#include "exams/chapter5/chapter5_proof.h"
 #include "exams/proof/proof_work_area.h"
 #include "platform/document_view.h"
 #include "platform/form.h"

@@ -11,10 +11,10 @@
 #include "support/paper_fixture.h"
 #include "support/built_programs.h"
 
-#include "exams/chapter1/form0.h"
-#include "exams/chapter2/form20.h"
-#include "exams/chapter3/form30.h"
-#include "exams/chapter4/form40.h"
+#include "exams/chapter1/chapter1_window.h"
+#include "exams/chapter2/chapter2_window.h"
+#include "exams/chapter3/chapter3_window.h"
+#include "exams/chapter4/chapter4_window.h"
 #include "platform/random.h"
 
 #include <QApplication>

@@ -1,0 +1,146 @@
+#include "exams/chapter2/answers/question14.h"
+
+#include "exams/chapter2/answers/answers_common.h"
+#include "platform/twips.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace exams {
+
+namespace {
+
+// The E term after a leading "A" or "-A": A + E, A + 3E, A - E, A-4E.
+QString term(long long v)
+{
+    if (v == 1)
+        return QStringLiteral(" + E");
+    if (v >= 2)
+        return QStringLiteral(" + ") + QString::number(v) + QStringLiteral("E");
+    if (v == -1)
+        return QStringLiteral(" - E");
+    return QStringLiteral(" - ") + QString::number(-v) + QStringLiteral("E");
+}
+
+} // namespace
+
+Frm2T14::Frm2T14() : WorkedAnswer(14, 11145, 7710)
+{
+    makeLabel(QStringLiteral("将已知等式"), 600, 720);
+    square_ = makeLabel(QStringLiteral("A"), 1860, 720);
+    squareMark_ = makeRaised(QStringLiteral("2"), 2010, 720);
+    Label1.set(2, makeLabel(QString(), 2130, 720));
+    rewritten_ = makeLabel(QStringLiteral("变形得"), 3600, 720);
+    Label1.set(4, makeLabel(QString(), 4440, 720));
+    one_ = makeLabel(QStringLiteral("（1）"), 8400, 720);
+
+    makeLabel(QStringLiteral("等式两边取行列式，得"), 600, 1680);
+    Label1.set(6, makeLabel(QString(), 4440, 1680));
+    Label2.set(1, makeRaised(QStringLiteral("n"), 8000, 1680));
+    Label1.set(7, makeLabel(QStringLiteral("≠ 0"), 8200, 1680));
+
+    whereas_ = makeLabel(QStringLiteral("而"), 4020, 2520);
+    Label1.set(9, makeLabel(QString(), 4440, 2520));
+
+    hence_ = makeLabel(QStringLiteral("于是"), 3840, 3480);
+    Label1.set(11, makeLabel(QString(), 4440, 3480));
+    Label1.set(12, makeLabel(QStringLiteral("≠ 0"), 6600, 3480));
+
+    so_ = makeLabel(QStringLiteral("所以"), 3840, 4440);
+    Label1.set(14, makeLabel(QString(), 4440, 4440));
+    Label1.set(15, makeLabel(QStringLiteral("≠ 0"), 6000, 4440));
+
+    that_ = makeLabel(QStringLiteral("即"), 1200, 4920);
+    Label1.set(17, makeLabel(QString(), 1560, 4920));
+    invertible_ = makeLabel(QStringLiteral("可逆。"), 2760, 4920);
+
+    divide_ = makeLabel(QStringLiteral("（1）式两边除以"), 600, 5400);
+    Label1.set(20, makeLabel(QString(), 3360, 5400));
+    got_ = makeLabel(QStringLiteral("得"), 3840, 5400);
+    Label1.set(22, makeLabel(QString(), 4320, 5880));
+    Label1.set(24, makeLabel(QString(), 5445, 5685));
+    Line1 = makeLine(5400, 6000, 6120, 6000);
+    Label1.set(23, makeLabel(QString(), 5520, 6120));
+    equalsE_ = makeLabel(QStringLiteral("＝E"), 6240, 5880);
+
+    makeLabel(QStringLiteral("由此可得"), 2400, 7080);
+    Label1.set(27, makeLabel(QString(), 4320, 7080));
+    inverseMark_ = makeRaised(QStringLiteral("−1"), 5200, 7080);
+    equals_ = makeLabel(QStringLiteral("＝"), 5600, 7080);
+    Label1.set(30, makeLabel(QString(), 6045, 6840));
+    Line2 = makeLine(6000, 7155, 6720, 7155);
+    Label1.set(29, makeLabel(QString(), 6120, 7275));
+}
+
+void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
+{
+    setCaption(Label1(2), kinds::spacedTerms(question.LabT21403));
+    const QStringList parts = question.LabT21408.split(QLatin1Char('#'));
+    const long long a = numberOf(parts.value(0));
+    const long long b = numberOf(parts.value(1));
+    const long long c = numberOf(parts.mid(2).join(QLatin1Char('#')));
+
+    const QString X = QStringLiteral("A") + term(a);
+    const QString Y = QStringLiteral("A") + term(b);
+    const QString Z = c == 1 ? QStringLiteral("E") : c == -1 ? QStringLiteral("-E") : QString::number(c) + "E";
+    const QString cText = QString::number(c);
+
+    setCaption(Label1(4), "(" + X + ")(" + Y + ") = " + Z);
+    setCaption(Label1(6), "|(" + X + ")(" + Y + ")| = |" + Z + "| = (" + cText + ")");
+    setCaption(Label1(9), "|(" + X + ")(" + Y + ")| = |" + X + "||" + Y + "|");
+    setCaption(Label1(11), "|" + X + "||" + Y + "|");
+    setCaption(Label1(14), "|" + X + "|");
+    setCaption(Label1(17), X);
+    setCaption(Label1(20), cText);
+    setCaption(Label1(22), "(" + X + ")");
+    setCaption(Label1(24), Y);
+    setCaption(Label1(23), cText);
+    setCaption(Label1(27), "(" + X + ")");
+    if (c > 0) {
+        setCaption(Label1(30), Y);
+        setCaption(Label1(29), cText);
+    } else {
+        setCaption(Label1(30), QStringLiteral("-A") + term(-b));
+        setCaption(Label1(29), QString::number(-c));
+    }
+
+    // Each composed text pushes what follows it, and each word stands just before
+    // the formula it introduces (the formulas keep their column).
+    // An exponent at the top right of its base, its foot at the base's middle.
+    auto raise = [](QLabel *mark, const QWidget *base) {
+        mark->move(base->x() + base->width() + platform::twipsToPixels(20),
+                   base->y() + base->height() / 2 - mark->height());
+    };
+    raise(squareMark_, square_);
+    placeAfter(Label1(2), squareMark_, 60); // "A² + 2A - 5E = O": a blank before the sign
+    placeAfter(rewritten_, Label1(2), 120);
+    placeAfter(Label1(4), rewritten_, 60);
+    for (const auto &[word, formula] : {std::pair{whereas_, Label1(9)}, std::pair{hence_, Label1(11)},
+                                        std::pair{so_, Label1(14)}, std::pair{that_, Label1(17)}})
+        word->move(formula->x() - platform::twipsToPixels(60) - word->width(), word->y());
+    raise(Label2(1), Label1(6));
+    placeAfter(Label1(7), Label2(1), 40);
+    placeAfter(Label1(12), Label1(11), 40);
+    placeAfter(Label1(15), Label1(14), 40);
+    placeAfter(one_, Label1(4), 120);
+    placeAfter(invertible_, Label1(17), 60);
+    placeAfter(Label1(20), divide_, 60);
+    placeAfter(got_, Label1(20), 60);
+    widgets::layOutFraction(Label1(24), Label1(23), Line1,
+                            Label1(22)->x() + Label1(22)->width() + platform::twipsToPixels(60));
+    placeAfter(equalsE_, Line1, 60);
+    raise(inverseMark_, Label1(27));
+    placeAfter(equals_, inverseMark_, 40);
+
+    const int fractionLeft = equals_->x() + equals_->width() + platform::twipsToPixels(60);
+    if (c == 1 || c == -1) {
+        // Dividing by 1 or -1 leaves no fraction: the numerator moves onto the line.
+        Label1(30)->move(fractionLeft, platform::twipsToPixels(7080));
+        Label1(29)->hide();
+        Line2->hide();
+    } else {
+        widgets::layOutFraction(Label1(30), Label1(29), Line2, fractionLeft);
+    }
+}
+
+} // namespace exams

@@ -1,0 +1,150 @@
+#include "exams/chapter5/chapter5_documents.h"
+
+#include "exams/question_document.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace exams {
+
+namespace {
+
+// Mathematics in the face of the formula pictures, Greek slanted as the pictures set it.
+QString math(const QString &text) { return QuestionDocument::formulaGreekHtml(text); }
+
+// One term of a form: its shown coefficient ("+3", "-", "", " + c", or "-1" and "1",
+// shown as "-" and "") and its variable with an exponent. The first term keeps only a minus; later ones stand behind a
+// spaced sign.
+QString termHtml(QString coefficient, const QString &variable, bool squared, bool first)
+{
+    coefficient = coefficient.trimmed();
+    QChar sign = QLatin1Char('+');
+    if (coefficient.startsWith(QLatin1Char('+')) || coefficient.startsWith(QLatin1Char('-'))) {
+        sign = coefficient.at(0);
+        coefficient = coefficient.mid(1).trimmed();
+    }
+    // A coefficient of ±1 shows as its sign alone: −x², + y², never −1x².
+    if (coefficient == QLatin1String("1") && !variable.isEmpty())
+        coefficient.clear();
+    QString html;
+    if (first)
+        html = sign == QLatin1Char('-') ? QString(QChar(0x2212)) : QString();
+    else
+        html = sign == QLatin1Char('-') ? QStringLiteral(" %1 ").arg(QChar(0x2212)) : QStringLiteral(" + ");
+    html += math(coefficient + variable);
+    if (squared)
+        html += QStringLiteral("<sup>") + math(QStringLiteral("2")) + QStringLiteral("</sup>");
+    return html;
+}
+
+struct Term {
+    QString coefficient;
+    const char *variable;
+    bool squared;
+};
+
+QString formHtml(const std::vector<Term> &terms)
+{
+    QString html;
+    bool first = true;
+    for (const Term &t : terms) {
+        html += termHtml(t.coefficient, QString::fromLatin1(t.variable), t.squared, first);
+        first = false;
+    }
+    return html;
+}
+
+QString vectorHtml(const QStringList &components)
+{
+    return QStringLiteral("(") + math(components.join(QStringLiteral(", "))) + QStringLiteral(")<sup>T</sup>");
+}
+
+template <class Array> QStringList items(const Array &a, int first, int last)
+{
+    QStringList out;
+    for (int i = first; i <= last; ++i)
+        out << a(i);
+    return out;
+}
+
+} // namespace
+
+QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
+{
+    QHash<QString, QString> f = kinds::visibleTexts(p, Chapter5Parts());
+    // The letters the documents set as mathematics.
+    for (const char *letter : {"A", "B", "E", "P", "x", "y", "t", "c", "a", "f", "n"})
+        f.insert(QString::fromLatin1(letter), QString::fromLatin1(letter));
+    f.insert(QStringLiteral("alpha"), QStringLiteral("α"));
+    f.insert(QStringLiteral("beta"), QStringLiteral("β"));
+    f.insert(QStringLiteral("blank"), QString());
+    f.insert(QStringLiteral("Ax"), math(QStringLiteral("Ax")));
+    f.insert(QStringLiteral("AB"), math(QStringLiteral("AB")));
+    f.insert(QStringLiteral("BA"), math(QStringLiteral("BA")));
+    f.insert(QStringLiteral("Astar"), math(QStringLiteral("A")) + QStringLiteral("<sup>*</sup>"));
+    for (int k = 1; k <= 2; ++k) {
+        f.insert(QStringLiteral("lambda%1").arg(k), math(QStringLiteral("λ")) + QStringLiteral("<sub>")
+                                                        + math(QString::number(k)) + QStringLiteral("</sub>"));
+        f.insert(QStringLiteral("p%1").arg(k), math(QStringLiteral("p")) + QStringLiteral("<sub>")
+                                                   + math(QString::number(k)) + QStringLiteral("</sub>"));
+    }
+    f.insert(QStringLiteral("note8"), p.LabT2802(1) == QLatin1String("*")
+                                          ? QStringLiteral("（其中 ") + math(QStringLiteral("A"))
+                                                + QStringLiteral("<sup>*</sup> 为 ") + math(QStringLiteral("A"))
+                                                + QStringLiteral(" 的伴随矩阵）")
+                                          : QString());
+    const kinds::QuadraticMatrixQuestion &q9 = p;
+    const kinds::RankTwoFormQuestion &q10 = p;
+    const kinds::PositiveDefiniteQuestion &q15 = p;
+    f.insert(QStringLiteral("eigenvalues7"), math(QString(p.LabT2702).replace(QLatin1Char(','), QStringLiteral(", "))));
+    f.insert(QStringLiteral("eigenvalues8"),
+             math(QString(p.LabT2802(0)).replace(QLatin1Char(','), QStringLiteral(", "))));
+    // |A³ − 7A + 5E|, |A⁻¹ + 2A + 5E|, |A* − A − E|.
+    const QString mark = p.LabT2802(1) == QLatin1String("-1") ? QStringLiteral("−1") : p.LabT2802(1);
+    f.insert(QStringLiteral("polynomial8"),
+             QStringLiteral("|") + math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(mark)
+                 + QStringLiteral("</sup>") + termHtml(p.LabT2802(2), QStringLiteral("A"), false, false)
+                 + termHtml(p.LabT2802(4), QStringLiteral("E"), false, false) + QStringLiteral("|"));
+    f.insert(QStringLiteral("form9"), formHtml({{q9.LabT2902(0), "x", true},
+                                                {q9.LabT2902(3), "y", true},
+                                                {q9.LabT2902(6), "z", true},
+                                                {q9.LabT2902(9), "xy", false},
+                                                {q9.LabT2902(11), "xz", false},
+                                                {q9.LabT2902(13), "yz", false}}));
+    f.insert(QStringLiteral("form10"), formHtml({{q10.LabT2902(31), "x", true},
+                                                 {q10.LabT2902(27), "y", true},
+                                                 {q10.LabT2902(24), "z", true},
+                                                 {q10.LabT2902(21), "xy", false},
+                                                 {q10.LabT2902(19), "xz", false},
+                                                 {q10.LabT2902(17), "yz", false}}));
+    f.insert(QStringLiteral("form15"), formHtml({{q15.LabT2902(32), "x", true},
+                                                 {q15.LabT2902(36), "y", true},
+                                                 {q15.LabT2902(39), "z", true},
+                                                 {QStringLiteral("+2a"), "xy", false},
+                                                 {q15.LabT2902(44), "xz", false},
+                                                 {q15.LabT2902(46), "yz", false}}));
+    f.insert(QStringLiteral("eigenvalues14"),
+             f.value(QStringLiteral("lambda1")) + QStringLiteral(" = ") + math(p.LabT21401(1)) + QStringLiteral("，")
+                 + f.value(QStringLiteral("lambda2")) + QStringLiteral(" = ") + math(p.LabT21401(3))
+                 + QStringLiteral("，") + math(QStringLiteral("λ")) + QStringLiteral("<sub>")
+                 + math(QStringLiteral("3")) + QStringLiteral("</sub> = ") + math(p.LabT21401(4)));
+    f.insert(QStringLiteral("vector14a"), vectorHtml(items(p.LabT21401, 10, 12)));
+    f.insert(QStringLiteral("vector14b"), vectorHtml(items(p.LabT21401, 13, 15)));
+    // Question 18, variants 4 and 5: A² + cA + dE = O and A² + 2kA + (k² − 1)E = O.
+    f.insert(QStringLiteral("equation18_4"), math(QStringLiteral("A")) + QStringLiteral("<sup>")
+                                                 + math(QStringLiteral("2")) + QStringLiteral("</sup>")
+                                                 + termHtml(p.Lab5T18_4(0), QStringLiteral("A"), false, false)
+                                                 + termHtml(p.Lab5T18_4(1), QStringLiteral("E"), false, false)
+                                                 + QStringLiteral(" = ") + math(QStringLiteral("O")));
+    f.insert(QStringLiteral("equation18_5"), math(QStringLiteral("A")) + QStringLiteral("<sup>")
+                                                 + math(QStringLiteral("2")) + QStringLiteral("</sup>")
+                                                 + termHtml(p.Lab5T18_5(0), QStringLiteral("A"), false, false)
+                                                 + termHtml(p.Lab5T18_5(1), QStringLiteral("E"), false, false)
+                                                 + QStringLiteral(" = ") + math(QStringLiteral("O")));
+    f.insert(QStringLiteral("shift18_5"),
+             math(QStringLiteral("A")) + termHtml(p.Lab5T18_5(2), QStringLiteral("E"), false, false));
+    return f;
+}
+
+} // namespace exams
