@@ -35,9 +35,13 @@ std::size_t skipBlanks(std::string_view text, std::size_t i)
 }
 
 // The slow road for decimals, exponents and very long digit runs: gathers the
-// characters of the number without blanks and lets from_chars round it.
-double readGeneral(std::string_view text)
+// characters of the number without blanks and lets from_chars round it. `held`, when
+// given, tells whether a double holds the number: false for one beyond its range
+// (read as infinity) or a nonzero one too small for it (read as 0).
+double readGeneral(std::string_view text, bool *held = nullptr)
 {
+    if (held)
+        *held = true;
     std::string clean;
     std::size_t i = skipBlanks(text, 0);
     bool negative = false;
@@ -107,10 +111,15 @@ double readGeneral(std::string_view text)
     double value = 0.0;
     const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value,
                                         std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range)
+    if (result.ec == std::errc::result_out_of_range) {
         value = leadingPosition > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    else if (result.ec != std::errc())
+        if (held)
+            *held = false;
+    } else if (result.ec != std::errc()) {
         value = 0.0;
+    } else if (held && (std::isinf(value) || value == 0.0)) {
+        *held = false;
+    }
     return negative ? -value : value;
 }
 
@@ -167,7 +176,10 @@ Reading readNumber(std::string_view text, std::size_t *stop)
         const auto value = static_cast<std::int64_t>(magnitude);
         return {Reading::Whole, negative ? -value : value};
     }
-    const double value = readGeneral(text);
+    bool held = true;
+    const double value = readGeneral(text, &held);
+    if (!held)
+        return {Reading::Other, 0}; // not zero, and no value a double holds
     if (value == 0.0)
         return {Reading::Zero, 0};
     // Doubles above 2^53 are not exact whole numbers any more.
@@ -194,6 +206,15 @@ double readDouble(std::string_view text)
 double NumericValue(std::string_view text)
 {
     return detail::readDouble(text);
+}
+
+bool NumericHeld(std::string_view text)
+{
+    if (detail::readNumber(text).kind != detail::Reading::Other)
+        return true;
+    bool held = true;
+    detail::readGeneral(text, &held);
+    return held;
 }
 
 std::int64_t NumericRounded(std::string_view text)

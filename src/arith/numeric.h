@@ -17,6 +17,12 @@ namespace arith {
 // double reads as +/-infinity.
 double NumericValue(std::string_view text);
 
+// Whether a double holds the numeric reading: false for a number beyond its range
+// ("1e400", read as infinity) or a nonzero number too small for it ("1e-400", read
+// as 0). A text without a number reads 0 and is held. The fraction routines take a
+// number a double cannot hold as one outside their range, never as 0.
+bool NumericHeld(std::string_view text);
+
 // The numeric reading rounded half to even to a whole number, saturated at the
 // limits of the 64-bit range. Use this rather than casting NumericValue(), which
 // may be huge or infinite for typed text.

@@ -1,5 +1,6 @@
 #include "exams/paper_window.h"
 
+#include "arith/numeric.h"
 #include "exams/marking.h"
 #include "exams/paper_clock.h"
 #include "exams/paper_satellites.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 using platform::setGeometryTwips;
@@ -441,7 +443,10 @@ void PaperWindow::beginDraw()
     showAnswerButtons(false);
     platform::Randomize();
     data::SharedState &s = data::shared();
+    // Whole seconds, as the stored stamps hold it, so the clock counts what the
+    // stamps will say.
     drawnAt_ = platform::Now();
+    drawnAt_.setTime(QTime(drawnAt_.time().hour(), drawnAt_.time().minute(), drawnAt_.time().second()));
     s.TestStartStamp = platform::stampText(drawnAt_);
     if (design_.tokenAfterSeeding)
         token.draw();
@@ -464,7 +469,8 @@ void PaperWindow::drawPaper()
     data::ClearAnswerFlags();
     generate();
     afterGenerate();
-    scoreLabel->clear();
+    if (!design_.totalKeptUntilSubmission)
+        scoreLabel->clear();
     const QHash<QString, QString> fields = documentFields();
     for (int q = 1; q <= design_.questionCount; ++q) {
         if (!questionShown(q))
@@ -492,15 +498,21 @@ void PaperWindow::submitPaper()
         platform::FormRegistry::unloadForm(this);
         return;
     }
-    data::shared().TestEndStamp = platform::stampText(platform::Now());
+    // The clock stops at the click: the time shown is the time stored, however long
+    // the confirmation stays open.
+    const QDateTime end = platform::Now();
+    data::shared().TestEndStamp = platform::stampText(end);
+    clockTimer->stop();
+    showElapsed(end);
     if (platform::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), platform::MsgYesNo, design_.confirmTitle)
         != platform::MsgYes) {
+        clockTimer->start(); // the paper goes on, and so does its clock
+        tick();
         declined();
         return;
     }
     token.spend();
     showAnswerButtons(true);
-    clockTimer->stop();
     drawButton->setEnabled(true);
     analysisButton->setEnabled(true);
     submitButton->setEnabled(false);
@@ -546,10 +558,11 @@ bool PaperWindow::storeResult(const std::vector<int> &areaPoints, int total)
     return true;
 }
 
-void PaperWindow::tick()
+void PaperWindow::tick() { showElapsed(platform::Now()); }
+
+void PaperWindow::showElapsed(const QDateTime &moment)
 {
-    clockLabel->setText(
-        elapsedClockText(drawnAt_.isValid() ? std::max<qint64>(0, drawnAt_.secsTo(platform::Now())) : 0));
+    clockLabel->setText(elapsedClockText(drawnAt_.isValid() ? std::max<qint64>(0, drawnAt_.secsTo(moment)) : 0));
 }
 
 void PaperWindow::focusScrollBarOnClick(QWidget *widget)
@@ -596,6 +609,12 @@ void PaperWindow::followCount(platform::ControlArray<QLineEdit> &boxes, int firs
         box->setEnabled(false);
         widgets::setBackColour(box, QColor(200, 200, 200));
     }
+}
+
+int PaperWindow::typedCount(const QString &text)
+{
+    const std::int64_t n = arith::NumericRounded(text.toStdString());
+    return n >= -32768 && n <= 32767 ? static_cast<int>(n) : 0;
 }
 
 } // namespace exams

@@ -94,6 +94,9 @@ struct PaperDesign {
     // by a further 100 for every time the maximum was reached, so a tall paper can
     // be shown to its end on a low screen.
     bool pageCounter = false;
+    // A new draw leaves the previous submission's total under "测试成绩" until the next
+    // submission shows its own (the comprehensive paper); otherwise a draw empties it.
+    bool totalKeptUntilSubmission = false;
 };
 
 // The record table of chapter test `testId` from the paper model's area maxima
@@ -225,6 +228,10 @@ protected:
     // boxes(first) .. boxes(last), then greys and disables those in `unused`.
     static void followCount(platform::ControlArray<QLineEdit> &boxes, int first, int last,
                             const std::vector<int> &unused);
+    // The count typed into a box that decides a grid (a rank, a number of vectors):
+    // its leading number rounded half to even; a text that holds no number, or one
+    // that no grid could use (beyond ±32767), reads 0, which greys nothing.
+    static int typedCount(const QString &text);
     // A rich-text label in the paper's face.
     static QLabel *panelLabel(const QString &html, QWidget *panel);
     // A button in the test windows' colour.
@@ -244,6 +251,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The clock as it stands at the moment given.
+    void showElapsed(const QDateTime &moment);
     // The window's frame, the banner and the cover (as layOutWindow() places them).
     void placeFrameAndPictures();
     void layOutWindow();

@@ -237,6 +237,10 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
                 html += text;
             else if (filter == QLatin1String("plain"))
                 html += plainMathHtml(platform::trimSpaces(text), false);
+            else if (filter == QLatin1String("fractions")) {
+                const QString built = builtUpHtml(platform::trimSpaces(text));
+                html += built.startsWith(QLatin1String("<table")) ? built : inFormulaFace(built);
+            }
             else
                 html += formulaGreekHtml(platform::trimSpaces(text));
         }
@@ -257,24 +261,27 @@ QString QuestionDocument::fractionHtml(const QString &numerator, const QString &
 
 QString QuestionDocument::builtUpHtml(const QString &text)
 {
-    static const QRegularExpression fraction(QStringLiteral("(\\d+)/(\\d+)"));
+    // A number or |A| over a number or λ: "7/2", "1/λ", "|A|/λ".
+    static const QRegularExpression fraction(QStringLiteral("(\\d+|\\|A\\|)/(\\d+|λ)"));
     auto cell = [](const QString &html) {
         return QStringLiteral("<td valign=\"middle\" style=\"white-space:nowrap; %1\">%2</td>")
             .arg(FormulaFaceStyle, html);
     };
+    // A blank at the edge of a cell would be dropped: "−1/3 且 b" keeps its blanks.
+    auto piece = [](QString part) { return slantGreek(plainMathHtml(part.replace(QLatin1Char(' '), QChar(0x00A0)))); };
     QString row;
     qsizetype last = 0;
     for (auto it = fraction.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         if (m.capturedStart() > last)
-            row += cell(slantGreek(plainMathHtml(text.mid(last, m.capturedStart() - last))));
+            row += cell(piece(text.mid(last, m.capturedStart() - last)));
         row += cell(fractionHtml(m.captured(1), m.captured(2)));
         last = m.capturedEnd();
     }
     if (last == 0)
         return slantGreek(plainMathHtml(text));
     if (last < text.size())
-        row += cell(slantGreek(plainMathHtml(text.mid(last))));
+        row += cell(piece(text.mid(last)));
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>") + row + QStringLiteral("</tr></table>");
 }
 

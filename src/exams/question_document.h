@@ -16,6 +16,10 @@
 //                                  up, the numerator over the denominator
 //   {{det R C Name(0..8)}}         the same between the bars of a determinant
 //   {{system Name1 Name2}}         equations one above the other behind a brace
+//   {{Name|fractions}}             a generated text with each fraction built up
+//                                  ("a = 7/2 且 b ≠ 1", "φ(λ) = 1/λ + 3"); a text
+//                                  with a fraction becomes a one-row table, so the
+//                                  field stands in a table cell of its own
 //   {{Name|html}}                  a text the program composed as rich text
 // A field the paper has not filled yet shows empty.
 
@@ -62,7 +66,8 @@ public:
     // A built-up fraction, numerator over denominator (a small table: rich text has no
     // other way to stack them).
     static QString fractionHtml(const QString &numerator, const QString &denominator);
-    // plainMathHtml() of an entry such as "-5/4" or "5/4a-5/4" with each fraction built up;
+    // plainMathHtml() of an entry such as "-5/4", "5/4a-5/4" or "|A|/λ" with each fraction
+    // (a number or |A| over a number or λ) built up;
     // an entry with a fraction becomes a one-row table.
     static QString builtUpHtml(const QString &text);
     // Lays the document out at the width (pixels). Qt may end a line right after a

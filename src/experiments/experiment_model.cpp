@@ -30,7 +30,8 @@ bool trimmedBeginsWithNumber(const QString &text)
         ++i;
     if (i < t.size() && t[i] == QLatin1Char('.'))
         ++i;
-    return i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+    // "1e-400" and "1e400" are numbers no box can hold: neither 0 nor infinity, no number.
+    return i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') && arith::NumericHeld(t.toStdString());
 }
 
 } // namespace experiments

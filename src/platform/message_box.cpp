@@ -30,6 +30,8 @@ QStringList MsgBoxScript::texts() const
 int MsgBoxScript::respond(const MsgBoxCall &call)
 {
     calls_.push_back(call);
+    if (whileShown_)
+        whileShown_();
     if (!answers_.empty()) {
         int result = answers_.front();
         answers_.pop_front();

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -50,6 +51,9 @@ public:
     MsgBoxScript &operator=(const MsgBoxScript &) = delete;
 
     void answer(int result) { answers_.push_back(result); }
+    // Runs while each box is "shown", before it is answered (a test lets time pass
+    // while the student reads the box).
+    void whileShown(std::function<void()> action) { whileShown_ = std::move(action); }
     const std::vector<MsgBoxCall> &calls() const { return calls_; }
     QStringList texts() const;
     QString lastText() const { return calls_.empty() ? QString() : calls_.back().text; }
@@ -59,6 +63,7 @@ private:
     friend int msgBox(const QString &, int, const QString &);
     int respond(const MsgBoxCall &call);
     std::deque<int> answers_;
+    std::function<void()> whileShown_;
     std::vector<MsgBoxCall> calls_;
     MsgBoxScript *previous_ = nullptr;
 };

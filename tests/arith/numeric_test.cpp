@@ -1,3 +1,4 @@
+#include "arith/fraction.h"
 #include "arith/numeric.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,22 @@ TEST(NumericValue, OverflowReadsAsInfinity)
     EXPECT_EQ(arith::NumericValue("-1e400"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(arith::NumericValue(std::string(400, '9')), std::numeric_limits<double>::infinity());
     EXPECT_EQ(arith::NumericValue("0." + std::string(400, '0') + "1e10"), 0.0);
+}
+
+TEST(NumericHeld, ANumberADoubleCannotHoldIsTold)
+{
+    for (const char *held : {"", "x", "0", "12", "-3/4", "1e308", "1e-300", "0e-999", "0.000e400",
+                             "9223372036854775808", "- 1 2 e 3"})
+        EXPECT_TRUE(arith::NumericHeld(held)) << held;
+    for (const char *unheld : {"1e-400", "-1e-400", "1e400", "-1e400", ".1e-330", "1e-400/3"})
+        EXPECT_FALSE(arith::NumericHeld(unheld)) << unheld;
+    EXPECT_FALSE(arith::NumericHeld(std::string(400, '9')));
+    EXPECT_FALSE(arith::NumericHeld("0." + std::string(400, '0') + "1e10"));
+    // The fraction routines take such a number as one outside their range, never as 0.
+    EXPECT_NE(arith::FracReduce("1e-400"), "0");
+    EXPECT_TRUE(arith::FracOutOfRange("1e-400"));
+    EXPECT_EQ(arith::FracMul("1e-400", "3"), std::string(arith::kOutOfRange));
+    EXPECT_EQ(arith::FracReduce("0e-400"), "0");
 }
 
 TEST(NumericRounded, RoundsHalfToEvenAndSaturates)

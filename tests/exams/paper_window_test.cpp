@@ -572,6 +572,46 @@ TEST_P(PaperWindowTest, TheStoredStartIsThisPapersOwnDrawWhateverOtherWindowsSta
     EXPECT_EQ(data::DbRecordset().text(QStringLiteral("Endtime")), QStringLiteral("2026-12-17 03:02:19"));
 }
 
+TEST_P(PaperWindowTest, TheClockStopsAtTheSubmitClickAndShowsTheStoredDuration)
+{
+    // Drawn 0.7 s into a second, the 提交 click 65.9 s later, and the confirmation
+    // left open 16 s: the clock shows what the stamps store, up to the click.
+    platform::ClockOverride clock(at("2026-12-17 10:00:00"));
+    clock.advanceMs(700);
+    draw();
+    clock.advanceMs(65 * 1000 + 900);
+    answerAll();
+    bool timerStopped = false;
+    messages.whileShown([&] {
+        timerStopped = !form->clockTimer->isActive(); // nothing moves the clock while the box is open
+        clock.advanceMs(16 * 1000);
+        QTest::qWait(150);
+    });
+    submit();
+    messages.whileShown(nullptr);
+    EXPECT_TRUE(timerStopped);
+    EXPECT_FALSE(form->clockTimer->isActive());
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("00:01:06"));
+    ASSERT_TRUE(
+        data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
+    const QString startText = data::DbRecordset().text(QStringLiteral("Starttime"));
+    const QString endText = data::DbRecordset().text(QStringLiteral("Endtime"));
+    EXPECT_EQ(startText, QStringLiteral("2026-12-17 10:00:00"));
+    EXPECT_EQ(endText, QStringLiteral("2026-12-17 10:01:06"));
+    EXPECT_EQ(elapsedClockText(platform::parseStamp(startText).secsTo(platform::parseStamp(endText))),
+              form->clockLabel->text());
+
+    // "否": the paper goes on, and so does its clock.
+    clock.set(at("2026-12-17 11:00:00"));
+    draw();
+    clock.advanceMs(30 * 1000);
+    messages.whileShown([&] { clock.advanceMs(5 * 1000); });
+    submit(platform::MsgNo);
+    messages.whileShown(nullptr);
+    EXPECT_TRUE(form->clockTimer->isActive());
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("00:00:35"));
+}
+
 TEST_P(PaperWindowTest, SectionsStandAboveTheirQuestionsInPaperOrder)
 {
     draw();

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QString>
+#include <QTextDocumentFragment>
 
 using exams::QuestionDocument;
 
@@ -102,6 +103,36 @@ TEST(QuestionDocument, SizesAndPlainTextHelpers)
     EXPECT_EQ(QuestionDocument::sizeHtml(QStringLiteral("10*1")), QStringLiteral("10×1"));
     EXPECT_EQ(QuestionDocument::plainMathHtml(QStringLiteral("-a"), false), minus + "a");
     EXPECT_EQ(QuestionDocument::plainMathHtml(QStringLiteral("A-B")), "<i>A</i>" + minus + "<i>B</i>");
+}
+
+// A condition or a function with a fraction in it is read with the fraction built up,
+// the numerator over the denominator, never as "7/2" on the line.
+TEST(QuestionDocument, FractionsFieldBuildsEachFractionUp)
+{
+    const struct {
+        const char *text, *numerator, *denominator, *before;
+    } cases[] = {
+        {"a = 3 且 b ≠ 7/2", "7", "2", "≠"},
+        {"a ≠ -5/4", "5", "4", "≠"},
+        {"φ(λ) = 1/λ + 9λ - 1", "1", "λ", "="},
+        {"φ(λ) = |A|/λ - λ + 5", "|<i>A</i>|", "λ", "="},
+    };
+    for (const auto &c : cases) {
+        const QString html = QuestionDocument::filledHtml(QStringLiteral("{{F|fractions}}"),
+                                                          {{QStringLiteral("F"), QString::fromUtf8(c.text)}});
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(html.startsWith(QStringLiteral("<table"))) << qPrintable(html);
+        EXPECT_FALSE(QTextDocumentFragment::fromHtml(html).toPlainText().contains(QLatin1Char('/'))) << qPrintable(html);
+        EXPECT_TRUE(html.contains(QStringLiteral("border-top:1px solid"))) << qPrintable(html);
+        // The numerator stands above the bar, the denominator below it.
+        const QString numerator = QString::fromUtf8(c.numerator);
+        const qsizetype bar = html.indexOf(QStringLiteral("border-top:1px solid"));
+        EXPECT_LT(html.indexOf(QStringLiteral(">") + numerator + QStringLiteral("</td>")), bar) << qPrintable(html);
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.before))) << qPrintable(html);
+    }
+    // Without a fraction the text stays on the line, in the face of the formula pictures.
+    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{F|fractions}}"), {{QStringLiteral("F"), QStringLiteral("a ≠ 5")}}),
+              face("<i>a</i> ≠ 5"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "exams/chapter2/chapter2_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
+#include "exams/kinds/chapter2/computation.h"
 #include "exams/paper_boxes.h"
 #include "exams/question_document.h"
 #include "exams/typed_characters.h"
@@ -273,6 +274,9 @@ QHash<QString, QString> Form20::documentFields() const
                       + exponent(paper_.LabT2708) + math(QStringLiteral("|")));
     fields.insert(QStringLiteral("determinantOfPower"),
                   math(QStringLiteral("|A")) + exponent(paper_.LabT21504) + math(QStringLiteral("|")));
+    // Question 14's equation and matrix with their signs spaced: "A² + 2A − 5E = O".
+    fields.insert(QStringLiteral("LabT21403"), kinds::spacedTerms(paper_.LabT21403));
+    fields.insert(QStringLiteral("LabT21405"), kinds::spacedTerms(paper_.LabT21405));
     // The blocks' fixed zeros are part of the matrix as shown.
     for (int i : {2, 3, 6, 7, 8, 9, 12, 13})
         if (paper_.LabT21502(i).trimmed().isEmpty())

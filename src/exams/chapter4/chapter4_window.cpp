@@ -1,6 +1,5 @@
 #include "exams/chapter4/chapter4_window.h"
 
-#include "arith/numeric.h"
 #include "exams/chapter4/chapter4_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/kinds/chapter3/elimination.h"
@@ -151,24 +150,17 @@ Form40::Form40() : PaperWindow(chapter4Design())
     FrameCh4T16 = questionFrames(16);
     FrameCh4T17 = questionFrames(17);
 
-    // Enter goes from box to box through questions 1 to 15 in the order a student
-    // reads them, over the boxes a typed rank or count has disabled, and stops at the
-    // last one; then through the two boxes of questions 16 and 17.
+    // Enter goes from box to box in the order a student reads the paper (see
+    // chainEnter; the proof's box follows the drawn variant).
     Enter = new EnterNavigation(this);
-    std::vector<QWidget *> boxes;
-    for (const kinds::BoxPlace &place : kinds::boxesInReadingOrder(paper_, kChapter4Boxes, Chapter4Parts()))
-        if (place.group == 0)
-            boxes.push_back(TxtT2(place.index));
-    Enter->chain(boxes);
-    Enter->chain({Txtch4T16(0), Txtch4T16(1)});
-    Enter->chain({Txtch4T17(0), Txtch4T17(1)});
+    chainEnter();
 
     // Boxes 24 and 72 hold a count that decides which boxes after them are needed.
     connect(TxtT2(24), &QLineEdit::textChanged, this, [this](const QString &text) {
-        followCount(TxtT2, 25, 55, boxesUnusedByRank(static_cast<int>(arith::NumericRounded(text.toStdString()))));
+        followCount(TxtT2, 25, 55, boxesUnusedByRank(typedCount(text)));
     });
     connect(TxtT2(72), &QLineEdit::textChanged, this, [this](const QString &text) {
-        followCount(TxtT2, 56, 67, boxesUnusedByCount(static_cast<int>(arith::NumericRounded(text.toStdString()))));
+        followCount(TxtT2, 56, 67, boxesUnusedByCount(typedCount(text)));
     });
 
     // The order boxes check what is typed.
@@ -352,6 +344,7 @@ void Form40::generate() { generateChapter4Questions(paper_); }
 
 void Form40::afterGenerate()
 {
+    chainEnter();
     for (int i = 0; i <= 1; ++i) {
         blankBox(Txtch4T16(i));
         blankBox(Txtch4T17(i));
@@ -397,6 +390,18 @@ QLineEdit *Form40::textBox(int group, int index) const
     default:
         return TxtCh4T18(index);
     }
+}
+
+void Form40::chainEnter()
+{
+    // Every box of questions 1 to 17 as it is read, over the boxes a typed rank or
+    // count has disabled, then the drawn proof variant's order box; Enter in the last
+    // box keeps the focus.
+    std::vector<QWidget *> boxes;
+    for (const kinds::BoxPlace &place : kinds::boxesInReadingOrder(paper_, kChapter4Boxes, Chapter4Parts()))
+        if (place.group <= 2 || place.index == paper_.variant)
+            boxes.push_back(textBox(place.group, place.index));
+    Enter->chain(boxes);
 }
 
 Chapter4Answers Form40::typedAnswers() const

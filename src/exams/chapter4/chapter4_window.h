@@ -96,6 +96,7 @@ protected:
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
+    void chainEnter();
     // Box `index` of the box array `group`, numbered as the paper's box table numbers them.
     QLineEdit *textBox(int group, int index) const;
 

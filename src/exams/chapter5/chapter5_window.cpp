@@ -202,12 +202,21 @@ Form50::Form50() : PaperWindow(chapter5Design())
     FrameCh5T16 = questionFrames(16);
     FrameCh5T17 = questionFrames(17);
 
-    // Enter goes from box to box through questions 1 to 15, in the order the boxes
-    // are numbered, and stops at the last one.
+    // Enter goes from box to box in the order a student reads the paper (see
+    // chainEnter; the proof's box follows the drawn variant).
     Enter = new EnterNavigation(this);
+    chainEnter();
+}
+
+void Form50::chainEnter()
+{
+    // Every box of questions 1 to 17 as it is read (question 17's type code, then its
+    // two semi-axes), then the drawn proof variant's order box; Enter in the last box
+    // keeps the focus.
     std::vector<QWidget *> boxes;
-    for (int i = 1; i <= 54; ++i)
-        boxes.push_back(TxtT2(i));
+    for (const kinds::BoxPlace &place : kinds::boxesInReadingOrder(paper_, kChapter5Boxes, Chapter5Parts()))
+        if (place.group <= 2 || place.index == paper_.variant)
+            boxes.push_back(textBox(place.group, place.index));
     Enter->chain(boxes);
 }
 
@@ -362,6 +371,7 @@ void Form50::generate() { generateChapter5Questions(paper_); }
 
 void Form50::afterGenerate()
 {
+    chainEnter();
     // The boxes of questions 16 to 18 are emptied by their questions' draws.
     blankBox(Txtch5T16);
     for (int i = 0; i <= 2; ++i)

@@ -103,6 +103,7 @@ protected:
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
     QLineEdit *textBox(int group, int index) const;
+    void chainEnter();
 
     Chapter5Paper paper_;
 };

@@ -2,6 +2,7 @@
 
 #include "exams/chapter5/chapter5_documents.h"
 #include "exams/comprehensive/comprehensive_paper.h"
+#include "exams/kinds/chapter2/computation.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/question_document.h"
 #include "platform/text.h"
@@ -181,6 +182,12 @@ QHash<QString, QString> comprehensiveQuestionFields(const ComprehensivePaper &pa
     case 22:
         fields.insert(QStringLiteral("columnOperation"),
                       columnOperation(item(labels.shown, "LabzhT22", 4), QStringLiteral("t22_f3.svg")));
+        break;
+    case 33: // "A² + 2A − 5E = O" and "A + 3E", their signs spaced
+        for (int i = 0; i <= 1; ++i) {
+            const QString name = QStringLiteral("LabzhT33(%1)").arg(i);
+            fields.insert(name, kinds::spacedTerms(labels.shown.value(name)));
+        }
         break;
     case 37:
         addEquations(fields, labels.keys, "LabzhT37Jd", 12);

@@ -21,9 +21,11 @@
 #include "exams/kinds/declarations.h"
 #include "exams/kinds/number_text.h"
 #include "platform/control_array.h"
+#include "platform/text.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -64,8 +66,29 @@ template <class Kind, int Points> struct OneBoxTemplate {
     void rightAnswer(std::span<QString, 1> typed) const { question.rightAnswer(typed); }
 };
 
+// A one-box template of `Points` whose answer is compared with its key as text: the
+// typed text, its outer blanks removed, must be the key itself ("1", not "1.0", "+1",
+// "01" or "1/1"), whatever the chapter's own reading of the question.
+template <class Kind, int Points> struct KeyTextTemplate {
+    Kind question;
+
+    static constexpr int boxCount = 1;
+    int scoreAgainst(const QString &key, std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+    {
+        const bool right = kinds::answerMatches(kinds::Comparison::Trimmed, typed[0], key)
+                           && !platform::trimBlanks(typed[0]).isEmpty();
+        marks[0] = kinds::markFor(right);
+        return right ? Points : 0;
+    }
+    void rightAnswer(std::span<QString, 1> typed) const { question.rightAnswer(typed); }
+};
+
 // Template 1 (chapter 1, question 3): a_m1 A_n1 + a_m2 A_n2 + a_m3 A_n3 = 1.
-struct ZhT1 : OneBoxTemplate<kinds::CofactorSumQuestion, 4> {
+struct ZhT1 : KeyTextTemplate<kinds::CofactorSumQuestion, 4> {
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+    {
+        return scoreAgainst(LabzhT1Jd(), typed, marks);
+    }
     // The six subscripts in reading order: a, A, a, A, a, A.
     platform::FixedArray<QString, 0, 5> LabzhT1() const
     {
@@ -84,7 +107,11 @@ struct ZhT1 : OneBoxTemplate<kinds::CofactorSumQuestion, 4> {
 };
 
 // Template 2 (chapter 1, question 4): a homogeneous system with a nonzero solution.
-struct ZhT2 : OneBoxTemplate<kinds::HomogeneousSystemQuestion, 4> {
+struct ZhT2 : KeyTextTemplate<kinds::HomogeneousSystemQuestion, 4> {
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+    {
+        return scoreAgainst(LabzhT2Jd(), typed, marks);
+    }
     platform::FixedArray<QString, 0, 2> labzhT2() const
     {
         platform::FixedArray<QString, 0, 2> labels;
@@ -247,13 +274,18 @@ using ZhT15 = ZhChapter5Statement<4>;
 using ZhT16 = ZhChapter5Statement<5>;
 
 // Template 17 (chapter 1, question 6): the inversion number of a permutation.
-struct ZhT17 : OneBoxTemplate<kinds::InversionCountQuestion, 6> {
+struct ZhT17 : KeyTextTemplate<kinds::InversionCountQuestion, 6> {
+    QString LabzhT17Jd() const { return kinds::integerText(question.key); }
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+    {
+        return scoreAgainst(LabzhT17Jd(), typed, marks);
+    }
     template <class V> void fields(V &v) const
     {
         v.data("LabzhT17", question.Label9);
         v.data("Ch1Q6Length", question.Ch1Q6Length);
         v.data("Ch1Q6Perm", question.Ch1Q6Perm);
-        v.key("LabzhT17Jd", kinds::integerText(question.key));
+        v.key("LabzhT17Jd", LabzhT17Jd());
     }
 };
 
@@ -489,13 +521,26 @@ struct SixCellLadder {
     static int points(int wrong) { return wrong <= 2 ? 10 - 2 * wrong : 0; }
 };
 
-// Template 30 (chapter 1, question 11): a 4x4 determinant.
-struct ZhT30 : OneBoxTemplate<kinds::DeterminantExpansionQuestion, 10> {
+// Template 30 (chapter 1, question 11): a 4x4 determinant. The typed text reduced as
+// a fraction must be the key: "24/2" is 12, while "+12", "12.0" and "12abc" are not
+// the key's text.
+struct ZhT30 {
+    kinds::DeterminantExpansionQuestion question;
+
+    static constexpr int boxCount = 1;
+    QString LabzhT30Jd() const { return kinds::integerText(question.key); }
+    int score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
+    {
+        const bool right = kinds::answerMatches(kinds::Comparison::Reduced, typed[0], LabzhT30Jd());
+        marks[0] = kinds::markFor(right);
+        return right ? 10 : 0;
+    }
+    void rightAnswer(std::span<QString, 1> typed) const { question.rightAnswer(typed); }
     template <class V> void fields(V &v) const
     {
         v.data("LabzhT30", question.Label7);
         v.data("Ch1Q11Entries", question.Ch1Q11Entries);
-        v.key("LabzhT30Jd", kinds::integerText(question.key));
+        v.key("LabzhT30Jd", LabzhT30Jd());
     }
 };
 
@@ -686,8 +731,24 @@ struct ZhT39 {
     }
 };
 
-// Template 40 (chapter 4, question 13): the coordinates of beta in a basis, 4, 4 and 2.
-struct ZhT40 : WeightedTemplate<kinds::BasisCoordinatesQuestion, 4, 4, 2> {
+// Template 40 (chapter 4, question 13): the coordinates of beta in a basis. The first
+// and the second earn 4 each; the third earns 4 when it is the only right one and 2
+// beside another: none 0, one alone 4, the first two 8, the third with one other 6,
+// all three 10.
+struct ZhT40 {
+    kinds::BasisCoordinatesQuestion question;
+
+    static constexpr int boxCount = 3;
+    int score(std::span<const QString, 3> typed, std::span<BoxMark, 3> marks) const
+    {
+        question.score(typed, marks);
+        const int right = static_cast<int>(std::count(marks.begin(), marks.end(), BoxMark::Right));
+        int points = (marks[0] == BoxMark::Right ? 4 : 0) + (marks[1] == BoxMark::Right ? 4 : 0);
+        if (marks[2] == BoxMark::Right)
+            points += right == 1 ? 4 : 2;
+        return points;
+    }
+    void rightAnswer(std::span<QString, 3> typed) const { question.rightAnswer(typed); }
     // alpha1, alpha2, alpha3 in 0..8 (component i of alpha j at 3(j - 1) + i - 1),
     // beta in 9..11.
     platform::FixedArray<QString, 0, 11> LabzhT40() const

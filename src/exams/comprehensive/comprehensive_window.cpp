@@ -1,6 +1,5 @@
 #include "exams/comprehensive/comprehensive_window.h"
 
-#include "arith/numeric.h"
 #include "exams/comprehensive/comprehensive_answers.h"
 #include "exams/comprehensive/comprehensive_documents.h"
 #include "exams/comprehensive/comprehensive_openers.h"
@@ -67,6 +66,7 @@ PaperDesign comprehensiveDesign()
     design.records = data::TestRecordTable::forTest(0, std::vector<int>(kAreaCount, 0));
     design.paperHeight = 112895;
     design.scrollRange = widgets::PagedRange{0, 32767, 100, 300, 100};
+    design.totalKeptUntilSubmission = true;
     return design;
 }
 
@@ -93,14 +93,6 @@ QString plainDocument(int k)
     for (const QString &name : names)
         fields << QStringLiteral("{{%1}}").arg(name);
     return QStringLiteral("<html><body><p>{{number}} %1</p></body></html>").arg(fields.join(QStringLiteral("　")));
-}
-
-// The count a box holds: its leading number rounded half to even; one that a 16-bit
-// count cannot hold counts like any other number the grid has no use for.
-int typedCount(const QString &text)
-{
-    const std::int64_t n = arith::NumericRounded(text.toStdString());
-    return n >= -32768 && n <= 32767 ? static_cast<int>(n) : 0;
 }
 
 } // namespace
@@ -448,10 +440,11 @@ PaperScore Frmzonghe::score()
         if (!paper_.composition.TemplateOnPaper(k))
             continue;
         const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+        // A box out of use in the grids of templates 38 and 39 is left unmarked, and
+        // stays grey, once the rank (or count) and the group are right; a wrong rank or
+        // group leaves every box of the grid red, the greyed ones included.
         for (int i = row.firstBox; i < row.firstBox + row.boxCount; ++i)
-            // A box out of use in the grids of templates 38 and 39 stays grey.
-            if (TxtT2(i)->isEnabled())
-                result.marks.emplace_back(TxtT2(i), s.marks.TxtT2(modelBox(i)));
+            result.marks.emplace_back(TxtT2(i), s.marks.TxtT2(modelBox(i)));
         shared.ComprehensiveScores(k) = s.ComprehensiveScores(k);
         byNumber[static_cast<std::size_t>(paper_.composition.questionNumber(k) - 1)] = s.ComprehensiveScores(k);
     }

@@ -28,7 +28,8 @@ bool answerMatches(Comparison way, const QString &typed, const QString &key);
 
 // Whether the numeric reading of the text finds a number at its start (blanks are
 // skipped anywhere, as the reading itself does): a sign, then a digit or a point
-// followed by a digit.
+// followed by a digit; and whether that number can be held: "1e-400" (too small,
+// not 0) and "1e400" (too large) are no numbers, so they match no key.
 bool beginsWithNumber(std::string_view text);
 
 // The typed text in fraction normal form, or an empty text when it is not a

@@ -337,6 +337,9 @@ BoxMark scorePoint(const QString &typed, const Point3 &key)
     const Ratio fullTolerance{1, 10000}, nearTolerance{1, 1};
     bool full = true, near = true;
     for (std::size_t i = 0; i < 3; ++i) {
+        // A coordinate no double holds ("1e-400") is no number, never read as 0.
+        if (!arith::NumericHeld(trimBlanks(pieces[i]).toStdString()))
+            return {};
         const QString piece = readable(pieces[i]);
         const std::optional<Ratio> k = shownValue(key[i]);
         if (!k || !exactNumber(piece) || !std::isfinite(numberValue(piece)))

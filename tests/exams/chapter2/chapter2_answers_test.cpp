@@ -631,7 +631,7 @@ TEST(Frm2T14Test, ComposesTheProofFromTheKey)
         Frm2T14 w;
         w.fill(q);
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(text(w.Label1(2)), typed(QStringLiteral("+A-5E = O")));
+        EXPECT_EQ(text(w.Label1(2)), typed(QStringLiteral("+ A - 5E = O")));
         EXPECT_EQ(text(w.Label1(4)), typed(QString::fromUtf8(c.equation4)));
         EXPECT_TRUE(text(w.Label1(6)).endsWith(QString::fromUtf8(c.equation6end)));
         EXPECT_EQ(text(w.Label1(30)), typed(QString::fromUtf8(c.numerator)));
@@ -790,7 +790,7 @@ TEST_F(PaperAnswers, WorkedAnswersAgreeWithTheKeysOfDrawnPapers)
             EXPECT_EQ(text(w13->Label1(52 + i)), typed(p.LabT13Jd(i)));
         }
         auto *w14 = open<Frm2T14>();
-        EXPECT_EQ(text(w14->Label1(2)), typed(p.LabT21403));
+        EXPECT_EQ(text(w14->Label1(2)), typed(kinds::spacedTerms(p.LabT21403)));
         auto *w15 = open<Frm2T15>();
         EXPECT_EQ(text(w15->Label1(58)), typed(p.LabT15Jd));
         EXPECT_EQ(text(w15->Label2(0)), typed(p.LabT21504));

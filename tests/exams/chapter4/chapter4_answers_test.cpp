@@ -235,6 +235,29 @@ TEST_F(Frm4TAnswers, Question7ShowsTheDeterminantAndItsRoot)
     zero.LabT7Jd = QStringLiteral("0");
     zero.LabT7det = QStringLiteral("-a");
     EXPECT_EQ(kinds::workedFields(zero).value(QStringLiteral("factored")), QStringLiteral("-a"));
+
+    // Each form of the determinant once: "= 33a", "= a + 1", "= -3a - 9 = -3(a + 3)".
+    EXPECT_EQ(f.value(QStringLiteral("detForms")), QStringLiteral("-3a - 9 = -3(a + 3)"));
+    EXPECT_EQ(kinds::workedFields(zero).value(QStringLiteral("detForms")), QStringLiteral("-a"));
+    kinds::DependentParameterQuestion multiple;
+    multiple.LabT7Jd = QStringLiteral("0");
+    multiple.LabT7det = QStringLiteral("33a");
+    // The cofactor of a is 3·11 - 0·0 = 33.
+    setTexts(multiple.LabT3501, 32, {"0", "3", "0", "0", "0", "11", "a", "0", "0"});
+    const auto m = kinds::workedFields(multiple);
+    EXPECT_EQ(m.value(QStringLiteral("factored")), QStringLiteral("33a"));
+    EXPECT_EQ(m.value(QStringLiteral("detForms")), QStringLiteral("33a"));
+    kinds::DependentParameterQuestion unit;
+    // Cofactor 1·1 - 0·0 = 1 and the root -1: a + 1.
+    setTexts(unit.LabT3501, 32, {"0", "1", "0", "0", "0", "1", "a", "1", "0"});
+    unit.LabT7Jd = QStringLiteral("-1");
+    unit.LabT7det = QStringLiteral("a+1");
+    const auto u = kinds::workedFields(unit);
+    EXPECT_EQ(u.value(QStringLiteral("factored")), QStringLiteral("a + 1"));
+    EXPECT_EQ(u.value(QStringLiteral("detForms")), QStringLiteral("a + 1"));
+    // The window shows what the working says.
+    auto *shown = openWorkedAnswer<Frm4T7>(multiple, chapterOpener(7));
+    EXPECT_EQ(shown->shownFields().value(QStringLiteral("detForms")), QStringLiteral("33a"));
 }
 
 TEST_F(Frm4TAnswers, Questions8To10ShowTheKeysOfTheirOwnQuestion)

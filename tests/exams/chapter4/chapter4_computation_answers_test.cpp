@@ -334,6 +334,31 @@ TEST_F(Chapter4LateAnswers, Frm4T15EliminatesSymbolicallyAndStatesTheThreeCondit
     EXPECT_TRUE(w->Working->toPlainText().contains(QStringLiteral("线性表示，且表示式不惟一。")));
 }
 
+// A root such as 7/2 stands built up in the three conditions, never as "7/2" on the line.
+TEST_F(Chapter4LateAnswers, Frm4T15BuildsUpAFractionalRoot)
+{
+    platform::seedRandom(415);
+    for (int n = 0; n < 2000; ++n) {
+        const kinds::ParameterRepresentationQuestion q = kinds::drawParameterRepresentation();
+        const kinds::RepresentationWorking working = kinds::representationWorking(q.LabT3501);
+        if (!working.a0.contains(QLatin1Char('/')) && !working.b0.contains(QLatin1Char('/')))
+            continue;
+        auto *w = openWorkedAnswer<Frm4T15>(q, AnswerOpener::chapter(ChapterKey, 15));
+        const QString shown = w->Working->toPlainText();
+        EXPECT_FALSE(shown.contains(QLatin1Char('/'))) << qPrintable(shown);
+        for (const char *sentence : {"不能由向量组", "且表示式惟一；", "且表示式不惟一。"})
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(sentence))) << sentence;
+        // The condition keeps its blue; the fraction's bar is drawn.
+        const QString html = w->Working->toHtml();
+        EXPECT_TRUE(html.contains(QStringLiteral("border-top")) || html.contains(QStringLiteral("border-top-width")))
+            << qPrintable(html);
+        // The scorer's keys are the fractions as typed.
+        EXPECT_EQ(w->LabT15Jd()(2), QStringLiteral("a<>") + working.a0);
+        return;
+    }
+    FAIL() << "no paper with a fractional root";
+}
+
 TEST_F(Chapter4LateAnswers, Frm4T15WithoutADrawnPaperSaysSo)
 {
     auto *w =

@@ -258,13 +258,76 @@ TEST_P(Form40Test, EnterPassesOverDisabledBoxesAndStopsAtTheEnd)
     } cases[] = {{form->TxtT2(23), form->TxtT2(24)},
                  {form->TxtT2(26), form->TxtT2(29)},
                  {form->TxtT2(33), form->TxtT2(38)},
-                 {form->TxtT2(87), form->TxtT2(87)},
+                 {form->TxtT2(87), form->Txtch4T16(0)},
+                 {form->Txtch4T16(1), form->Txtch4T17(0)},
                  {form->TxtT2(55 - 4), form->TxtT2(72)}};
     for (const Case &c : cases) {
         c.from->setFocus();
         testsupport::pressKey(c.from, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), c.to);
     }
+}
+
+TEST_P(Form40Test, ValuesTypedWithEnterLandOneInEveryBoxToTheProof)
+{
+    for (int round = 0; round < 3; ++round) {
+        draw();
+        // Questions 1 to 15 as they are read (question 12's count before its vectors),
+        // the two boxes of questions 16 and 17, and the drawn proof's order box.
+        std::vector<QLineEdit *> order;
+        for (int i = 1; i <= 55; ++i)
+            order.push_back(form->TxtT2(i));
+        order.push_back(form->TxtT2(72));
+        for (int i = 56; i <= 71; ++i)
+            order.push_back(form->TxtT2(i));
+        for (int i = 73; i <= 87; ++i)
+            order.push_back(form->TxtT2(i));
+        for (int i = 0; i <= 1; ++i)
+            order.push_back(form->Txtch4T16(i));
+        for (int i = 0; i <= 1; ++i)
+            order.push_back(form->Txtch4T17(i));
+        QLineEdit *proof = form->TxtCh4T18(form->paper().variant);
+        order.push_back(proof);
+        messages.clear();
+        order.front()->setFocus();
+        // Numbers no rank or count box takes, so every box stays in use; the order box
+        // gets a statement number.
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, order[k]) << round << " " << k;
+            QTest::keyClicks(focused, order[k] == proof ? QStringLiteral("1") : QString::number(100 + k));
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), proof); // the chain's end keeps the focus
+        for (std::size_t k = 0; k + 1 < order.size(); ++k)
+            EXPECT_EQ(order[k]->text(), QString::number(100 + k)) << k;
+        EXPECT_EQ(proof->text(), QStringLiteral("1"));
+        EXPECT_TRUE(messages.calls().empty());
+        submit();
+    }
+}
+
+TEST_P(Form40Test, ACountTooLargeToHoldGreysNothing)
+{
+    draw();
+    auto disabled = [&](int first, int last) {
+        std::vector<int> off;
+        for (int i = first; i <= last; ++i)
+            if (!form->TxtT2(i)->isEnabled())
+                off.push_back(i);
+        return off;
+    };
+    form->TxtT2(24)->setText(QStringLiteral("2"));
+    EXPECT_FALSE(disabled(25, 55).empty());
+    // 4294967298 is 2 in 32 bits; as typed it is no rank at all.
+    for (const char *text : {"4294967298", "-4294967294", "1e400", "2e9"}) {
+        form->TxtT2(24)->setText(QString::fromLatin1(text));
+        EXPECT_TRUE(disabled(25, 55).empty()) << text;
+        form->TxtT2(72)->setText(QString::fromLatin1(text));
+        EXPECT_TRUE(disabled(56, 67).empty()) << text;
+    }
+    form->TxtT2(72)->setText(QStringLiteral("2"));
+    EXPECT_EQ(disabled(56, 67), (std::vector<int>{64, 65, 66, 67}));
 }
 
 TEST_P(Form40Test, TheBarBringsQuestion18IntoViewAndStopsThere)

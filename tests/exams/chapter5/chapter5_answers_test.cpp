@@ -89,6 +89,31 @@ class ComputationAnswers : public testsupport::WindowTest {};
 
 } // namespace
 
+// Question 8's worked answer sets 1/λ, |A|/λ and the fractional values φ(λᵢ) built up,
+// the numerator over the denominator, never with a "/" on the line.
+TEST_F(ComputationAnswers, Frm5T8BuildsUpEveryFraction)
+{
+    kinds::MatrixPolynomialQuestion m;
+    m.LabT2802(0) = QStringLiteral("-3,2,4");
+    m.LabT2802(2) = QStringLiteral("+2");
+    m.LabT2802(4) = QStringLiteral("+5");
+    m.LabT8Jd(0) = QStringLiteral("-1007/6");
+    m.LabT8Jd(1) = QStringLiteral("-4/3");
+    m.LabT8Jd(2) = QStringLiteral("19/2");
+    m.LabT8Jd(3) = QStringLiteral("53/4");
+    for (const char *mark : {"-1", "*", "3"}) {
+        m.LabT2802(1) = QString::fromLatin1(mark);
+        SCOPED_TRACE(mark);
+        auto *w = open<Frm5T8>(m, 8);
+        const QString text = shown(w);
+        EXPECT_FALSE(text.contains(QLatin1Char('/'))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("所以"))) << qPrintable(text);
+        EXPECT_TRUE(w->Working->toHtml().contains(QStringLiteral("border-top"))) << qPrintable(w->Working->toHtml());
+        // The fields stay the texts the scorer's key is read from.
+        EXPECT_TRUE(w->shownFields().value(QStringLiteral("equation")).endsWith(QStringLiteral(" = -1007/6")));
+    }
+}
+
 TEST_F(ComputationAnswers, Frm5T12ComparesTheCoefficientsOfBothCharacteristicPolynomials)
 {
     struct Case {

@@ -103,7 +103,7 @@ TEST_P(Form50Test, LoadShowsTheCoveredPaperWithTheUser)
     EXPECT_EQ(form->Label13->text(), QStringLiteral("五、证明题（5分）"));
 }
 
-TEST_P(Form50Test, EnterMovesThroughTheFiftyFourBoxes)
+TEST_P(Form50Test, EnterMovesThroughTheFiftyFourBoxesIntoTheFigures)
 {
     draw();
     form->TxtT2(8)->setFocus();
@@ -111,7 +111,44 @@ TEST_P(Form50Test, EnterMovesThroughTheFiftyFourBoxes)
     EXPECT_TRUE(form->TxtT2(9)->hasFocus());
     form->TxtT2(54)->setFocus();
     QTest::keyClick(form->TxtT2(54), Qt::Key_Return);
-    EXPECT_TRUE(form->TxtT2(54)->hasFocus());
+    EXPECT_TRUE(form->Txtch5T16->hasFocus());
+}
+
+TEST_P(Form50Test, ValuesTypedWithEnterLandOneInEveryBoxToTheProof)
+{
+    for (int round = 0; round < 3; ++round) {
+        draw();
+        // Questions 1 to 15 as numbered, question 16's box, question 17's type code and
+        // its two semi-axes, and the drawn proof's order box.
+        std::vector<QLineEdit *> order;
+        for (int i = 1; i <= 54; ++i)
+            order.push_back(form->TxtT2(i));
+        order.push_back(form->Txtch5T16);
+        for (int i = 0; i <= 2; ++i)
+            order.push_back(form->Txtch5T17(i));
+        QLineEdit *proof = form->TxtCh5T18(form->paper().variant);
+        order.push_back(proof);
+        QStringList values;
+        for (int k = 0; k < 55; ++k)
+            values << QString::number(100 + k);
+        values << QStringLiteral("3") << QStringLiteral("0.577") << QStringLiteral(".408") << QStringLiteral("1");
+        messages.clear();
+        order.front()->setFocus();
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, order[k]) << round << " " << k;
+            QTest::keyClicks(focused, values[static_cast<int>(k)]);
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), proof); // the chain's end keeps the focus
+        for (std::size_t k = 0; k < order.size(); ++k)
+            EXPECT_EQ(order[k]->text(), values[static_cast<int>(k)]) << k;
+        EXPECT_EQ(form->Txtch5T17(0)->text(), QStringLiteral("3"));
+        EXPECT_EQ(form->Txtch5T17(1)->text(), QStringLiteral("0.577"));
+        EXPECT_EQ(form->Txtch5T17(2)->text(), QStringLiteral(".408"));
+        EXPECT_TRUE(messages.calls().empty());
+        submit();
+    }
 }
 
 TEST_P(Form50Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)

@@ -238,7 +238,11 @@ const std::map<int, Expected> &expectations()
         {25, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT25Jd(1)"))}; }},
         {26, [](const auto &, const auto &l) { return QStringList{joined(l, "LabzhT26Jd", 0, 3)}; }},
         {27, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT27Jd"))}; }},
-        {28, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT28Jd(0)"))}; }},
+        // A fractional key stands built up, its numerator over its denominator.
+        {28,
+         [](const auto &, const auto &l) {
+             return QStringList{QString(l.value(QStringLiteral("LabzhT28Jd(0)"))).remove(QLatin1Char('/'))};
+         }},
         {29, [](const auto &, const auto &l) { return QStringList{l.value(QStringLiteral("LabzhT29Jd(0)"))}; }},
         // The last "=" is a formula picture (U+FFFC in the text) before the value.
         {30,

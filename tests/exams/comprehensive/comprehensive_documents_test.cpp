@@ -156,4 +156,27 @@ TEST(ComprehensiveDocuments, FilledDocumentsShowThisPapersData)
     EXPECT_EQ(comprehensiveQuestionFields(paper, 39).value(QStringLiteral("equation(1)")), kinds::equationCells(row));
 }
 
+// Template 33's equation and matrix read with their signs spaced, "A² + 2A − 5E = O",
+// a blank between A² and the first sign; a zero E term stays left out.
+TEST(ComprehensiveDocuments, TemplateThirtyThreeSpacesItsSigns)
+{
+    ComprehensivePaper paper = drawComprehensivePaper();
+    const struct {
+        const char *equation, *matrix, *shownEquation, *shownMatrix;
+    } cases[] = {
+        {"+2A-5E = O", "A+3E", "+ 2A - 5E = O", "A + 3E"},
+        {"-4A0E = O", "A-2E", "- 4A = O", "A - 2E"},
+        {"+A+12E = O", "A-E", "+ A + 12E = O", "A - E"},
+    };
+    for (const auto &c : cases) {
+        paper.templates.t33.question.LabT21403 = QString::fromLatin1(c.equation);
+        paper.templates.t33.question.LabT21405 = QString::fromLatin1(c.matrix);
+        const QHash<QString, QString> fields = comprehensiveQuestionFields(paper, 33);
+        EXPECT_EQ(fields.value(QStringLiteral("LabzhT33(0)")), QString::fromLatin1(c.shownEquation));
+        EXPECT_EQ(fields.value(QStringLiteral("LabzhT33(1)")), QString::fromLatin1(c.shownMatrix));
+        const QString html = QuestionDocument::filledHtml(readDocument(33), fields);
+        EXPECT_TRUE(html.contains(QStringLiteral("t33_f3.svg\" style=\"vertical-align: middle\"> <span"))) << qPrintable(html);
+    }
+}
+
 } // namespace

@@ -571,6 +571,126 @@ TEST(ComprehensiveFillIn, JudgedAfterTrimmingAndByTheChaptersRules)
     EXPECT_EQ(scored(t20, {"-2/16"}), 0); // unreduced fractions stay wrong
 }
 
+TEST(ComprehensiveJudgement, TemplatesOneTwoAndSeventeenCompareTheTextAsTyped)
+{
+    // The key's own text, its outer blanks aside; nothing is read as a number.
+    struct Case {
+        const char *typed;
+        bool right;
+    } cases[] = {{"1", true},    {" 1　", true}, {"1x", false}, {"1.0", false}, {"+1", false}, {"01", false},
+                 {"1e0", false}, {"1/1", false}, {"", false},   {"0", false},   {"１", false}};
+    comprehensive::ZhT1 t1;
+    t1.question.key = 1;
+    comprehensive::ZhT2 t2;
+    t2.question.key = 1;
+    for (const Case &c : cases) {
+        std::vector<BoxMark> marks;
+        EXPECT_EQ(scored(t1, {QString::fromUtf8(c.typed)}, &marks), c.right ? 4 : 0) << c.typed;
+        EXPECT_EQ(marks[0], c.right ? BoxMark::Right : BoxMark::Wrong) << c.typed;
+        EXPECT_EQ(scored(t2, {QString::fromUtf8(c.typed)}), c.right ? 4 : 0) << c.typed;
+    }
+    t1.question.key = 0;
+    EXPECT_EQ(scored(t1, {"0"}), 4);
+    EXPECT_EQ(scored(t1, {"0.0"}), 0);
+    EXPECT_EQ(scored(t1, {"x"}), 0);
+    EXPECT_EQ(scored(t1, {""}), 0);
+
+    comprehensive::ZhT17 t17;
+    t17.question.key = 6;
+    EXPECT_EQ(scored(t17, {"6"}), 6);
+    for (const char *wrong : {"6x", "6.0", "06", "6/1", "+6", "6e0", "12/2", ""})
+        EXPECT_EQ(scored(t17, {QString::fromLatin1(wrong)}), 0) << wrong;
+    t17.question.key = 0;
+    EXPECT_EQ(scored(t17, {"0"}), 6);
+    EXPECT_EQ(scored(t17, {"1e-400"}), 0);
+}
+
+TEST(ComprehensiveComputation, TemplateThirtyReducesTheTypedFraction)
+{
+    comprehensive::ZhT30 t;
+    t.question.key = 12;
+    struct Case {
+        const char *typed;
+        int points;
+    } cases[] = {{"12", 10},  {"24/2", 10},   {" 12 ", 10},   {"-36/-3", 10}, {"+12", 0}, {"12.0", 0},
+                 {"012", 0},  {"12abc", 0},   {"24/2abc", 10}, {"13", 0},     {"", 0},    {"x", 0},
+                 {"12/0", 0}, {"1.2e1", 0}};
+    for (const Case &c : cases) {
+        std::vector<BoxMark> marks;
+        EXPECT_EQ(scored(t, {QString::fromLatin1(c.typed)}, &marks), c.points) << c.typed;
+        EXPECT_EQ(marks[0], c.points ? BoxMark::Right : BoxMark::Wrong) << c.typed;
+    }
+    t.question.key = -3091;
+    EXPECT_EQ(scored(t, {"-6182/2"}), 10);
+    EXPECT_EQ(scored(t, {"-3091"}), 10);
+    t.question.key = -102;
+    EXPECT_EQ(scored(t, {"-102abc"}), 0);
+    t.question.key = 7594;
+    EXPECT_EQ(scored(t, {"+7594"}), 0);
+    EXPECT_EQ(scored(t, {"7594.0"}), 0);
+    // A key of 0: a number that reads 0 is right; an empty box, a letter or a number
+    // too small to hold is not.
+    t.question.key = 0;
+    EXPECT_EQ(scored(t, {"0"}), 10);
+    EXPECT_EQ(scored(t, {"0/5"}), 10);
+    EXPECT_EQ(scored(t, {""}), 0);
+    EXPECT_EQ(scored(t, {"x"}), 0);
+    EXPECT_EQ(scored(t, {"1e-400"}), 0);
+}
+
+TEST(ComprehensiveComputation, TemplateFortyScoresEveryRowOfItsTable)
+{
+    platform::seedRandom(3);
+    comprehensive::Templates t;
+    generateComprehensiveTemplates(t);
+    std::array<QString, 3> right;
+    t.t40.rightAnswer(right);
+    // Which of the three coordinates are right, and the points.
+    struct Row {
+        bool first, second, third;
+        int points;
+    } rows[] = {{false, false, false, 0}, {true, false, false, 4}, {false, true, false, 4},
+                {false, false, true, 4},  {true, true, false, 8},  {true, false, true, 6},
+                {false, true, true, 6},   {true, true, true, 10}};
+    for (const Row &row : rows) {
+        const bool on[3] = {row.first, row.second, row.third};
+        QStringList typed;
+        for (int i = 0; i < 3; ++i)
+            typed << (on[i] ? right[static_cast<std::size_t>(i)] : QStringLiteral("99/7"));
+        std::vector<BoxMark> marks;
+        EXPECT_EQ(scored(t.t40, typed, &marks), row.points) << row.first << row.second << row.third;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(marks[static_cast<std::size_t>(i)], on[i] ? BoxMark::Right : BoxMark::Wrong);
+    }
+}
+
+TEST(ComprehensiveFillIn, NumbersTooSmallOrTooLargeToHoldAreWrong)
+{
+    // Templates 21 and 32 reduce the typed fraction: "1e-400" is not 0.
+    comprehensive::ZhT21 t21;
+    t21.question.LabT9Jd(0) = "0", t21.question.LabT9Jd(1) = "0", t21.question.LabT9Jd(2) = "0";
+    t21.question.LabT9Jd(3) = "0";
+    EXPECT_EQ(scored(t21, {"0", "0", "0", "0"}), 6);
+    std::vector<BoxMark> marks;
+    EXPECT_EQ(scored(t21, {"1e-400", "0", "-1e-400", "1e400"}, &marks), 3); // three wrong boxes
+    EXPECT_EQ(marks[0], BoxMark::Wrong);
+    EXPECT_EQ(marks[2], BoxMark::Wrong);
+    EXPECT_EQ(marks[3], BoxMark::Wrong);
+    EXPECT_EQ(scored(t21, {"0e-400", "0", "0", "0"}), 6); // zero written with an exponent is 0
+
+    platform::seedRandom(9);
+    comprehensive::Templates t;
+    generateComprehensiveTemplates(t);
+    t.t32.question.LabT13Jd(4) = "0"; // the middle cell's key made 0
+    std::array<QString, 9> right;
+    t.t32.rightAnswer(right);
+    QStringList typed(right.begin(), right.end());
+    EXPECT_EQ(scored(t.t32, typed), 10);
+    typed[4] = "1e-400";
+    EXPECT_EQ(scored(t.t32, typed, &marks), 9);
+    EXPECT_EQ(marks[4], BoxMark::Wrong);
+}
+
 TEST(ComprehensiveFillIn, TemplateTwentySixTwoPerAcceptedVector)
 {
     comprehensive::ZhT26 t;

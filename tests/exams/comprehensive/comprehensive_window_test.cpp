@@ -370,6 +370,74 @@ TEST_P(FrmzongheTest, Template38MarksTheBoxesInUseAndLeavesTheOthersGrey)
     EXPECT_EQ(backColour(form->TxtT2(96)), Green);
 }
 
+TEST_P(FrmzongheTest, Template38WithAWrongRankOrGroupLeavesAllItsBoxesRedTheGreyedOnesIncluded)
+{
+    drawWith(38);
+    // A wrong rank that greys boxes of its own, the right rank read unrounded ("2.4"
+    // greys what 2 greys but is not 2), the right rank with a repeated group.
+    for (int c = 0; c < 3; ++c) {
+        ComprehensiveAnswers sheet = comprehensiveRightAnswers(form->paper());
+        const int rank = sheet.TxtT2(96).toInt();
+        sheet.TxtT2(96) = c == 0 ? QString::number(rank == 2 ? 3 : 2)
+                          : c == 1 ? QString::number(rank) + QStringLiteral(".4")
+                                   : QString::number(rank);
+        if (c == 2)
+            sheet.TxtT2(98) = sheet.TxtT2(97);
+        const int points = c == 2 ? 2 : 0;
+        form->typeAnswers(sheet);
+        ASSERT_FALSE(disabledBetween(97, 127).empty()) << c;
+        submit();
+        EXPECT_EQ(data::shared().ComprehensiveScores(38), points) << c;
+        for (int i = 97; i <= 127; ++i)
+            EXPECT_EQ(backColour(form->TxtT2(i)), Red) << c << " box " << i;
+        EXPECT_EQ(backColour(form->TxtT2(96)), points ? Green : Red) << c;
+        if (c < 2)
+            drawWith(38);
+    }
+}
+
+TEST_P(FrmzongheTest, ANewDrawKeepsTheTotalUntilTheNextSubmission)
+{
+    draw();
+    form->typeAnswers(comprehensiveRightAnswers(form->paper()));
+    submit();
+    const QString total = form->Label34->text();
+    EXPECT_EQ(total, QString::number(rightTotal()));
+    draw();
+    EXPECT_EQ(form->Label34->text(), total);
+    submit(); // an empty sheet
+    EXPECT_EQ(form->Label34->text(), QStringLiteral("0"));
+}
+
+TEST_P(FrmzongheTest, ValuesTypedWithEnterLandOneInEveryBoxOnThePaper)
+{
+    for (int round = 0; round < 3; ++round) {
+        draw();
+        std::vector<QLineEdit *> shown;
+        for (int k = 1; k <= kTemplateCount; ++k) {
+            if (!onPaper(k))
+                continue;
+            const ComprehensiveTemplate &row = kComprehensiveTemplates[k];
+            for (int i = row.firstBox; i < row.firstBox + row.boxCount; ++i)
+                shown.push_back(form->TxtT2(i));
+        }
+        messages.clear();
+        shown.front()->setFocus();
+        // Numbers no rank or count box takes, so every box stays in use.
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, shown[k]) << round << " " << k;
+            QTest::keyClicks(focused, QString::number(100 + k));
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), shown.back());
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            EXPECT_EQ(shown[k]->text(), QString::number(100 + k)) << k;
+        EXPECT_TRUE(messages.calls().empty());
+        submit();
+    }
+}
+
 TEST_P(FrmzongheTest, Template39TakesItsCountFirstAndScoresItsVectors)
 {
     drawWith(39);

@@ -173,6 +173,26 @@ TEST(Experiment3Model, DietScoring)
     EXPECT_FALSE(scoreDiet(a).exists1);
 }
 
+// A number no double holds is no number: "1e-400" is not 0 and "1e400" not a huge value.
+TEST(Experiment3Model, ANumberNoBoxCanHoldIsWrong)
+{
+    DietAnswers a{QStringLiteral("1"),       QStringLiteral("0.272"), QStringLiteral("0.395"),
+                  QStringLiteral("0.235"),   QStringLiteral("0"),     QStringLiteral("脱脂牛奶的用量为负数"),
+                  QStringLiteral("增加食物种类")};
+    EXPECT_TRUE(scoreDiet(a).exists2);
+    for (const char *unheld : {"1e-400", "-1e-400", "1e400", " 1E-999 "}) {
+        a.exists2 = QString::fromLatin1(unheld);
+        EXPECT_FALSE(scoreDiet(a).exists2) << unheld;
+    }
+    for (const char *held : {"0e-400", "0.0", "-0", "0abc"}) {
+        a.exists2 = QString::fromLatin1(held);
+        EXPECT_TRUE(scoreDiet(a).exists2) << held;
+    }
+    // A key of 1 is not met by a number too large to hold either.
+    a.exists1 = QStringLiteral("1e400");
+    EXPECT_FALSE(scoreDiet(a).exists1);
+}
+
 TEST(Experiment3Model, TheHintsQuoteAPhraseTheBoxesAccept)
 {
     // The example each hint quotes scores, so a student who follows it is right.

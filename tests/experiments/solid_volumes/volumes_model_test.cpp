@@ -154,6 +154,14 @@ TEST(VolumesModel, ToleranceEdgesAreExact)
     EXPECT_EQ(scorePoint(QStringLiteral("(0,33.5001,0)"), apex).mark, VolumeMark::Near);
     EXPECT_EQ(scorePoint(QStringLiteral("(0.0001,33.5,0)"), apex).mark, VolumeMark::Near);
     EXPECT_EQ(scorePoint(QStringLiteral("(-0.00009,33.50009,0.00009)"), apex).mark, VolumeMark::Right);
+    // A coordinate no double holds is no number, never 0: the point is wrong.
+    EXPECT_EQ(scorePoint(QStringLiteral("(0,33.5,0)"), apex).mark, VolumeMark::Right);
+    EXPECT_EQ(scorePoint(QStringLiteral("(1e-400,33.5,0)"), apex).mark, VolumeMark::Wrong);
+    EXPECT_EQ(scorePoint(QStringLiteral("(0,33.5,-1e-400)"), apex).mark, VolumeMark::Wrong);
+    EXPECT_EQ(scorePoint(QStringLiteral("(0,1e400,0)"), apex).mark, VolumeMark::Wrong);
+    // A volume likewise.
+    EXPECT_EQ(scoreVolume(QStringLiteral("1e-400"), Ratio{0, 1}, Ratio{1, 10000}, 15, 8).mark, VolumeMark::Wrong);
+    EXPECT_EQ(scoreVolume(QStringLiteral("0"), Ratio{0, 1}, Ratio{1, 10000}, 15, 8).mark, VolumeMark::Right);
 }
 
 // The keys the page scores against are the exact volumes of the shown solids; TaskAnswer

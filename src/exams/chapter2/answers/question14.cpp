@@ -74,7 +74,7 @@ Frm2T14::Frm2T14() : WorkedAnswer(14, 11145, 7710)
 
 void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
 {
-    setCaption(Label1(2), question.LabT21403);
+    setCaption(Label1(2), kinds::spacedTerms(question.LabT21403));
     const QStringList parts = question.LabT21408.split(QLatin1Char('#'));
     const long long a = numberOf(parts.value(0));
     const long long b = numberOf(parts.value(1));
@@ -112,7 +112,7 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
                    base->y() + base->height() / 2 - mark->height());
     };
     raise(squareMark_, square_);
-    placeAfter(Label1(2), squareMark_, 10);
+    placeAfter(Label1(2), squareMark_, 60); // "A² + 2A - 5E = O": a blank before the sign
     placeAfter(rewritten_, Label1(2), 120);
     placeAfter(Label1(4), rewritten_, 60);
     for (const auto &[word, formula] : {std::pair{whereas_, Label1(9)}, std::pair{hence_, Label1(11)},

@@ -34,13 +34,6 @@ int columnNumber(const QString &typed)
     return k >= 1 && k <= 5 ? static_cast<int>(k) : 0;
 }
 
-// A typed whole number (rank, count), or -1 when the box does not begin with one.
-std::int64_t typedWhole(const QString &typed)
-{
-    const std::string t = typed.toStdString();
-    return beginsWithNumber(t) ? arith::NumericRounded(t) : -1;
-}
-
 } // namespace
 
 // --- Question 11 -------------------------------------------------------------
@@ -104,8 +97,10 @@ int scoreMaximalSubset(const MaximalSubsetQuestion &q, std::span<const QString, 
     for (BoxMark &m : marks)
         m = BoxMark::Wrong;
 
+    // The rank is the number read, not rounded: "2.0" and "2a" are 2, "2.4" is not.
     const int r = q.rank();
-    if (typedWhole(at(24)) != r)
+    const std::string typedRank = trimBlanks(at(24)).toStdString();
+    if (!beginsWithNumber(typedRank) || arith::NumericValue(typedRank) != r)
         return 0;
     mark(24) = BoxMark::Right;
     int points = 2;
@@ -135,8 +130,11 @@ int scoreMaximalSubset(const MaximalSubsetQuestion &q, std::span<const QString, 
     for (int row = 0; row < rows; ++row) {
         const int s = 29 + 9 * row;
         const int k = expressed[static_cast<std::size_t>(row)];
+        // Each remaining column is expressed once: a row naming a column that an
+        // earlier row already names earns nothing, and the earlier row keeps its points.
+        const auto earlier = expressed.begin() + row;
         bool right = xiabiaook(typed, s, r) && std::find(subset.begin(), subset.end(), k) == subset.end()
-                     && std::count(expressed.begin(), expressed.end(), k) == 1;
+                     && std::find(expressed.begin(), earlier, k) == earlier;
         std::vector<int> used;
         std::vector<std::optional<chapter4::Ratio>> coefficients;
         for (int t = 1; t <= r && right; ++t) {

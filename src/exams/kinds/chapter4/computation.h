@@ -47,10 +47,11 @@ MaximalSubsetQuestion drawMaximalSubset();
 // (box 24 is index 0) each hold a column number 1..5 (read by its leading number,
 // rounded half to even).
 bool xiabiaook(std::span<const QString, 32> typed, int start, int rank);
-// The rank 2 (2 points), a subset of that many independent columns (2), and each
-// expression row (6 / rank points): the expressed column lies outside the subset and
-// differs from the other rows' columns, the pairs use exactly the subset's columns,
-// every coefficient is an exact number and the sum equals the column; 10 becomes 9.
+// The rank, the number read and not rounded (2 points), a subset of that many
+// independent columns (2), and each expression row (6 / (5 - rank) points): the
+// expressed column lies outside the subset and is not one an earlier row names, the
+// pairs use exactly the subset's columns, every coefficient is an exact number and
+// the sum equals the column; 10 becomes 9.
 // Boxes the typed rank does not use stay unmarked once the rank is right.
 int scoreMaximalSubset(const MaximalSubsetQuestion &q, std::span<const QString, 32> typed,
                        std::span<BoxMark, 32> marks);

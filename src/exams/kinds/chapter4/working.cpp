@@ -216,12 +216,18 @@ QHash<QString, QString> workedFields(const DependentParameterQuestion &question)
     QString factored;
     if (m == 0)
         factored = k == 1 ? QStringLiteral("a") : k == -1 ? QStringLiteral("-a") : QStringLiteral("%1a").arg(k);
+    else if (k == 1)
+        factored = root; // "a + 1", no bracket around a unit factor
     else
-        factored = (k == 1    ? QString()
-                    : k == -1 ? QStringLiteral("-")
-                              : QString::number(k))
-                   + QStringLiteral("(") + root + QStringLiteral(")");
+        factored = (k == -1 ? QStringLiteral("-") : QString::number(k)) + QStringLiteral("(") + root
+                   + QStringLiteral(")");
     f.insert(QStringLiteral("factored"), factored);
+    // The determinant's value, then its factored form when that reads differently
+    // ("33a" once, "-3a - 9 = -3(a + 3)").
+    const QString det = f.value(QStringLiteral("det"));
+    auto compact = [](QString t) { return t.remove(QLatin1Char(' ')); };
+    f.insert(QStringLiteral("detForms"),
+             compact(det) == compact(factored) ? det : det + QStringLiteral(" = ") + factored);
     f.insert(QStringLiteral("a"), a);
     return f;
 }

@@ -3,6 +3,7 @@
 
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter1/scripted_paper.h"
+#include "exams/kinds/chapter1/number_answers.h"
 
 #include "platform/random.h"
 
@@ -319,4 +320,27 @@ TEST(Chapter1Kinds, MinorSumAndEigenvalueSystem)
     EXPECT_EQ(w15.grid(0), QStringLiteral("2-a"));
     EXPECT_EQ(w15.grid(4), QStringLiteral("-1-a"));
     EXPECT_EQ(w15.grid(1), QStringLiteral("1"));
+}
+
+TEST(Chapter1Kinds, ANumberTooSmallOrTooLargeToHoldIsNoAnswer)
+{
+    // The chapter reads the leading number: "0.0" is 0, but "1e-400" is no 0 (a double
+    // cannot hold it) and "1e400" no number at all.
+    DeterminantExpansionQuestion d;
+    d.key = 0;
+    std::array<QString, 1> typed;
+    std::array<BoxMark, 1> marks{};
+    for (const char *right : {"0", "0.0", " 0 ", "0e400"}) {
+        typed[0] = QString::fromLatin1(right);
+        EXPECT_GT(d.score(typed, marks), 0) << right;
+    }
+    for (const char *wrong : {"1e-400", "-1e-400", ".1e-330", "", "x"}) {
+        typed[0] = QString::fromLatin1(wrong);
+        EXPECT_EQ(d.score(typed, marks), 0) << wrong;
+        EXPECT_EQ(marks[0], BoxMark::Wrong) << wrong;
+    }
+    EXPECT_FALSE(valueEquals(QStringLiteral("1e400"), 0));
+    EXPECT_FALSE(valueEquals(QStringLiteral("1e-400"), 0));
+    EXPECT_TRUE(valueEquals(QStringLiteral("1e2"), 100));
+    EXPECT_FALSE(truthEquals(QStringLiteral("1e-400"), 0));
 }

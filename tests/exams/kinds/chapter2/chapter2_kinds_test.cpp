@@ -1,6 +1,7 @@
 // The chapter-2 question kinds called directly: the image line's text and scorer,
 // the proof box's key checks and the edge matrices a parallelogram accepts.
 
+#include "exams/kinds/chapter2/computation.h"
 #include "exams/kinds/chapter2/geometry.h"
 #include "exams/kinds/chapter2/proof.h"
 
@@ -90,6 +91,21 @@ TEST(Chapter2Kinds, ParallelogramEdgeMatrices)
     EXPECT_EQ("#" + kinds::acceptedEdgeMatrices(std::span<const double, 4>(x), std::span<const double, 4>(y)).join('#')
                   + "#",
               "#2,1,1,3#1,2,3,1#-2,1,-1,3#1,-2,3,-1#-1,-2,-3,-1#-2,-1,-1,-3#-1,2,-3,1#2,-1,1,-3#");
+}
+
+// Question 14's equation and matrix as a student reads them: a blank either side of
+// every sign, the first one included (it follows A²).
+TEST(Chapter2Kinds, SpacedTerms)
+{
+    const struct {
+        const char *text, *spaced;
+    } cases[] = {
+        {"+2A-5E = O", "+ 2A - 5E = O"}, {"-A+E = O", "- A + E = O"}, {"+6A = O", "+ 6A = O"},
+        {"-4A-12E = O", "- 4A - 12E = O"}, {"A+3E", "A + 3E"},       {"A-E", "A - E"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(kinds::spacedTerms(QString::fromLatin1(c.text)), QString::fromLatin1(c.spaced)) << c.text;
 }
 
 } // namespace

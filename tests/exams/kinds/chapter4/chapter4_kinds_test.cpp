@@ -223,7 +223,18 @@ TEST(Chapter4Computation, Question11RowsCountOnlyAsRealRepresentations)
          {{29, "1"}, {30, "1"}, {31, "1"}, {32, "0"}, {33, "2"}, {34, "0"}, {35, "3"}},
          7},
         {"a row that leaves a subset column out", {{33, "4"}}, 7},
-        {"the same column twice", {{38, "4"}, {39, "1"}, {40, "1"}, {41, "1"}, {42, "2"}, {43, "0"}, {44, "3"}}, 4},
+        {"rank 2.6 is not 3", {{24, "2.6"}}, 0},
+        {"rank 3.4 is not 3", {{24, "3.4"}}, 0},
+        {"rank 3.0 is 3", {{24, "3.0"}}, 9},
+        {"rank 3a reads 3", {{24, "3a"}}, 9},
+        {"rank with blanks around it", {{24, " 3　"}}, 9},
+        // The second row expresses column 4 again: it earns nothing, the first keeps 3.
+        {"the same column twice", {{38, "4"}, {39, "1"}, {40, "1"}, {41, "1"}, {42, "2"}, {43, "0"}, {44, "3"}}, 7},
+        // A wrong first row for column 4 and a right second one: column 4 was named first
+        // by the wrong row.
+        {"the same column twice, the first wrong",
+         {{30, "2"}, {38, "4"}, {39, "1"}, {40, "1"}, {41, "1"}, {42, "2"}, {43, "0"}, {44, "3"}},
+         4},
         {"a fraction coefficient multiplied exactly", {{39, "4/2"}}, 9},
     };
     for (const Case &c : cases) {
@@ -234,6 +245,29 @@ TEST(Chapter4Computation, Question11RowsCountOnlyAsRealRepresentations)
         std::array<QString, 32> typed = question11Sheet(boxes);
         std::array<BoxMark, 32> marks{};
         EXPECT_EQ(scoreMaximalSubset(q, typed, marks), c.points) << c.what;
+    }
+    {
+        // The later row that names a column again is red, the earlier right row green.
+        auto boxes = good;
+        for (const auto &change : std::vector<std::pair<int, const char *>>{
+                 {38, "4"}, {39, "1"}, {40, "1"}, {41, "1"}, {42, "2"}, {43, "0"}, {44, "3"}})
+            boxes.push_back(change);
+        std::array<BoxMark, 32> marks{};
+        EXPECT_EQ(scoreMaximalSubset(q, question11Sheet(boxes), marks), 7);
+        EXPECT_EQ(marks[29 - 24], BoxMark::Right);
+        EXPECT_EQ(marks[38 - 24], BoxMark::Wrong);
+    }
+    // With a key of rank 2, "1.5", "2.4" and "2.5" are not 2.
+    MaximalSubsetQuestion rankTwo = q;
+    rankTwo.LabTJd(0) = "2";
+    for (const char *rank : {"1.5", "2.4", "2.5", "1e-400", "2e400"}) {
+        std::array<BoxMark, 32> marks{};
+        EXPECT_EQ(scoreMaximalSubset(rankTwo, question11Sheet({{24, rank}}), marks), 0) << rank;
+        EXPECT_EQ(marks[0], BoxMark::Wrong) << rank;
+    }
+    {
+        std::array<BoxMark, 32> marks{};
+        EXPECT_EQ(scoreMaximalSubset(rankTwo, question11Sheet({{24, "2"}}), marks), 2);
     }
     // Three rows of α1 = 1·α1 on a rank-2 paper earn nothing beyond rank and subset.
     MaximalSubsetQuestion two = q;
@@ -421,6 +455,13 @@ TEST(Chapter4Geometry, FiguresAndBoxes)
     q17.picture = 5;
     EXPECT_EQ(q17.score(sheet<2>({"0", "0"}), marks), 5);
     EXPECT_EQ(q17.score(sheet<2>({"", ""}), marks), 0);
+    // A number too small to hold is no 0.
+    EXPECT_EQ(q17.score(sheet<2>({"1e-400", "-1e-400"}), marks), 0);
+    EXPECT_EQ(q17.score(sheet<2>({"0.0", "0e5"}), marks), 5);
+    q16.picture = 3;
+    q16.Labch4T16 = "1";
+    EXPECT_EQ(q16.score(sheet<2>({"1", "1e-400"}), marks), 2);
+    EXPECT_EQ(q16.score(sheet<2>({"1", "1e400"}), marks), 2);
 
     platform::RandomScript script{0.0, pick(3, 8, 1), pick(1, 3, 1)};
     const VectorTripleFigureQuestion drawn = drawVectorTripleFigure();

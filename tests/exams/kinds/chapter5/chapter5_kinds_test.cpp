@@ -212,6 +212,8 @@ TEST(Chapter5FillIn, OrthogonalityTakesThePartnerAsSixAndReducesTheAnswer)
     for (const char *wrong : {"", "t", "abc", "1/0", "0/0"})
         EXPECT_EQ(zero.score(typed<1>({wrong}), m), 0) << wrong;
     EXPECT_EQ(zero.score(typed<1>({"0"}), m), 5);
+    for (const char *unheld : {"1e-400", "-1e-400", "1e-400/3", "1e400"}) // no number is 0
+        EXPECT_EQ(zero.score(typed<1>({unheld}), m), 0) << unheld;
     // The key is -d/c of the shown entries.
     platform::FixedArray<QString, 0, 5> e;
     const char *entries[6] = {"3", "t", "-2", "1", "4", "2"};
@@ -487,6 +489,8 @@ TEST(Chapter5Geometry, EigenPictureReadsNumbersAndNeverTakesTextForZero)
     EXPECT_EQ(g.score(typed<1>({"-1"}), m), 5);
     g.subQuestion = 4;
     EXPECT_EQ(g.score(typed<1>({" 0 "}), m), 5);
+    for (const char *unheld : {"1e-400", "-1e-400", "1e400"}) // too small or too large to hold
+        EXPECT_EQ(g.score(typed<1>({unheld}), m), 0) << unheld;
 
     EigenPictureQuestion h;
     h.Ch5Q16Matrix(0) = -1;
