@@ -513,4 +513,19 @@ TEST_P(Form50Test, TheNameOfAMatrixStandsOnTheLineOfTheMatrix)
             EXPECT_EQ(linesOfParagraphWith(form->questionTexts(q)->document(), QStringLiteral("其中")), 1) << q;
         submit();
     }
+    // Question 18's matrix variants: "设有矩阵 A =" stands on one line before the matrix.
+    std::set<int> seen;
+    for (int n = 0; n < 40 && seen.size() < 2; ++n) {
+        draw();
+        const int variant = static_cast<const kinds::EigenProofQuestion &>(form->paper()).variant;
+        if (variant == 1 || variant == 2) {
+            seen.insert(variant);
+            // As narrow as the text beside the proof box stands at 1366×768.
+            QTextDocument *document = form->questionTexts(18)->document();
+            document->setTextWidth(440);
+            EXPECT_EQ(linesOfParagraphWith(document, QStringLiteral("设有矩阵")), 1) << variant;
+        }
+        submit();
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }
