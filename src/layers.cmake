@@ -28,6 +28,16 @@ set(never_shell "exams;experiments;reports;app")
 set(never_reports "exams;experiments;shell;app")
 set(never_app "")
 
+# Inside exams/: a path (regular expression) and the includes its files never make. The
+# mechanisms at the top of exams/, the proof work area and the question kinds know no
+# chapter; a chapter knows no other chapter and not the comprehensive test, which may use
+# the chapters.
+set(exams_rows
+    "^exams/[^/]+$" "^exams/(chapter[0-9]+|comprehensive)/"
+    "^exams/proof/" "^exams/(chapter[0-9]+|comprehensive)/"
+    "^exams/kinds/" "^exams/((chapter[0-9]+|comprehensive|proof)/|[^/]+$)"
+    "^exams/chapter[0-9]+/" "^exams/comprehensive/")
+
 if(NOT SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "layers.cmake: SOURCE_DIR must name a source tree")
 endif()
@@ -57,6 +67,33 @@ foreach(source ${sources})
     string(STRIP "${line}" line)
     list(APPEND found "  ${source}: ${line}")
   endforeach()
+  if(folder STREQUAL "exams")
+    file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]exams/")
+    set(rows ${exams_rows})
+    while(rows)
+      list(POP_FRONT rows scope never)
+      if(NOT source MATCHES "${scope}")
+        continue()
+      endif()
+      foreach(line ${lines})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" included "${line}")
+        if(included MATCHES "${never}")
+          string(STRIP "${line}" line)
+          list(APPEND found "  ${source}: ${line}")
+        endif()
+      endforeach()
+    endwhile()
+    # A chapter folder includes no other chapter folder.
+    if(source MATCHES "^exams/(chapter[0-9]+)/")
+      set(own "${CMAKE_MATCH_1}")
+      foreach(line ${lines})
+        if(line MATCHES "[\"<]exams/(chapter[0-9]+)/" AND NOT CMAKE_MATCH_1 STREQUAL own)
+          string(STRIP "${line}" line)
+          list(APPEND found "  ${source}: ${line}")
+        endif()
+      endforeach()
+    endif()
+  endif()
 endforeach()
 
 if(found)

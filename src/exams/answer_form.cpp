@@ -21,7 +21,7 @@ namespace exams {
 
 namespace {
 
-QFont answerFont() { return widgets::songFont(10.5); }
+QFont answerFont() { return widgets::songFont(10.5, true); }
 
 QFont raisedFont() { return widgets::songFont(8, false); }
 

@@ -67,7 +67,7 @@ QString inFormulaFace(const QString &html)
 
 } // namespace
 
-QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
+QString QuestionDocument::plainMathHtml(const QString &text, bool italicLetters)
 {
     QString html;
     for (const QChar c : text) {
@@ -79,7 +79,7 @@ QString QuestionDocument::mathHtml(const QString &text, bool italicLetters)
     return html;
 }
 
-QString QuestionDocument::formulaHtml(const QString &text) { return inFormulaFace(mathHtml(text)); }
+QString QuestionDocument::formulaHtml(const QString &text) { return inFormulaFace(plainMathHtml(text)); }
 
 namespace {
 
@@ -107,7 +107,7 @@ QString QuestionDocument::sizeHtml(const QString &text)
     QString compact = text;
     compact.remove(QLatin1Char(' '));
     compact.replace(QLatin1Char('*'), QChar(0x00D7));
-    return mathHtml(compact, false);
+    return plainMathHtml(compact, false);
 }
 
 QString QuestionDocument::matrixHtml(int rows, int cols, const QStringList &cells, bool bars)
@@ -167,7 +167,7 @@ QString systemRowHtml(const QString &text)
 {
     if (!text.contains(QLatin1Char('\t')))
         return QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>")
-            .arg(FormulaFaceStyle, slantGreek(QuestionDocument::mathHtml(text)));
+            .arg(FormulaFaceStyle, slantGreek(QuestionDocument::plainMathHtml(text)));
     const QStringList cells = text.split(QLatin1Char('\t'));
     QString row = QStringLiteral("<tr>");
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -182,7 +182,7 @@ QString systemRowHtml(const QString &text)
             padding = QStringLiteral("; padding-right:6px"); // the right-hand side keeps clear of what follows
         row += QStringLiteral("<td align=\"%1\" style=\"white-space:nowrap; %2%3\">%4</td>")
                    .arg(last ? QStringLiteral("left") : QStringLiteral("right"), FormulaFaceStyle, padding,
-                        slantGreek(QuestionDocument::mathHtml(cell)));
+                        slantGreek(QuestionDocument::plainMathHtml(cell)));
     }
     return row + QStringLiteral("</tr>");
 }
@@ -215,7 +215,7 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             QStringList cells;
             for (const QString &name : expandNames(names)) {
                 const QString entry = platform::trimSpaces(fields.value(name));
-                cells << (builtUp ? builtUpHtml(entry) : slantGreek(mathHtml(entry)));
+                cells << (builtUp ? builtUpHtml(entry) : slantGreek(plainMathHtml(entry)));
             }
             html += matrixHtml(rows, cols, cells, words[0] == QLatin1String("det"));
         } else if (words[0] == QLatin1String("system")) {
@@ -236,7 +236,7 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             else if (filter == QLatin1String("html"))
                 html += text;
             else if (filter == QLatin1String("plain"))
-                html += mathHtml(platform::trimSpaces(text), false);
+                html += plainMathHtml(platform::trimSpaces(text), false);
             else if (filter == QLatin1String("fractions")) {
                 const QString built = builtUpHtml(platform::trimSpaces(text));
                 html += built.startsWith(QLatin1String("<table")) ? built : inFormulaFace(built);
@@ -256,7 +256,7 @@ QString QuestionDocument::fractionHtml(const QString &numerator, const QString &
                           "<tr><td align=\"center\" style=\"%1; padding-left:2px; padding-right:2px\">%2</td></tr>"
                           "<tr><td align=\"center\" style=\"%1; padding-left:2px; padding-right:2px; "
                           "border-top:1px solid #000000\">%3</td></tr></table>")
-        .arg(FractionFaceStyle, slantGreek(mathHtml(numerator)), slantGreek(mathHtml(denominator)));
+        .arg(FractionFaceStyle, slantGreek(plainMathHtml(numerator)), slantGreek(plainMathHtml(denominator)));
 }
 
 QString QuestionDocument::builtUpHtml(const QString &text)
@@ -268,7 +268,7 @@ QString QuestionDocument::builtUpHtml(const QString &text)
             .arg(FormulaFaceStyle, html);
     };
     // A blank at the edge of a cell would be dropped: "−1/3 且 b" keeps its blanks.
-    auto piece = [](QString part) { return slantGreek(mathHtml(part.replace(QLatin1Char(' '), QChar(0x00A0)))); };
+    auto piece = [](QString part) { return slantGreek(plainMathHtml(part.replace(QLatin1Char(' '), QChar(0x00A0)))); };
     QString row;
     qsizetype last = 0;
     for (auto it = fraction.globalMatch(text); it.hasNext();) {
@@ -279,7 +279,7 @@ QString QuestionDocument::builtUpHtml(const QString &text)
         last = m.capturedEnd();
     }
     if (last == 0)
-        return slantGreek(mathHtml(text));
+        return slantGreek(plainMathHtml(text));
     if (last < text.size())
         row += cell(piece(text.mid(last)));
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>") + row + QStringLiteral("</tr></table>");

@@ -50,10 +50,12 @@ public:
     // The template filled with the texts, as HTML (what fill() shows).
     static QString filledHtml(const QString &templateText, const QHash<QString, QString> &fields);
 
-    // The HTML of a field's text as mathematics / as a matrix size (used by windows for
-    // their own rich-text labels as well).
-    static QString mathHtml(const QString &text, bool italicLetters = true);
-    // mathHtml() in the face and size of the formula pictures, as a {{Name}} field.
+    // The HTML of a field's text as mathematics in the surrounding face: Latin letters
+    // italic unless asked otherwise, '-' as the minus sign, no face of its own (unlike
+    // widgets::mathHtml, which sets its runs in the formula face). Windows use it for
+    // their own rich-text labels as well.
+    static QString plainMathHtml(const QString &text, bool italicLetters = true);
+    // plainMathHtml() in the face and size of the formula pictures, as a {{Name}} field.
     static QString formulaHtml(const QString &text);
     // formulaHtml() with each small Greek letter slanted from the mathematics face, as
     // the formula pictures set it (the formula face itself has no Greek, and a
@@ -64,7 +66,7 @@ public:
     // A built-up fraction, numerator over denominator (a small table: rich text has no
     // other way to stack them).
     static QString fractionHtml(const QString &numerator, const QString &denominator);
-    // mathHtml() of an entry such as "-5/4", "5/4a-5/4" or "|A|/λ" with each fraction
+    // plainMathHtml() of an entry such as "-5/4", "5/4a-5/4" or "|A|/λ" with each fraction
     // (a number or |A| over a number or λ) built up;
     // an entry with a fraction becomes a one-row table.
     static QString builtUpHtml(const QString &text);

@@ -17,12 +17,12 @@ namespace experiments {
 
 QLabel *captionLabel(QWidget *parent, const QString &html, double left, double top, double points)
 {
-    return widgets::makeRichLabel(parent, html, widgets::songFont(points), left, top);
+    return widgets::makeRichLabel(parent, html, widgets::songFont(points, true), left, top);
 }
 
 QLabel *resultLabel(QWidget *parent, double left, double top, double width, double height, double points)
 {
-    QLabel *label = widgets::makeLabel(parent, QString(), widgets::songFont(points), left, top, width, height);
+    QLabel *label = widgets::makeLabel(parent, QString(), widgets::songFont(points, true), left, top, width, height);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -22,7 +22,7 @@ QString numberText(double value)
 double numberValue(const QString &text) { return arith::NumericValue(text.toStdString()); }
 
 
-bool beginsWithNumber(const QString &text)
+bool trimmedBeginsWithNumber(const QString &text)
 {
     const QString t = trimBlanks(text);
     int i = 0;
@@ -89,7 +89,7 @@ struct Decimal {
 std::optional<Decimal> readDecimal(const QString &typed)
 {
     const QString trimmed = trimBlanks(typed);
-    if (!beginsWithNumber(trimmed) || !std::isfinite(numberValue(trimmed)))
+    if (!trimmedBeginsWithNumber(trimmed) || !std::isfinite(numberValue(trimmed)))
         return std::nullopt;
     const std::string text = trimmed.toStdString();
     std::size_t i = 0;

@@ -4,10 +4,15 @@
 #include "platform/text.h"
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 namespace experiments {
+
+// A 3×3 matrix, m[row][column], as the Markov-chain, homogeneous-coordinate,
+// solid-volume and space-transformation models hold one.
+using Matrix3 = std::array<std::array<double, 3>, 3>;
 
 // The random generator the models draw from: a fresh number in [0, 1) per call.
 using RandomSource = std::function<double()>;
@@ -21,7 +26,7 @@ QString numberText(double value);
 double numberValue(const QString &text);
 // Whether the text, without blanks at its ends, begins with a number. A box that
 // does not is never right, not even against a key of 0.
-bool beginsWithNumber(const QString &text);
+bool trimmedBeginsWithNumber(const QString &text);
 // Typed answers lose their outer blanks (U+0020, U+3000) before they are compared.
 using platform::trimBlanks;
 

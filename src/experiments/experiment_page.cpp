@@ -33,8 +33,6 @@ namespace experiments {
 
 using platform::setGeometryTwips;
 
-QFont songFont(double points, bool bold) { return widgets::songFont(points, bold); }
-
 QFont kaiFont(double points, bool bold)
 {
     QFont font = QApplication::font();

@@ -168,7 +168,7 @@ private:
 };
 
 // Fonts of the experiment windows.
-QFont songFont(double points, bool bold = false); // 宋体, regular unless asked
+using widgets::songFont; // 宋体, regular unless asked bold
 QFont kaiFont(double points, bool bold = true);   // 楷体_GB2312
 using widgets::setTextColour;
 

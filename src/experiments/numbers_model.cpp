@@ -6,7 +6,7 @@
 
 namespace experiments {
 
-QString numberText(double value, int digits)
+QString significantText(double value, int digits)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");

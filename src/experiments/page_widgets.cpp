@@ -17,9 +17,9 @@ QLabel *numberLabel(QWidget *frame, double left, double top, double width)
     return resultLabel(frame, left, top, width, CellHeight);
 }
 
-QLineEdit *answerBox(QWidget *frame, double left, double top, double width)
+QLineEdit *pageAnswerBox(QWidget *frame, double left, double top, double width)
 {
-    QLineEdit *box = widgets::makeTextBox(frame, widgets::songFont(12), left, top, width, CellHeight);
+    QLineEdit *box = widgets::makeTextBox(frame, widgets::songFont(12, true), left, top, width, CellHeight);
     box->setAlignment(Qt::AlignCenter);
     widgets::setBackColour(box, resetBoxColour());
     return box;

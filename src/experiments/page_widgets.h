@@ -20,7 +20,7 @@ QColor resetBoxColour(); // RGB(224,224,224): an answer box of a fresh task
 // A number label of a task (宋体 12 bold, centred in its cell).
 QLabel *numberLabel(QWidget *frame, double left, double top, double width = CellWidth);
 // An answer box of a task.
-QLineEdit *answerBox(QWidget *frame, double left, double top, double width = CellWidth);
+QLineEdit *pageAnswerBox(QWidget *frame, double left, double top, double width = CellWidth);
 // Brackets around a rows × cols block of cells whose first cell is at (left, top).
 void bracketCells(QWidget *frame, double left, double top, int rows, int cols);
 // The height in twips of a rows-high block of cells.

@@ -38,7 +38,7 @@ ReadingPage::ReadingPage(const ExperimentPageDesign &design) : ExperimentPage(de
 
 QLabel *ReadingPage::addTitle(const QString &text)
 {
-    QFont font = widgets::songFont(26.25);
+    QFont font = widgets::songFont(26.25, true);
     font.setFamilies(QStringList{QStringLiteral("LiSu"), QStringLiteral("隶书"), QStringLiteral("STLiti")}
                      + font.families());
     QLabel *label = widgets::makeLabel(Frame1, text, font, 0, 600);

@@ -12,8 +12,8 @@ class QWidget;
 
 namespace widgets {
 
-// 宋体 at the given size; bold unless asked otherwise.
-QFont songFont(double points, bool bold = true);
+// 宋体 at the given size; regular unless asked bold (every family uses this rule).
+QFont songFont(double points, bool bold = false);
 // The system face at the given size (the paper's texts and answer boxes).
 QFont plainFont(double points, bool bold = false);
 

@@ -101,8 +101,8 @@ TEST(QuestionDocument, SizesAndPlainTextHelpers)
 {
     EXPECT_EQ(QuestionDocument::sizeHtml(QStringLiteral("2 * 3")), QStringLiteral("2×3"));
     EXPECT_EQ(QuestionDocument::sizeHtml(QStringLiteral("10*1")), QStringLiteral("10×1"));
-    EXPECT_EQ(QuestionDocument::mathHtml(QStringLiteral("-a"), false), minus + "a");
-    EXPECT_EQ(QuestionDocument::mathHtml(QStringLiteral("A-B")), "<i>A</i>" + minus + "<i>B</i>");
+    EXPECT_EQ(QuestionDocument::plainMathHtml(QStringLiteral("-a"), false), minus + "a");
+    EXPECT_EQ(QuestionDocument::plainMathHtml(QStringLiteral("A-B")), "<i>A</i>" + minus + "<i>B</i>");
 }
 
 // A condition or a function with a fraction in it is read with the fraction built up,

@@ -1,6 +1,6 @@
-# The floor check on a small tree (tests/layers/tree, one file per floor, every include
-# allowed): the tree passes as it is, and each include below, added to it alone, fails
-# the check, which names the file and the line.
+# The floor check on a small tree (tests/layers/tree, one file per floor and the roles
+# inside exams, every include allowed): the tree passes as it is, and each include
+# below, added to it alone, fails the check, which names the file and the line.
 #
 # Run as: cmake -DCHECK=<src/layers.cmake> -DTREE=<tests/layers/tree> -DWORK=<folder> -P layers_test.cmake
 
@@ -38,7 +38,18 @@ set(cases
     "shell/upward.h|exams/paper.h"
     "reports/upward.cpp|shell/home.h"
     "reports/upward.h|experiments/page.h"
-    "data/upward.cpp|app/main.h")
+    "data/upward.cpp|app/main.h"
+    # inside exams: the mechanisms, the proof work area and the kinds know no chapter,
+    # the kinds nothing else of exams, a chapter no other chapter and not the
+    # comprehensive test
+    "exams/upward2.cpp|exams/chapter2/chapter2_paper.h"
+    "exams/upward2.h|exams/comprehensive/comprehensive_answers.h"
+    "exams/proof/upward.cpp|exams/chapter3/chapter3_paper.h"
+    "exams/kinds/chapter2/upward.h|exams/paper.h"
+    "exams/kinds/chapter2/upward.cpp|exams/proof/proof_work_area.h"
+    "exams/kinds/upward.h|exams/chapter2/chapter2_paper.h"
+    "exams/chapter2/upward.cpp|exams/chapter3/chapter3_paper.h"
+    "exams/chapter3/upward.h|exams/comprehensive/comprehensive_answers.h")
 set(n 0)
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")

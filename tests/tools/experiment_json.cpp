@@ -25,7 +25,7 @@ const RandomSource &rnd()
     return source;
 }
 
-QString text(double value) { return numberText(value, 15); }
+QString text(double value) { return significantText(value, 15); }
 
 QJsonArray texts(const QStringList &list) { return QJsonArray::fromStringList(list); }
 

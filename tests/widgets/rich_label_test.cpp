@@ -24,7 +24,7 @@ TEST(RichLabel, TakesTheSizeAdjustSizeGives)
 {
     QWidget panel;
     const QFont math = widgets::mathFont(widgets::plainFont(12));
-    const QFont song = widgets::songFont(10.5);
+    const QFont song = widgets::songFont(10.5, true);
     const QStringList texts = {
         QStringLiteral("="),
         widgets::mathHtml(QStringLiteral("A = (a1, a2)")),

@@ -241,8 +241,9 @@ void Form0::afterGenerate()
 
 void Form0::publishSharedData()
 {
-    // The worked answers read this paper from its window; the shared copies are kept
-    // for the windows that read a question's data there.
+    // Copies questions 4, 6, 8 and 11 into the shared state. No window reads them there
+    // (the worked answers take their question from this window); the copies are kept
+    // because the shared record declares them (data/shared_state.h).
     data::SharedState &s = data::shared();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)

@@ -17,7 +17,7 @@ namespace exams {
 
 namespace {
 
-QFont reportFont() { return widgets::songFont(12); }
+QFont reportFont() { return widgets::songFont(12, true); }
 
 struct Item {
     int index;

@@ -255,7 +255,7 @@ QString math(const QString &text) { return QuestionDocument::formulaHtml(platfor
 QString exponent(const QString &text)
 {
     return QStringLiteral("<sup><span style=\"font-family:'%1'; font-size:18px\">%2</span></sup>")
-        .arg(widgets::mathFamily(), QuestionDocument::mathHtml(platform::trimSpaces(text), false));
+        .arg(widgets::mathFamily(), QuestionDocument::plainMathHtml(platform::trimSpaces(text), false));
 }
 
 } // namespace

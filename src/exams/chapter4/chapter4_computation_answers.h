@@ -2,8 +2,12 @@
 // The worked answers of chapter-4 computation questions 11 to 15 ("第N题解答"). Each
 // shows one document, content/exams/chapter4/answers/qNN.html: the method, then the
 // paper's own data reduced by elementary row operations and the answer read off the
-// reduced form. Questions 11, 12 and 13 also explain comprehensive templates 38, 39
-// and 40; their opener hands them the question instance either way.
+// reduced form. The workings are pure, in kinds/chapter4/computation_working.h, the
+// reduced form recomputed from the question's own data (question 11's expression lines
+// as kinds::paibian lays out their pieces; question 15 shows representationWorking).
+// Frm4T15 handed no drawn matrix says "尚未生成试卷". Questions 11, 12 and 13 also
+// explain comprehensive templates 38, 39 and 40; their opener hands them the question
+// instance either way.
 
 #include "exams/answer_form.h"
 #include "exams/kinds/chapter4/computation.h"

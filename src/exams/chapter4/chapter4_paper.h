@@ -13,6 +13,12 @@
 //   - Submitting: it copies the box texts into a Chapter4Answers and calls
 //     scoreChapter4Paper(paper, answers); the result holds one mark per box, the points
 //     per question, the area points and the total.
+// Question 15's keys come from kinds::representationWorking(matrix), a pure function of
+// the paper's matrix that the scorer calls and the worked answer shows. The scorers of
+// sums read typed entries once as exact rationals (chapter4::typedRatio in
+// kinds/chapter4/matrix_texts.h) instead of fraction texts, which keeps a draw and a
+// score of a whole paper well under 100 µs (bench/chapter4_bench). Proof orders are
+// judged by kinds::wholeOrderAccepted (one whole "#"-separated order or nothing).
 // Nothing here touches a widget or the database.
 
 #include "exams/kinds/chapter4/computation.h"

@@ -7,7 +7,9 @@
 // of questions 11 and 12 in step with the typed rank and count (boxes the count does
 // not need are greyed and disabled, and Enter passes over them), shows the drawn
 // figures of questions 16 and 17 and the frame of the drawn proof variant, and checks
-// what is typed into the proof boxes.
+// what is typed into the proof boxes. The figures of question 16 are drawn by
+// tools/figures/chapter4_vectors.py (each figure's vectors stand there, beside the
+// answer table they realise); the plane figures of question 17 are chapter 3's.
 
 #include "exams/chapter4/chapter4_paper.h"
 #include "exams/paper_window.h"

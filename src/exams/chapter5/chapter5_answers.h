@@ -6,7 +6,14 @@
 // statement and names it in the closing sentence with the verdict. Each shows one
 // document, content/exams/chapter5/answers/qNN.html, filled with the kind's working;
 // so do the fill-in questions 6 to 10 and the computation questions 11 to 15, which
-// work their answer out on the data of the question they are handed.
+// work their answer out on the data of the question they are handed (the working is
+// kinds::workedFields beside each kind; that of questions 12 to 15 is in
+// kinds/chapter5/computation_working.cpp). The paper offers "解　答" on all fifteen
+// (kChapter5WorkedAnswers). Frm5T13 reuses question 11's working on its A and the
+// columns of P; Frm5T14 adds why its third eigenvector is orthogonal (the `repeated`
+// field says when λ3 repeats a given eigenvalue); Frm5T15 shows
+// positiveDefiniteWorking's key, or "尚未生成试卷" for a question without a drawn
+// matrix. Forms and polynomials write a coefficient of ±1 as its sign alone.
 
 #include "exams/answer_form.h"
 #include "exams/chapter5/chapter5_paper.h"

@@ -13,7 +13,11 @@
 //     scoreChapter5Paper(paper, answers); the result holds one mark per box, the
 //     points per question, the area points and the total.
 // Question 15's key is positiveDefiniteWorking() of the paper's own matrix, the
-// function its worked answer shows. Nothing here touches a widget or the database.
+// function its worked answer and the comprehensive template call; nothing stores it.
+// The proof question scores by the whole-order rule (kinds::wholeOrderAccepted): the
+// typed display numbers, translated through the paper's own statement order, must equal
+// one whole accepted order; a variant with several propositions accepts only the drawn
+// one's orders. Nothing here touches a widget or the database.
 
 #include "exams/kinds/chapter5/computation.h"
 #include "exams/kinds/chapter5/fill_in.h"

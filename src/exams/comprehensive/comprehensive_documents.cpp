@@ -111,7 +111,7 @@ QString subscripted(const QString &letter, const QString &index)
 QString exponent(const QString &text)
 {
     return QStringLiteral("<sup><span style=\"font-family:'%1'; font-size:18px\">%2</span></sup>")
-        .arg(widgets::mathFamily(), QuestionDocument::mathHtml(platform::trimSpaces(text), false));
+        .arg(widgets::mathFamily(), QuestionDocument::plainMathHtml(platform::trimSpaces(text), false));
 }
 
 // The formulas whose subscripts and exponents are the paper's own numbers.

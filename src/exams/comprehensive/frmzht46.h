@@ -13,7 +13,8 @@ void showFrmzht46(const ComprehensivePaper &paper);
 
 // The worked answer of template 46, captioned "综合题15题解答" whatever the question's
 // number: question 15's document with the last row of the elimination multiplied by
-// the second pivot. It explains the paper's own instance and unloads itself when the
+// the second pivot (kinds::scaledRepresentationWorking: the same roots and keys as the
+// scorer's). It explains the paper's own instance and unloads itself when the
 // comprehensive paper is drawn anew.
 class Frmzht46 : public WorkedAnswer<kinds::ParameterRepresentationQuestion> {
 public:

@@ -56,7 +56,7 @@ constexpr double ScrollWidth = 375;
 constexpr int ScrollMax = 22767;
 const QString ContentRoot = QStringLiteral(":/content/exams/proof/");
 
-QFont numberFont() { return widgets::songFont(14.25); }
+QFont numberFont() { return widgets::songFont(14.25, true); }
 
 QFont statementFont() { return widgets::songFont(10.5, false); }
 

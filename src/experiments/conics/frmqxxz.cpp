@@ -33,7 +33,7 @@ frmqxxz::frmqxxz() : ReadingPage(readingDesign(8, QStringLiteral("二次曲线�
         addDocument(QStringLiteral(":/content/experiments/frmqxxz/doc.html"), DocumentLeft, 1680, DocumentWidth);
     // The task list follows the document.
     const double y = 1680 + platform::heightTwips(doc) + 240;
-    const QFont font = widgets::songFont(12);
+    const QFont font = widgets::songFont(12, true);
     auto line = [&](int index, const QString &text, double left, double top) {
         QLabel *label = widgets::makeLabel(Frame1, text, font, left, y + top);
         // Letters standing for numbers are set in italics.

@@ -256,7 +256,7 @@ public:
     explicit BoxReader(const DynamicsAnswers &typed) : typed_(typed) {}
     // Whether a box can be right against a numeric key at all: an empty box, a box of
     // blanks or one beginning with a letter never is, not even where the key is 0.
-    bool numeric(int box) const { return beginsWithNumber(typed_[box]); }
+    bool numeric(int box) const { return trimmedBeginsWithNumber(typed_[box]); }
     double value(int box) const { return numberValue(typed_[box]); }
     const QString &text(int box) const { return typed_[box]; }
 
@@ -407,7 +407,7 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
             give(box, 6);
     auto afterSign = [&](int box, QChar sign) {
         const QString text = trimBlanks(r.text(box));
-        return text.startsWith(sign) && beginsWithNumber(text.mid(1)) && near(numberValue(text.mid(1)), K, 0.001);
+        return text.startsWith(sign) && trimmedBeginsWithNumber(text.mid(1)) && near(numberValue(text.mid(1)), K, 0.001);
     };
     if (afterSign(51, QLatin1Char('=')))
         give(51, 7);

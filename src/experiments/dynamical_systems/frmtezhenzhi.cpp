@@ -73,32 +73,32 @@ double Frmtezhenzhi::buildTasks()
         for (int k = 0; k < 4; ++k)
             Label1.set(m + k, numberLabel(Frame1, 2700 + CellColumn * (k % 2), y + CellRow * (k / 2)));
         caption(Lambda1, 5600, y + 30);
-        Text1.set(b, answerBox(Frame1, 6300, y));
+        Text1.set(b, pageAnswerBox(Frame1, 6300, y));
         caption(Lambda2, 5600, y + CellRow + 30);
-        Text1.set(b + 1, answerBox(Frame1, 6300, y + CellRow));
+        Text1.set(b + 1, pageAnswerBox(Frame1, 6300, y + CellRow));
         caption(QStringLiteral("<i>v</i><sub>1</sub> ="), 7900, y + 240);
         bracketCells(Frame1, 8700, y, 2, 1);
-        Text1.set(b + 2, answerBox(Frame1, 8700, y));
-        Text1.set(b + 3, answerBox(Frame1, 8700, y + CellRow));
+        Text1.set(b + 2, pageAnswerBox(Frame1, 8700, y));
+        Text1.set(b + 3, pageAnswerBox(Frame1, 8700, y + CellRow));
         caption(QStringLiteral("<i>v</i><sub>2</sub> ="), 10300, y + 240);
         bracketCells(Frame1, 11100, y, 2, 1);
-        Text1.set(b + 4, answerBox(Frame1, 11100, y));
-        Text1.set(b + 5, answerBox(Frame1, 11100, y + CellRow));
+        Text1.set(b + 4, pageAnswerBox(Frame1, 11100, y));
+        Text1.set(b + 5, pageAnswerBox(Frame1, 11100, y + CellRow));
         y += cellsHeight(2) + 200;
         caption(QStringLiteral("通解中的 ") + Lambda1, TextLeft, y + 30);
-        Text1.set(b + 6, answerBox(Frame1, 2700, y));
+        Text1.set(b + 6, pageAnswerBox(Frame1, 2700, y));
         caption(Lambda2, 4000, y + 30);
-        Text1.set(b + 7, answerBox(Frame1, 4700, y));
+        Text1.set(b + 7, pageAnswerBox(Frame1, 4700, y));
         caption(QStringLiteral("原点的类型："), 6100, y + 30);
-        Text1.set(b + 8, answerBox(Frame1, 7700, y, 700));
+        Text1.set(b + 8, pageAnswerBox(Frame1, 7700, y, 700));
         y += 520;
         const bool slopes = task == 4;
         caption(slopes ? QStringLiteral("最大吸引方向的斜率 <i>k</i> =") : QStringLiteral("最大吸引直线："), TextLeft,
                 y + 30);
-        Text1.set(b + 9, answerBox(Frame1, slopes ? 4400 : 3200, y, 1400));
+        Text1.set(b + 9, pageAnswerBox(Frame1, slopes ? 4400 : 3200, y, 1400));
         caption(slopes ? QStringLiteral("最大排斥方向的斜率 <i>k</i> =") : QStringLiteral("最大排斥直线："), 6400,
                 y + 30);
-        Text1.set(b + 10, answerBox(Frame1, slopes ? 10100 : 8900, y, 1400));
+        Text1.set(b + 10, pageAnswerBox(Frame1, slopes ? 10100 : 8900, y, 1400));
         y += 720;
     }
 
@@ -108,7 +108,7 @@ double Frmtezhenzhi::buildTasks()
     caption(QStringLiteral("任务 5"), TextLeft, y + 30);
     for (int k = 0; k < 3; ++k) {
         caption(orbits[k], 2000 + 4200 * k, y + 30);
-        Text1.set(44 + k, answerBox(Frame1, 4200 + 4200 * k, y, 900));
+        Text1.set(44 + k, pageAnswerBox(Frame1, 4200 + 4200 * k, y, 900));
     }
     y += 720;
     caption(QStringLiteral("任务 6　<i>x</i> ="), TextLeft, y + 30);
@@ -130,21 +130,21 @@ double Frmtezhenzhi::buildTasks()
     Label1.set(22, numberLabel(Frame1, 14700, y, 800));
     y += 600;
     caption(QStringLiteral("（1）特征值 ") + Lambda1, TextLeft, y + 30);
-    Text1.set(47, answerBox(Frame1, 3500, y));
+    Text1.set(47, pageAnswerBox(Frame1, 3500, y));
     caption(Lambda2, 4800, y + 30);
-    Text1.set(48, answerBox(Frame1, 5500, y));
+    Text1.set(48, pageAnswerBox(Frame1, 5500, y));
     caption(QStringLiteral("猫头鹰（增长 1，减少 0）："), 6900, y + 30);
-    Text1.set(49, answerBox(Frame1, 10400, y, 600));
+    Text1.set(49, pageAnswerBox(Frame1, 10400, y, 600));
     caption(QStringLiteral("老鼠："), 11200, y + 30);
-    Text1.set(50, answerBox(Frame1, 12100, y, 600));
+    Text1.set(50, pageAnswerBox(Frame1, 12100, y, 600));
     y += 520;
     caption(QStringLiteral("（2）两种动物都保持稳定时 <i>p</i>"), TextLeft, y + 30);
-    Text1.set(51, answerBox(Frame1, 5200, y, 1400));
+    Text1.set(51, pageAnswerBox(Frame1, 5200, y, 1400));
     caption(QStringLiteral("（先输入“=”），老鼠与猫头鹰的数量之比为"), 6700, y + 30);
-    Text1.set(52, answerBox(Frame1, 12500, y));
+    Text1.set(52, pageAnswerBox(Frame1, 12500, y));
     y += 520;
     caption(QStringLiteral("（3）两种动物都将灭绝时 <i>p</i>"), TextLeft, y + 30);
-    Text1.set(53, answerBox(Frame1, 5200, y, 1400));
+    Text1.set(53, pageAnswerBox(Frame1, 5200, y, 1400));
     caption(QStringLiteral("（先输入“&gt;”）"), 6700, y + 30);
     y += 720;
     return y;

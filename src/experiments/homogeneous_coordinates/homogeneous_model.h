@@ -3,7 +3,7 @@
 // matrix D (x, y and the third coordinate of each vertex), transformed by 3x3 matrices
 // and drawn as a closed polygon.
 
-#include "experiments/markov_chains/markov_model.h"
+#include "experiments/experiment_model.h"
 
 #include <QPointF>
 

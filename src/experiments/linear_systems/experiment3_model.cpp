@@ -108,7 +108,7 @@ QString solutionHint() { return QStringLiteral("（写明办法，如“增加�
 
 namespace {
 // A number box is right when it begins with a number whose value is the key.
-bool numberIs(const QString &typed, double key) { return beginsWithNumber(typed) && numberValue(typed) == key; }
+bool numberIs(const QString &typed, double key) { return trimmedBeginsWithNumber(typed) && numberValue(typed) == key; }
 
 bool containsPhrase(const QString &typed, int first, int last)
 {
@@ -129,7 +129,7 @@ DietMarks scoreDiet(const DietAnswers &a)
     m.points = 4 * m.exists1 + 2 * m.milk + 2 * m.soy + 2 * m.whey;
     if (numberValue(a.exists2) == 0) {
         m.secondTaskImpossible = true;
-        m.exists2 = !a.exists2.isEmpty() && beginsWithNumber(a.exists2);
+        m.exists2 = !a.exists2.isEmpty() && trimmedBeginsWithNumber(a.exists2);
         m.reason = containsPhrase(a.reason, 0, 16);
         m.solution = containsPhrase(a.solution, 17, 22);
         m.points += 2 * m.exists2 + 4 * m.reason + 4 * m.solution;
@@ -146,7 +146,7 @@ NetworkMarks scoreNetwork(const NetworkAnswers &a)
     bool allNumbers = true;
     for (int j = 1; j <= 7; ++j) {
         x[j] = numberValue(a.x[j - 1]);
-        allNumbers = allNumbers && beginsWithNumber(a.x[j - 1]);
+        allNumbers = allNumbers && trimmedBeginsWithNumber(a.x[j - 1]);
     }
     m.crossings = allNumbers && r[0] + r[3] == x[3] + x[1] && r[1] + x[2] == x[4] + x[1] && r[2] + x[2] == x[5] + r[4]
                   && x[3] + x[6] == r[7] + r[5] && x[4] + x[6] == x[7] && x[5] + r[6] == r[8] + x[7];
@@ -156,7 +156,7 @@ NetworkMarks scoreNetwork(const NetworkAnswers &a)
     m.matrix = true;
     for (int k = 0; k < 48; ++k) {
         typed[k] = trimBlanks(a.matrix[k]);
-        m.matrix = m.matrix && beginsWithNumber(typed[k]);
+        m.matrix = m.matrix && trimmedBeginsWithNumber(typed[k]);
     }
     const NetworkMatrix key = reduced(networkMatrix(a.flows));
     const NetworkMatrix mine = reduced(typed);
@@ -169,7 +169,7 @@ NetworkMarks scoreNetwork(const NetworkAnswers &a)
     for (int c = 0; c < 3; ++c)
         for (int i = 0; i < 7; ++i) {
             s[c][i] = std::nearbyint(numberValue(trimBlanks(a.solution[c][i])));
-            filled[c] = filled[c] && beginsWithNumber(a.solution[c][i]);
+            filled[c] = filled[c] && trimmedBeginsWithNumber(a.solution[c][i]);
         }
     for (int c = 0; c < 2; ++c)
         if (s[c][c] != 1)

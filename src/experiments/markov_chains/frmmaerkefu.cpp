@@ -63,7 +63,7 @@ double Frmmaerkefu::buildTasks()
         bracketCells(Frame1, left, top, rows, cols);
         for (int i = 0; i < rows; ++i)
             for (int j = 0; j < cols; ++j)
-                Text1.set(base + cols * i + j, answerBox(Frame1, left + CellColumn * j, top + CellRow * i));
+                Text1.set(base + cols * i + j, pageAnswerBox(Frame1, left + CellColumn * j, top + CellRow * i));
     };
     auto formHint = [&](double left, double top, const QString &text) {
         QLabel *hint = caption(text, left, top);
@@ -80,7 +80,7 @@ double Frmmaerkefu::buildTasks()
         labelMatrix(9 * task, MatrixLeft, y);
         caption(task == 0 ? QStringLiteral("是否是随机矩阵：") : QStringLiteral("是否是正则随机矩阵："), 7000,
                 y + CellRow);
-        Text1.set(task, answerBox(Frame1, 10000, y + CellRow));
+        Text1.set(task, pageAnswerBox(Frame1, 10000, y + CellRow));
         y += cellsHeight(3) + 360;
     }
 
@@ -96,7 +96,7 @@ double Frmmaerkefu::buildTasks()
     boxMatrix(5, 3, 3, 13300, y);
     y += cellsHeight(3) + 240;
     caption(QStringLiteral("比较稳态向量与 <i>P</i> 的幂，你得出的结论："), TextLeft, y + 30);
-    Text1.set(14, answerBox(Frame1, 6200, y, 10000));
+    Text1.set(14, pageAnswerBox(Frame1, 6200, y, 10000));
     y += 720;
 
     // Task 4: the state after k steps.
@@ -127,7 +127,7 @@ double Frmmaerkefu::buildTasks()
     boxMatrix(22, 2, 1, 11800, y);
     y += cellsHeight(2) + 240;
     caption(QStringLiteral("（3）后天下雨的概率为"), TextLeft, y + 30);
-    Text1.set(24, answerBox(Frame1, 4000, y));
+    Text1.set(24, pageAnswerBox(Frame1, 4000, y));
     caption(QStringLiteral("%"), 5200, y + 30);
     formHint(5600, y + 60, QStringLiteral("（用百分数表示，只填百分号前的整数）"));
     y += 720;
@@ -144,14 +144,14 @@ double Frmmaerkefu::buildTasks()
     boxMatrix(25, 2, 2, 10400, y);
     y += cellsHeight(2) + 240;
     caption(QStringLiteral("（2）一个月后在乙超市购物的顾客占"), TextLeft, y + 30);
-    Text1.set(29, answerBox(Frame1, 5400, y));
+    Text1.set(29, pageAnswerBox(Frame1, 5400, y));
     caption(QStringLiteral("%，两个月后占"), 6600, y + 30);
-    Text1.set(30, answerBox(Frame1, 8300, y));
+    Text1.set(30, pageAnswerBox(Frame1, 8300, y));
     caption(QStringLiteral("%"), 9500, y + 30);
     formHint(9900, y + 60, QStringLiteral("（用百分数表示，只填百分号前的整数）"));
     y += 600;
     caption(QStringLiteral("（3）四个月后这位顾客仍在甲超市购物的概率为"), TextLeft, y + 30);
-    Text1.set(31, answerBox(Frame1, 6600, y));
+    Text1.set(31, pageAnswerBox(Frame1, 6600, y));
     formHint(7800, y + 60, QStringLiteral("（用小数表示，保留两位小数）"));
     y += 720;
 
@@ -179,9 +179,9 @@ double Frmmaerkefu::buildTasks()
     caption(QStringLiteral("%"), 9700, y + 30);
     y += 600;
     caption(QStringLiteral("（2）明年住在乡村的人口比例为"), TextLeft, y + 30);
-    Text1.set(41, answerBox(Frame1, 5000, y));
+    Text1.set(41, pageAnswerBox(Frame1, 5000, y));
     caption(QStringLiteral("（3）三年后住在市区的人口比例为"), 6600, y + 30);
-    Text1.set(42, answerBox(Frame1, 11000, y));
+    Text1.set(42, pageAnswerBox(Frame1, 11000, y));
     formHint(12200, y + 60, QStringLiteral("（用小数表示，保留两位小数）"));
     y += 720;
 

@@ -359,7 +359,7 @@ public:
     template <class Check> int item(int first, int count, int points, Check check)
     {
         for (int b = first; b < first + count; ++b)
-            if (!beginsWithNumber(typed_[b]) || !check(b, value(b)))
+            if (!trimmedBeginsWithNumber(typed_[b]) || !check(b, value(b)))
                 return 0;
         for (int b = first; b < first + count; ++b)
             score_.right[b] = true;

@@ -6,6 +6,7 @@
 // state j to states 0, 1 and 2. The page keeps its data in labels as number texts;
 // the keys of tasks 3 to 7 are computed at submission from what the labels show.
 
+#include "experiments/experiment_model.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -15,7 +16,6 @@
 
 namespace experiments {
 
-using Matrix3 = std::array<std::array<double, 3>, 3>;
 using Vector3 = std::array<double, 3>;
 
 Matrix3 identity3();

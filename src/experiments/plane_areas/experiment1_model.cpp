@@ -140,7 +140,7 @@ namespace {
 // with a number gets nothing.
 double distance(const QString &typed, const QString &key)
 {
-    if (!beginsWithNumber(typed))
+    if (!trimmedBeginsWithNumber(typed))
         return INFINITY;
     return std::abs(numberValue(typed) - numberValue(key));
 }

@@ -73,7 +73,8 @@ protected:
     }
 };
 
-QLineEdit *answerBox(QWidget *parent)
+// An answer box of this page: 宋体 12 bold on grey, placed by its caller.
+QLineEdit *greyAnswerBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setFont(songFont(12, true));
@@ -104,14 +105,14 @@ Frmmj::Frmmj() : ExperimentPage(frmmjDesign())
     addLabel(QStringLiteral("三角形的三个顶点依次为："), 720, 12600);
     Label4.set(24, addLabel(QString(), 5040, 12600));
     addLabel(QStringLiteral("则其面积 S ="), 720, 13110);
-    Text2 = answerBox(Frame1);
+    Text2 = greyAnswerBox(Frame1);
     setGeometryTwips(Text2, 2280, 13050, 1575, 405);
 
     Picture4 = figureBox(Frame1, 3360, 13680, 6600, 4000);
     addLabel(QStringLiteral("六边形的六个顶点依次为："), 720, 18000);
     Label4.set(28, addLabel(QString(), 5400, 18000));
     Label4.set(26, addLabel(QString(), 720, 18480));
-    Text3 = answerBox(Frame1);
+    Text3 = greyAnswerBox(Frame1);
     setGeometryTwips(Text3, 6000, 18420, 1575, 405);
 
     addDocument(Folder + QStringLiteral("task3.html"), 720, 19200, 18000);
@@ -127,7 +128,7 @@ Frmmj::Frmmj() : ExperimentPage(frmmjDesign())
 
     addDocument(Folder + QStringLiteral("task3_steps.html"), 720, 25700, 18000);
     addLabel(QStringLiteral("点数 n ="), 4000, 26660, 12, true);
-    Text4 = answerBox(Frame1);
+    Text4 = greyAnswerBox(Frame1);
     setGeometryTwips(Text4, 5160, 26600, 1575, 405);
     Command9 = new QPushButton(QStringLiteral("确  定"), Frame1);
     Command9->setFont(kaiFont(14.25));
@@ -157,7 +158,7 @@ Frmmj::Frmmj() : ExperimentPage(frmmjDesign())
     grid->lower();
 
     addLabel(QStringLiteral("则所求多边形的面积 S ="), 1200, 30510);
-    Text5 = answerBox(Frame1);
+    Text5 = greyAnswerBox(Frame1);
     setGeometryTwips(Text5, 4320, 30450, 1575, 405);
 
     addDocument(Folder + QStringLiteral("questions.html"), 720, 31300, 18000);

@@ -56,7 +56,8 @@ const QuestionViewDesign ViewDesigns[4] = {
     {SolidKind::Hexahedron, 8, 4.0f, 0.3f},
 };
 
-QLineEdit *answerBox(QWidget *parent, double left, double top, double width)
+// An answer box of this page: 宋体 12 bold on white, one line high.
+QLineEdit *whiteAnswerBox(QWidget *parent, double left, double top, double width)
 {
     auto *box = new QLineEdit(parent);
     box->setFont(songFont(12, true));
@@ -127,23 +128,23 @@ Frmtj::Frmtj() : ExperimentPage(frmtjDesign())
         lblT2.set(j, vertexLabel(Frame1));
     platform::moveTwips(lblT2(0), 720, 13900);
     addLabel(QStringLiteral("体积 V ="), 1320, 15780, 12, true);
-    txtAnswer2 = answerBox(Frame1, 2760, 15720, 1455);
+    txtAnswer2 = whiteAnswerBox(Frame1, 2760, 15720, 1455);
 
     addDocument(Folder + QStringLiteral("task3.html"), 720, 16700, 6400);
     for (int j = 0; j <= 3; ++j)
         lblT3.set(j, vertexLabel(Frame1));
     platform::moveTwips(lblT3(0), 720, 21800);
     addLabel(QStringLiteral("体积 V ="), 1440, 22460, 12, true);
-    txtAnswer3 = answerBox(Frame1, 2880, 22400, 1455);
+    txtAnswer3 = whiteAnswerBox(Frame1, 2880, 22400, 1455);
 
     addDocument(Folder + QStringLiteral("task4.html"), 720, 23200, 6400);
     for (int j = 0; j <= 5; ++j)
         lblT4.set(j, vertexLabel(Frame1));
     platform::moveTwips(lblT4(0), 720, 29000);
     addLabel(QStringLiteral("P ="), 720, 30660, 12, true);
-    txtT4 = answerBox(Frame1, 1320, 30600, 2175);
+    txtT4 = whiteAnswerBox(Frame1, 1320, 30600, 2175);
     addLabel(QStringLiteral("体积 V ="), 5520, 30660, 12, true);
-    txtAnswer4 = answerBox(Frame1, 6960, 30600, 1455);
+    txtAnswer4 = whiteAnswerBox(Frame1, 6960, 30600, 1455);
 
     addDocument(Folder + QStringLiteral("task5.html"), 720, 31560, 13900);
     for (int j = 0; j <= 7; ++j)
@@ -154,7 +155,7 @@ Frmtj::Frmtj() : ExperimentPage(frmtjDesign())
     lblT5Vtx->setFont(songFont(12));
     platform::moveTwips(lblT5Vtx, 2640, 42300);
     addLabel(QStringLiteral("四棱台的体积 V ="), 7200, 44580, 12, true);
-    txtAnswer5 = answerBox(Frame1, 9600, 44520, 1455);
+    txtAnswer5 = whiteAnswerBox(Frame1, 9600, 44520, 1455);
 
     setAnswerBoxes({txtAnswer2, txtAnswer3, txtT4, txtAnswer4, txtAnswer5});
     setTabOrder(txtAnswer2, txtAnswer3);

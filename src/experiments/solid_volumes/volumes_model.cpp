@@ -296,7 +296,7 @@ Point3 readPoint(const QString &typed)
 
 BoxMark scoreVolume(const QString &typed, const Ratio &key, const Ratio &fullTolerance, int full, int partial)
 {
-    if (!beginsWithNumber(typed))
+    if (!trimmedBeginsWithNumber(typed))
         return {};
     if (withinTolerance(typed, key, fullTolerance))
         return {VolumeMark::Right, full};
@@ -323,7 +323,7 @@ std::array<QString, 3> pointPieces(const QString &typed)
 }
 
 // A piece that does not begin with a number reads 0, as its leading numeric part does.
-QString readable(const QString &piece) { return beginsWithNumber(piece) ? piece : QStringLiteral("0"); }
+QString readable(const QString &piece) { return trimmedBeginsWithNumber(piece) ? piece : QStringLiteral("0"); }
 
 } // namespace
 
@@ -512,7 +512,7 @@ ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText
     // the cells show, exactly, so that a chain of operations on decimals shows decimals
     // (−4.8 − 0.8 × −5.48 is −0.416, never −0.415999999999999).
     const double k = numberValue(kText);
-    const std::optional<Ratio> exactK = beginsWithNumber(kText) ? exactNumber(kText) : std::optional<Ratio>(Ratio{});
+    const std::optional<Ratio> exactK = trimmedBeginsWithNumber(kText) ? exactNumber(kText) : std::optional<Ratio>(Ratio{});
     result = source;
     for (int r = 0; r < 3; ++r) {
         const std::optional<Ratio> a = shownValue(result[r][j - 1]), b = shownValue(result[r][i - 1]);

@@ -14,9 +14,10 @@
 
 namespace experiments::volumes {
 
+// The experiments' 3×3 matrix (experiments/experiment_model.h), m[row][column].
+using experiments::Matrix3;
+
 using Point3 = std::array<double, 3>;
-// A 3×3 matrix, m[row][column].
-using Matrix3 = std::array<std::array<double, 3>, 3>;
 
 // A vertex array indexed (coordinate, vertex) as the drawers take it: coordinate 0, 1, 2
 // is x, y, z (right-handed, y up).

@@ -17,8 +17,9 @@
 
 namespace experiments::space {
 
-// A matrix, m[row][column].
-using Matrix3 = std::array<std::array<double, 3>, 3>;
+// The experiments' 3×3 matrix (experiments/experiment_model.h), m[row][column].
+using experiments::Matrix3;
+
 // A vertex set indexed (coordinate, vertex): v[c][j] is coordinate c (x, y, z) of vertex j.
 using VertexSet = std::array<std::array<double, 8>, 3>;
 using Point3 = std::array<double, 3>;

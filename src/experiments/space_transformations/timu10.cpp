@@ -102,17 +102,17 @@ Timu10::Timu10() : ExperimentPage(timu10Design())
     addLabel(QStringLiteral("象为"), 1200, y, 12, true);
     Label8 = numberLabel(Frame1, 2000, y, 900);
     addLabel(QStringLiteral("时，R(A) ="), 3000, y, 12, true);
-    Text5 = answerBox(Frame1, 4700, y, 735);
+    Text5 = pageAnswerBox(Frame1, 4700, y, 735);
     y += 700;
     addLabel(QStringLiteral("奇异矩阵"), 1200, y + 450, 12, true);
     Label9 = labelGrid(2600, y);
     y += 1600;
     addLabel(QStringLiteral("象平面方程："), 1200, y, 12, true);
-    Text6 = answerBox(Frame1, 3200, y, 735);
+    Text6 = pageAnswerBox(Frame1, 3200, y, 735);
     addLabel(QStringLiteral("X +"), 4000, y, 12, true);
-    Text7 = answerBox(Frame1, 4700, y, 735);
+    Text7 = pageAnswerBox(Frame1, 4700, y, 735);
     addLabel(QStringLiteral("Y +"), 5500, y, 12, true);
-    Text8 = answerBox(Frame1, 6200, y, 735);
+    Text8 = pageAnswerBox(Frame1, 6200, y, 735);
     addLabel(QStringLiteral("Z = 0"), 7000, y, 12, true);
 
     // Mission 6: A, the count and the factor grids A1 to A4.
@@ -122,7 +122,7 @@ Timu10::Timu10() : ExperimentPage(timu10Design())
     addLabel(QStringLiteral("A ="), 1200, y + 450, 12, true);
     Label10 = labelGrid(2000, y);
     addLabel(QStringLiteral("变换个数 k ="), 6400, y + 450, 12, true);
-    Text9 = answerBox(Frame1, 8600, y + 450, 735);
+    Text9 = pageAnswerBox(Frame1, 8600, y + 450, 735);
     y += 1800;
     const double factorLefts[2] = {2000, 8600};
     for (int f = 0; f < 4; ++f) {
@@ -148,7 +148,7 @@ std::array<QLineEdit *, 9> Timu10::answerGrid(double left, double top)
 {
     std::array<QLineEdit *, 9> grid{};
     for (int k = 0; k < 9; ++k)
-        grid[std::size_t(k)] = answerBox(Frame1, left + (k % 3) * GridColumn, top + (k / 3) * CellRow);
+        grid[std::size_t(k)] = pageAnswerBox(Frame1, left + (k % 3) * GridColumn, top + (k / 3) * CellRow);
     bracketCells(Frame1, left, top, 3, 3);
     return grid;
 }

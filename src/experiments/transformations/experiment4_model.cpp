@@ -71,7 +71,7 @@ bool factorPasses(const QString &text)
     if (t.size() == 1 && t[0] >= QLatin1Char('a') && t[0] <= QLatin1Char('z'))
         return true;
     const double v = numberValue(t);
-    return beginsWithNumber(t) && v > 0 && v != 1;
+    return trimmedBeginsWithNumber(t) && v > 0 && v != 1;
 }
 
 namespace {
@@ -124,7 +124,7 @@ __int128 pow10(int n)
 
 bool slopePasses(const QString &box, const QString &label0, const QString &label2)
 {
-    if (!beginsWithNumber(box))
+    if (!trimmedBeginsWithNumber(box))
         return false;
     const auto x = exactDecimal(box), l0 = exactDecimal(label0), l2 = exactDecimal(label2);
     if (!x || !l0 || !l2 || l0->num == 0)
@@ -140,7 +140,7 @@ TransformMarks scoreTransformations(const std::array<QString, 38> &boxes, const 
 {
     TransformMarks m;
     // An empty box is never right, not even where the key is 0.
-    auto is = [&](int box, double v) { return beginsWithNumber(boxes[box]) && numberValue(boxes[box]) == v; };
+    auto is = [&](int box, double v) { return trimmedBeginsWithNumber(boxes[box]) && numberValue(boxes[box]) == v; };
     auto group = [&](int first, std::array<double, 4> values) {
         for (int i = 0; i < 4; ++i)
             if (!is(first + i, values[i]))
@@ -163,7 +163,7 @@ TransformMarks scoreTransformations(const std::array<QString, 38> &boxes, const 
             for (int k = 0; k < static_cast<int>(n); ++k)
                 for (int e = 0; e < 4; ++e) {
                     f[k][e] = numberValue(boxes[22 + 4 * k + e]);
-                    filled = filled && beginsWithNumber(boxes[22 + 4 * k + e]);
+                    filled = filled && trimmedBeginsWithNumber(boxes[22 + 4 * k + e]);
                 }
         M r{1, 0, 0, 1};
         for (int k = 0; k < 4; ++k) { // R = M4·M3·M2·M1: each factor multiplies from the left

@@ -402,7 +402,7 @@ TEST_P(Form30Test, WorkedAnswersShowTheirPaperAndCloseWithTheNextDraw)
     EXPECT_EQ(w13->opener(), AnswerOpener::chapter(chapter3PaperKey(), 13));
     const QString text = w13->Working->toPlainText();
     for (int i = 0; i < 9; ++i)
-        EXPECT_TRUE(text.contains(QuestionDocument::mathHtml(form->paper().LabT13Jd(i))
+        EXPECT_TRUE(text.contains(QuestionDocument::plainMathHtml(form->paper().LabT13Jd(i))
                                       .remove(QRegularExpression(QStringLiteral("<[^>]*>")))))
             << i;
     auto *w2 = platform::peek<Frm3T2>();
@@ -439,7 +439,7 @@ TEST_P(Form30Test, AWorkedAnswerOpenedAgainAfterANewDrawShowsTheNewPaper)
     const QString text = workedInverse();
     EXPECT_NE(text, firstText);
     for (int i = 0; i < 9; ++i)
-        EXPECT_TRUE(text.contains(QuestionDocument::mathHtml(form->paper().LabT13Jd(i))
+        EXPECT_TRUE(text.contains(QuestionDocument::plainMathHtml(form->paper().LabT13Jd(i))
                                       .remove(QRegularExpression(QStringLiteral("<[^>]*>")))))
             << i;
 }

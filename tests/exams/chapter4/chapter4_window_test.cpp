@@ -636,6 +636,21 @@ TEST_P(Form40Test, EachOfTheWorkAreas1To4ScoresItsKeyedOrdersAndNoOther)
     }
 }
 
+// Variant 1's relations read "β1 = −4α1 + 0α2 + 5α3": a sign between terms stands apart
+// from its number as a binary sign does.
+TEST_P(Form40Test, VariantOnesRelationsSpaceTheirSigns)
+{
+    ASSERT_TRUE(drawProof([](const kinds::Chapter4ProofQuestion &q) { return q.variant == 1; }));
+    const QString text = form->questionTexts(18)->toPlainText();
+    // β_i = c1 α1 ± c2 α2 ± c3 α3, the pictures read as U+FFFC.
+    static const QRegularExpression relation(
+        QStringLiteral("^\\x{FFFC} \\x{2212}?\\d+\\x{FFFC} [+\\x{2212}] \\d+\\x{FFFC} [+\\x{2212}] \\d+\\x{FFFC}，$"));
+    int relations = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        relations += relation.match(line).hasMatch() ? 1 : 0;
+    EXPECT_EQ(relations, 3) << qPrintable(text);
+}
+
 TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
 {
     ASSERT_TRUE(drawProof([](const kinds::Chapter4ProofQuestion &q) { return q.variant == 1; }));

@@ -139,7 +139,7 @@ TEST(ComprehensiveDocuments, FilledDocumentsShowThisPapersData)
     const auto filled = [&](int k) {
         return QuestionDocument::filledHtml(readDocument(k), comprehensiveQuestionFields(paper, k));
     };
-    EXPECT_TRUE(filled(31).contains(QuestionDocument::mathHtml(paper.templates.t31.question.LabT21202(4).trimmed())));
+    EXPECT_TRUE(filled(31).contains(QuestionDocument::plainMathHtml(paper.templates.t31.question.LabT21202(4).trimmed())));
     const QString t22 = filled(22);
     EXPECT_TRUE(t22.contains(QStringLiteral("t22_f3.svg"))) << qPrintable(t22);
     EXPECT_TRUE(t22.contains(QStringLiteral("再交换")) || t22.contains(QStringLiteral("再将"))) << qPrintable(t22);

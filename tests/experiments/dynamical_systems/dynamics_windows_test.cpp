@@ -28,7 +28,7 @@ namespace {
 DynamicsAnswers dynamicsRight(const DynamicsTasks &t)
 {
     DynamicsAnswers a;
-    auto text = [](double v) { return numberText(v, 15); };
+    auto text = [](double v) { return significantText(v, 15); };
     for (int task = 1; task <= 3; ++task) {
         const int b = 11 * (task - 1);
         const double da = numberValue(t.Label1(4 * (task - 1))), dd = numberValue(t.Label1(4 * (task - 1) + 3));

@@ -18,7 +18,7 @@ namespace {
 MarkovAnswers markovRight(const MarkovTasks &t)
 {
     MarkovAnswers a;
-    auto text = [](double v) { return numberText(v, 12); };
+    auto text = [](double v) { return significantText(v, 12); };
     a[0] = t.LabJD(0);
     a[1] = t.LabJD(1);
     const Matrix3 r3 = matrixPower(labelMatrix(t, 18), t.Label1_12.toInt());

@@ -1,0 +1,2 @@
+#include "exams/chapter2/chapter2_paper.h"
+#include "widgets/button.h"
