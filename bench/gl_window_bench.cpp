@@ -12,6 +12,7 @@
 // "Warmed" is the program as it runs: the renderer is made once the menu has shown; "Cold"
 // leaves the whole cost of the first context and the first frame to the click.
 
+#include "data/shared_state.h"
 #include "experiments/solid_volumes/frms9shiyanqu.h"
 #include "experiments/solid_volumes/frmtj.h"
 #include "experiments/space3d/gl_view.h"
@@ -19,7 +20,6 @@
 #include "experiments/space_transformations/timu10.h"
 #include "platform/form.h"
 #include "shell/application.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -34,9 +34,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -51,8 +51,7 @@ double processCpuMs()
 bool allVisibleViewsDrawn(QWidget *window)
 {
     for (auto *view : window->findChildren<experiments::space3d::SceneView *>())
-        if (view->isVisible() && !view->visibleRegion().isEmpty() && view->frameCount() == 0
-            && !view->contextFailed())
+        if (view->isVisible() && !view->visibleRegion().isEmpty() && view->frameCount() == 0 && !view->contextFailed())
             return false;
     return true;
 }
@@ -131,20 +130,21 @@ void OpenFresh(benchmark::State &state, const char *name, bool warm)
     state.counters["cpu_ms"] = benchmark::Counter(cpuSum / double(state.iterations()));
     std::sort(totals.begin(), totals.end());
     if (!totals.empty())
-        state.counters["median_ms"] = benchmark::Counter(
-            totals.size() % 2 ? totals[totals.size() / 2] : (totals[totals.size() / 2 - 1] + totals[totals.size() / 2]) / 2);
+        state.counters["median_ms"] =
+            benchmark::Counter(totals.size() % 2 ? totals[totals.size() / 2]
+                                                 : (totals[totals.size() / 2 - 1] + totals[totals.size() / 2]) / 2);
 }
 
-#define KESTRUM_OPEN_FRESH(label, name, warm)                                                                      \
+#define KESTRUM_OPEN_FRESH(label, name, warm)                                                                          \
     BENCHMARK_CAPTURE(OpenFresh, label, name, warm)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond)
-KESTRUM_OPEN_FRESH(Experiment9Page/Warmed, "Frmtj", true);
-KESTRUM_OPEN_FRESH(Experiment9WorkArea/Warmed, "frmS9shiyanqu", true);
-KESTRUM_OPEN_FRESH(Experiment10WorkArea/Warmed, "experiment", true);
+KESTRUM_OPEN_FRESH(Experiment9Page / Warmed, "Frmtj", true);
+KESTRUM_OPEN_FRESH(Experiment9WorkArea / Warmed, "frmS9shiyanqu", true);
+KESTRUM_OPEN_FRESH(Experiment10WorkArea / Warmed, "experiment", true);
 // For scale: a page without a three-dimensional view, on the same machine at the same time.
-KESTRUM_OPEN_FRESH(Experiment10Page/WithoutViews, "timu10", false);
-KESTRUM_OPEN_FRESH(Experiment9Page/Cold, "Frmtj", false);
-KESTRUM_OPEN_FRESH(Experiment9WorkArea/Cold, "frmS9shiyanqu", false);
-KESTRUM_OPEN_FRESH(Experiment10WorkArea/Cold, "experiment", false);
+KESTRUM_OPEN_FRESH(Experiment10Page / WithoutViews, "timu10", false);
+KESTRUM_OPEN_FRESH(Experiment9Page / Cold, "Frmtj", false);
+KESTRUM_OPEN_FRESH(Experiment9WorkArea / Cold, "frmS9shiyanqu", false);
+KESTRUM_OPEN_FRESH(Experiment10WorkArea / Cold, "experiment", false);
 
 } // namespace
 

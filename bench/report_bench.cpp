@@ -2,14 +2,14 @@
 // filled grid, and a class's final grades under the scheme that joins all 17 tables.
 // Goal: under 100 ms each.
 
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/settings.h"
 #include "platform/report_grid.h"
 #include "reports/final_grades.h"
 #include "reports/frmscorelist.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "data/database.h"
-#include "data/schema.h"
-#include "data/settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -48,9 +48,8 @@ bool buildCatalog(const QString &path)
                 marks += QStringLiteral(", ?");
                 values << (i * 3 + c) % 101;
             }
-            work.exec(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(data::analysisTableName(c), columns, marks),
-                values);
+            work.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(data::analysisTableName(c), columns, marks),
+                      values);
         }
         for (int n = 1; n <= 10; ++n)
             work.exec(QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) VALUES (?, ?, ?)")

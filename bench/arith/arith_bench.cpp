@@ -21,8 +21,7 @@ namespace {
 
 // --- Plain int64 rationals: what the text arithmetic is measured against.
 
-struct R64
-{
+struct R64 {
     std::int64_t n = 0;
     std::int64_t d = 1;
 };
@@ -37,33 +36,21 @@ R64 normalized(std::int64_t n, std::int64_t d)
     return g > 1 ? R64{n / g, d / g} : R64{n, d};
 }
 
-R64 operator*(R64 a, R64 b)
-{
-    return normalized(a.n * b.n, a.d * b.d);
-}
+R64 operator*(R64 a, R64 b) { return normalized(a.n * b.n, a.d * b.d); }
 
-R64 operator+(R64 a, R64 b)
-{
-    return normalized(a.n * b.d + b.n * a.d, a.d * b.d);
-}
+R64 operator+(R64 a, R64 b) { return normalized(a.n * b.d + b.n * a.d, a.d * b.d); }
 
-R64 addMul(R64 a, R64 b, R64 c)
-{
-    return a + b * c;
-}
+R64 addMul(R64 a, R64 b, R64 c) { return a + b * c; }
 
-R64 fromText(const std::string &text)
-{
-    return normalized(arith::FracNum(text), arith::FracDen(text));
-}
+R64 fromText(const std::string &text) { return normalized(arith::FracNum(text), arith::FracDen(text)); }
 
 // --- Data: what the question generators produce, small integers.
 
 const std::vector<std::array<std::string, 3>> &addMulInputs()
 {
     static const std::vector<std::array<std::string, 3>> inputs = {
-        {"1/2", "1/3", "-1"},    {"3", "-2/5", "7/4"},  {"-5/6", "4/9", "3/2"}, {"2", "3", "-1"},
-        {"7/12", "-1/4", "1/3"}, {"-9", "2/7", "14"},   {"4/15", "5/8", "-6"},  {"1/6", "1/6", "1"},
+        {"1/2", "1/3", "-1"},    {"3", "-2/5", "7/4"}, {"-5/6", "4/9", "3/2"}, {"2", "3", "-1"},
+        {"7/12", "-1/4", "1/3"}, {"-9", "2/7", "14"},  {"4/15", "5/8", "-6"},  {"1/6", "1/6", "1"},
     };
     return inputs;
 }
@@ -72,9 +59,15 @@ const std::vector<std::vector<std::vector<std::string>>> &matrices4x5()
 {
     static const std::vector<std::vector<std::vector<std::string>>> matrices = {
         {{"2", "4", "-2", "2", "4"}, {"1", "2", "0", "3", "1"}, {"3", "6", "-1", "5", "5"}, {"0", "0", "1", "1", "0"}},
-        {{"3", "-1", "2", "5", "1"}, {"2", "4", "-3", "1", "7"}, {"-1", "5", "2", "3", "-2"}, {"4", "1", "1", "-2", "3"}},
+        {{"3", "-1", "2", "5", "1"},
+         {"2", "4", "-3", "1", "7"},
+         {"-1", "5", "2", "3", "-2"},
+         {"4", "1", "1", "-2", "3"}},
         {{"1", "2", "3", "4", "5"}, {"2", "4", "6", "8", "10"}, {"1", "1", "1", "1", "1"}, {"5", "-3", "2", "7", "1"}},
-        {{"7", "2", "-5", "1", "3"}, {"-4", "6", "3", "2", "-1"}, {"2", "-3", "8", "5", "4"}, {"6", "1", "-2", "-7", "9"}},
+        {{"7", "2", "-5", "1", "3"},
+         {"-4", "6", "3", "2", "-1"},
+         {"2", "-3", "8", "5", "4"},
+         {"6", "1", "-2", "-7", "9"}},
     };
     return matrices;
 }
@@ -286,8 +279,7 @@ void FracDeterminant_int64(benchmark::State &state)
 
 // --- PolyMul of two 6-term polynomials
 
-struct Term64
-{
+struct Term64 {
     R64 coef;
     std::array<int, 26> exps{};
 };
@@ -300,7 +292,8 @@ Poly64 toPoly64(const arith::Polynomial &p)
         Term64 term;
         term.coef = fromText(p.Coef[static_cast<std::size_t>(t)]);
         for (int k = 0; k < 26; ++k)
-            term.exps[static_cast<std::size_t>(k)] = p.Exps[static_cast<std::size_t>(t)][static_cast<std::size_t>(k + 1)];
+            term.exps[static_cast<std::size_t>(k)] =
+                p.Exps[static_cast<std::size_t>(t)][static_cast<std::size_t>(k + 1)];
         terms.push_back(term);
     }
     return terms;
@@ -327,8 +320,7 @@ Poly64 mul64(const Poly64 &p, const Poly64 &q)
         }
     }
     std::erase_if(result, [](const Term64 &t) { return t.coef.n == 0; });
-    std::stable_sort(result.begin(), result.end(),
-                     [](const Term64 &a, const Term64 &b) { return a.exps > b.exps; });
+    std::stable_sort(result.begin(), result.end(), [](const Term64 &a, const Term64 &b) { return a.exps > b.exps; });
     return result;
 }
 
@@ -366,8 +358,7 @@ BENCHMARK(PolyMul_text);
 BENCHMARK(PolyMul_int64);
 
 // Shows the runs as usual and keeps the time per iteration of each.
-class RatioReporter : public benchmark::ConsoleReporter
-{
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -401,8 +392,8 @@ int main(int argc, char **argv)
         const auto plain = reporter.times.find(std::string(name) + "_int64");
         if (text == reporter.times.end() || plain == reporter.times.end() || plain->second <= 0)
             continue;
-        std::printf("  %-16s %6.2fx  (%.0f ns against %.0f ns)\n", name, text->second / plain->second,
-                    text->second, plain->second);
+        std::printf("  %-16s %6.2fx  (%.0f ns against %.0f ns)\n", name, text->second / plain->second, text->second,
+                    plain->second);
     }
     return 0;
 }

@@ -59,8 +59,7 @@ bool connectAndCreate()
 {
     data::OpenConnection();
     if (!data::IsConnectionOpen()) {
-        std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n",
-                     qPrintable(data::LastDatabaseError()));
+        std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
     if (!data::CreateSchema()) {
@@ -189,12 +188,14 @@ int setLevel(const QString &idText, const QString &levelText)
         return reportUpdate(data::AccountUpdate::NoAccount, id, "");
     const QString refusal = data::AccountChangeRefusal(id, account->level, level);
     if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "kestrum-admin: %s (the unrestricted administrator is the account named by "
-                             "UnrestrictedAdminId in the settings)\n",
+        std::fprintf(stderr,
+                     "kestrum-admin: %s (the unrestricted administrator is the account named by "
+                     "UnrestrictedAdminId in the settings)\n",
                      qPrintable(refusal));
         return 1;
     }
-    return reportUpdate(data::SetAccountLevel(id, level), id, qPrintable(QStringLiteral("level %1 stored for").arg(level)));
+    return reportUpdate(data::SetAccountLevel(id, level), id,
+                        qPrintable(QStringLiteral("level %1 stored for").arg(level)));
 }
 
 int addAdmin(const QString &idText, const QString &name, const QString &levelText)
@@ -338,7 +339,8 @@ int firstRun()
         return 0;
     }
     const QString password = data::RandomPassword();
-    if (data::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2}) != data::CreateAccountResult::Created) {
+    if (data::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2})
+        != data::CreateAccountResult::Created) {
         std::fprintf(stderr, "kestrum-admin: cannot create the first administrator: %s\n",
                      qPrintable(data::LastDatabaseError()));
         return 1;

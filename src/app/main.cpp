@@ -1,13 +1,13 @@
 // Kestrum: the teaching and testing platform for a first course in linear algebra.
 
 #include "app/launchers.h"
+#include "data/database.h"
+#include "data/settings.h"
 #include "experiments/space3d/gl_view.h"
 #include "platform/form.h"
 #include "shell/application.h"
-#include "data/database.h"
 #include "shell/frmuserlogin1.h"
 #include "shell/frmxdsy.h"
-#include "data/settings.h"
 #include "widgets/style.h"
 
 #include <QApplication>

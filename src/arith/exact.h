@@ -11,8 +11,7 @@
 namespace arith::detail {
 
 // How a number reads.
-struct Reading
-{
+struct Reading {
     enum Kind : unsigned char { Zero, Whole, Other };
     Kind kind = Zero;
     // The value when kind is Whole; never INT64_MIN, so its magnitude fits.
@@ -32,23 +31,16 @@ double readDouble(std::string_view text);
 // An exact rational. When not bad: den > 0, num and den coprime, neither is
 // INT64_MIN. Zero is 0/1. bad marks a value the library cannot hold (a text
 // outside the range, or a result that left 64 bits).
-struct Exact
-{
+struct Exact {
     std::int64_t num = 0;
     std::int64_t den = 1;
     bool bad = false;
 
     bool isZero() const { return !bad && num == 0; }
-    bool fits32() const
-    {
-        return !bad && num >= INT32_MIN && num <= INT32_MAX && den <= INT32_MAX;
-    }
+    bool fits32() const { return !bad && num >= INT32_MIN && num <= INT32_MAX && den <= INT32_MAX; }
 };
 
-inline Exact badValue()
-{
-    return Exact{0, 1, true};
-}
+inline Exact badValue() { return Exact{0, 1, true}; }
 
 // Reads a fraction text: zero when the numerator reads 0 or the denominator
 // reads 0, bad when a part is not a whole number within 64 bits.

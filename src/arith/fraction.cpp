@@ -26,10 +26,7 @@ std::uint64_t magnitude(std::int64_t v)
     return v < 0 ? static_cast<std::uint64_t>(-v) : static_cast<std::uint64_t>(v);
 }
 
-UInt128 magnitude128(Int128 v)
-{
-    return v < 0 ? static_cast<UInt128>(-v) : static_cast<UInt128>(v);
-}
+UInt128 magnitude128(Int128 v) { return v < 0 ? static_cast<UInt128>(-v) : static_cast<UInt128>(v); }
 
 // Remainder of a 128-bit magnitude by a 64-bit one, on 64-bit hardware
 // division when the dividend allows it.
@@ -243,10 +240,7 @@ std::int64_t Gcd(std::int64_t a, std::int64_t b)
     return a;
 }
 
-std::int64_t FracNum(std::string_view s)
-{
-    return NumericRounded(s.substr(0, s.find('/')));
-}
+std::int64_t FracNum(std::string_view s) { return NumericRounded(s.substr(0, s.find('/'))); }
 
 std::int64_t FracDen(std::string_view s)
 {

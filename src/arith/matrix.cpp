@@ -13,24 +13,14 @@ using detail::Exact;
 namespace {
 
 // Exact values of a block of a fraction matrix, row-major, indexed from 0.
-class Grid
-{
+class Grid {
 public:
     Grid(int rows, int columns)
-        : m_rows(rows)
-        , m_columns(columns)
-        , m_cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns))
-    {
-    }
+        : m_rows(rows), m_columns(columns), m_cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns))
+    {}
 
-    Exact &at(int row, int column)
-    {
-        return m_cells[static_cast<std::size_t>(row) * m_columns + column];
-    }
-    const Exact &at(int row, int column) const
-    {
-        return m_cells[static_cast<std::size_t>(row) * m_columns + column];
-    }
+    Exact &at(int row, int column) { return m_cells[static_cast<std::size_t>(row) * m_columns + column]; }
+    const Exact &at(int row, int column) const { return m_cells[static_cast<std::size_t>(row) * m_columns + column]; }
     Exact *row(int row) { return &m_cells[static_cast<std::size_t>(row) * m_columns]; }
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
@@ -234,8 +224,7 @@ void FracEchelon4x5(FracMatrix &M)
     requireBlock(M, 1, Rows, 1, Columns);
     // Each cell keeps its text until a row operation rewrites it: the pivot
     // test compares with the text "0", and untouched rows are shown as typed.
-    struct Cell
-    {
+    struct Cell {
         Exact value;
         std::string text;
         bool rewritten = false;
@@ -326,8 +315,8 @@ std::string FracDeterminant(const FracMatrix &M)
             return grid.at(top + row, columns[static_cast<std::size_t>(column)]);
         };
         if (k == 1) {
-            const Exact d = detail::add(detail::mul(cell(0, 0), cell(1, 1)),
-                                        detail::negate(detail::mul(cell(0, 1), cell(1, 0))));
+            const Exact d =
+                detail::add(detail::mul(cell(0, 0), cell(1, 1)), detail::negate(detail::mul(cell(0, 1), cell(1, 0))));
             return detail::format(detail::mul(accumulated, d));
         }
         for (int i = 0; i <= k; ++i) {
@@ -411,10 +400,9 @@ void InitPermTable(PermState &state)
 {
     // Lexicographic order, except that rows 5 and 6 are 1 4 3 2 and 1 4 2 3.
     static constexpr int table[24][4] = {
-        {1, 2, 3, 4}, {1, 2, 4, 3}, {1, 3, 2, 4}, {1, 3, 4, 2}, {1, 4, 3, 2}, {1, 4, 2, 3},
-        {2, 1, 3, 4}, {2, 1, 4, 3}, {2, 3, 1, 4}, {2, 3, 4, 1}, {2, 4, 1, 3}, {2, 4, 3, 1},
-        {3, 1, 2, 4}, {3, 1, 4, 2}, {3, 2, 1, 4}, {3, 2, 4, 1}, {3, 4, 1, 2}, {3, 4, 2, 1},
-        {4, 1, 2, 3}, {4, 1, 3, 2}, {4, 2, 1, 3}, {4, 2, 3, 1}, {4, 3, 1, 2}, {4, 3, 2, 1},
+        {1, 2, 3, 4}, {1, 2, 4, 3}, {1, 3, 2, 4}, {1, 3, 4, 2}, {1, 4, 3, 2}, {1, 4, 2, 3}, {2, 1, 3, 4}, {2, 1, 4, 3},
+        {2, 3, 1, 4}, {2, 3, 4, 1}, {2, 4, 1, 3}, {2, 4, 3, 1}, {3, 1, 2, 4}, {3, 1, 4, 2}, {3, 2, 1, 4}, {3, 2, 4, 1},
+        {3, 4, 1, 2}, {3, 4, 2, 1}, {4, 1, 2, 3}, {4, 1, 3, 2}, {4, 2, 1, 3}, {4, 2, 3, 1}, {4, 3, 1, 2}, {4, 3, 2, 1},
     };
     state.PermCount = 0;
     state.PermMarks.fill(0);

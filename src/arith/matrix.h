@@ -17,30 +17,19 @@ namespace arith {
 // question code is written against: rows firstRow()..lastRow(), columns
 // firstColumn()..lastColumn(). Indexing outside the bounds throws
 // std::out_of_range; that is a programming error.
-template <typename T>
-class Matrix
-{
+template <typename T> class Matrix {
 public:
     Matrix() = default;
     Matrix(int firstRow, int lastRow, int firstColumn, int lastColumn, const T &fill = T())
-        : m_firstRow(firstRow)
-        , m_firstColumn(firstColumn)
-        , m_rows(lastRow >= firstRow ? lastRow - firstRow + 1 : 0)
-        , m_columns(lastColumn >= firstColumn ? lastColumn - firstColumn + 1 : 0)
-        , m_cells(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns), fill)
-    {
-    }
+        : m_firstRow(firstRow), m_firstColumn(firstColumn), m_rows(lastRow >= firstRow ? lastRow - firstRow + 1 : 0),
+          m_columns(lastColumn >= firstColumn ? lastColumn - firstColumn + 1 : 0),
+          m_cells(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns), fill)
+    {}
 
     // Rows 1..rows, columns 1..columns: the shape of the elimination routines.
-    static Matrix oneBased(int rows, int columns, const T &fill = T())
-    {
-        return Matrix(1, rows, 1, columns, fill);
-    }
+    static Matrix oneBased(int rows, int columns, const T &fill = T()) { return Matrix(1, rows, 1, columns, fill); }
     // Rows and columns 0..order-1: the shape of the determinant routines.
-    static Matrix square(int order, const T &fill = T())
-    {
-        return Matrix(0, order - 1, 0, order - 1, fill);
-    }
+    static Matrix square(int order, const T &fill = T()) { return Matrix(0, order - 1, 0, order - 1, fill); }
     // Builds a matrix from rows of values, the first row and column getting
     // index firstIndex.
     static Matrix fromRows(int firstIndex, std::initializer_list<std::initializer_list<T>> rows)
@@ -147,8 +136,7 @@ void Minor3x3(const FracMatrix &M, int r, int c, IntMatrix &Q);
 std::int64_t Factorial(int n);
 
 // --- The permutations of 1 to 4, shared by a generator and its worked answer.
-struct PermState
-{
+struct PermState {
     // PermTable[k][1..4] is permutation k (1..24); index 0 is unused.
     std::array<std::array<int, 5>, 25> PermTable{};
     // PermMarks[1..PermCount] are the table rows a generator picked.

@@ -11,20 +11,11 @@ namespace detail {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isExponentLetter(char c)
-{
-    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
-}
+bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // Position of the next character that is not a blank, from i.
 std::size_t skipBlanks(std::string_view text, std::size_t i)
@@ -109,8 +100,7 @@ double readGeneral(std::string_view text, bool *held = nullptr)
         return negative ? -0.0 : 0.0;
     leadingPosition = (integerDigits > 0 ? integerDigits : -fractionZeros) + exponent;
     double value = 0.0;
-    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value,
-                                        std::chars_format::general);
+    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         value = leadingPosition > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         if (held)
@@ -191,8 +181,7 @@ Reading readNumber(std::string_view text, std::size_t *stop)
 double readDouble(std::string_view text)
 {
     const Reading reading = readNumber(text);
-    if (reading.kind == Reading::Whole && reading.whole > -9007199254740992LL
-        && reading.whole < 9007199254740992LL)
+    if (reading.kind == Reading::Whole && reading.whole > -9007199254740992LL && reading.whole < 9007199254740992LL)
         return static_cast<double>(reading.whole);
     if (reading.kind == Reading::Zero) {
         // Keep the sign of a negative zero out of the way: the reading is 0.
@@ -203,10 +192,7 @@ double readDouble(std::string_view text)
 
 } // namespace detail
 
-double NumericValue(std::string_view text)
-{
-    return detail::readDouble(text);
-}
+double NumericValue(std::string_view text) { return detail::readDouble(text); }
 
 bool NumericHeld(std::string_view text)
 {

@@ -21,18 +21,14 @@ constexpr int MaxWrittenExponent = 999;
 
 // Terms without the record's 30-term limit, so that the remainder of a division
 // can grow while the quotient stays within bounds.
-struct Term
-{
+struct Term {
     std::string coef;
     std::string mono;
     LetterExps exps{};
 };
 using Terms = std::vector<Term>;
 
-int termCountOf(const Polynomial &p)
-{
-    return std::clamp(p.TermCount, 0, Polynomial::MaxTerms);
-}
+int termCountOf(const Polynomial &p) { return std::clamp(p.TermCount, 0, Polynomial::MaxTerms); }
 
 Terms termsOf(const Polynomial &p)
 {
@@ -61,10 +57,7 @@ Polynomial recordOf(Terms &&terms)
     return p;
 }
 
-bool isZeroTerms(const Terms &terms)
-{
-    return terms.size() == 1 && terms[0].coef == "0" && terms[0].mono.empty();
-}
+bool isZeroTerms(const Terms &terms) { return terms.size() == 1 && terms[0].coef == "0" && terms[0].mono.empty(); }
 
 Terms zeroTerms()
 {
@@ -73,10 +66,7 @@ Terms zeroTerms()
     return terms;
 }
 
-bool startsWith(const std::string &text, char c)
-{
-    return !text.empty() && text.front() == c;
-}
+bool startsWith(const std::string &text, char c) { return !text.empty() && text.front() == c; }
 
 // Puts "+" in front of a coefficient that reads positive and has no "+" yet.
 void signPositive(std::string &coef)
@@ -222,8 +212,7 @@ Terms mulTerms(const Terms &P, const Terms &Q)
 
     // Products in order, gathered into groups of like products; a group is
     // placed where its first product stands.
-    struct Group
-    {
+    struct Group {
         std::string mono;
         Exact sum;
         int members = 0;
@@ -347,8 +336,7 @@ Polynomial PolyParse(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         const bool letter = ch >= 'a' && ch <= 'z';
-        if (letter && i + 2 < text.size() && text[i + 1] == '^' && text[i + 2] >= '0'
-            && text[i + 2] <= '9') {
+        if (letter && i + 2 < text.size() && text[i + 1] == '^' && text[i + 2] >= '0' && text[i + 2] <= '9') {
             std::size_t j = i + 2;
             long exponent = 0;
             while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
@@ -456,20 +444,11 @@ Polynomial PolySortTerms(Polynomial &p)
     return sorted;
 }
 
-bool PolyIsZero(const Polynomial &p)
-{
-    return p.TermCount == 1 && p.Coef[1] == "0" && p.Mono[1].empty();
-}
+bool PolyIsZero(const Polynomial &p) { return p.TermCount == 1 && p.Coef[1] == "0" && p.Mono[1].empty(); }
 
-Polynomial PolyAdd(const Polynomial &P, const Polynomial &Q)
-{
-    return recordOf(addTerms(termsOf(P), termsOf(Q)));
-}
+Polynomial PolyAdd(const Polynomial &P, const Polynomial &Q) { return recordOf(addTerms(termsOf(P), termsOf(Q))); }
 
-Polynomial PolyMul(const Polynomial &P, const Polynomial &Q)
-{
-    return recordOf(mulTerms(termsOf(P), termsOf(Q)));
-}
+Polynomial PolyMul(const Polynomial &P, const Polynomial &Q) { return recordOf(mulTerms(termsOf(P), termsOf(Q))); }
 
 Polynomial PolyDiv(const Polynomial &P, const Polynomial &D)
 {
@@ -563,9 +542,8 @@ std::string SortLetters(std::string_view text)
         return std::string(text);
     if (text.size() < 32) {
         std::string sorted(text);
-        std::sort(sorted.begin(), sorted.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
         return sorted;
     }
     std::array<std::size_t, 256> counts{};

@@ -23,8 +23,7 @@ using LetterExps = std::array<int, 27>;
 // A result that would need more than 30 terms, and a quotient that cannot be
 // found within 30 terms, is OutOfRangePolynomial(): the constant kOutOfRange
 // (written "9E99"), which never equals a correct key.
-struct Polynomial
-{
+struct Polynomial {
     static constexpr int MaxTerms = 30;
 
     int TermCount = 0;

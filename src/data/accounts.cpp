@@ -57,7 +57,10 @@ bool HasFullWidthCharacter(const QString &id)
 
 QString fullWidthInId() { return QStringLiteral("学号中不能含有全角字符！"); }
 
-QString invisibleInField(const QString &field) { return QStringLiteral("%1中不能含有控制字符或不可见字符！").arg(field); }
+QString invisibleInField(const QString &field)
+{
+    return QStringLiteral("%1中不能含有控制字符或不可见字符！").arg(field);
+}
 
 QString invisibleInId() { return invisibleInField(QStringLiteral("学号")); }
 
@@ -141,7 +144,8 @@ PasswordChange ChangePassword(const QString &id, const QString &oldPassword, con
     if (!OpenRecordset(QStringLiteral("SELECT UserID, Pwd FROM user_info WHERE UserID = ?"), {id}))
         return PasswordChange::QueryFailed;
     Recordset &rs = DbRecordset();
-    const bool matches = !rs.eof() && VerifyPassword(rs.text(QStringLiteral("Pwd")), oldPassword) != PasswordCheck::Mismatch;
+    const bool matches =
+        !rs.eof() && VerifyPassword(rs.text(QStringLiteral("Pwd")), oldPassword) != PasswordCheck::Mismatch;
     rs.close();
     if (!matches)
         return PasswordChange::WrongOld;

@@ -1,11 +1,11 @@
 #include "data/administration.h"
 
-#include "platform/text.h"
 #include "data/database.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/text.h"
 
 #include <QRegularExpression>
 
@@ -22,9 +22,9 @@ struct PartCaption {
     int testId;
 };
 constexpr PartCaption partCaptions[] = {
-    {"第一章", 1},  {"第二章", 2},  {"第三章", 3},  {"第四章", 4},  {"第五章", 5},  {"综合测试", 0},
+    {"第一章", 1},   {"第二章", 2},  {"第三章", 3},  {"第四章", 4},  {"第五章", 5},  {"综合测试", 0},
     {"卷面成绩", 6}, {"实验一", 11}, {"实验二", 12}, {"实验三", 13}, {"实验四", 14}, {"实验五", 15},
-    {"实验六", 16}, {"实验七", 17}, {"实验八", 18}, {"实验九", 19}, {"实验十", 20},
+    {"实验六", 16},  {"实验七", 17}, {"实验八", 18}, {"实验九", 19}, {"实验十", 20},
 };
 
 const std::array<HandEntryPart, 3> &handEntryParts()
@@ -301,7 +301,8 @@ bool SaveAccountEdit(const QString &id, const QString &name, const QString &depa
 {
     if (newPassword.isEmpty())
         return OpenRecordset(
-            QStringLiteral("UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ? WHERE UserID = ?"),
+            QStringLiteral(
+                "UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ? WHERE UserID = ?"),
             {name, department, className, level, id});
     const QString hash = HashPassword(newPassword);
     if (hash.isEmpty())
@@ -310,6 +311,5 @@ bool SaveAccountEdit(const QString &id, const QString &name, const QString &depa
                                         "Pwd = ? WHERE UserID = ?"),
                          {name, department, className, level, hash, id});
 }
-
 
 } // namespace data

@@ -124,5 +124,4 @@ QString AccountChangeRefusal(const QString &id, int storedLevel, std::optional<i
 bool SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
                      int level, const QString &newPassword);
 
-
 } // namespace data

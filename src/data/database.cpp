@@ -1,8 +1,8 @@
 #include "data/database.h"
 
-#include "platform/message_box.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/message_box.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -68,8 +68,7 @@ QString serverAddress()
 // change what the string says, so such a setting is refused rather than escaped.
 bool safeOdbcValue(const QString &value)
 {
-    return !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) &&
-           !value.contains(QLatin1Char('}'));
+    return !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}'));
 }
 
 // Creates the embedded catalog's file readable and writable by its owner only, and

@@ -43,7 +43,8 @@ QString HashPassword(const QString &password)
     const unsigned long long ops = fastHashing ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t mem = fastHashing ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     if (crypto_pwhash_str_alg(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ops, mem,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+                              crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
         return {};
     return QString::fromLatin1(out);
 }
@@ -59,7 +60,8 @@ PasswordCheck VerifyPassword(const QString &storedValue, const QString &typed)
         const QByteArray hash = stored.toLatin1();
         const QByteArray utf8 = typed.toUtf8();
         return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
-                                        static_cast<unsigned long long>(utf8.size())) == 0
+                                        static_cast<unsigned long long>(utf8.size()))
+                       == 0
                    ? PasswordCheck::Match
                    : PasswordCheck::Mismatch;
     }

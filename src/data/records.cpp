@@ -1,9 +1,9 @@
 #include "data/records.h"
 
-#include "platform/message_box.h"
-#include "platform/text.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
 
 #include <QVariantList>
 
@@ -54,13 +54,15 @@ RecordOutcome storeSubmission(const Submission &s)
         data::Recordset &rows = data::DbRecordset();
 
         // Every submission counts, whatever its total.
-        if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"), {s.user, s.testId}))
+        if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
+                        {s.user, s.testId}))
             return false;
         if (rows.eof()) {
             timesBefore = 0;
-            work.exec(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, Score, Times) "
-                                     "VALUES (?, 1, ?, ?, ?, ?, 1)"),
-                      {s.user, s.testId, s.start, s.end, s.total});
+            work.exec(
+                QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, Score, Times) "
+                               "VALUES (?, 1, ?, ?, ?, ?, 1)"),
+                {s.user, s.testId, s.start, s.end, s.total});
         } else {
             timesBefore = rows.integer(QStringLiteral("Times"));
             work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Times = COALESCE(Times, 0) + 1 "
@@ -90,8 +92,9 @@ RecordOutcome storeSubmission(const Submission &s)
             sets << QStringLiteral("Score = ?");
             QVariantList values{s.testId};
             values << s.bestValues << s.total << s.user;
-            work.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Userid = ?").arg(s.bestTable, sets.join(QStringLiteral(", "))),
-                      values);
+            work.exec(
+                QStringLiteral("UPDATE %1 SET %2 WHERE Userid = ?").arg(s.bestTable, sets.join(QStringLiteral(", "))),
+                values);
             work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Starttime = ?, Endtime = ?, Score = ? "
                                      "WHERE Userid = ? AND Testid = ?"),
                       {s.start, s.end, s.total, s.user, s.testId});
@@ -162,10 +165,7 @@ RecordOutcome RecordExperimentResult(int experiment, const QString &userId, int 
 
 bool lastResultRefusedForMissingAccount() { return lastRefusedForMissingAccount; }
 
-QString accountMissingMessage()
-{
-    return QStringLiteral("该学号的账户已不存在，本次成绩没有保存！\n请与老师联系。");
-}
+QString accountMissingMessage() { return QStringLiteral("该学号的账户已不存在，本次成绩没有保存！\n请与老师联系。"); }
 
 QString resultNotStoredMessage()
 {

@@ -27,10 +27,10 @@ namespace data {
 
 // The fixed description of one test's records.
 struct TestRecordTable {
-    int testId = 0;               // 0 the comprehensive test, 1 to 5 the chapters
-    QString analysisTable;        // exam_analyse_0c
-    QStringList areaColumns;      // the percentage columns, in area order
-    std::vector<int> areaMaxima;  // the points of each area on a full paper
+    int testId = 0;              // 0 the comprehensive test, 1 to 5 the chapters
+    QString analysisTable;       // exam_analyse_0c
+    QStringList areaColumns;     // the percentage columns, in area order
+    std::vector<int> areaMaxima; // the points of each area on a full paper
 
     // The table and columns of test c from the schema, with the given maxima.
     static TestRecordTable forTest(int testId, std::vector<int> areaMaxima);
@@ -38,9 +38,9 @@ struct TestRecordTable {
 
 // One confirmed submission.
 struct TestResult {
-    QString userId;              // leading and trailing blanks are dropped
-    QString startStamp;          // TestStartStamp of this attempt
-    QString endStamp;            // TestEndStamp of this attempt
+    QString userId;     // leading and trailing blanks are dropped
+    QString startStamp; // TestStartStamp of this attempt
+    QString endStamp;   // TestEndStamp of this attempt
     int total = 0;
     std::vector<int> areaPoints; // in the order of TestRecordTable::areaColumns
 };

@@ -94,11 +94,13 @@ std::function<std::optional<bool>()> SubmissionCountedCheck(const QString &userI
 QStringList expectedColumns(const QString &table)
 {
     if (table.compare(QLatin1String("user_info"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("UserID"), QStringLiteral("UserName"), QStringLiteral("Pwd"), QStringLiteral("Department"),
-                QStringLiteral("Class"), QStringLiteral("Ifadmin"), QStringLiteral("State")};
+        return {QStringLiteral("UserID"),     QStringLiteral("UserName"), QStringLiteral("Pwd"),
+                QStringLiteral("Department"), QStringLiteral("Class"),    QStringLiteral("Ifadmin"),
+                QStringLiteral("State")};
     if (table.compare(QLatin1String("exam_score"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("Userid"), QStringLiteral("Havetest"), QStringLiteral("Testid"), QStringLiteral("Starttime"),
-                QStringLiteral("Endtime"), QStringLiteral("Score"), QStringLiteral("Times")};
+        return {QStringLiteral("Userid"),    QStringLiteral("Havetest"), QStringLiteral("Testid"),
+                QStringLiteral("Starttime"), QStringLiteral("Endtime"),  QStringLiteral("Score"),
+                QStringLiteral("Times")};
     QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid")};
     for (int c = 0; c <= 5; ++c)
         if (table.compare(analysisTableName(c), Qt::CaseInsensitive) == 0)
@@ -129,8 +131,8 @@ std::optional<std::vector<ColumnInfo>> columnsOf(const QString &table)
             ColumnInfo c;
             c.name = rs.text(QStringLiteral("name"));
             const QString type = rs.text(QStringLiteral("type")).toUpper();
-            c.text = type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT")) ||
-                     type.contains(QLatin1String("CLOB"));
+            c.text = type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT"))
+                     || type.contains(QLatin1String("CLOB"));
             const QRegularExpressionMatch m = widthPattern.match(type);
             if (c.text && m.hasMatch())
                 c.width = m.captured(1).toInt();
@@ -161,9 +163,9 @@ std::optional<std::vector<ColumnInfo>> columnsOf(const QString &table)
 
 bool isTextColumn(const QString &column)
 {
-    static const QStringList texts{QStringLiteral("UserID"), QStringLiteral("UserName"), QStringLiteral("Pwd"),
-                                   QStringLiteral("Department"), QStringLiteral("Class"), QStringLiteral("Starttime"),
-                                   QStringLiteral("Endtime")};
+    static const QStringList texts{
+        QStringLiteral("UserID"), QStringLiteral("UserName"),  QStringLiteral("Pwd"),    QStringLiteral("Department"),
+        QStringLiteral("Class"),  QStringLiteral("Starttime"), QStringLiteral("Endtime")};
     return texts.contains(column, Qt::CaseInsensitive);
 }
 

@@ -20,12 +20,12 @@ struct Settings {
     // Database: driver QSQLITE (embedded), QPSQL (the lab's shared server) or QODBC
     // (SQL Server through FreeTDS).
     QString driver = QStringLiteral("QSQLITE");
-    QString serverAddress;         // host name or address of the database server
-    int port = 0;                  // 0: the driver's default port
+    QString serverAddress; // host name or address of the database server
+    int port = 0;          // 0: the driver's default port
     QString databaseName = QStringLiteral("exam_AdvancedAlgebra");
     QString databaseUser;
-    QString databasePassword;      // never logged or shown
-    QString sqliteFile;            // empty: <data folder>/exam_AdvancedAlgebra.sqlite
+    QString databasePassword; // never logged or shown
+    QString sqliteFile;       // empty: <data folder>/exam_AdvancedAlgebra.sqlite
     QString odbcDriver = QStringLiteral("FreeTDS");
     // Seconds to wait for the server when connecting: short, so that a login against
     // an unreachable server answers soon.
@@ -34,9 +34,9 @@ struct Settings {
     int busyTimeoutMs = 30000;
 
     // The three web pages of the home windows.
-    QString webQuestions;          // online questions and answers
-    QString webLearning;           // online learning
-    QString webHelp;               // online help
+    QString webQuestions; // online questions and answers
+    QString webLearning;  // online learning
+    QString webHelp;      // online help
 
     // The unrestricted administrator, who sees and creates every id.
     QString unrestrictedAdminId = QStringLiteral("admin");

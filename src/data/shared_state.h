@@ -57,16 +57,16 @@ struct SharedState {
     // Which comprehensive questions had their worked answer opened (true = -1).
     platform::FixedArray<int, 1, 46> ComprehensiveAnswerFlags; // kept: the record's flag per question
     // Set when the menu opens the chapter-5 (true = -1) or chapter-4 test.
-    int Chapter5TestActive = 0;       // kept: the record's "chapter 5 is open"
-    bool Chapter4TestActive = false;  // kept: the record's "chapter 4 is open"
+    int Chapter5TestActive = 0;      // kept: the record's "chapter 5 is open"
+    bool Chapter4TestActive = false; // kept: the record's "chapter 4 is open"
     // Not even written: the chapter-4 geometry keys are computed from the question.
     platform::FixedArray<int, 0, 31> GeometryAnswerTable; // kept: the record's key table, 0..7 by 0..3, row-major
     // The chapter-1 paper's questions 4, 6, 8 and 11, copied when it is drawn; the worked
     // answers take their question from the window that opens them, not from here.
-    platform::FixedArray<int, 1, 12> Ch1Q4Matrix;  // kept: the record's question 4, 1..3 by 1..4, row-major
-    platform::FixedArray<int, 1, 9> Ch1Q6Perm;     // kept: the record's question 6
-    int Ch1Q6Length = 0;                           // kept: the record's question 6
-    platform::FixedArray<int, 1, 3> Ch1Q8Indices;  // kept: the record's question 8
+    platform::FixedArray<int, 1, 12> Ch1Q4Matrix;   // kept: the record's question 4, 1..3 by 1..4, row-major
+    platform::FixedArray<int, 1, 9> Ch1Q6Perm;      // kept: the record's question 6
+    int Ch1Q6Length = 0;                            // kept: the record's question 6
+    platform::FixedArray<int, 1, 3> Ch1Q8Indices;   // kept: the record's question 8
     platform::FixedArray<int, 0, 15> Ch1Q11Entries; // kept: the record's question 11
 };
 

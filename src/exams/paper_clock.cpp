@@ -1,7 +1,7 @@
 #include "exams/paper_clock.h"
 
-#include "platform/clock.h"
 #include "data/shared_state.h"
+#include "platform/clock.h"
 
 namespace exams {
 

@@ -1,6 +1,7 @@
 #include "exams/paper_window.h"
 
 #include "arith/numeric.h"
+#include "data/shared_state.h"
 #include "exams/marking.h"
 #include "exams/paper_clock.h"
 #include "exams/paper_satellites.h"
@@ -12,7 +13,6 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 

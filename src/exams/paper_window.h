@@ -30,9 +30,9 @@
 //   submitted  "生成试题" on, "提　交" off, "试卷分析" on, answer buttons shown and
 //              enabled, clock stopped
 
+#include "data/records.h"
 #include "exams/kinds/answer_check.h"
 #include "exams/paper_token.h"
-#include "data/records.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "widgets/paged_scroll_bar.h"

@@ -240,8 +240,7 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             else if (filter == QLatin1String("fractions")) {
                 const QString built = builtUpHtml(platform::trimSpaces(text));
                 html += built.startsWith(QLatin1String("<table")) ? built : inFormulaFace(built);
-            }
-            else
+            } else
                 html += formulaGreekHtml(platform::trimSpaces(text));
         }
     }

@@ -1,6 +1,5 @@
 #include "exams/score_analysis.h"
 
-
 #include <algorithm>
 
 namespace exams {

@@ -1,9 +1,9 @@
 #include "experiments/experiment_area.h"
 
-#include "widgets/math_widgets.h"
-#include "widgets/style.h"
 #include "experiments/experiment_page.h"
 #include "platform/twips.h"
+#include "widgets/math_widgets.h"
+#include "widgets/style.h"
 
 #include <QFrame>
 #include <QLineEdit>

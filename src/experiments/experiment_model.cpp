@@ -21,7 +21,6 @@ QString numberText(double value)
 
 double numberValue(const QString &text) { return arith::NumericValue(text.toStdString()); }
 
-
 bool trimmedBeginsWithNumber(const QString &text)
 {
     const QString t = trimBlanks(text);
@@ -206,8 +205,8 @@ int compareDecimal(const Decimal &d, const Ratio &r)
         return 0;
     // Long division needs ten times a remainder to fit.
     if (UInt(r.den) > (~UInt(0)) / 20) {
-        const double a = numberValue(QString::fromStdString((d.negative ? "-0." : "0.") + d.digits + "e"
-                                                            + std::to_string(d.point)));
+        const double a =
+            numberValue(QString::fromStdString((d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point)));
         const double b = toDouble(r);
         return a < b ? -1 : a > b ? 1 : 0;
     }
@@ -299,7 +298,10 @@ int compare(const Ratio &a, const Ratio &b)
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-double toDouble(const Ratio &a) { return static_cast<double>(static_cast<long double>(a.num) / static_cast<long double>(a.den)); }
+double toDouble(const Ratio &a)
+{
+    return static_cast<double>(static_cast<long double>(a.num) / static_cast<long double>(a.den));
+}
 
 std::optional<Ratio> exactNumber(const QString &text)
 {

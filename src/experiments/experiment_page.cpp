@@ -1,9 +1,7 @@
 #include "experiments/experiment_page.h"
 
 #include "data/records.h"
-#include "widgets/math_widgets.h"
-#include "widgets/paged_scroll_bar.h"
-#include "widgets/style.h"
+#include "data/shared_state.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
 #include "platform/message_box.h"
@@ -12,17 +10,19 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "data/shared_state.h"
+#include "widgets/math_widgets.h"
+#include "widgets/paged_scroll_bar.h"
+#include "widgets/style.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QFocusEvent>
 
 #include <QTextDocument>
 
@@ -37,7 +37,8 @@ QFont kaiFont(double points, bool bold)
 {
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("KaiTi_GB2312"), QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi"),
-                      QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"), QApplication::font().family()});
+                      QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
+                      QApplication::font().family()});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -134,7 +135,8 @@ void ExperimentPage::layOut()
     setFrameGeometryTwips(0, 0, w, h, true);
 
     setGeometryTwips(Picture1, design_.bannerLeft, 0, w - design_.bannerWidthLess, BannerHeight);
-    setGeometryTwips(Frame1, design_.frameLeft, design_.frameTopAtLoad, w - design_.frameWidthLess, design_.frameHeight);
+    setGeometryTwips(Frame1, design_.frameLeft, design_.frameTopAtLoad, w - design_.frameWidthLess,
+                     design_.frameHeight);
     frameTop_ = design_.frameTopAtLoad;
     placeScrollBar();
     setGeometryTwips(Picture2, design_.bannerLeft, BannerHeight - 80, w, screenHeight - BannerHeight);

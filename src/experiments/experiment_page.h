@@ -168,8 +168,8 @@ private:
 };
 
 // Fonts of the experiment windows.
-using widgets::songFont; // 宋体, regular unless asked bold
-QFont kaiFont(double points, bool bold = true);   // 楷体_GB2312
+using widgets::songFont;                        // 宋体, regular unless asked bold
+QFont kaiFont(double points, bool bold = true); // 楷体_GB2312
 using widgets::setTextColour;
 
 } // namespace experiments

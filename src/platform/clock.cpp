@@ -25,8 +25,8 @@ QDateTime parseStamp(const QString &text)
         return moment;
     // Catalogs carried over from older installations hold stamps without zero
     // padding or with "/" between the parts of the date ("2024/3/5 9:05:03").
-    static const QRegularExpression loose(QStringLiteral(
-        "^(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})(?:[ T]+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
+    static const QRegularExpression loose(
+        QStringLiteral("^(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})(?:[ T]+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
     const QRegularExpressionMatch m = loose.match(trimmed);
     if (!m.hasMatch())
         return {};

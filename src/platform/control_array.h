@@ -15,8 +15,8 @@ namespace platform {
 
 [[noreturn]] inline void throwIndex(int index, int lo, int hi)
 {
-    throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(lo) + " to " +
-                            std::to_string(hi));
+    throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(lo) + " to "
+                            + std::to_string(hi));
 }
 
 template <class T> class ControlArray {

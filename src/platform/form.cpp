@@ -39,10 +39,7 @@ void scheduleEndCheck()
 }
 } // namespace
 
-Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-}
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
 
 Form::~Form()
 {
@@ -198,10 +195,7 @@ void FormRegistry::unloadForm(Form *form)
     scheduleEndCheck();
 }
 
-void FormRegistry::unload(std::type_index type)
-{
-    unloadForm(find(type));
-}
+void FormRegistry::unload(std::type_index type) { unloadForm(find(type)); }
 
 void FormRegistry::unloadAll()
 {

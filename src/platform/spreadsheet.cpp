@@ -210,8 +210,8 @@ std::optional<std::map<QString, QByteArray>> readZip(const QByteArray &data)
         } else {
             return std::nullopt;
         }
-        if (quint32(content.size()) != size ||
-            crc32(0L, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())) != crc)
+        if (quint32(content.size()) != size
+            || crc32(0L, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())) != crc)
             return std::nullopt;
         parts[name] = content;
     }
@@ -464,8 +464,8 @@ void Workbook::printSheet(QPainter &painter, QPrinter *printer, const Worksheet 
             if (sheet.hasValue(r, c) && !sheet.text(r, c).isEmpty()) {
                 painter.setPen(Qt::black);
                 painter.setFont(fontOf(sheet.font(r, c)));
-                painter.drawText(cellRect.adjusted(padding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                                 sheet.text(r, c));
+                painter.drawText(cellRect.adjusted(padding, 0, 0, 0),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, sheet.text(r, c));
             }
             x += w;
         }

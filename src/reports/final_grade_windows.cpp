@@ -1,11 +1,11 @@
 #include "reports/final_grade_windows.h"
 
+#include "data/shared_state.h"
+#include "platform/grid_export.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
-#include "data/shared_state.h"
-#include "platform/grid_export.h"
 #include "widgets/style.h"
 
 #include <QHeaderView>
@@ -144,7 +144,8 @@ void FinalGradeWindow::layOutBand()
                 captions.emplace_back(left, top, std::max(captionWidth, caption->sizeHint().width()), captionHeight);
             }
             previousCaptionRight = captions.back().x() + caption->sizeHint().width();
-            previousRight = std::max(weights.back().right(), designed ? weights.back().right() : captions.back().right());
+            previousRight =
+                std::max(weights.back().right(), designed ? weights.back().right() : captions.back().right());
             right = std::max({right, previousRight, captions.back().right()});
         }
         if (right <= limit || points <= 6) {

@@ -1,9 +1,9 @@
 #include "reports/final_grades.h"
 
-#include "platform/text.h"
-#include "reports/score_report.h"
 #include "data/administration.h"
 #include "data/database.h"
+#include "platform/text.h"
+#include "reports/score_report.h"
 
 #include <array>
 
@@ -289,8 +289,8 @@ QString gradeStatementOf(const GradeScheme &scheme, QVariantList &values)
     }
     for (const GradePart &part : scheme.parts)
         select += QStringLiteral(", ") + submissionRecordedTerm(QStringLiteral("u.UserID"), part.testId, values);
-    return select + from +
-           QStringLiteral(" WHERE COALESCE(u.Ifadmin, 0) = 0 AND LTRIM(RTRIM(u.Class)) = ? ORDER BY u.UserID");
+    return select + from
+           + QStringLiteral(" WHERE COALESCE(u.Ifadmin, 0) = 0 AND LTRIM(RTRIM(u.Class)) = ? ORDER BY u.UserID");
 }
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "reports/frmscorelist.h"
 
+#include "data/shared_state.h"
+#include "platform/grid_export.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "platform/grid_export.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QHeaderView>

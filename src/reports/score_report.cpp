@@ -1,10 +1,10 @@
 #include "reports/score_report.h"
 
+#include "data/administration.h"
+#include "data/database.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "reports/score_numbers.h"
-#include "data/administration.h"
-#include "data/database.h"
 
 namespace reports {
 

@@ -1,12 +1,12 @@
 #include "shell/frminfolist.h"
 
+#include "data/administration.h"
+#include "data/database.h"
+#include "data/shared_state.h"
+#include "platform/grid_export.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "data/administration.h"
-#include "data/database.h"
-#include "platform/grid_export.h"
-#include "data/shared_state.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -142,7 +142,8 @@ void FrmInfoList::fillList()
     data::OpenConnection();
     // The password column is never read for the list.
     if (!data::OpenRecordset(
-            QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM user_info WHERE %1").arg(condition),
+            QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM user_info WHERE %1")
+                .arg(condition),
             values)) {
         if (data::DatabaseUnreachable())
             data::ReportDatabaseUnreachable();
@@ -150,8 +151,12 @@ void FrmInfoList::fillList()
     }
 
     GrdTBL->resetGrid(6);
-    const QString captions[] = {QString(), QStringLiteral("学号"), QStringLiteral("姓名"), QStringLiteral("系别"),
-                                QStringLiteral("班级"), QStringLiteral("是否管理员")};
+    const QString captions[] = {QString(),
+                                QStringLiteral("学号"),
+                                QStringLiteral("姓名"),
+                                QStringLiteral("系别"),
+                                QStringLiteral("班级"),
+                                QStringLiteral("是否管理员")};
     for (int c = 0; c < 6; ++c) {
         GrdTBL->setCaption(c, captions[c]);
         GrdTBL->setColWidthTwips(c, c == 0 ? 200 : 1800);
@@ -190,8 +195,8 @@ void FrmInfoList::refresh()
 
 void FrmInfoList::showStoredAccount(int row, const QString &id)
 {
-    if (!data::OpenRecordset(QStringLiteral("SELECT UserName, Department, Class, Ifadmin FROM user_info WHERE UserID = ?"),
-                       {id}))
+    if (!data::OpenRecordset(
+            QStringLiteral("SELECT UserName, Department, Class, Ifadmin FROM user_info WHERE UserID = ?"), {id}))
         return;
     data::Recordset &rs = data::DbRecordset();
     if (!rs.eof()) {
@@ -284,15 +289,15 @@ void FrmInfoList::CmdModify_Click()
         msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
-    const bool saved = data::SaveAccountEdit(id, *data::AccountText(TxtName->text()), *data::AccountText(TxtDepartment->text()),
-                                       *data::AccountText(TxtClass->text()), *level, password);
+    const bool saved =
+        data::SaveAccountEdit(id, *data::AccountText(TxtName->text()), *data::AccountText(TxtDepartment->text()),
+                              *data::AccountText(TxtClass->text()), *level, password);
     // The list shows what is stored now, so that picking the row again cannot bring
     // the old values back into the boxes.
     if (saved)
         showStoredAccount(accountRow(), id);
     data::CloseConnection();
-    msgBox(saved ? QStringLiteral("修改信息成功！") : failed,
-           platform::MsgInformation, notice);
+    msgBox(saved ? QStringLiteral("修改信息成功！") : failed, platform::MsgInformation, notice);
 }
 
 void FrmInfoList::CmdDelect_Click()

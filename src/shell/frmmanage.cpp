@@ -1,21 +1,22 @@
 #include "shell/frmmanage.h"
 
-#include "platform/message_box.h"
-#include "platform/text.h"
-#include "platform/twips.h"
 #include "data/accounts.h"
 #include "data/administration.h"
 #include "data/database.h"
-#include "shell/password_change.h"
 #include "data/schema.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+#include "platform/twips.h"
 #include "shell/frminfolist.h"
 #include "shell/frmxdsy.h"
 #include "shell/launchers.h"
 #include "shell/mainform.h"
-#include "data/settings.h"
-#include "data/shared_state.h"
+#include "shell/password_change.h"
 #include "shell/web_pages.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,7 +30,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
-#include <QAbstractItemView>
 
 #include <algorithm>
 
@@ -48,8 +48,8 @@ const QString chooseScorePart = QStringLiteral("请选择要添加的成绩");
 // The prefix rule's notice names the prefix the typed id must begin with.
 void tellPrefixRule()
 {
-    msgBox(QStringLiteral("输入学号的前4位应和您的相同（%1）").arg(data::shared().AdminIdPrefix), platform::MsgInformation,
-           incomplete);
+    msgBox(QStringLiteral("输入学号的前4位应和您的相同（%1）").arg(data::shared().AdminIdPrefix),
+           platform::MsgInformation, incomplete);
 }
 
 // Shows the account list for the query just written into the shared state: a list
@@ -102,7 +102,6 @@ QComboBox *comboBox(QWidget *parent, bool editable, double left, double top, dou
     setGeometryTwips(box, left, top, width, 345);
     return box;
 }
-
 
 } // namespace
 
@@ -163,7 +162,8 @@ void FrmManage::buildAdministratorTab(QWidget *page)
     }
 
     Frame2 = frame(page, QStringLiteral("修改密码"), 4140, 60, 3900, 2580);
-    const QString boxCaptions[] = {QStringLiteral("旧口令："), QStringLiteral("新口令："), QStringLiteral("口令确认：")};
+    const QString boxCaptions[] = {QStringLiteral("旧口令："), QStringLiteral("新口令："),
+                                   QStringLiteral("口令确认：")};
     QLineEdit **boxes[] = {&TxtOldPWD, &TxtNewPWD, &TxtNewPWD2};
     for (int i = 0; i < 3; ++i) {
         const double top = 420 + i * 480;
@@ -336,8 +336,8 @@ bool FrmManage::eventFilter(QObject *watched, QEvent *event)
                 // Enter chooses the item the box shows when it was picked from the list
                 // (by the arrow keys); a typed text chooses nothing.
                 event->accept();
-                if (type == QEvent::KeyPress && CmbZJ2->currentIndex() >= 0 &&
-                    CmbZJ2->currentText() == CmbZJ2->itemText(CmbZJ2->currentIndex()))
+                if (type == QEvent::KeyPress && CmbZJ2->currentIndex() >= 0
+                    && CmbZJ2->currentText() == CmbZJ2->itemText(CmbZJ2->currentIndex()))
                     CmbZJ2_Click();
                 return true;
             }
@@ -405,9 +405,14 @@ void FrmManage::fillAttemptStatistics()
         }
     }
     GrdTBLTimes->resetGrid(8);
-    const QString captions[] = {QString(),           QStringLiteral("第一章"), QStringLiteral("第二章"),
-                                QStringLiteral("第三章"), QStringLiteral("第四章"), QStringLiteral("第五章"),
-                                QStringLiteral("综合测试"), QStringLiteral("合计")};
+    const QString captions[] = {QString(),
+                                QStringLiteral("第一章"),
+                                QStringLiteral("第二章"),
+                                QStringLiteral("第三章"),
+                                QStringLiteral("第四章"),
+                                QStringLiteral("第五章"),
+                                QStringLiteral("综合测试"),
+                                QStringLiteral("合计")};
     for (int c = 0; c < 8; ++c) {
         GrdTBLTimes->setCaption(c, captions[c]);
         GrdTBLTimes->setColWidthTwips(c, c == 0 ? 500 : 1000);
@@ -415,10 +420,10 @@ void FrmManage::fillAttemptStatistics()
     int total = 0;
     for (int i = 0; i <= 5; ++i)
         total += attempts_[i];
-    const int row = GrdTBLTimes->appendRow({QString(), QString::number(attempts_[1]), QString::number(attempts_[2]),
-                                            QString::number(attempts_[3]), QString::number(attempts_[4]),
-                                            QString::number(attempts_[5]), QString::number(attempts_[0]),
-                                            QString::number(total)});
+    const int row =
+        GrdTBLTimes->appendRow({QString(), QString::number(attempts_[1]), QString::number(attempts_[2]),
+                                QString::number(attempts_[3]), QString::number(attempts_[4]),
+                                QString::number(attempts_[5]), QString::number(attempts_[0]), QString::number(total)});
     for (int c = 1; c < 8; ++c) {
         GrdTBLTimes->item(0, c)->setTextAlignment(Qt::AlignCenter);
         GrdTBLTimes->item(row, c)->setTextAlignment(Qt::AlignCenter);
@@ -595,8 +600,8 @@ void FrmManage::add_Click()
     // The zero row an account is created with holds no score yet: the first score
     // entered over it is an addition, not a change.
     if (*row != data::HandScoreRow::Scored) {
-        const bool stored =
-            *row == data::HandScoreRow::Missing ? data::InsertHandScore(*part, id, *score) : data::UpdateHandScore(*part, id, *score);
+        const bool stored = *row == data::HandScoreRow::Missing ? data::InsertHandScore(*part, id, *score)
+                                                                : data::UpdateHandScore(*part, id, *score);
         data::CloseConnection();
         msgBox(stored ? part->added : saveFailed, platform::MsgInformation, notice);
         return;

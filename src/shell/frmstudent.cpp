@@ -1,20 +1,20 @@
 #include "shell/frmstudent.h"
 
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/report_grid.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "data/database.h"
-#include "shell/password_change.h"
 #include "shell/frmxdsy.h"
 #include "shell/mainform.h"
-#include "data/accounts.h"
-#include "data/password.h"
+#include "shell/password_change.h"
 #include "shell/web_pages.h"
-#include "data/settings.h"
-#include "data/shared_state.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -58,7 +58,6 @@ QPushButton *button(const QString &text, QWidget *parent, double left, double to
     return b;
 }
 
-
 } // namespace
 
 QString scorePartCaption(int testId)
@@ -90,11 +89,10 @@ QString scoreDuration(const QString &startStamp, const QString &endStamp)
     return days > 0 ? QStringLiteral("%1%2天 %3").arg(sign).arg(days).arg(time) : sign + time;
 }
 
-
 FrmStudent::FrmStudent()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("线性代数Kestrum教学平台"));
     setFixedSizeTwips(8175, 6225);
 
@@ -185,7 +183,8 @@ void FrmStudent::formLoad()
     platform::moveTwips(this, (platform::screenWidthTwips() - 8175) / 2, (platform::screenHeightTwips() - 6225) / 2);
 
     data::OpenConnection();
-    Panel1->setText(QStringLiteral("注册用户数为: %1").arg(data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info")) + 40000));
+    Panel1->setText(QStringLiteral("注册用户数为: %1")
+                        .arg(data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info")) + 40000));
     showOnlineCount();
     Panel1->setFixedWidth(platform::twipsToPixels(3000));
     Panel2->setFixedWidth(platform::twipsToPixels(3300));
@@ -204,15 +203,16 @@ void FrmStudent::formLoad()
 
 void FrmStudent::showOnlineCount()
 {
-    Panel2->setText(
-        QStringLiteral("当前在线学生人数: %1").arg(data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"))));
+    Panel2->setText(QStringLiteral("当前在线学生人数: %1")
+                        .arg(data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE State = 1"))));
 }
 
 void FrmStudent::loadScores()
 {
     data::OpenConnection();
-    if (!data::OpenRecordset(QStringLiteral("SELECT Userid, Testid, Score, Starttime, Endtime FROM exam_score WHERE Userid = ?"),
-                       {trimSpaces(data::shared().CurrentUserId)})) {
+    if (!data::OpenRecordset(
+            QStringLiteral("SELECT Userid, Testid, Score, Starttime, Endtime FROM exam_score WHERE Userid = ?"),
+            {trimSpaces(data::shared().CurrentUserId)})) {
         if (data::DatabaseUnreachable())
             data::ReportDatabaseUnreachable();
         return;
@@ -232,11 +232,10 @@ void FrmStudent::loadScores()
     if (rs.eof())
         return;
     for (; !rs.eof(); rs.moveNext()) {
-        const int row = GrdTBL->appendRow({trimSpaces(rs.text(QStringLiteral("Userid"))),
-                                           scorePartCaption(rs.integer(QStringLiteral("Testid"))),
-                                           rs.text(QStringLiteral("Score")),
-                                           scoreDuration(rs.text(QStringLiteral("Starttime")),
-                                                         rs.text(QStringLiteral("Endtime")))});
+        const int row = GrdTBL->appendRow(
+            {trimSpaces(rs.text(QStringLiteral("Userid"))), scorePartCaption(rs.integer(QStringLiteral("Testid"))),
+             rs.text(QStringLiteral("Score")),
+             scoreDuration(rs.text(QStringLiteral("Starttime")), rs.text(QStringLiteral("Endtime")))});
         for (int c = 0; c < 4; ++c)
             GrdTBL->setCellAlignment(row, c, Qt::AlignCenter);
     }
@@ -271,7 +270,8 @@ void FrmStudent::Command1_Click()
 void FrmStudent::logout()
 {
     data::OpenConnection();
-    data::ExecuteSql(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"), {trimSpaces(data::shared().CurrentUserId)});
+    data::ExecuteSql(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"),
+                     {trimSpaces(data::shared().CurrentUserId)});
     // The program ends here; no other window's unload handling runs.
     platform::endProgram();
 }

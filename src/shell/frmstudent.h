@@ -29,7 +29,6 @@ QString scorePartCaption(int testId);
 // and time (experiments store "0").
 QString scoreDuration(const QString &startStamp, const QString &endStamp);
 
-
 class FrmStudent : public platform::Form {
     Q_OBJECT
 public:

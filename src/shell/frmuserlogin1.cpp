@@ -1,16 +1,16 @@
 #include "shell/frmuserlogin1.h"
 
+#include "data/accounts.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "data/accounts.h"
-#include "data/database.h"
 #include "shell/frmmanage.h"
 #include "shell/frmstudent.h"
-#include "data/password.h"
-#include "data/settings.h"
-#include "data/shared_state.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -37,8 +37,8 @@ void UnloadAllAndEnd()
 FrmUserLogin1::FrmUserLogin1()
 {
     // A fixed dialog-like window: a close button, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("用户登录"));
     setFixedSizeTwips(4695, 3405);
 
@@ -137,8 +137,8 @@ void FrmUserLogin1::UserLogin()
 
     // The password is checked against the stored hash, so the row is found by id alone.
     if (!data::OpenRecordset(QStringLiteral("SELECT UserID, UserName, Pwd, Department, Class, Ifadmin "
-                                      "FROM user_info WHERE UserID = ?"),
-                       {id})) {
+                                            "FROM user_info WHERE UserID = ?"),
+                             {id})) {
         if (data::DatabaseUnreachable())
             data::ReportDatabaseUnreachable();
         return;

@@ -1,12 +1,12 @@
 #include "shell/frmxdsy.h"
 
+#include "data/shared_state.h"
 #include "platform/clock.h"
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/frmzhongxjj.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -42,8 +42,8 @@ ExperimentMenuLayout experimentMenuLayout(double screenWidth, double screenHeigh
 
 Frmxdsy::Frmxdsy()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("线性代数Kestrum在线实验系统"));
 
     Background = new platform::Picture(contentDir + QStringLiteral("background.svg"), this);
@@ -95,8 +95,8 @@ void Frmxdsy::resizeEvent(QResizeEvent *event)
 
 bool Frmxdsy::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Label1_Click();
         return true;
     }
@@ -105,9 +105,9 @@ bool Frmxdsy::eventFilter(QObject *watched, QEvent *event)
 
 void Frmxdsy::Command1_Click(int index)
 {
-    static const char *const experiments[10] = {"Frmmj",        "Frmxier",     "Frmfangchengzu", "Frmbianhuan",
-                                                "Frmmaerkefu",  "Frmtezhenzhi", "Frmshiyan77",    "frmqxxz",
-                                                "Frmtj",        "timu10"};
+    static const char *const experiments[10] = {"Frmmj",       "Frmxier",      "Frmfangchengzu", "Frmbianhuan",
+                                                "Frmmaerkefu", "Frmtezhenzhi", "Frmshiyan77",    "frmqxxz",
+                                                "Frmtj",       "timu10"};
     if (index >= 0 && index <= 9)
         launch(QString::fromLatin1(experiments[index]));
 }

@@ -71,10 +71,7 @@ void Frmzhongxjj::formLoad()
         platform::moveTwips(views[i], 1200, DocumentTops[i]);
 }
 
-void Frmzhongxjj::VScroll1_Change()
-{
-    platform::moveTwips(Frame1, PageLeft, -VScroll1->value());
-}
+void Frmzhongxjj::VScroll1_Change() { platform::moveTwips(Frame1, PageLeft, -VScroll1->value()); }
 
 bool Frmzhongxjj::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,10 +1,10 @@
 #include "shell/mainform.h"
 
+#include "data/shared_state.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 #include "shell/frmzhongxjj.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -90,8 +90,8 @@ TestMenuLayout testMenuLayout(double screenWidth, double screenHeight)
 
 mainForm::mainForm()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("线性代数Kestrum在线测试系统"));
 
     Background = new platform::Picture(contentDir + QStringLiteral("background.svg"), this);
@@ -136,8 +136,8 @@ void mainForm::resizeEvent(QResizeEvent *event)
 
 bool mainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Label1_Click();
         return true;
     }

@@ -1,10 +1,10 @@
 #include "shell/password_change.h"
 
-#include "platform/message_box.h"
-#include "platform/text.h"
 #include "data/accounts.h"
 #include "data/database.h"
 #include "data/shared_state.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
 
 using platform::msgBox;
 using platform::trimSpaces;
@@ -36,7 +36,8 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
         return;
     }
     data::OpenConnection();
-    switch (data::ChangePassword(trimSpaces(data::shared().CurrentUserId), data::CredentialText(oldText), data::CredentialText(newText))) {
+    switch (data::ChangePassword(trimSpaces(data::shared().CurrentUserId), data::CredentialText(oldText),
+                                 data::CredentialText(newText))) {
     case data::PasswordChange::QueryFailed:
         if (data::DatabaseUnreachable())
             data::ReportDatabaseUnreachable();

@@ -18,8 +18,8 @@ public:
 } // namespace shell
 
 // Declares a placeholder window class Name with the given caption.
-#define KESTRUM_PLACEHOLDER(Name, caption)                                                                           \
-    class Name : public ::shell::PlaceholderForm {                                                                   \
-    public:                                                                                                          \
-        Name() : ::shell::PlaceholderForm(caption) {}                                                                \
+#define KESTRUM_PLACEHOLDER(Name, caption)                                                                             \
+    class Name : public ::shell::PlaceholderForm {                                                                     \
+    public:                                                                                                            \
+        Name() : ::shell::PlaceholderForm(caption) {}                                                                  \
     };

@@ -172,8 +172,8 @@ void warmPaperFonts()
     QImage page(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&page);
     const QString sample = QStringLiteral("线性代数第一章测试题解答，。0123456789 ABXabx=+−×|");
-    const QFont faces[] = {songFont(10.5, true), songFont(12, true), plainFont(11), plainFont(12),
-                           plainFont(12, true), mathFont(plainFont(12)), QFont(mathFamily())};
+    const QFont faces[] = {songFont(10.5, true), songFont(12, true),      plainFont(11),      plainFont(12),
+                           plainFont(12, true),  mathFont(plainFont(12)), QFont(mathFamily())};
     for (const QFont &face : faces) {
         painter.setFont(face);
         painter.drawText(0, 6, sample);

@@ -48,8 +48,7 @@ U128 euclid(U128 a, U128 b)
 
 // Reference rational: 128-bit, reduced, denominator positive. `overflow` marks
 // a value the reference itself could not hold; such cases are not compared.
-struct Ref
-{
+struct Ref {
     I128 n = 0;
     I128 d = 1;
     bool overflow = false;
@@ -77,8 +76,8 @@ Ref times(const Ref &a, const Ref &b)
         return Ref{0, 1, true};
     I128 n = 0;
     I128 d = 0;
-    if (__builtin_mul_overflow(a.n, b.n, &n) || __builtin_mul_overflow(a.d, b.d, &d) || n > Limit
-        || n < -Limit || d > Limit)
+    if (__builtin_mul_overflow(a.n, b.n, &n) || __builtin_mul_overflow(a.d, b.d, &d) || n > Limit || n < -Limit
+        || d > Limit)
         return Ref{0, 1, true};
     return Ref::of(n, d);
 }
@@ -91,16 +90,12 @@ Ref plus(const Ref &a, const Ref &b)
     I128 y = 0;
     I128 d = 0;
     if (__builtin_mul_overflow(a.n, b.d, &x) || __builtin_mul_overflow(b.n, a.d, &y)
-        || __builtin_mul_overflow(a.d, b.d, &d) || x > Limit || x < -Limit || y > Limit || y < -Limit
-        || d > Limit)
+        || __builtin_mul_overflow(a.d, b.d, &d) || x > Limit || x < -Limit || y > Limit || y < -Limit || d > Limit)
         return Ref{0, 1, true};
     return Ref::of(x + y, d);
 }
 
-Ref inverse(const Ref &a)
-{
-    return Ref::of(a.d, a.n);
-}
+Ref inverse(const Ref &a) { return Ref::of(a.d, a.n); }
 
 // The text a value must come back as: normal form within 32 bits, otherwise
 // the out-of-range text.
@@ -114,29 +109,23 @@ std::string expectedText(const Ref &r)
 }
 
 // What a random text means.
-struct Meaning
-{
-    bool zero = false;     // counts as zero
+struct Meaning {
+    bool zero = false;       // counts as zero
     bool unreadable = false; // a part that is no whole number within 64 bits
     Ref value;
 };
 
 enum class PartKind { Zero, Whole, Unreadable };
 
-struct Part
-{
+struct Part {
     std::string text;
     PartKind kind = PartKind::Zero;
     I128 value = 0;
 };
 
-class TextMaker
-{
+class TextMaker {
 public:
-    explicit TextMaker(std::uint64_t seed)
-        : m_random(seed)
-    {
-    }
+    explicit TextMaker(std::uint64_t seed) : m_random(seed) {}
 
     int below(int n) { return static_cast<int>(m_random() % static_cast<std::uint64_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
@@ -195,7 +184,7 @@ public:
 
     Part unreadable()
     {
-        static const char *choices[] = {"0.5", "2.25", "-1.5", "1e-1", "123456789012345678901234",
+        static const char *choices[] = {"0.5",  "2.25",  "-1.5",  "1e-1",    "123456789012345678901234",
                                         "9E99", "-9E99", "1e400", "3.000001"};
         Part part;
         part.text = choices[below(9)];
@@ -234,8 +223,7 @@ public:
         meaning = Meaning{};
         if (numerator.kind == PartKind::Zero || (hasSlash && denominator.kind == PartKind::Zero)) {
             meaning.zero = true;
-        } else if (numerator.kind == PartKind::Unreadable
-                   || (hasSlash && denominator.kind == PartKind::Unreadable)) {
+        } else if (numerator.kind == PartKind::Unreadable || (hasSlash && denominator.kind == PartKind::Unreadable)) {
             meaning.unreadable = true;
         } else {
             meaning.value = Ref::of(numerator.value, hasSlash ? denominator.value : 1);
@@ -332,13 +320,11 @@ TEST(Differential, FractionOperationsAgreeWithTheReference)
                 ++fractions;
         }
 
-        if (!a.zero && !a.unreadable && a.value.n >= INT32_MIN && a.value.n <= INT32_MAX
-            && a.value.d <= INT32_MAX) {
+        if (!a.zero && !a.unreadable && a.value.n >= INT32_MIN && a.value.n <= INT32_MAX && a.value.d <= INT32_MAX) {
             // The normal form reads back as its own parts.
             const std::string normal = expectedText(a.value);
             ASSERT_EQ(arith::FracNum(normal), static_cast<std::int64_t>(a.value.n)) << normal;
-            ASSERT_EQ(arith::FracDen(normal), a.value.d == 1 ? 1 : static_cast<std::int64_t>(a.value.d))
-                << normal;
+            ASSERT_EQ(arith::FracDen(normal), a.value.d == 1 ? 1 : static_cast<std::int64_t>(a.value.d)) << normal;
             ASSERT_FALSE(arith::FracOutOfRange(normal));
             ASSERT_EQ(arith::FracReduce(normal), normal);
         }
@@ -348,8 +334,8 @@ TEST(Differential, FractionOperationsAgreeWithTheReference)
     EXPECT_GT(outOfRange, Rounds / 20);
     EXPECT_GT(zeros, Rounds / 20);
     EXPECT_GT(fractions, Rounds / 20);
-    std::printf("fraction results compared %d: %d out of range, %d zero, %d with a denominator\n", compared,
-                outOfRange, zeros, fractions);
+    std::printf("fraction results compared %d: %d out of range, %d zero, %d with a denominator\n", compared, outOfRange,
+                zeros, fractions);
 }
 
 // --- Matrices.
@@ -487,7 +473,8 @@ TEST(Differential, MatricesAgreeWithTheReferenceElimination)
         bool marked = false;
         for (int r = 0; r < m; ++r) {
             for (int c = 0; c < n; ++c) {
-                const std::string expected = expectedText(rref[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                const std::string expected =
+                    expectedText(rref[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
                 const std::string &got = reduced(r + 1, c + 1);
                 if (large && got == OutOfRange && expected != OutOfRange) {
                     // Beyond what the library computes in; never a wrong value.

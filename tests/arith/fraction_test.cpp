@@ -8,8 +8,7 @@ namespace {
 
 const std::string OutOfRange(arith::kOutOfRange);
 
-struct UnaryCase
-{
+struct UnaryCase {
     const char *text;
     std::string expected;
 };
@@ -84,8 +83,7 @@ TEST(FracReduce, LeavingTheRangeGivesTheOutOfRangeText)
         EXPECT_EQ(arith::FracReduce(c.text), c.expected) << '"' << c.text << '"';
 }
 
-struct BinaryCase
-{
+struct BinaryCase {
     const char *a;
     const char *b;
     std::string expected;
@@ -113,8 +111,7 @@ TEST(FracMul, EdgeCases)
         EXPECT_EQ(arith::FracMul(c.a, c.b), c.expected) << c.a << " * " << c.b;
 }
 
-struct TernaryCase
-{
+struct TernaryCase {
     const char *a;
     const char *b;
     const char *c;

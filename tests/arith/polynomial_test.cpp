@@ -25,8 +25,7 @@ TermList termsOf(const Polynomial &p)
     return terms;
 }
 
-struct ParseCase
-{
+struct ParseCase {
     const char *text;
     TermList terms;
     const char *display;
@@ -146,8 +145,7 @@ TEST(PolyHelpers, Monomials)
     }
 }
 
-struct ArithmeticCase
-{
+struct ArithmeticCase {
     const char *left;
     const char *right;
     const char *display;
@@ -200,14 +198,10 @@ TEST(PolyAdd, MoreThanThirtyTermsIsOutOfRange)
 TEST(PolyMul, EdgeCases)
 {
     const ArithmeticCase cases[] = {
-        {"a+b", "a-b", "a^2-b^2"},
-        {"y^2+y+1", "y^2-y+1", "y^4+y^2+1"},
-        {"x", "0", "0"},
-        {"2a", "1/2a", "a^2"},
-        {"a-1", "a+1", "a^2-1"},
-        {"3", "-1", "-3"},
-        {"ab", "ba", "a^2b^2"},
-        {"1/2x-1/3", "6", "3x-2"},
+        {"a+b", "a-b", "a^2-b^2"}, {"y^2+y+1", "y^2-y+1", "y^4+y^2+1"},
+        {"x", "0", "0"},           {"2a", "1/2a", "a^2"},
+        {"a-1", "a+1", "a^2-1"},   {"3", "-1", "-3"},
+        {"ab", "ba", "a^2b^2"},    {"1/2x-1/3", "6", "3x-2"},
     };
     for (const auto &c : cases) {
         const Polynomial product = arith::PolyMul(arith::PolyParse(c.left), arith::PolyParse(c.right));
@@ -224,8 +218,7 @@ TEST(PolyMul, ProductsBeyondThirtyCombineBeforeTheLimit)
     // 6 x 6 = 36 products, but only 11 distinct monomials.
     const Polynomial p = arith::PolyParse("x^5+x^4+x^3+x^2+x+1");
     const Polynomial square = arith::PolyMul(p, p);
-    EXPECT_EQ(arith::PolyToText(square),
-              "x^10+2x^9+3x^8+4x^7+5x^6+6x^5+5x^4+4x^3+3x^2+2x+1");
+    EXPECT_EQ(arith::PolyToText(square), "x^10+2x^9+3x^8+4x^7+5x^6+6x^5+5x^4+4x^3+3x^2+2x+1");
     // 36 distinct products do not fit.
     const Polynomial q = arith::PolyParse("a+b+c+d+e+f");
     const Polynomial r = arith::PolyParse("g+h+i+j+k+l");
@@ -275,13 +268,7 @@ TEST(PolyDiv, AlwaysEndsWithinTheRecord)
     // Leading terms that can never cancel, quotients of more than 30 terms and
     // zero divisors all end, with the out-of-range polynomial.
     const std::pair<const char *, const char *> cases[] = {
-        {"a+a", "a"},
-        {"a+a", "a+1"},
-        {"a", "0a+1"},
-        {"a^2", "0"},
-        {"a", "0/5"},
-        {"a^31-1", "a-1"},
-        {"9E99a", "a"},
+        {"a+a", "a"}, {"a+a", "a+1"}, {"a", "0a+1"}, {"a^2", "0"}, {"a", "0/5"}, {"a^31-1", "a-1"}, {"9E99a", "a"},
     };
     for (const auto &[left, right] : cases) {
         const Polynomial quotient = arith::PolyDiv(arith::PolyParse(left), arith::PolyParse(right));

@@ -83,9 +83,9 @@ TEST_F(AdministrationRules, PrefixRuleComparesTheTypedId)
         const char *typed;
         bool holds;
     } cases[] = {
-        {"2024t1", 1, "20240101", true},   {"2024t1", 1, "20250101", false}, {"2024t1", 1, " 20240101", false},
-        {"2024t1", 1, "", false},          {"2024t1", 1, "2024", true},      {"2024s2", 2, "2024xyz", true},
-        {"admin", 2, "", true},            {"admin", 2, "anything", true},   {"t01", 1, "t01", true},
+        {"2024t1", 1, "20240101", true}, {"2024t1", 1, "20250101", false}, {"2024t1", 1, " 20240101", false},
+        {"2024t1", 1, "", false},        {"2024t1", 1, "2024", true},      {"2024s2", 2, "2024xyz", true},
+        {"admin", 2, "", true},          {"admin", 2, "anything", true},   {"t01", 1, "t01", true},
         {"t01", 1, "t015", false}, // the first four characters must equal the three of the prefix
     };
     for (const auto &c : cases) {
@@ -103,9 +103,9 @@ TEST_F(AdministrationRules, ViewerScopeByPrefixAndLevel)
         int accountLevel;
         bool visible;
     } cases[] = {
-        {"admin", 2, "19990001", 0, true},  {"admin", 2, "other", 2, true},     {"2024s2", 2, "20240101", 0, true},
-        {"2024s2", 2, "2024t1", 1, true},   {"2024s2", 2, "2024x2", 2, false},  {"2024s2", 2, "20250101", 0, false},
-        {"2024t1", 1, "20240101", 0, true}, {"2024t1", 1, "2024t9", 1, false},  {"2024t1", 1, "20250101", 0, false},
+        {"admin", 2, "19990001", 0, true},  {"admin", 2, "other", 2, true},        {"2024s2", 2, "20240101", 0, true},
+        {"2024s2", 2, "2024t1", 1, true},   {"2024s2", 2, "2024x2", 2, false},     {"2024s2", 2, "20250101", 0, false},
+        {"2024t1", 1, "20240101", 0, true}, {"2024t1", 1, "2024t9", 1, false},     {"2024t1", 1, "20250101", 0, false},
         {"2024t1", 1, "2024", 0, true},     {"20240101", 0, "20240102", 0, false},
     };
     for (const auto &c : cases) {
@@ -129,12 +129,13 @@ TEST_F(AdministrationRules, PartCaptionsAndTheirTestIds)
 
     const QStringList items = ClassPartItems();
     const QStringList expected{
-        QStringLiteral("第一章"),       QStringLiteral("第二章"), QStringLiteral("第三章"), QStringLiteral("第四章"),
-        QStringLiteral("第五章"),       QStringLiteral("综合测试"), QStringLiteral("卷面成绩"), QStringLiteral("无卷面无实验"),
-        QStringLiteral("有卷面无实验"), QStringLiteral("实验一"), QStringLiteral("实验二"), QStringLiteral("实验三"),
-        QStringLiteral("实验四"),       QStringLiteral("实验五"), QStringLiteral("实验六"), QStringLiteral("实验七"),
-        QStringLiteral("实验八"),       QStringLiteral("实验九"), QStringLiteral("实验十"), QStringLiteral("无卷面有实验"),
-        QStringLiteral("有卷面有实验")};
+        QStringLiteral("第一章"),   QStringLiteral("第二章"),       QStringLiteral("第三章"),
+        QStringLiteral("第四章"),   QStringLiteral("第五章"),       QStringLiteral("综合测试"),
+        QStringLiteral("卷面成绩"), QStringLiteral("无卷面无实验"), QStringLiteral("有卷面无实验"),
+        QStringLiteral("实验一"),   QStringLiteral("实验二"),       QStringLiteral("实验三"),
+        QStringLiteral("实验四"),   QStringLiteral("实验五"),       QStringLiteral("实验六"),
+        QStringLiteral("实验七"),   QStringLiteral("实验八"),       QStringLiteral("实验九"),
+        QStringLiteral("实验十"),   QStringLiteral("无卷面有实验"), QStringLiteral("有卷面有实验")};
     EXPECT_EQ(items, expected);
 }
 
@@ -166,10 +167,25 @@ TEST_F(AdministrationRules, HandScoresAreWholeNumbersFrom0To100)
         const char *text;
         std::optional<int> score;
     } cases[] = {
-        {"0", 0},         {"100", 100},         {"85", 85},           {" 85 ", 85},         {"007", 7},
-        {"101", {}},      {"1000", {}},         {"-1", {}},           {"-0", {}},           {"+5", {}},
-        {"85.5", {}},     {"85.0", {}},         {"1e2", {}},          {"8 5", {}},          {"abc", {}},
-        {"85分", {}},     {"", {}},             {"   ", {}},          {"\xef\xbc\x98\xef\xbc\x95", {}}, // full-width 85
+        {"0", 0},
+        {"100", 100},
+        {"85", 85},
+        {" 85 ", 85},
+        {"007", 7},
+        {"101", {}},
+        {"1000", {}},
+        {"-1", {}},
+        {"-0", {}},
+        {"+5", {}},
+        {"85.5", {}},
+        {"85.0", {}},
+        {"1e2", {}},
+        {"8 5", {}},
+        {"abc", {}},
+        {"85分", {}},
+        {"", {}},
+        {"   ", {}},
+        {"\xef\xbc\x98\xef\xbc\x95", {}}, // full-width 85
         {"\t85", {}},
     };
     for (const auto &c : cases)
@@ -185,14 +201,15 @@ TEST_F(AdministrationRules, LevelAfterAnEdit)
         bool wantsAdmin;
         std::optional<int> result;
     } cases[] = {
-        {"admin", 2, 0, true, 1},   {"admin", 2, 1, true, 1},     {"admin", 2, 2, true, 2}, // not demoted
-        {"admin", 2, 2, false, 0},  {"2024s2", 2, 0, true, 1},   {"2024s2", 2, 1, false, 0},
+        {"admin", 2, 0, true, 1},   {"admin", 2, 1, true, 1},  {"admin", 2, 2, true, 2}, // not demoted
+        {"admin", 2, 2, false, 0},  {"2024s2", 2, 0, true, 1}, {"2024s2", 2, 1, false, 0},
         {"2024t1", 1, 0, true, {}}, // an administrator cannot make administrators
         {"2024t1", 1, 0, false, 0},
     };
     for (const auto &c : cases) {
         workAs(QString::fromUtf8(c.admin), c.level);
-        EXPECT_EQ(LevelAfterEdit(c.stored, c.wantsAdmin), c.result) << c.admin << " " << c.stored << " " << c.wantsAdmin;
+        EXPECT_EQ(LevelAfterEdit(c.stored, c.wantsAdmin), c.result)
+            << c.admin << " " << c.stored << " " << c.wantsAdmin;
     }
 }
 
@@ -205,9 +222,10 @@ protected:
             return;
         addAccount(QStringLiteral("20240101"), QStringLiteral("张三"), QStringLiteral("pw1"));
         addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw2"));
-        ASSERT_TRUE(OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
-                                                 "Score, Times) VALUES (?, 1, 2, '0', '0', 80, 3)"),
-                                  {QStringLiteral("20240101")}));
+        ASSERT_TRUE(
+            OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
+                                         "Score, Times) VALUES (?, 1, 2, '0', '0', 80, 3)"),
+                          {QStringLiteral("20240101")}));
     }
 
     int rowsOfAccount(const QString &id)
@@ -257,16 +275,17 @@ TEST_P(AdministrationDb, HandScoreRows)
     ASSERT_NE(seven, nullptr);
     EXPECT_EQ(ScoreRowExists(*seven, QStringLiteral("20240101")), true);
     ASSERT_TRUE(UpdateHandScore(*seven, QStringLiteral("20240101"), 77));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_experiment_07 WHERE Userid = ?"), {QStringLiteral("20240101")})
-                  .toInt(),
-              77);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Score FROM exam_experiment_07 WHERE Userid = ?"), {QStringLiteral("20240101")})
+            .toInt(),
+        77);
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM exam_experiment_07")));
     EXPECT_EQ(ScoreRowExists(*seven, QStringLiteral("20240101")), false);
     ASSERT_TRUE(InsertHandScore(*seven, QStringLiteral("20240101"), 64));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_experiment_07 WHERE Userid = ?"),
-                     {QStringLiteral("20240101")})
-                  .toInt(),
-              17);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Testid FROM exam_experiment_07 WHERE Userid = ?"), {QStringLiteral("20240101")})
+            .toInt(),
+        17);
     const std::optional<AccountLookup> account = LookUpAccount(QStringLiteral("20240101"));
     ASSERT_TRUE(account);
     EXPECT_TRUE(account->found);
@@ -280,8 +299,9 @@ TEST_P(AdministrationDb, AnEditKeepsThePasswordUnlessANewOneIsGiven)
         scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")}).toString();
     ASSERT_TRUE(SaveAccountEdit(QStringLiteral("20240101"), QStringLiteral("张三丰"), QStringLiteral("物理系"),
                                 QStringLiteral("2402"), 0, QString()));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")}).toString(),
-              before);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")}).toString(),
+        before);
     EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")})
                   .toString(),
               QStringLiteral("张三丰"));

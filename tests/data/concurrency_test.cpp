@@ -4,8 +4,8 @@
 
 #include "support/catalog_fixture.h"
 
-#include "data/records.h"
 #include "data/database.h"
+#include "data/records.h"
 #include "data/settings.h"
 
 #include <QString>
@@ -76,7 +76,8 @@ protected:
             const QVariantList id{account(a)};
             EXPECT_EQ(scalar(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ?"), id).toInt(), perAccount);
             EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ?"), id).toInt(), best[a]);
-            EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_analyse_02 WHERE Userid = ?"), id).toInt(), best[a]);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_analyse_02 WHERE Userid = ?"), id).toInt(),
+                      best[a]);
             EXPECT_EQ(count(QStringLiteral("exam_analyse_02"), account(a)), 1);
         }
     }

@@ -1,9 +1,9 @@
 #include "support/catalog_fixture.h"
 
-#include "platform/form.h"
 #include "data/accounts.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "platform/form.h"
 
 using namespace data;
 
@@ -76,16 +76,16 @@ TEST_P(DatabaseTest, ANewAccountHasZeroRowsAndNoScoreRow)
     addAccount(QStringLiteral("20240002"), QStringLiteral("李四"), QStringLiteral("pw"));
     for (const QString &table : zeroRowTableNames()) {
         EXPECT_EQ(count(table, QStringLiteral("20240002")), 1) << qPrintable(table);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(table),
-                         {QStringLiteral("20240002")})
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(table), {QStringLiteral("20240002")})
+                .toInt(),
+            0);
     }
     EXPECT_EQ(count(QStringLiteral("exam_score"), QStringLiteral("20240002")), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_experiment_07 WHERE Userid = ?"),
-                     {QStringLiteral("20240002")})
-                  .toInt(),
-              17);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Testid FROM exam_experiment_07 WHERE Userid = ?"), {QStringLiteral("20240002")})
+            .toInt(),
+        17);
     EXPECT_EQ(CreateAccount({QStringLiteral("20240002"), QStringLiteral("x"), QStringLiteral("y"), {}, {}, 0}),
               CreateAccountResult::Exists);
 }

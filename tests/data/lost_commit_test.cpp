@@ -5,13 +5,13 @@
 
 #include "support/window_helpers.h"
 
-#include "data/records.h"
-#include "platform/message_box.h"
 #include "data/accounts.h"
 #include "data/database.h"
+#include "data/records.h"
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/message_box.h"
 
 #include <QDir>
 #include <QElapsedTimer>

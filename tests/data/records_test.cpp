@@ -1,10 +1,10 @@
 #include "support/catalog_fixture.h"
 
-#include "data/records.h"
-#include "platform/message_box.h"
 #include "data/database.h"
+#include "data/records.h"
 #include "data/schema.h"
 #include "data/settings.h"
+#include "platform/message_box.h"
 
 #include <QSqlDatabase>
 
@@ -44,7 +44,8 @@ protected:
     ScoreRow scoreRow(int testId = 2)
     {
         EXPECT_TRUE(data::OpenRecordset(
-            QStringLiteral("SELECT Havetest, Starttime, Endtime, Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
+            QStringLiteral(
+                "SELECT Havetest, Starttime, Endtime, Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
             {user, testId}));
         data::Recordset &rs = data::DbRecordset();
         EXPECT_FALSE(rs.eof());
@@ -55,9 +56,9 @@ protected:
     std::vector<int> analysisRow(const QString &table = QStringLiteral("exam_analyse_02"), int columns = 7)
     {
         const QStringList areas = chapter2().areaColumns;
-        EXPECT_TRUE(data::OpenRecordset(
-            QStringLiteral("SELECT Testid, %1, Score FROM %2 WHERE Userid = ?").arg(areas.join(QStringLiteral(", ")), table),
-            {user}));
+        EXPECT_TRUE(data::OpenRecordset(QStringLiteral("SELECT Testid, %1, Score FROM %2 WHERE Userid = ?")
+                                            .arg(areas.join(QStringLiteral(", ")), table),
+                                        {user}));
         std::vector<int> row;
         for (int i = 0; i < columns + 2; ++i)
             row.push_back(data::DbRecordset().field(i).toInt());
@@ -75,11 +76,11 @@ TEST_P(RecordsTest, PercentagesAreRoundedHalfToEven)
     EXPECT_EQ(AreaPercentage(5, 26), 19);
     EXPECT_EQ(AreaPercentage(4, 14), 29);
     EXPECT_EQ(AreaPercentage(10, 15), 67);
-    EXPECT_EQ(AreaPercentage(1, 8), 12);  // 12.5 goes to the even 12
-    EXPECT_EQ(AreaPercentage(3, 8), 38);  // 37.5 goes to the even 38
+    EXPECT_EQ(AreaPercentage(1, 8), 12); // 12.5 goes to the even 12
+    EXPECT_EQ(AreaPercentage(3, 8), 38); // 37.5 goes to the even 38
     EXPECT_EQ(AreaPercentage(25, 25), 100);
     EXPECT_EQ(AreaPercentage(0, 9), 0);
-    EXPECT_EQ(AreaPercentage(3, 0), 0);   // an area the paper did not ask
+    EXPECT_EQ(AreaPercentage(3, 0), 0); // an area the paper did not ask
 }
 
 TEST_P(RecordsTest, ChapterTwoRecordsUseItsTableAndColumns)
@@ -96,8 +97,9 @@ TEST_P(RecordsTest, FirstHigherEqualAndLowerAttempts)
     ASSERT_EQ(count(QStringLiteral("exam_score"), user), 0);
 
     // First attempt, one point in every area (7 points).
-    EXPECT_EQ(RecordTestResult(chapter2(), attempt(7, {1, 1, 1, 1, 1, 1, 1}, "2026-03-01 09:00:00", "2026-03-01 09:40:00")),
-              RecordOutcome::BestReplaced);
+    EXPECT_EQ(
+        RecordTestResult(chapter2(), attempt(7, {1, 1, 1, 1, 1, 1, 1}, "2026-03-01 09:00:00", "2026-03-01 09:40:00")),
+        RecordOutcome::BestReplaced);
     ScoreRow s = scoreRow();
     EXPECT_EQ(s.havetest, 1);
     EXPECT_EQ(s.times, 1);
@@ -108,8 +110,9 @@ TEST_P(RecordsTest, FirstHigherEqualAndLowerAttempts)
     EXPECT_EQ(count(QStringLiteral("exam_analyse_02"), user), 1);
 
     // A higher total replaces the best attempt in both rows.
-    EXPECT_EQ(RecordTestResult(chapter2(), attempt(29, {5, 0, 5, 0, 4, 0, 10}, "2026-03-02 10:00:00", "2026-03-02 10:30:00")),
-              RecordOutcome::BestReplaced);
+    EXPECT_EQ(
+        RecordTestResult(chapter2(), attempt(29, {5, 0, 5, 0, 4, 0, 10}, "2026-03-02 10:00:00", "2026-03-02 10:30:00")),
+        RecordOutcome::BestReplaced);
     s = scoreRow();
     EXPECT_EQ(s.times, 2);
     EXPECT_EQ(s.score, 29);
@@ -118,8 +121,9 @@ TEST_P(RecordsTest, FirstHigherEqualAndLowerAttempts)
     EXPECT_EQ(analysisRow(), (std::vector<int>{2, 20, 0, 19, 0, 29, 0, 67, 29}));
 
     // An equal total keeps the stored attempt; only Times grows.
-    EXPECT_EQ(RecordTestResult(chapter2(), attempt(29, {25, 4, 0, 0, 0, 0, 0}, "2026-03-03 08:00:00", "2026-03-03 08:20:00")),
-              RecordOutcome::BestKept);
+    EXPECT_EQ(
+        RecordTestResult(chapter2(), attempt(29, {25, 4, 0, 0, 0, 0, 0}, "2026-03-03 08:00:00", "2026-03-03 08:20:00")),
+        RecordOutcome::BestKept);
     s = scoreRow();
     EXPECT_EQ(s.times, 3);
     EXPECT_EQ(s.score, 29);
@@ -127,8 +131,9 @@ TEST_P(RecordsTest, FirstHigherEqualAndLowerAttempts)
     EXPECT_EQ(analysisRow(), (std::vector<int>{2, 20, 0, 19, 0, 29, 0, 67, 29}));
 
     // A lower total: the same.
-    EXPECT_EQ(RecordTestResult(chapter2(), attempt(3, {3, 0, 0, 0, 0, 0, 0}, "2026-03-04 08:00:00", "2026-03-04 08:20:00")),
-              RecordOutcome::BestKept);
+    EXPECT_EQ(
+        RecordTestResult(chapter2(), attempt(3, {3, 0, 0, 0, 0, 0, 0}, "2026-03-04 08:00:00", "2026-03-04 08:20:00")),
+        RecordOutcome::BestKept);
     s = scoreRow();
     EXPECT_EQ(s.times, 4);
     EXPECT_EQ(s.score, 29);
@@ -139,8 +144,9 @@ TEST_P(RecordsTest, FirstHigherEqualAndLowerAttempts)
 
 TEST_P(RecordsTest, AZeroTotalAgainstTheZeroRowKeepsWhatTheCountWrote)
 {
-    EXPECT_EQ(RecordTestResult(chapter2(), attempt(0, {0, 0, 0, 0, 0, 0, 0}, "2026-03-01 09:00:00", "2026-03-01 09:05:00")),
-              RecordOutcome::BestKept);
+    EXPECT_EQ(
+        RecordTestResult(chapter2(), attempt(0, {0, 0, 0, 0, 0, 0, 0}, "2026-03-01 09:00:00", "2026-03-01 09:05:00")),
+        RecordOutcome::BestKept);
     ScoreRow s = scoreRow();
     EXPECT_EQ(s.times, 1);
     EXPECT_EQ(s.score, 0);
@@ -151,7 +157,8 @@ TEST_P(RecordsTest, AZeroTotalAgainstTheZeroRowKeepsWhatTheCountWrote)
 TEST_P(RecordsTest, AUserWithoutAnalysisRowGetsOne)
 {
     ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"), {user}));
-    EXPECT_EQ(RecordTestResult(chapter2(), attempt(100, {25, 6, 26, 5, 14, 9, 15}, "2026-03-01 09:00:00", "2026-03-01 09:05:00")),
+    EXPECT_EQ(RecordTestResult(chapter2(),
+                               attempt(100, {25, 6, 26, 5, 14, 9, 15}, "2026-03-01 09:00:00", "2026-03-01 09:05:00")),
               RecordOutcome::FirstResult);
     EXPECT_EQ(analysisRow(), (std::vector<int>{2, 100, 100, 100, 100, 100, 100, 100, 100}));
     EXPECT_EQ(scoreRow().score, 100);
@@ -175,10 +182,12 @@ TEST_P(RecordsTest, AnAreaThePaperDidNotAskHasNoPercentage)
 {
     // A comprehensive paper without a question of areas 2 and 6.
     const TestRecordTable comprehensive = TestRecordTable::forTest(0, {20, 0, 30, 20, 30, 0});
-    ASSERT_EQ(RecordTestResult(comprehensive, attempt(55, {10, 0, 30, 0, 15, 0}, QStringLiteral("a"), QStringLiteral("b"))),
-              RecordOutcome::BestReplaced); // over the zero row the account was made with
+    ASSERT_EQ(
+        RecordTestResult(comprehensive, attempt(55, {10, 0, 30, 0, 15, 0}, QStringLiteral("a"), QStringLiteral("b"))),
+        RecordOutcome::BestReplaced); // over the zero row the account was made with
     EXPECT_TRUE(data::OpenRecordset(
-        QStringLiteral("SELECT T0_1, T0_2, T0_3, T0_4, T0_5, T0_6, Score FROM exam_analyse_00 WHERE Userid = ?"), {user}));
+        QStringLiteral("SELECT T0_1, T0_2, T0_3, T0_4, T0_5, T0_6, Score FROM exam_analyse_00 WHERE Userid = ?"),
+        {user}));
     std::vector<int> row;
     for (int c = 0; c < 7; ++c)
         row.push_back(data::DbRecordset().field(c).toInt());
@@ -207,7 +216,7 @@ TEST_P(RecordsTest, AFailedStoreLeavesNoHalfRecord)
 {
     addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw"));
     ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_02 WHERE Userid = ?"),
-                                     {QStringLiteral("20240102")}));
+                                    {QStringLiteral("20240102")}));
     ASSERT_EQ(RecordTestResult(chapter2(), attempt(7, {1, 1, 1, 1, 1, 1, 1}, "s1", "e1")), RecordOutcome::BestReplaced);
 
     // The analysis table cannot be updated: the count written before it is undone.
@@ -239,9 +248,9 @@ TEST_P(RecordsTest, AFailureAtTheLastWriteUndoesTheNewBest)
         ASSERT_TRUE(data::OpenRecordset(QStringLiteral(
             "CREATE TRIGGER refuse_score BEFORE UPDATE ON exam_score FOR EACH ROW EXECUTE FUNCTION refuse_score()")));
     } else {
-        ASSERT_TRUE(data::OpenRecordset(QStringLiteral(
-            "CREATE TRIGGER refuse_score BEFORE UPDATE OF Score ON exam_score "
-            "WHEN NEW.Score <> OLD.Score BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        ASSERT_TRUE(data::OpenRecordset(
+            QStringLiteral("CREATE TRIGGER refuse_score BEFORE UPDATE OF Score ON exam_score "
+                           "WHEN NEW.Score <> OLD.Score BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     }
     EXPECT_EQ(RecordTestResult(chapter2(), attempt(50, {5, 5, 5, 5, 5, 5, 20}, "s2", "e2")), RecordOutcome::NotStored);
     EXPECT_EQ(scoreRow().times, 1);

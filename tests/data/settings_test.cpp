@@ -1,8 +1,8 @@
 #include "support/window_helpers.h"
 
-#include "platform/message_box.h"
 #include "data/database.h"
 #include "data/settings.h"
+#include "platform/message_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,10 +51,14 @@ protected:
     QString systemFile;
 };
 
-const QStringList userLines{QStringLiteral("[Database]"),        QStringLiteral("Driver=QPSQL"),
-                            QStringLiteral("Server=attacker.example"), QStringLiteral("User=me"),
-                            QStringLiteral("[Web]"),             QStringLiteral("Help=https://user.example/help"),
-                            QStringLiteral("[Administration]"),  QStringLiteral("UnrestrictedAdminId=t002"),
+const QStringList userLines{QStringLiteral("[Database]"),
+                            QStringLiteral("Driver=QPSQL"),
+                            QStringLiteral("Server=attacker.example"),
+                            QStringLiteral("User=me"),
+                            QStringLiteral("[Web]"),
+                            QStringLiteral("Help=https://user.example/help"),
+                            QStringLiteral("[Administration]"),
+                            QStringLiteral("UnrestrictedAdminId=t002"),
                             QStringLiteral("PrivilegedUserId=t002")};
 
 TEST_F(SettingsFiles, WithoutASystemFileThePerUserFileServes)
@@ -76,8 +80,9 @@ TEST_F(SettingsFiles, TheSystemFileWinsForDatabaseAndAdministration)
     // never what the user's file says.
     write(systemFile,
           {QStringLiteral("[Database]"), QStringLiteral("Driver=QPSQL"), QStringLiteral("Server=db.lab"),
-           QStringLiteral("User=kestrum_client"), QStringLiteral("Password=labsecret"), QStringLiteral("ConnectTimeout=3"),
-           QStringLiteral("[Administration]"), QStringLiteral("UnrestrictedAdminId=root")},
+           QStringLiteral("User=kestrum_client"), QStringLiteral("Password=labsecret"),
+           QStringLiteral("ConnectTimeout=3"), QStringLiteral("[Administration]"),
+           QStringLiteral("UnrestrictedAdminId=root")},
           groupReadable);
     loadSettings(userFile);
     EXPECT_TRUE(refusedSettingsFiles().isEmpty());
@@ -98,10 +103,8 @@ TEST_F(SettingsFiles, AReadablePasswordFileIsRefusedWithAMessage)
         QFileDevice::Permissions permissions;
         bool refused;
     } cases[] = {
-        {false, ownerOnly, false},
-        {false, groupReadable, true},
-        {false, worldReadable, true},
-        {true, groupReadable, false}, // the lab's users read it through their group
+        {false, ownerOnly, false},    {false, groupReadable, true},
+        {false, worldReadable, true}, {true, groupReadable, false}, // the lab's users read it through their group
         {true, worldReadable, true},
     };
     for (const Case &c : cases) {
@@ -137,9 +140,10 @@ TEST_F(SettingsFiles, SavedSettingsAreTheOwnersOnly)
     settings().databasePassword = QStringLiteral("secret");
     const QString file = dir.filePath(QStringLiteral("new/kestrum.ini"));
     saveSettings(file);
-    EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                          QFileDevice::WriteOther),
-              QFileDevice::Permissions());
+    EXPECT_EQ(
+        QFile::permissions(file)
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
     loadSettings(file);
     EXPECT_EQ(settings().databasePassword, QStringLiteral("secret"));
 }
@@ -186,7 +190,8 @@ TEST_F(SettingsFiles, TheEmbeddedCatalogIsItsOwnersOnly)
     ResetConnection();
     settings().sqliteFile = fresh;
     ASSERT_TRUE(OpenRecordset(QStringLiteral("CREATE TABLE t (x INTEGER)")));
-    EXPECT_EQ(QFile::permissions(fresh) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(fresh) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(SettingsFiles, AnOdbcServerOrCatalogCannotRewriteTheConnectionString)

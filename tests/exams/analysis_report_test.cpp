@@ -4,12 +4,12 @@
 
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter3/chapter3_report.h"
 #include "exams/chapter4/chapter4_report.h"
 #include "exams/chapter5/chapter5_report.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 

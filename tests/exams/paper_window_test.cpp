@@ -5,6 +5,8 @@
 
 #include "support/paper_fixture.h"
 
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "exams/marking.h"
 #include "exams/paper_clock.h"
 #include "exams/paper_satellites.h"
@@ -17,8 +19,6 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "data/database.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -354,7 +354,7 @@ TEST_P(PaperWindowTest, TheTimerRewritesTheClockUntilSubmission)
 
 TEST_P(PaperWindowTest, TheWindowFillsTheScreenAndTheScrollBarMovesThePaper)
 {
-    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().width()), 15360, 15); // the outer width
+    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().width()), 15360, 15);        // the outer width
     EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().height()), 11520 - 450, 15); // title bar included
     EXPECT_NEAR(platform::topTwips(form->paperFrame), 1575 + 40, 15);
     EXPECT_NEAR(platform::heightTwips(form->paperFrame), 100000, 15);
@@ -411,9 +411,10 @@ TEST_P(PaperWindowTest, ClicksOnThePaperGiveTheScrollBarTheFocusAndTheWheelPages
     draw();
     const int step = platform::WheelPager::of(form->scrollBar)->notchStep();
     EXPECT_GE(step, form->scrollBar->pageStep());
-    const std::vector<QWidget *> targets = {form->questionFrames(1), form->questionFrames(3), form->sectionCaptions[0],
-                                            form->sectionCaptions[1], form->paperFrame,
-                                            form->questionTexts(2)->viewport(), form->answerPanels(1)};
+    const std::vector<QWidget *> targets = {form->questionFrames(1),  form->questionFrames(3),
+                                            form->sectionCaptions[0], form->sectionCaptions[1],
+                                            form->paperFrame,         form->questionTexts(2)->viewport(),
+                                            form->answerPanels(1)};
     for (QWidget *target : targets) {
         form->boxes[0]->setFocus();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
@@ -567,7 +568,8 @@ TEST_P(PaperWindowTest, TheStoredStartIsThisPapersOwnDrawWhateverOtherWindowsSta
     EXPECT_EQ(form->clockLabel->text(), QStringLiteral("00:00:33"));
     answerAll();
     submit();
-    ASSERT_TRUE(data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
+    ASSERT_TRUE(
+        data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime FROM exam_score WHERE Userid = ?"), {user}));
     EXPECT_EQ(data::DbRecordset().text(QStringLiteral("Starttime")), QStringLiteral("2026-12-17 03:01:46"));
     EXPECT_EQ(data::DbRecordset().text(QStringLiteral("Endtime")), QStringLiteral("2026-12-17 03:02:19"));
 }

@@ -122,7 +122,8 @@ TEST(QuestionDocument, FractionsFieldBuildsEachFractionUp)
                                                           {{QStringLiteral("F"), QString::fromUtf8(c.text)}});
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(html.startsWith(QStringLiteral("<table"))) << qPrintable(html);
-        EXPECT_FALSE(QTextDocumentFragment::fromHtml(html).toPlainText().contains(QLatin1Char('/'))) << qPrintable(html);
+        EXPECT_FALSE(QTextDocumentFragment::fromHtml(html).toPlainText().contains(QLatin1Char('/')))
+            << qPrintable(html);
         EXPECT_TRUE(html.contains(QStringLiteral("border-top:1px solid"))) << qPrintable(html);
         // The numerator stands above the bar, the denominator below it.
         const QString numerator = QString::fromUtf8(c.numerator);
@@ -131,7 +132,8 @@ TEST(QuestionDocument, FractionsFieldBuildsEachFractionUp)
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.before))) << qPrintable(html);
     }
     // Without a fraction the text stays on the line, in the face of the formula pictures.
-    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{F|fractions}}"), {{QStringLiteral("F"), QStringLiteral("a ≠ 5")}}),
+    EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{F|fractions}}"),
+                                           {{QStringLiteral("F"), QStringLiteral("a ≠ 5")}}),
               face("<i>a</i> ≠ 5"));
 }
 

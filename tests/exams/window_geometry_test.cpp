@@ -5,6 +5,7 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter1/chapter1_openers.h"
 #include "exams/chapter1/chapter1_window.h"
 #include "exams/chapter2/chapter2_openers.h"
@@ -14,7 +15,6 @@
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -6,12 +6,12 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/database.h"
-#include "data/shared_state.h"
 
 #include <QPushButton>
 #include <QTest>

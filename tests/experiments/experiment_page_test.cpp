@@ -1,16 +1,16 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/database.h"
 #include "data/records.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 #include "experiments/experiment_page.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "data/database.h"
-#include "data/settings.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -101,18 +101,23 @@ protected:
     ScoreRow scoreRow(int testId)
     {
         EXPECT_TRUE(data::OpenRecordset(
-            QStringLiteral("SELECT Havetest, Starttime, Endtime, Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
+            QStringLiteral(
+                "SELECT Havetest, Starttime, Endtime, Score, Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
             {user, testId}));
         data::Recordset &rs = data::DbRecordset();
         if (rs.eof())
             return {};
-        return {true, rs.integer(QStringLiteral("Havetest")), rs.integer(QStringLiteral("Score")),
-                rs.integer(QStringLiteral("Times")), rs.text(QStringLiteral("Starttime")).trimmed(),
+        return {true,
+                rs.integer(QStringLiteral("Havetest")),
+                rs.integer(QStringLiteral("Score")),
+                rs.integer(QStringLiteral("Times")),
+                rs.text(QStringLiteral("Starttime")).trimmed(),
                 rs.text(QStringLiteral("Endtime")).trimmed()};
     }
     int best(int n)
     {
-        return scalar(QStringLiteral("SELECT Score FROM exam_experiment_%1 WHERE Userid = ?").arg(n, 2, 10, QLatin1Char('0')),
+        return scalar(QStringLiteral("SELECT Score FROM exam_experiment_%1 WHERE Userid = ?")
+                          .arg(n, 2, 10, QLatin1Char('0')),
                       {user})
             .toInt();
     }
@@ -137,7 +142,8 @@ TEST_P(ExperimentPageTest, RecordsCountEveryAttemptAndKeepTheBest)
     using data::RecordOutcome;
     // First 60 of a new account: the count row is created and the zero best row raised.
     EXPECT_EQ(best(1), 0);
-    EXPECT_EQ(data::RecordExperimentResult(1, QStringLiteral(" ") + user + QStringLiteral(" "), 60), data::RecordOutcome::BestReplaced);
+    EXPECT_EQ(data::RecordExperimentResult(1, QStringLiteral(" ") + user + QStringLiteral(" "), 60),
+              data::RecordOutcome::BestReplaced);
     ScoreRow r = scoreRow(11);
     ASSERT_TRUE(r.exists);
     EXPECT_EQ(r.havetest, 1);

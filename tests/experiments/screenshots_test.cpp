@@ -4,6 +4,7 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "experiments/hill_cipher/frmjisuanqi.h"
 #include "experiments/hill_cipher/frmxier.h"
 #include "experiments/linear_systems/frmfangchengqiujie.h"
@@ -16,7 +17,6 @@
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QDir>
 #include <QLineEdit>

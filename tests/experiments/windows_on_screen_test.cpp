@@ -5,7 +5,6 @@
 
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
-#include "widgets/drawing_box.h"
 #include "experiments/dynamical_systems/frms5jisuanqi.h"
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 #include "experiments/dynamical_systems/frms5yuedu.h"
@@ -26,6 +25,7 @@
 #include "experiments/space_transformations/timu10.h"
 #include "experiments/transformations/frmbhshiyan.h"
 #include "experiments/transformations/frmbianhuan.h"
+#include "widgets/drawing_box.h"
 
 #include <QLineEdit>
 #include <QRect>

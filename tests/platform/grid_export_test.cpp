@@ -1,6 +1,6 @@
+#include "platform/grid_export.h"
 #include "platform/report_grid.h"
 #include "platform/spreadsheet.h"
-#include "platform/grid_export.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -108,7 +108,8 @@ TEST(GridToExcel, TheSavedWorkbookKeepsIdsWithLeadingZerosAsText)
     const QRegularExpressionMatch cell = b5.match(sheet);
     ASSERT_TRUE(cell.hasMatch()) << qPrintable(sheet);
     QStringList shared;
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("<si><t[^>]*>([^<]*)</t></si>")).globalMatch(strings);
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("<si><t[^>]*>([^<]*)</t></si>")).globalMatch(strings);
     while (it.hasNext())
         shared << it.next().captured(1);
     EXPECT_EQ(shared.value(cell.captured(3).toInt()), QStringLiteral("0012"));
@@ -123,7 +124,8 @@ TEST(GridToExcel, TheSavedWorkbookKeepsIdsWithLeadingZerosAsText)
     ASSERT_TRUE(c1.hasMatch()) << qPrintable(sheet);
     const QString xfs = styles.mid(styles.indexOf(QStringLiteral("<cellXfs")));
     QStringList xfList;
-    QRegularExpressionMatchIterator xf = QRegularExpression(QStringLiteral("<xf [^>]*fontId=\"(\\d+)\"")).globalMatch(xfs);
+    QRegularExpressionMatchIterator xf =
+        QRegularExpression(QStringLiteral("<xf [^>]*fontId=\"(\\d+)\"")).globalMatch(xfs);
     while (xf.hasNext())
         xfList << xf.next().captured(1);
     const int fontId = xfList.value(c1.captured(1).toInt()).toInt();

@@ -7,8 +7,8 @@ TEST(RandomTest, ScriptedDrawsComeInOrderAndSurviveRandomize)
 {
     platform::RandomScript script{0.5, 0.999, 0.0};
     platform::Randomize();
-    EXPECT_EQ(platform::RndInt(19, -9), 0);  // 0.5 * 19 - 9 = 0.5, truncated
-    EXPECT_EQ(platform::RndInt(19, -9), 9);  // 0.999 * 19 - 9 = 9.98
+    EXPECT_EQ(platform::RndInt(19, -9), 0); // 0.5 * 19 - 9 = 0.5, truncated
+    EXPECT_EQ(platform::RndInt(19, -9), 9); // 0.999 * 19 - 9 = 9.98
     EXPECT_EQ(platform::RndInt(19, -9), -9);
     EXPECT_THROW(platform::Rnd(), platform::RandomScriptExhausted);
 }

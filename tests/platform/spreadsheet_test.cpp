@@ -126,7 +126,8 @@ TEST(Workbook, AFolderThatCannotBeWrittenIsToldInChinese)
     EXPECT_FALSE(preview.saveTo(path));
     ASSERT_EQ(messages.calls().size(), 1u);
     EXPECT_EQ(messages.lastText(), QStringLiteral("保存失败：") + error);
-    QFile::setPermissions(dir.filePath(QStringLiteral("readonly")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("readonly")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(Workbook, AWorkbookCutShortIsNeverReportedAsSaved)
@@ -199,7 +200,8 @@ TEST(Workbook, TheCheckFindsAPartCutShort)
     Workbook book;
     book.activeSheet().setText(1, 1, QStringLiteral("a"));
     book.activeSheet().setText(1, 2, QStringLiteral("b"));
-    const QByteArray sheet = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"/><c r=\"B1\"/></row></sheetData></worksheet>";
+    const QByteArray sheet =
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"/><c r=\"B1\"/></row></sheetData></worksheet>";
     auto check = [&](const QByteArray &sheetXml, bool damaged = false) {
         QByteArray zip = zipOf({{"[Content_Types].xml", "<Types/>"},
                                 {"_rels/.rels", "<Relationships/>"},
@@ -214,11 +216,11 @@ TEST(Workbook, TheCheckFindsAPartCutShort)
         return book.verifyXlsx(file.fileName());
     };
     EXPECT_TRUE(check(sheet));
-    EXPECT_FALSE(check(sheet.left(sheet.size() - 20)));          // ends inside an element
+    EXPECT_FALSE(check(sheet.left(sheet.size() - 20)));             // ends inside an element
     EXPECT_FALSE(check(sheet.left(sheet.indexOf("</sheetData>")))); // ends between elements
     EXPECT_FALSE(check(QByteArray()));
     EXPECT_FALSE(check(QByteArray(sheet).replace("<c r=\"B1\"/>", ""))); // a cell fewer
-    EXPECT_FALSE(check(sheet, true));                                // a checksum that does not match
+    EXPECT_FALSE(check(sheet, true));                                    // a checksum that does not match
 }
 
 TEST(Workbook, PrintsAcrossThePageWhenTheGridIsWide)

@@ -31,8 +31,9 @@ TEST(Text, TrimBlanksRemovesOrdinaryAndFullWidthBlanksAtBothEnds)
     const struct {
         const char *in, *out;
     } cases[] = {
-        {" -3 ", "-3"}, {"\u3000-3\u3000", "-3"}, {" \u3000 1/2\u3000 ", "1/2"}, {"a b", "a b"},
-        {"\t5\t", "\t5\t"}, {"\u3000", ""}, {"", ""},
+        {" -3 ", "-3"}, {"\u3000-3\u3000", "-3"}, {" \u3000 1/2\u3000 ", "1/2"},
+        {"a b", "a b"}, {"\t5\t", "\t5\t"},       {"\u3000", ""},
+        {"", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(platform::trimBlanks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
@@ -44,7 +45,7 @@ TEST(CountListItems, CountsTheAsciiCommasPlusOne)
         const char *text;
         int count;
     } cases[] = {
-        {"", 1},     {"1,2,3", 3}, {"1,,2", 3},        {",", 2},   {"1，2", 1},
+        {"", 1},     {"1,2,3", 3}, {"1,,2", 3},          {",", 2},   {"1，2", 1},
         {"1, 2", 2}, {"7", 1},     {"1,2,3,4,5,6,7", 7}, {",,,", 4}, {"1,2,", 3},
     };
     for (auto c : cases)

@@ -33,8 +33,8 @@ protected:
                Qt::MouseButtons buttons = Qt::NoButton)
     {
         QPointF pos(5, 5);
-        QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), buttons, mods,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), buttons, mods, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(target, &event);
     }
 

@@ -1,13 +1,13 @@
 #include "report_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "platform/twips.h"
 #include "reports/final_grade_windows.h"
 #include "shell/frmmanage.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -76,7 +76,7 @@ TEST_P(FinalGradeTest, WeightedTotalsOfEachSchemeAreExactAndRoundedOnce)
               (QStringList{"20240101", "张三", "2401", "80", "90", "70", "60", "100", "85", "83"})); // 82.5
     EXPECT_EQ(list.records[1][0], QStringLiteral("20240102"));
     EXPECT_EQ(list.records[1][9], QString()); // 李四 never sat anything: no grade
-    EXPECT_EQ(list.gridRows().size(), 5u); // k + 2
+    EXPECT_EQ(list.gridRows().size(), 5u);    // k + 2
 
     // "无卷面有实验": chapters 0.05, comprehensive 0.15, experiments 0.06 give 77.3.
     QStringList typed{"0.05", "0.05", "0.05", "0.05", "0.05", "0.15"};
@@ -165,10 +165,11 @@ TEST_P(FinalGradeTest, TheDialogChecksTheWeightsAndOpensItsWindow)
     const struct {
         QStringList weights;
         const char *message;
-    } refused[] = {{{"0.1", "0.1", "0.1", "0.1", "0.1", "0.4998"}, "你输入的权值有误！权值相加应等于1！"},
-                   {{"1.5", "-0.5", "0", "0", "0", "0"}, "你输入的权值有误！第二章的权值应为0到1之间的小数（如0.25）！"},
-                   {{"1/2", "1/2", "", "", "", ""}, "你输入的权值有误！第一章的权值应为0到1之间的小数（如0.25）！"},
-                   {{"0.5", "0.5", "", "", "", "abc"}, "你输入的权值有误！综合测试的权值应为0到1之间的小数（如0.25）！"}};
+    } refused[] = {
+        {{"0.1", "0.1", "0.1", "0.1", "0.1", "0.4998"}, "你输入的权值有误！权值相加应等于1！"},
+        {{"1.5", "-0.5", "0", "0", "0", "0"}, "你输入的权值有误！第二章的权值应为0到1之间的小数（如0.25）！"},
+        {{"1/2", "1/2", "", "", "", ""}, "你输入的权值有误！第一章的权值应为0到1之间的小数（如0.25）！"},
+        {{"0.5", "0.5", "", "", "", "abc"}, "你输入的权值有误！综合测试的权值应为0到1之间的小数（如0.25）！"}};
     for (const auto &[weights, message] : refused) {
         messages.clear();
         type(dialog, weights);

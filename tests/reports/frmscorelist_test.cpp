@@ -1,13 +1,13 @@
 #include "report_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "platform/twips.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
 
 #include <QProcess>
 #include <QPushButton>

@@ -62,8 +62,8 @@ protected:
     void recordSubmission(const QString &id, int testId)
     {
         ASSERT_TRUE(data::ExecuteSql(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, "
-                                                     "Endtime, Score, Times) VALUES (?, 1, ?, '0', '0', 0, 1)"),
-                                      {id, testId}))
+                                                    "Endtime, Score, Times) VALUES (?, 1, ?, '0', '0', 0, 1)"),
+                                     {id, testId}))
             << qPrintable(data::LastDatabaseError());
     }
     // Stores a score of a submitted part together with its submission.

@@ -1,16 +1,16 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "platform/form.h"
-#include "platform/message_box.h"
-#include "platform/twips.h"
 #include "data/database.h"
-#include "shell/frminfolist.h"
-#include "shell/frmmanage.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
+#include "shell/frminfolist.h"
+#include "shell/frmmanage.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,9 +122,10 @@ protected:
     }
     void addScoreRow(const QString &id)
     {
-        ASSERT_TRUE(OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
-                                                 "Score, Times) VALUES (?, 1, 2, '0', '0', 80, 1)"),
-                                  {id}));
+        ASSERT_TRUE(
+            OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
+                                         "Score, Times) VALUES (?, 1, 2, '0', '0', 80, 1)"),
+                          {id}));
     }
 
     FrmInfoList *list = nullptr;
@@ -139,7 +140,8 @@ TEST_P(InfoListTest, ScopeForEachKindOfAdministrator)
     } cases[] = {
         {"admin",
          {QStringLiteral("admin"), QStringLiteral("2024s2"), QStringLiteral("2024x2"), QStringLiteral("2024t1"),
-          QStringLiteral("2024t9"), QStringLiteral("20240101"), QStringLiteral("20240102"), QStringLiteral("20250101")}},
+          QStringLiteral("2024t9"), QStringLiteral("20240101"), QStringLiteral("20240102"),
+          QStringLiteral("20250101")}},
         // Students and administrators of its prefix, never a super administrator.
         {"2024s2",
          {QStringLiteral("2024t1"), QStringLiteral("2024t9"), QStringLiteral("20240101"), QStringLiteral("20240102")}},
@@ -593,9 +595,9 @@ TEST_P(InfoListTest, AnAccountGoneOrUnreadableIsToldNotPassedOver)
     EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
     EXPECT_EQ(rowOf(QStringLiteral("20240102")), -1); // the list no longer shows it
     EXPECT_EQ(list->TxtID->text(), QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {QStringLiteral("20240102")})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {QStringLiteral("20240102")}).toInt(),
+        0);
 
     // The account cannot be read: the table is gone, then the server.
     pick(QStringLiteral("20240101"));

@@ -1,35 +1,35 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "platform/form.h"
-#include "platform/message_box.h"
-#include "platform/twips.h"
 #include "data/database.h"
-#include "shell/frminfolist.h"
-#include "shell/frmxdsy.h"
-#include "shell/launchers.h"
-#include "shell/mainform.h"
-#include "shell/frmmanage.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
+#include "shell/frminfolist.h"
+#include "shell/frmmanage.h"
+#include "shell/frmxdsy.h"
+#include "shell/launchers.h"
+#include "shell/mainform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QWheelEvent>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace data;
 using namespace shell;
@@ -220,8 +220,8 @@ TEST_P(ManageTest, AShortIdIsTheWholePrefix)
 
 TEST_P(ManageTest, StatusBarCountsAndTheirRefresh)
 {
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"),
-                              {QStringLiteral("20240101")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240101")}));
     logInAs(QStringLiteral("2024t1"));
     EXPECT_EQ(form->Panel1->text(), QStringLiteral("注册用户数为: 40006"));
     EXPECT_EQ(form->Panel2->text(), QStringLiteral("当前在线学生人数: 1"));
@@ -251,9 +251,10 @@ TEST_P(ManageTest, AnEmptyCatalogCounts40000)
 TEST_P(ManageTest, AttemptStatisticsCountTheTestsOnly)
 {
     auto attempt = [this](const char *id, int testId, int times) {
-        ASSERT_TRUE(OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
-                                                 "Score, Times) VALUES (?, 1, ?, '0', '0', 50, ?)"),
-                                  {QString::fromUtf8(id), testId, times}));
+        ASSERT_TRUE(
+            OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
+                                         "Score, Times) VALUES (?, 1, ?, '0', '0', 50, ?)"),
+                          {QString::fromUtf8(id), testId, times}));
     };
     // Only experiments attempted: every column shows 0.
     attempt("20240101", 13, 9);
@@ -362,7 +363,8 @@ TEST_P(ManageTest, CreationWritesTheAccountAnd17ZeroRowsButNoScoreRow)
     ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
     EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
 
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("SELECT * FROM user_info WHERE UserID = ?"), {QStringLiteral("20240150")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("SELECT * FROM user_info WHERE UserID = ?"), {QStringLiteral("20240150")}));
     Recordset &rs = DbRecordset();
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.text(QStringLiteral("UserName")), QStringLiteral("赵六"));
@@ -534,19 +536,21 @@ TEST_P(ManageTest, TheLevelBoxGivesTheLevel)
     form->CmbIf->setCurrentIndex(2);
     form->CmdOKAdd->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("增加信息成功！"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss2")}).toInt(),
-              2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss2")}).toInt(), 2);
     logInAs(QStringLiteral("2024s2"));
     fillNewAccount(QStringLiteral("2024a1"));
     form->CmbIf->setCurrentIndex(1);
     form->CmdOKAdd->click();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("2024a1")}).toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("2024a1")}).toInt(),
+        1);
 }
 
 TEST_P(ManageTest, AnExistingIdIsRefusedAndGetsNoZeroRows)
 {
-    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM exam_experiment_05 WHERE Userid = ?"), {QStringLiteral("20240101")}));
+    ASSERT_TRUE(
+        ExecuteSql(QStringLiteral("DELETE FROM exam_experiment_05 WHERE Userid = ?"), {QStringLiteral("20240101")}));
     logInAs(QStringLiteral("2024t1"));
     fillNewAccount(QStringLiteral("20240101"));
     form->CmdOKAdd->click();
@@ -560,8 +564,9 @@ TEST_P(ManageTest, AnExistingIdIsRefusedAndGetsNoZeroRows)
 
 TEST_P(ManageTest, AZeroRowLeftBehindStaysAsItIs)
 {
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("INSERT INTO exam_experiment_03 (Userid, Testid, Score) VALUES (?, 13, 55)"),
-                              {QStringLiteral("20240160")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("INSERT INTO exam_experiment_03 (Userid, Testid, Score) VALUES (?, 13, 55)"),
+                      {QStringLiteral("20240160")}));
     logInAs(QStringLiteral("2024t1"));
     fillNewAccount(QStringLiteral("20240160"));
     form->CmdOKAdd->click();
@@ -621,10 +626,10 @@ TEST_P(ManageTest, AfterACreationTheNextAccountStartsAsAStudent)
     // The administrator only changes the id for the next account: it is a student's.
     form->TxtID->setText(QStringLiteral("boss4"));
     QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss3")}).toInt(),
-              1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss4")}).toInt(),
-              0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss3")}).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("boss4")}).toInt(), 0);
     // A creation stopped by a notice keeps the choice the administrator made.
     form->CmbIf->setCurrentIndex(1);
     form->TxtName->clear();
@@ -662,9 +667,9 @@ TEST_P(ManageTest, TextsLongerThanTheirColumnsAreRefused)
     form->TxtName->setText(QStringLiteral("  ") + longest + QStringLiteral(" "));
     form->CmdOKAdd->click();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
-    EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {QStringLiteral("long1")})
-                  .toString(),
-              longest);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {QStringLiteral("long1")}).toString(),
+        longest);
 }
 
 TEST_P(ManageTest, EditablePartBoxesDoNotCompleteATypedText)
@@ -922,22 +927,22 @@ TEST_P(ManageTest, AMissingExperimentRowIsAdded)
     enterScore(QStringLiteral("试验七"), QStringLiteral("20250101"), QStringLiteral("73"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加实验七成绩成功！")});
     EXPECT_EQ(scoreOf(QStringLiteral("exam_experiment_07"), QStringLiteral("20250101")), 73);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_experiment_07 WHERE Userid = ?"),
-                     {QStringLiteral("20250101")})
-                  .toInt(),
-              17);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Testid FROM exam_experiment_07 WHERE Userid = ?"), {QStringLiteral("20250101")})
+            .toInt(),
+        17);
     messages.clear();
     enterScore(QStringLiteral("试验八"), QStringLiteral("20250101"), QStringLiteral("100"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加实验八成绩成功！")});
     messages.clear();
     enterScore(QStringLiteral("试验八"), QStringLiteral("20250101"), QStringLiteral("0"));
-    EXPECT_EQ(messages.texts(),
-              (QStringList{QStringLiteral("该用户实验八成绩已经存在！"), QStringLiteral("该用户实验八成绩已经修改！")}));
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("该用户实验八成绩已经存在！"),
+                                             QStringLiteral("该用户实验八成绩已经修改！")}));
     EXPECT_EQ(scoreOf(QStringLiteral("exam_experiment_08"), QStringLiteral("20250101")), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_experiment_08 WHERE Userid = ?"),
-                     {QStringLiteral("20250101")})
-                  .toInt(),
-              18);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Testid FROM exam_experiment_08 WHERE Userid = ?"), {QStringLiteral("20250101")})
+            .toInt(),
+        18);
 }
 
 TEST_P(ManageTest, TheFirstScoreOverTheZeroRowIsAnAddition)
@@ -1039,12 +1044,12 @@ TEST_P(ManageTest, ScoreReportTokens)
         const char *only;
         const char *klass;
     } cases[] = {
-        {"第一章", "Only1", "Class1"},     {"第二章", "Only2", "Class2"},     {"第三章", "Only3", "Class3"},
-        {"第四章", "Only4", "Class4"},     {"第五章", "Only5", "Class5"},     {"综合测试", "Only0", "Class0"},
-        {"卷面成绩", "Only6", "Class6"},   {"实验一", "Only11", "Class11"},   {"实验二", "Only12", "Class12"},
-        {"实验三", "Only13", "Class13"},   {"实验四", "Only14", "Class14"},   {"实验五", "Only15", "Class15"},
-        {"实验六", "Only16", "Class16"},   {"实验七", "Only17", "Class17"},   {"实验八", "Only18", "Class18"},
-        {"实验九", "Only19", "Class19"},   {"实验十", "Only20", "Class20"},
+        {"第一章", "Only1", "Class1"},   {"第二章", "Only2", "Class2"},   {"第三章", "Only3", "Class3"},
+        {"第四章", "Only4", "Class4"},   {"第五章", "Only5", "Class5"},   {"综合测试", "Only0", "Class0"},
+        {"卷面成绩", "Only6", "Class6"}, {"实验一", "Only11", "Class11"}, {"实验二", "Only12", "Class12"},
+        {"实验三", "Only13", "Class13"}, {"实验四", "Only14", "Class14"}, {"实验五", "Only15", "Class15"},
+        {"实验六", "Only16", "Class16"}, {"实验七", "Only17", "Class17"}, {"实验八", "Only18", "Class18"},
+        {"实验九", "Only19", "Class19"}, {"实验十", "Only20", "Class20"},
     };
     form->TxtNameScore->setText(QStringLiteral(" 张三 "));
     form->TxtClassScore->setText(QStringLiteral(" 2401 "));

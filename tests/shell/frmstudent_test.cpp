@@ -1,18 +1,18 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/database.h"
+#include "data/password.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/report_grid.h"
 #include "platform/twips.h"
-#include "data/database.h"
 #include "shell/frmstudent.h"
 #include "shell/frmuserlogin1.h"
 #include "shell/frmxdsy.h"
 #include "shell/mainform.h"
-#include "data/password.h"
-#include "data/settings.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -73,13 +73,15 @@ protected:
 
     void addScore(const QString &id, int testId, const QString &start, const QString &end, int score)
     {
-        ASSERT_TRUE(OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
-                                                 "Score, Times) VALUES (?, 1, ?, ?, ?, ?, 1)"),
-                                  {id, testId, start, end, score}));
+        ASSERT_TRUE(
+            OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
+                                         "Score, Times) VALUES (?, 1, ?, ?, ?, ?, 1)"),
+                          {id, testId, start, end, score}));
     }
 
     // Logs the student in through the login window, which opens the home.
-    FrmStudent *login(const QString &id = QStringLiteral("20240101"), const QString &password = QStringLiteral("s3cret"))
+    FrmStudent *login(const QString &id = QStringLiteral("20240101"),
+                      const QString &password = QStringLiteral("s3cret"))
     {
         auto *window = platform::show<FrmUserLogin1>();
         window->TxtID->setText(id);
@@ -103,7 +105,8 @@ protected:
 
 TEST_P(StudentHomeTest, LoginOpensTheHomeWithTheStudentsDataAndTheCounts)
 {
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240102")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240102")}));
     FrmStudent *home = login();
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(home->isVisible());
@@ -144,10 +147,13 @@ TEST_P(StudentHomeTest, LoginOpensTheHomeWithTheStudentsDataAndTheCounts)
 
 TEST_P(StudentHomeTest, TheScoreListShowsEachPartWithItsCaptionScoreAndTime)
 {
-    addScore(QStringLiteral("20240101"), 2, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("2026-03-02 10:25:13"), 86);
+    addScore(QStringLiteral("20240101"), 2, QStringLiteral("2026-03-02 10:00:00"),
+             QStringLiteral("2026-03-02 10:25:13"), 86);
     addScore(QStringLiteral("20240101"), 13, QStringLiteral("0"), QStringLiteral("0"), 92);
-    addScore(QStringLiteral("20240101"), 0, QStringLiteral("2026-03-05 09:00:00"), QStringLiteral("2026-03-05 10:31:02"), 74);
-    addScore(QStringLiteral("20240102"), 1, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("2026-03-02 10:05:00"), 50);
+    addScore(QStringLiteral("20240101"), 0, QStringLiteral("2026-03-05 09:00:00"),
+             QStringLiteral("2026-03-05 10:31:02"), 74);
+    addScore(QStringLiteral("20240102"), 1, QStringLiteral("2026-03-02 10:00:00"),
+             QStringLiteral("2026-03-02 10:05:00"), 50);
     FrmStudent *home = login();
     ASSERT_NE(home, nullptr);
     platform::ReportGrid *grid = home->GrdTBL;
@@ -194,7 +200,8 @@ TEST_P(StudentHomeTest, TheTimerRefreshesOnlyTheOnlineCountEvery600thTick)
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->Panel2->text(), QStringLiteral("当前在线学生人数: 0"));
     addAccount(QStringLiteral("20240103"), QStringLiteral("赵五"), QStringLiteral("pw3"));
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240103")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240103")}));
     // The test ticks by hand; on a slow machine the real timer may have ticked once.
     home->Timer1->stop();
     for (int i = home->tickCount() + 1; i <= 599; ++i)
@@ -208,7 +215,8 @@ TEST_P(StudentHomeTest, TheTimerRefreshesOnlyTheOnlineCountEvery600thTick)
     // The registered count is set once at load.
     EXPECT_EQ(home->Panel1->text(), QStringLiteral("注册用户数为: 40003"));
 
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"), {QStringLiteral("20240103")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"), {QStringLiteral("20240103")}));
     for (int i = 1; i <= 600; ++i)
         home->Timer1_Timer();
     EXPECT_EQ(home->Panel2->text(), QStringLiteral("当前在线学生人数: 1"));
@@ -284,7 +292,8 @@ TEST_P(StudentHomeTest, ASuccessfulPasswordChangeStoresAHashOfTheTrimmedPassword
     home->TxtNewPWD2->setText(QStringLiteral("third"));
     QTest::mouseClick(home->cmdOK, Qt::LeftButton);
     EXPECT_EQ(messages.lastText(), QStringLiteral("密码更新成功！"));
-    EXPECT_EQ(VerifyPassword(storedPassword(QStringLiteral("20240101")), QStringLiteral("third")), PasswordCheck::Match);
+    EXPECT_EQ(VerifyPassword(storedPassword(QStringLiteral("20240101")), QStringLiteral("third")),
+              PasswordCheck::Match);
 
     // The login takes the new password.
     platform::FormRegistry::unloadAll();
@@ -326,7 +335,8 @@ TEST_P(StudentHomeTest, LogoutMarksTheStudentOfflineAndEndsTheProgram)
     ASSERT_NE(home, nullptr);
     platform::show<mainForm>();
     ASSERT_EQ(state(QStringLiteral("20240101")), 1);
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240102")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240102")}));
     QTest::mouseClick(home->Command1, Qt::LeftButton);
     EXPECT_EQ(state(QStringLiteral("20240101")), 0);
     EXPECT_EQ(state(QStringLiteral("20240102")), 1);
@@ -394,7 +404,8 @@ TEST_P(StudentHomeTest, TheScoreListShowsAResultStoredWhileTheStudentWasAway)
     ASSERT_EQ(home->GrdTBL->gridRows(), 2);
     auto *paper = platform::show<UnsubmittedPaper>();
     settle();
-    addScore(QStringLiteral("20240101"), 2, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("2026-03-02 10:25:13"), 86);
+    addScore(QStringLiteral("20240101"), 2, QStringLiteral("2026-03-02 10:00:00"),
+             QStringLiteral("2026-03-02 10:25:13"), 86);
     paper->drawn = false;
     platform::unload<UnsubmittedPaper>();
     platform::show<FrmStudent>();
@@ -476,8 +487,8 @@ TEST(ScoreListText, PartCaptions)
     const struct {
         int id;
         const char *caption;
-    } cases[] = {{0, "综合测试"}, {1, "第1章"}, {5, "第5章"}, {11, "试验1"}, {13, "试验3"}, {20, "试验10"},
-                 {6, ""},        {10, ""},      {21, ""},     {-1, ""}};
+    } cases[] = {{0, "综合测试"}, {1, "第1章"}, {5, "第5章"}, {11, "试验1"}, {13, "试验3"},
+                 {20, "试验10"},  {6, ""},      {10, ""},     {21, ""},      {-1, ""}};
     for (auto c : cases)
         EXPECT_EQ(scorePartCaption(c.id), QString::fromUtf8(c.caption)) << c.id;
 }
@@ -512,10 +523,17 @@ TEST(WebPages, OnlyHttpAndHttpsAddressesAreHandedToTheBrowser)
         const char *address;
         bool opened;
     } cases[] = {
-        {"https://example.edu/a?b=1", true}, {"HTTP://example.edu", true}, {"  https://example.edu  ", true},
-        {"", false},                         {"example.edu", false},       {"https://", false},
-        {"file:///etc/passwd", false},       {"javascript:alert(1)", false}, {"ftp://example.edu", false},
-        {"mailto:a@example.edu", false},     {"C:\\Windows\\calc.exe", false},
+        {"https://example.edu/a?b=1", true},
+        {"HTTP://example.edu", true},
+        {"  https://example.edu  ", true},
+        {"", false},
+        {"example.edu", false},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.edu", false},
+        {"mailto:a@example.edu", false},
+        {"C:\\Windows\\calc.exe", false},
     };
     for (auto c : cases) {
         browser.opened.clear();

@@ -1,15 +1,15 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "platform/form.h"
-#include "platform/message_box.h"
 #include "data/database.h"
-#include "shell/frmmanage.h"
-#include "shell/frmstudent.h"
-#include "shell/frmuserlogin1.h"
 #include "data/password.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "shell/frmmanage.h"
+#include "shell/frmstudent.h"
+#include "shell/frmuserlogin1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,8 +127,8 @@ TEST_P(LoginTest, SqlInTheBoxesIsJustText)
 
 TEST_P(LoginTest, AStudentOpensTheStudentHomeAndIsMarkedOnline)
 {
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"),
-                              {QStringLiteral("20240101")}));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {QStringLiteral("20240101")}));
     // Already marked online elsewhere: admitted all the same.
     attempt(QStringLiteral("  20240101  "), QStringLiteral(" s3cret "));
     EXPECT_TRUE(messages.calls().empty());

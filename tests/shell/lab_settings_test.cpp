@@ -3,8 +3,8 @@
 // (setpriv, so the test needs root and skips without it), against a system-wide file
 // of the test's own given to the tests' build of the tool.
 
-#include "support/window_helpers.h"
 #include "support/built_programs.h"
+#include "support/window_helpers.h"
 
 #include "data/accounts.h"
 #include "data/database.h"
@@ -137,7 +137,8 @@ protected:
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        env.insert(QStringLiteral("KESTRUM_TEST_SYSTEM_SETTINGS"), systemFileOfRun.isEmpty() ? systemFile : systemFileOfRun);
+        env.insert(QStringLiteral("KESTRUM_TEST_SYSTEM_SETTINGS"),
+                   systemFileOfRun.isEmpty() ? systemFile : systemFileOfRun);
         tool.setProcessEnvironment(env);
         tool.setWorkingDirectory(home);
         const QString program = KESTRUM_BUILT_PROGRAM(KESTRUM_ADMIN_TEST_PROGRAM);
@@ -315,7 +316,8 @@ TEST_F(LabAdminTest, FirstRunAndInitAreTheOperatorsAlone)
     EXPECT_FALSE(QFile::exists(ownFile));
 
     // A new id that reads like another is refused to the operator too.
-    EXPECT_EQ(run(false, {QStringLiteral("add-admin"), QStringLiteral("１２"), QStringLiteral("X"), QStringLiteral("1")},
+    EXPECT_EQ(run(false,
+                  {QStringLiteral("add-admin"), QStringLiteral("１２"), QStringLiteral("X"), QStringLiteral("1")},
                   "pw\n"),
               2);
     EXPECT_TRUE(output.contains(QStringLiteral("full-width"))) << qPrintable(output);

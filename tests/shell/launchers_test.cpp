@@ -42,7 +42,8 @@ TEST_F(LauncherTest, EveryKeyOpensItsOwnSingleWindowWithItsCaption)
         if (!isRegistered(key)) {
             auto *placeholder = qobject_cast<PlaceholderForm *>(window);
             ASSERT_NE(placeholder, nullptr) << qPrintable(key);
-            EXPECT_EQ(placeholder->LblNotice->text(), QStringLiteral("“%1”尚未完成，敬请期待。").arg(launcherCaption(key)));
+            EXPECT_EQ(placeholder->LblNotice->text(),
+                      QStringLiteral("“%1”尚未完成，敬请期待。").arg(launcherCaption(key)));
         }
     }
     EXPECT_EQ(platform::FormRegistry::loadedCount(), keys.size());

@@ -1,5 +1,6 @@
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter2/chapter2_window.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
@@ -10,9 +11,8 @@
 #include "platform/wheel.h"
 #include "shell/frmxdsy.h"
 #include "shell/frmzhongxjj.h"
-#include "shell/mainform.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
+#include "shell/mainform.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -114,7 +114,7 @@ TEST_F(MenuTest, TheTestMenuSetsTheTestFlagsAndOpensEachTest)
         int chapter5;
     } steps[] = {
         // The comprehensive test clears both flags; chapter 4 afterwards sets only its own.
-        {5, "Frmzonghe", false, 0}, {3, "Form40", true, 0},  {4, "Form50", true, -1}, {0, "Form0", true, -1},
+        {5, "Frmzonghe", false, 0}, {3, "Form40", true, 0},  {4, "Form50", true, -1},    {0, "Form0", true, -1},
         {1, "Form20", true, -1},    {2, "Form30", true, -1}, {5, "Frmzonghe", false, 0},
     };
     s.Chapter4TestActive = true;
@@ -200,11 +200,12 @@ TEST_F(MenuTest, TheExperimentMenuSeedsTheGeneratorAndStampsTheStart)
 TEST_F(MenuTest, EveryExperimentButtonOpensItsExperiment)
 {
     Frmxdsy *menu = platform::show<Frmxdsy>();
-    const char *const keys[10] = {"Frmmj",       "Frmxier",      "Frmfangchengzu", "Frmbianhuan", "Frmmaerkefu",
+    const char *const keys[10] = {"Frmmj",        "Frmxier",     "Frmfangchengzu", "Frmbianhuan", "Frmmaerkefu",
                                   "Frmtezhenzhi", "Frmshiyan77", "frmqxxz",        "Frmtj",       "timu10"};
-    const char *const captions[10] = {"平面图形面积的研究", "希尔密码", "线性方程组的应用", "平面图形变换",
-                                      "马尔可夫链", "离散动力系统", "矩阵在计算机图形学中的应用",
-                                      "二次曲线几何性质的研究", "空间立体体积的研究", "实验十 三维图形变换"};
+    const char *const captions[10] = {
+        "平面图形面积的研究", "希尔密码",           "线性方程组的应用",           "平面图形变换",
+        "马尔可夫链",         "离散动力系统",       "矩阵在计算机图形学中的应用", "二次曲线几何性质的研究",
+        "空间立体体积的研究", "实验十 三维图形变换"};
     for (int i = 0; i <= 9; ++i) {
         const QString key = QString::fromLatin1(keys[i]);
         EXPECT_EQ(launched(key), nullptr);

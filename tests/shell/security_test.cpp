@@ -1,24 +1,24 @@
 // Account rules, the operator's recovery commands, the login's refusals and the
 // database's behaviour under faults, on SQLite and PostgreSQL.
 
+#include "support/built_programs.h"
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
-#include "support/built_programs.h"
 
-#include "data/records.h"
-#include "platform/clock.h"
-#include "platform/form.h"
-#include "platform/message_box.h"
 #include "data/accounts.h"
 #include "data/administration.h"
 #include "data/database.h"
-#include "shell/frminfolist.h"
-#include "shell/frmuserlogin1.h"
 #include "data/password.h"
-#include "shell/password_change.h"
+#include "data/records.h"
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "shell/frminfolist.h"
+#include "shell/frmuserlogin1.h"
+#include "shell/password_change.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -133,11 +133,16 @@ TEST_P(SecurityTest, NobodyDemotesOrDeletesHimselfOrTheUnrestrictedAdministrator
         std::optional<int> wanted;
         QString refusal;
     } cases[] = {
-        {"2024s2", "2024s2", 2, 1, self},       {"2024s2", "2024s2", 2, std::nullopt, selfDelete},
-        {"2024s2", "2024s2", 2, 2, {}},         {"admin", "admin", 2, 0, self},
-        {"2024s2", "admin", 2, 1, last},        {"2024s2", "admin", 2, std::nullopt, lastDelete},
-        {"", "admin", 2, 0, last},              {"admin", "2024s2", 2, 1, {}},
-        {"admin", "2024s2", 2, std::nullopt, {}}, {"admin", "20240101", 0, 1, {}},
+        {"2024s2", "2024s2", 2, 1, self},
+        {"2024s2", "2024s2", 2, std::nullopt, selfDelete},
+        {"2024s2", "2024s2", 2, 2, {}},
+        {"admin", "admin", 2, 0, self},
+        {"2024s2", "admin", 2, 1, last},
+        {"2024s2", "admin", 2, std::nullopt, lastDelete},
+        {"", "admin", 2, 0, last},
+        {"admin", "2024s2", 2, 1, {}},
+        {"admin", "2024s2", 2, std::nullopt, {}},
+        {"admin", "20240101", 0, 1, {}},
     };
     for (const Case &c : cases) {
         logInAs(QString::fromUtf8(c.user), 2);
@@ -220,10 +225,10 @@ TEST_P(SecurityTest, TheOperatorResetsAPasswordAndSetsALevel)
 
     EXPECT_EQ(tool.run({QStringLiteral("reset-password"), QStringLiteral("20240101")}, " n3w-pass \n"), 0)
         << qPrintable(tool.output);
-    EXPECT_EQ(VerifyPassword(scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"),
-                                    {QStringLiteral("20240101")})
-                                 .toString(),
-                             QStringLiteral("n3w-pass")),
+    EXPECT_EQ(VerifyPassword(
+                  scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")})
+                      .toString(),
+                  QStringLiteral("n3w-pass")),
               PasswordCheck::Match);
     ShutdownConnection();
     EXPECT_EQ(tool.run({QStringLiteral("reset-password"), QStringLiteral("nobody")}, "x\n"), 1);
@@ -300,8 +305,8 @@ TEST_P(SecurityTest, AnUnreachableDatabaseIsToldAtThePasswordChangeAndTheAccount
 TEST(CarriedOverCatalogs, StampsAndPlainPasswordsOfOlderInstallationsAreRead)
 {
     const QDateTime moment(QDate(2024, 3, 5), QTime(9, 5, 3));
-    for (const char *text : {"2024-03-05 09:05:03", "2024-3-5 9:05:03", "2024/3/5 9:5:3", "2024/03/05 09:05:03",
-                             " 2024/3/5 9:05:03 "})
+    for (const char *text :
+         {"2024-03-05 09:05:03", "2024-3-5 9:05:03", "2024/3/5 9:5:3", "2024/03/05 09:05:03", " 2024/3/5 9:05:03 "})
         EXPECT_EQ(platform::parseStamp(QString::fromUtf8(text)), moment) << text;
     EXPECT_EQ(platform::parseStamp(QStringLiteral("2024/3/5")), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     for (const char *text : {"2024/13/5 9:05:03", "0", "", "5/3/2024"})
@@ -363,7 +368,8 @@ TEST_P(SecurityTest, ALostCommitAnswerIsCheckedBeforeTheSubmissionCounts)
     EXPECT_EQ(data::RecordTestResult(chapter2(), submission(user, 60)), data::RecordOutcome::BestReplaced);
     EXPECT_EQ(timesOf(user), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_analyse_02 WHERE Userid = ?"), {user}).toInt(), 60);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 2"), {user}).toInt(), 60);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Score FROM exam_score WHERE Userid = ? AND Testid = 2"), {user}).toInt(),
+              60);
 }
 
 TEST_P(SecurityTest, ADroppedConnectionIsRetriedOnAFreshOne)
@@ -435,9 +441,10 @@ TEST_P(SecurityTest, AccountCreationWritesEveryColumnOnACatalogWithoutDefaults)
         QStringList nulls;
         for (const QString &column : expectedColumns(table))
             nulls << column + QStringLiteral(" IS NULL");
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, key), {QStringLiteral("20240199")})
-                      .toInt(),
-                  1)
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, key), {QStringLiteral("20240199")})
+                .toInt(),
+            1)
             << qPrintable(table);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND (%3)")
                              .arg(table, key, nulls.join(QStringLiteral(" OR "))),

@@ -2,12 +2,12 @@
 
 #include "support/window_helpers.h"
 
-#include "platform/form.h"
 #include "data/accounts.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/form.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -35,10 +35,9 @@ public:
     {
         if (!name.isEmpty())
             return true;
-        const QString candidate =
-            QStringLiteral("kestrum_t_%1_%2")
-                .arg(QCoreApplication::applicationPid())
-                .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+        const QString candidate = QStringLiteral("kestrum_t_%1_%2")
+                                      .arg(QCoreApplication::applicationPid())
+                                      .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
         if (!adminExec(QStringLiteral("CREATE DATABASE %1").arg(candidate)))
             return false;
         name = candidate;

@@ -34,7 +34,8 @@ protected:
 
     // Adds an account with its zero rows, as account creation does.
     void addAccount(const QString &id, const QString &name, const QString &password, int level = 0,
-                    const QString &department = QStringLiteral("数学系"), const QString &className = QStringLiteral("2401"));
+                    const QString &department = QStringLiteral("数学系"),
+                    const QString &className = QStringLiteral("2401"));
     // The first column of the first row of a query (on the shared connection).
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     int count(const QString &table, const QString &userId);
@@ -45,6 +46,6 @@ private:
 
 } // namespace testsupport
 
-#define KESTRUM_CATALOG_TESTS(Fixture)                                                                                \
-    INSTANTIATE_TEST_SUITE_P(Db, Fixture, ::testing::ValuesIn(::testsupport::availableBackends()),                   \
+#define KESTRUM_CATALOG_TESTS(Fixture)                                                                                 \
+    INSTANTIATE_TEST_SUITE_P(Db, Fixture, ::testing::ValuesIn(::testsupport::availableBackends()),                     \
                              ::testsupport::backendName)

@@ -7,11 +7,11 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLineEdit>

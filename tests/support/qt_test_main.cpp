@@ -5,9 +5,9 @@
 #include "support/window_helpers.h"
 
 #include "app/launchers.h"
-#include "shell/application.h"
 #include "data/password.h"
 #include "platform/form.h"
+#include "shell/application.h"
 
 #include <QApplication>
 #include <QStandardPaths>

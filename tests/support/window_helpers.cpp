@@ -1,8 +1,8 @@
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLineEdit>

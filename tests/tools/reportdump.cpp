@@ -12,11 +12,11 @@
 // Exits 1 with the program's message when the report cannot be read or the weights
 // are refused, 2 on a usage error.
 
+#include "data/database.h"
+#include "data/settings.h"
 #include "reports/final_grades.h"
 #include "reports/report_designs.h"
 #include "reports/score_report.h"
-#include "data/database.h"
-#include "data/settings.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

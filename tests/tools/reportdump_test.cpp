@@ -2,16 +2,16 @@
 // against the score report window and the grade windows, and against sums worked out
 // here.
 
-#include "support/catalog_fixture.h"
 #include "support/built_programs.h"
+#include "support/catalog_fixture.h"
 
+#include "data/database.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
 #include "reports/final_grades.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
-#include "data/database.h"
 #include "shell/launchers.h"
-#include "data/settings.h"
-#include "data/shared_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,7 +38,7 @@ protected:
                                                {"exam_analyse_00", "s1", 85},
                                                {"exam_experiment_04", "s2", 90}})
             ASSERT_TRUE(data::ExecuteSql(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(table),
-                                          {score, QString::fromLatin1(id)}));
+                                         {score, QString::fromLatin1(id)}));
         ASSERT_TRUE(config_.isValid());
         data::saveSettings(config_.filePath(QStringLiteral("kestrum/kestrum.ini")));
     }
@@ -55,12 +55,13 @@ protected:
         process.start(KESTRUM_BUILT_PROGRAM(KESTRUM_REPORTDUMP), arguments);
         const QString call = arguments.join(QLatin1Char(' '));
         if (!process.waitForStarted()) {
-            ADD_FAILURE() << "reportdump " << qPrintable(call) << " could not be started: "
-                          << qPrintable(process.errorString());
+            ADD_FAILURE() << "reportdump " << qPrintable(call)
+                          << " could not be started: " << qPrintable(process.errorString());
             return {};
         }
         if (!process.waitForFinished(120000)) {
-            ADD_FAILURE() << "reportdump " << qPrintable(call) << " did not finish: " << qPrintable(process.errorString());
+            ADD_FAILURE() << "reportdump " << qPrintable(call)
+                          << " did not finish: " << qPrintable(process.errorString());
             process.kill();
             process.waitForFinished();
             return {};
@@ -175,12 +176,12 @@ TEST_P(ReportDumpTest, SaysSoWhenTheDatabaseCannotBeReached)
     int code = 0;
     QString error;
     for (const QString &token : {QStringLiteral("Class15"), QStringLiteral("Only15")}) {
-        const QString option = token.startsWith(QLatin1String("Class")) ? QStringLiteral("--class")
-                                                                        : QStringLiteral("--student");
-        EXPECT_TRUE(dump({token, option, option == QLatin1String("--class") ? QStringLiteral("2401")
-                                                                            : QStringLiteral("s1")},
-                         &code, &error)
-                        .empty());
+        const QString option =
+            token.startsWith(QLatin1String("Class")) ? QStringLiteral("--class") : QStringLiteral("--student");
+        EXPECT_TRUE(
+            dump({token, option, option == QLatin1String("--class") ? QStringLiteral("2401") : QStringLiteral("s1")},
+                 &code, &error)
+                .empty());
         EXPECT_EQ(code, 1);
         EXPECT_EQ(error, data::databaseUnreachableMessage());
     }
@@ -195,7 +196,7 @@ TEST_P(ReportDumpTest, PrintsTheGradesOfAScheme)
     EXPECT_EQ(printed[0], reports::gradeScheme(reports::Scheme::PingShi).gridCaptions());
     // Chapters 2 to 5 were never sat: empty, and nothing in the grade.
     EXPECT_EQ(printed[2], (QStringList{"s1", "张三", "2401", "85", "", "", "", "", "85", "51"})); // 42.5 + 8.5
-    EXPECT_EQ(printed[3].back(), QStringLiteral("43"));                                               // 43
+    EXPECT_EQ(printed[3].back(), QStringLiteral("43"));                                           // 43
     const auto experiments =
         dump({QStringLiteral("grades"), QStringLiteral("FrmPingShiChengJi1"), QStringLiteral("--class"),
               QStringLiteral("2401"), QStringLiteral("--weights"), QStringLiteral(",,,,,,,,,1,,,,,,")});

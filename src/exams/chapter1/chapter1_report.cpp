@@ -1,13 +1,13 @@
 #include "exams/chapter1/chapter1_report.h"
 
 #include "arith/numeric.h"
-#include "exams/chapter1/chapter1_paper.h"
+#include "data/shared_state.h"
 #include "exams/chapter1/chapter1_openers.h"
+#include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter1/chapter1_window.h"
 #include "exams/paper_satellites.h"
 #include "exams/score_analysis.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 namespace exams {
 
@@ -136,8 +136,8 @@ void Form13::formLoad()
         Label1(Points[k - 1])->setText(QString::number(areas(k)));
     }
     // The computation section: questions 11 to 15, score slots 10, 11, 12, 14, 15.
-    const int computation = s.QuestionScores(10) + s.QuestionScores(11) + s.QuestionScores(12)
-                            + s.QuestionScores(14) + s.QuestionScores(15);
+    const int computation = s.QuestionScores(10) + s.QuestionScores(11) + s.QuestionScores(12) + s.QuestionScores(14)
+                            + s.QuestionScores(15);
     const ScoreAnalysis a = analyseScores(chapter1AnalysisRules(), areaPoints, computation, total, name);
 
     if (a.kind != ScoreAnalysis::Kind::Banded) {

@@ -1,5 +1,6 @@
 #include "exams/chapter1/chapter1_window.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter1/chapter1_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
@@ -7,7 +8,6 @@
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QFrame>
 #include <QHash>

@@ -1,6 +1,5 @@
 #include "exams/chapter2/chapter2_openers.h"
 
-#include "exams/chapter2/chapter2_report.h"
 #include "exams/chapter2/answers/question1.h"
 #include "exams/chapter2/answers/question10.h"
 #include "exams/chapter2/answers/question11.h"
@@ -17,6 +16,7 @@
 #include "exams/chapter2/answers/question8.h"
 #include "exams/chapter2/answers/question9.h"
 #include "exams/chapter2/chapter2_proof.h"
+#include "exams/chapter2/chapter2_report.h"
 #include "platform/form.h"
 
 namespace exams {

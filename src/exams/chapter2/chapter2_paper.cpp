@@ -3,7 +3,6 @@
 #include "platform/random.h"
 #include "platform/text.h"
 
-
 namespace exams {
 
 QString chapter2AreaName(int area)
@@ -16,14 +15,20 @@ QString chapter2AreaName(int area)
 }
 
 // Each generator replaces its own question's part of the paper.
-void setT1(Chapter2Paper &paper) { static_cast<kinds::OperationDefinedQuestion &>(paper) = kinds::drawOperationDefined(); }
+void setT1(Chapter2Paper &paper)
+{
+    static_cast<kinds::OperationDefinedQuestion &>(paper) = kinds::drawOperationDefined();
+}
 void SetT2(Chapter2Paper &paper) { static_cast<kinds::ZeroProductQuestion &>(paper) = kinds::drawZeroProduct(); }
 void SetT3(Chapter2Paper &paper) { static_cast<kinds::ProductRuleQuestion &>(paper) = kinds::drawProductRule(); }
 void SetT4(Chapter2Paper &paper)
 {
     static_cast<kinds::ProductDeterminantQuestion &>(paper) = kinds::drawProductDeterminant();
 }
-void SetT5(Chapter2Paper &paper) { static_cast<kinds::SkewDeterminantQuestion &>(paper) = kinds::drawSkewDeterminant(); }
+void SetT5(Chapter2Paper &paper)
+{
+    static_cast<kinds::SkewDeterminantQuestion &>(paper) = kinds::drawSkewDeterminant();
+}
 void setT6(Chapter2Paper &paper) { static_cast<kinds::MatrixEqualityQuestion &>(paper) = kinds::drawMatrixEquality(); }
 void setT7(Chapter2Paper &paper)
 {
@@ -33,7 +38,10 @@ void setT8(Chapter2Paper &paper)
 {
     static_cast<kinds::LinearCombinationQuestion &>(paper) = kinds::drawLinearCombination();
 }
-void setT9(Chapter2Paper &paper) { static_cast<kinds::MatrixEquation2Question &>(paper) = kinds::drawMatrixEquation2(); }
+void setT9(Chapter2Paper &paper)
+{
+    static_cast<kinds::MatrixEquation2Question &>(paper) = kinds::drawMatrixEquation2();
+}
 void setT10(Chapter2Paper &paper)
 {
     static_cast<kinds::TransformationMatrixQuestion &>(paper) = kinds::drawTransformationMatrix();
@@ -56,7 +64,10 @@ void setT18(Chapter2Paper &paper)
     static_cast<kinds::ImageLineQuestion &>(paper) = kinds::drawImageLine();
 }
 
-void setT16_17(Chapter2Paper &paper) { static_cast<kinds::ParallelogramQuestion &>(paper) = kinds::drawParallelogram(); }
+void setT16_17(Chapter2Paper &paper)
+{
+    static_cast<kinds::ParallelogramQuestion &>(paper) = kinds::drawParallelogram();
+}
 
 void generateChapter2Questions(Chapter2Paper &paper)
 {

@@ -61,8 +61,7 @@ struct Chapter2Paper : kinds::OperationDefinedQuestion,     // 1
                        kinds::ParallelogramQuestion,        // 16 and 17
                        kinds::ImageLineQuestion,            // 18, the line
                        kinds::ProofOrderQuestion            // 18, the proof
-{
-};
+{};
 
 // The paper's answer boxes, one value per box, array by array as the window names
 // its text boxes: Chapter2Answers holds the typed texts, Chapter2Marks the marks.
@@ -77,10 +76,14 @@ template <class T> struct Chapter2Boxes {
     const T &box(int group, int index) const
     {
         switch (group) {
-        case 0: return TxtT2(index);
-        case 1: return TxtCh2T16(index);
-        case 2: return TxtCh2T17(index);
-        default: return TxtCh2T18(index);
+        case 0:
+            return TxtT2(index);
+        case 1:
+            return TxtCh2T16(index);
+        case 2:
+            return TxtCh2T17(index);
+        default:
+            return TxtCh2T18(index);
         }
     }
 };
@@ -94,11 +97,9 @@ inline constexpr const char *kChapter2BoxGroups[] = {"TxtT2", "TxtCh2T16", "TxtC
 // The paper's boxes: question, box array, first box, count, in the order the parts
 // below take them.
 inline constexpr kinds::BoxRun kChapter2Boxes[] = {
-    {1, 0, 1, 1},   {2, 0, 2, 1},   {3, 0, 3, 1},   {4, 0, 4, 1},  {5, 0, 5, 1},
-    {6, 0, 6, 2},   {7, 0, 8, 1},   {8, 0, 9, 4},   {9, 0, 13, 4}, {10, 0, 17, 6},
-    {11, 0, 23, 17}, // the 4x4 grid 23..38, then the determinant 39
-    {12, 0, 40, 9}, {13, 0, 49, 9}, {14, 0, 58, 2}, {15, 0, 60, 1},
-    {16, 1, 0, 8},  {17, 2, 0, 5},  {18, 3, 0, 2},
+    {1, 0, 1, 1},   {2, 0, 2, 1},   {3, 0, 3, 1},   {4, 0, 4, 1},    {5, 0, 5, 1},  {6, 0, 6, 2},  {7, 0, 8, 1},
+    {8, 0, 9, 4},   {9, 0, 13, 4},  {10, 0, 17, 6}, {11, 0, 23, 17}, // the 4x4 grid 23..38, then the determinant 39
+    {12, 0, 40, 9}, {13, 0, 49, 9}, {14, 0, 58, 2}, {15, 0, 60, 1},  {16, 1, 0, 8}, {17, 2, 0, 5}, {18, 3, 0, 2},
 };
 
 // The question kinds of the paper in box order: v(question, kind) where question is
@@ -182,8 +183,7 @@ void clearQuestion16_17Answers(Chapter2Answers &answers);
 
 // --- Scorers.
 // Question q (1..15): its points, and the marks of its own boxes.
-int scoreChapter2Question(int q, const Chapter2Paper &paper, const Chapter2Answers &answers,
-                          Chapter2Marks &marks);
+int scoreChapter2Question(int q, const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks);
 // Questions 16 and 17 together: 0, 5, 8 or 10.
 int ch2T16_17score(const Chapter2Paper &paper, const Chapter2Answers &answers, Chapter2Marks &marks);
 // Question 18: 0, 2, 3 or 5.

@@ -1,7 +1,7 @@
 #include "exams/chapter2/chapter2_proof.h"
 
-#include "exams/chapter2/chapter2_openers.h"
 #include "exams/chapter2/answers/answers_common.h"
+#include "exams/chapter2/chapter2_openers.h"
 
 namespace exams {
 

@@ -1,12 +1,12 @@
 #include "exams/chapter2/chapter2_report.h"
 
-#include "exams/chapter2/chapter2_paper.h"
+#include "data/shared_state.h"
 #include "exams/chapter2/chapter2_openers.h"
+#include "exams/chapter2/chapter2_paper.h"
 #include "exams/paper_window.h"
 #include "exams/score_analysis.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
@@ -75,7 +75,8 @@ ch2report::ch2report()
     setWindowTitle(QStringLiteral("成绩分析报告"));
     setFixedSizeTwips(11430, 8925);
     for (const Item &item : Items)
-        Label1.set(item.index, widgets::makeLabel(this, QString::fromUtf8(item.text), reportFont(), item.left, item.top));
+        Label1.set(item.index,
+                   widgets::makeLabel(this, QString::fromUtf8(item.text), reportFont(), item.left, item.top));
     centreInRow();
     // The judgements are blue.
     for (int index : {20, 23, 26, 29, 31, 33})

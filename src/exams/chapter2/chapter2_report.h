@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QList>
 
-
 namespace exams {
 
 class ch2report : public platform::Form {

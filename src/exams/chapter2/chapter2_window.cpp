@@ -1,15 +1,15 @@
 #include "exams/chapter2/chapter2_window.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter2/chapter2_openers.h"
 #include "exams/enter_navigation.h"
-#include "exams/marking.h"
 #include "exams/kinds/chapter2/computation.h"
+#include "exams/marking.h"
 #include "exams/paper_boxes.h"
 #include "exams/question_document.h"
 #include "exams/typed_characters.h"
-#include "platform/text.h"
 #include "platform/message_box.h"
-#include "data/shared_state.h"
+#include "platform/text.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -91,8 +91,9 @@ Form20::Form20() : PaperWindow(chapter2Design())
     Enter->chain(boxes);
 
     // Question 18's proof box checks what is typed.
-    checkTypedCharacters(TxtCh2T18(0), [](QChar c) { return proofKeyAllowed(0, QString(c)); },
-                         QStringLiteral("你输入了非法字符，请更正！！"));
+    checkTypedCharacters(
+        TxtCh2T18(0), [](QChar c) { return proofKeyAllowed(0, QString(c)); },
+        QStringLiteral("你输入了非法字符，请更正！！"));
     connect(TxtCh2T18(0), &QLineEdit::textChanged, this, [](const QString &text) {
         if (proofTextOutOfRange(text))
             platform::msgBox(QStringLiteral("您输入的语句序号超出范围，请更正！！"));

@@ -1,9 +1,9 @@
 #include "exams/chapter3/chapter3_openers.h"
 
-#include "exams/chapter3/chapter3_report.h"
-#include "exams/chapter3/chapter3_window.h"
 #include "exams/chapter3/chapter3_answers.h"
 #include "exams/chapter3/chapter3_proof.h"
+#include "exams/chapter3/chapter3_report.h"
+#include "exams/chapter3/chapter3_window.h"
 #include "platform/form.h"
 
 #include <QLineEdit>

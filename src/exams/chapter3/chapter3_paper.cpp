@@ -6,8 +6,7 @@ namespace exams {
 
 QString chapter3AreaName(int area)
 {
-    static const char *const names[] = {"初等变换", "矩阵的秩", "方程组有解的条件", "初等变换的应用",
-                                        "几何题和证明题"};
+    static const char *const names[] = {"初等变换", "矩阵的秩", "方程组有解的条件", "初等变换的应用", "几何题和证明题"};
     if (area < 1 || area > kChapter3AreaCount)
         return QString();
     return QString::fromUtf8(names[area - 1]);

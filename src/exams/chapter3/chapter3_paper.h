@@ -50,8 +50,7 @@ struct Chapter3Paper : kinds::ElementaryOperationsQuestion, // 1
                        kinds::PlanesQuestion,               // 16
                        kinds::FaceTransformQuestion,        // 17
                        kinds::ProofQuestion                 // 18
-{
-};
+{};
 
 // The paper's answer boxes, one value per box, array by array as the window names
 // its text boxes: Chapter3Answers holds the typed texts, Chapter3Marks the marks.

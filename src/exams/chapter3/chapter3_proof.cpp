@@ -1,7 +1,7 @@
 #include "exams/chapter3/chapter3_proof.h"
 
-#include "exams/chapter3/chapter3_paper.h"
 #include "exams/chapter3/chapter3_openers.h"
+#include "exams/chapter3/chapter3_paper.h"
 
 namespace exams {
 

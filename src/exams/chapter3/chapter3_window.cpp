@@ -1,5 +1,6 @@
 #include "exams/chapter3/chapter3_window.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter3/chapter3_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
@@ -9,7 +10,6 @@
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -87,8 +87,8 @@ QHash<QString, QString> visibleFields(const Chapter3Paper &p)
     qsizetype last = 0;
     for (auto it = number.globalMatch(p.LabT3609); it.hasNext();) {
         const auto m = it.next();
-        operation += p.LabT3609.mid(last, m.capturedStart() - last).toHtmlEscaped() + QLatin1Char(' ') +
-                     QuestionDocument::formulaHtml(m.captured(1)) + QLatin1Char(' ');
+        operation += p.LabT3609.mid(last, m.capturedStart() - last).toHtmlEscaped() + QLatin1Char(' ')
+                     + QuestionDocument::formulaHtml(m.captured(1)) + QLatin1Char(' ');
         last = m.capturedEnd();
     }
     operation = (operation + p.LabT3609.mid(last).toHtmlEscaped()).trimmed();
@@ -148,7 +148,6 @@ PaperDesign chapter3Design()
     design.pageCounter = true;
     return design;
 }
-
 
 } // namespace
 
@@ -258,8 +257,9 @@ Form30::Form30() : PaperWindow(chapter3Design())
 
     // The order boxes check what is typed.
     for (QLineEdit *box : {TxtCh3T18_1, TxtCh3T18_2, TxtCh3T18_3(0)}) {
-        checkTypedCharacters(box, [](QChar c) { return kinds::proofKeyAllowed(0, QString(c)); },
-                             QStringLiteral("你输入了非法字符，请更正！！"));
+        checkTypedCharacters(
+            box, [](QChar c) { return kinds::proofKeyAllowed(0, QString(c)); },
+            QStringLiteral("你输入了非法字符，请更正！！"));
         const int n = box == TxtCh3T18_3(0) ? 7 : 19;
         connect(box, &QLineEdit::textChanged, this, [this, box, n] { checkProofText(box, n); });
     }
@@ -321,7 +321,15 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
     };
     auto focusOnClick = [this](QWidget *w) { focusScrollBarOnClick(w); };
     switch (q) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 9: case 10: case 12:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+    case 12:
         placeRow({label(QStringLiteral("答：")), boxes(chapter3Boxes(q).first, 1)[0]}, 0);
         break;
     case 7:
@@ -346,14 +354,15 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         // (x, y, z, w)ᵀ = C₁ξ₁ + C₂ξ₂ + η, the three vectors as columns.
         QLabel *unknowns = label(formula(QStringLiteral("unknowns")));
         placeRow({unknowns, label(formula(QStringLiteral("c1"))), grid(4, 1, boxes(47, 4)),
-                  label(formula(QStringLiteral("c2"))), grid(4, 1, boxes(51, 4)), label(formula(QStringLiteral("plus"))),
-                  grid(4, 1, boxes(55, 4))},
+                  label(formula(QStringLiteral("c2"))), grid(4, 1, boxes(51, 4)),
+                  label(formula(QStringLiteral("plus"))), grid(4, 1, boxes(55, 4))},
                  0);
         break;
     }
     case 16: {
         for (int i = 0; i <= 8; ++i) {
-            auto *picture = new platform::Picture(contentDir + QStringLiteral("planes%1.svg").arg(i == 0 ? 1 : i), panel);
+            auto *picture =
+                new platform::Picture(contentDir + QStringLiteral("planes%1.svg").arg(i == 0 ? 1 : i), panel);
             platform::setGeometryTwips(picture, 0, 0, 5400, 4200);
             picture->hide();
             focusOnClick(picture);
@@ -381,8 +390,9 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         for (int i = 0; i <= 3; ++i)
             Txtch3T17.set(i, answerBox(panel));
         // The boxes are numbered column by column: a11, a21, a12, a22.
-        placeRow({label(formula(QStringLiteral("a"))), grid(2, 2, {Txtch3T17(0), Txtch3T17(2), Txtch3T17(1), Txtch3T17(3)})},
-                 twipsToPixels(6600));
+        placeRow(
+            {label(formula(QStringLiteral("a"))), grid(2, 2, {Txtch3T17(0), Txtch3T17(2), Txtch3T17(1), Txtch3T17(3)})},
+            twipsToPixels(6600));
         break;
     }
     case 18:

@@ -1,10 +1,10 @@
 #include "exams/chapter4/chapter4_openers.h"
 
-#include "exams/chapter4/chapter4_report.h"
-#include "exams/chapter4/chapter4_window.h"
 #include "exams/chapter4/chapter4_answers.h"
 #include "exams/chapter4/chapter4_computation_answers.h"
 #include "exams/chapter4/chapter4_proof.h"
+#include "exams/chapter4/chapter4_report.h"
+#include "exams/chapter4/chapter4_window.h"
 #include "exams/question_document.h"
 #include "platform/form.h"
 

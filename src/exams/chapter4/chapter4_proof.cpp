@@ -1,7 +1,7 @@
 #include "exams/chapter4/chapter4_proof.h"
 
-#include "exams/chapter4/chapter4_paper.h"
 #include "exams/chapter4/chapter4_openers.h"
+#include "exams/chapter4/chapter4_paper.h"
 #include "exams/question_document.h"
 #include "platform/random.h"
 

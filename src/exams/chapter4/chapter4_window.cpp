@@ -1,5 +1,6 @@
 #include "exams/chapter4/chapter4_window.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter4/chapter4_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/kinds/chapter3/elimination.h"
@@ -11,7 +12,6 @@
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -87,7 +87,8 @@ QHash<QString, QString> visibleFields(const Chapter4Paper &p)
         for (int j = 1; j <= 2; ++j) {
             const QString term = p.Lab4T18_1(3 * row + j).trimmed();
             if (term.startsWith(QLatin1Char('+')) || term.startsWith(QLatin1Char('-')))
-                f.insert(QStringLiteral("Lab4T18_1(%1)").arg(3 * row + j), term.left(1) + QLatin1Char(' ') + term.mid(1));
+                f.insert(QStringLiteral("Lab4T18_1(%1)").arg(3 * row + j),
+                         term.left(1) + QLatin1Char(' ') + term.mid(1));
         }
     }
     // Proof variants 5 to 7: the equation and the rank equation with the drawn numbers.
@@ -162,12 +163,10 @@ Form40::Form40() : PaperWindow(chapter4Design())
     chainEnter();
 
     // Boxes 24 and 72 hold a count that decides which boxes after them are needed.
-    connect(TxtT2(24), &QLineEdit::textChanged, this, [this](const QString &text) {
-        followCount(TxtT2, 25, 55, boxesUnusedByRank(typedCount(text)));
-    });
-    connect(TxtT2(72), &QLineEdit::textChanged, this, [this](const QString &text) {
-        followCount(TxtT2, 56, 67, boxesUnusedByCount(typedCount(text)));
-    });
+    connect(TxtT2(24), &QLineEdit::textChanged, this,
+            [this](const QString &text) { followCount(TxtT2, 25, 55, boxesUnusedByRank(typedCount(text))); });
+    connect(TxtT2(72), &QLineEdit::textChanged, this,
+            [this](const QString &text) { followCount(TxtT2, 56, 67, boxesUnusedByCount(typedCount(text))); });
 
     // The order boxes check what is typed.
     for (int v = 1; v <= 7; ++v) {

@@ -1,9 +1,9 @@
 #include "exams/chapter5/chapter5_openers.h"
 
-#include "exams/chapter5/chapter5_report.h"
-#include "exams/chapter5/chapter5_window.h"
 #include "exams/chapter5/chapter5_answers.h"
 #include "exams/chapter5/chapter5_proof.h"
+#include "exams/chapter5/chapter5_report.h"
+#include "exams/chapter5/chapter5_window.h"
 #include "platform/form.h"
 
 #include <QLineEdit>

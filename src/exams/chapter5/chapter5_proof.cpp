@@ -1,7 +1,7 @@
 #include "exams/chapter5/chapter5_proof.h"
 
-#include "exams/chapter5/chapter5_paper.h"
 #include "exams/chapter5/chapter5_openers.h"
+#include "exams/chapter5/chapter5_paper.h"
 #include "exams/question_document.h"
 
 #include <array>

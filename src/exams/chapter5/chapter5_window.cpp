@@ -1,16 +1,16 @@
 #include "exams/chapter5/chapter5_window.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter5/chapter5_documents.h"
 #include "exams/chapter5/chapter5_openers.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/paper_boxes.h"
 #include "exams/question_document.h"
-#include "widgets/drawing_box.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
+#include "widgets/drawing_box.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
@@ -61,12 +61,10 @@ PaperDesign chapter5Design()
 
 } // namespace
 
-
 namespace {
 
 // A line of the given width in pixels: parallel strokes one pixel apart.
-void wideLine(widgets::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour,
-              int pixels)
+void wideLine(widgets::DrawingBox *box, double x1, double y1, double x2, double y2, const QColor &colour, int pixels)
 {
     const QPointF a = box->toPixels(0, 0), b = box->toPixels(1000, 1000);
     const double ux = 1000.0 / std::max(1.0, std::abs(b.x() - a.x())); // user units per pixel
@@ -99,8 +97,7 @@ QColor angleColour(int theta)
 
 } // namespace
 
-void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox *left,
-                       widgets::DrawingBox *right)
+void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox *left, widgets::DrawingBox *right)
 {
     constexpr double R = 1000, Pi = 3.141592;
     const double a00 = q.Ch5Q16Matrix(0), a01 = q.Ch5Q16Matrix(1), a10 = q.Ch5Q16Matrix(2), a11 = q.Ch5Q16Matrix(3);

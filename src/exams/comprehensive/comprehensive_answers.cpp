@@ -13,8 +13,8 @@
 #include "exams/chapter4/chapter4_answers.h"
 #include "exams/chapter4/chapter4_computation_answers.h"
 #include "exams/chapter5/chapter5_answers.h"
-#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/elementary_bank_answer.h"
 #include "exams/comprehensive/frmzht46.h"
 

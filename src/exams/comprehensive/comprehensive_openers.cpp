@@ -5,10 +5,7 @@
 
 namespace exams {
 
-QString comprehensivePaperKey()
-{
-    return QStringLiteral("Frmzonghe");
-}
+QString comprehensivePaperKey() { return QStringLiteral("Frmzonghe"); }
 
 const ComprehensivePaper *loadedComprehensivePaper()
 {

@@ -1,10 +1,10 @@
 #include "exams/comprehensive/comprehensive_report.h"
 
-#include "exams/comprehensive/comprehensive_paper.h"
+#include "data/shared_state.h"
 #include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/paper_satellites.h"
 #include "exams/paper_window.h"
-#include "data/shared_state.h"
 
 namespace exams {
 

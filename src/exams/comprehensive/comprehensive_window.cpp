@@ -1,5 +1,6 @@
 #include "exams/comprehensive/comprehensive_window.h"
 
+#include "data/shared_state.h"
 #include "exams/comprehensive/comprehensive_answers.h"
 #include "exams/comprehensive/comprehensive_documents.h"
 #include "exams/comprehensive/comprehensive_openers.h"
@@ -8,7 +9,6 @@
 #include "exams/marking.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
-#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 

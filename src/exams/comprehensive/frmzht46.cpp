@@ -1,8 +1,8 @@
 #include "exams/comprehensive/frmzht46.h"
 
 #include "exams/chapter4/chapter4_computation_answers.h"
-#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/kinds/chapter4/computation_working.h"
 
 namespace exams {

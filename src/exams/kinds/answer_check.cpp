@@ -28,8 +28,9 @@ bool beginsWithNumber(std::string_view text)
     std::size_t i = 0;
     if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
         ++i;
-    const bool number = (i < compact.size() && compact[i] >= '0' && compact[i] <= '9')
-                        || (i + 1 < compact.size() && compact[i] == '.' && compact[i + 1] >= '0' && compact[i + 1] <= '9');
+    const bool number =
+        (i < compact.size() && compact[i] >= '0' && compact[i] <= '9')
+        || (i + 1 < compact.size() && compact[i] == '.' && compact[i + 1] >= '0' && compact[i + 1] <= '9');
     // "1e-400" and "1e400" are numbers no box can hold: neither 0 nor infinity.
     return number && arith::NumericHeld(text);
 }

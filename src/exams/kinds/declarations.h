@@ -88,8 +88,7 @@ struct BoxRun {
 
 // Copies the texts of a label array, from its lower bound, into the first boxes of a
 // right-answer sheet (keys typed as they stand).
-template <int Lo, int Hi>
-void copyTexts(const platform::FixedArray<QString, Lo, Hi> &texts, std::span<QString> typed)
+template <int Lo, int Hi> void copyTexts(const platform::FixedArray<QString, Lo, Hi> &texts, std::span<QString> typed)
 {
     for (std::size_t k = 0; k < typed.size() && Lo + static_cast<int>(k) <= Hi; ++k)
         typed[k] = texts(Lo + static_cast<int>(k));

@@ -1,5 +1,6 @@
 #include "exams/proof/proof_work_area.h"
 
+#include "data/shared_state.h"
 #include "exams/paper_satellites.h"
 #include "exams/question_document.h"
 #include "platform/document_view.h"
@@ -7,7 +8,6 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "data/shared_state.h"
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 

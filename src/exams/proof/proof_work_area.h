@@ -162,7 +162,7 @@ private:
 
     ProofMember member_;
     std::vector<int> order_;
-    std::vector<double> heights_; // twips, per statement index
+    std::vector<double> heights_;       // twips, per statement index
     double captionHeights_[2] = {0, 0}; // twips taken by each area's caption
     double selectionTop_ = 10;          // twips: where the statements start
     double previewStart_ = 0;           // twips: where the preview starts

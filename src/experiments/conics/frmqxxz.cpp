@@ -1,5 +1,6 @@
 #include "experiments/conics/frmqxxz.h"
 
+#include "data/shared_state.h"
 #include "experiments/conics/frms88shiyanqu.h"
 #include "experiments/experiment_area.h"
 #include "platform/clock.h"
@@ -7,7 +8,6 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 #include "widgets/controls.h"
 #include "widgets/style.h"
 

@@ -2,13 +2,13 @@
 
 #include "experiments/area_widgets.h"
 #include "experiments/conics/conic_model.h"
-#include "widgets/drawing_box.h"
 #include "experiments/experiment_area.h"
 #include "experiments/experiment_page.h"
 #include "experiments/numbers_model.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/twips.h"
+#include "widgets/drawing_box.h"
 
 #include <QFrame>
 #include <QGroupBox>

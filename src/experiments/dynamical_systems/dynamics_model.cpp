@@ -407,7 +407,8 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
             give(box, 6);
     auto afterSign = [&](int box, QChar sign) {
         const QString text = trimBlanks(r.text(box));
-        return text.startsWith(sign) && trimmedBeginsWithNumber(text.mid(1)) && near(numberValue(text.mid(1)), K, 0.001);
+        return text.startsWith(sign) && trimmedBeginsWithNumber(text.mid(1))
+               && near(numberValue(text.mid(1)), K, 0.001);
     };
     if (afterSign(51, QLatin1Char('=')))
         give(51, 7);

@@ -1,7 +1,7 @@
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 
+#include "data/shared_state.h"
 #include "experiments/area_widgets.h"
-#include "widgets/drawing_box.h"
 #include "experiments/dynamical_systems/frms5jisuanqi.h"
 #include "experiments/experiment_area.h"
 #include "experiments/numbers_model.h"
@@ -9,7 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
+#include "widgets/drawing_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

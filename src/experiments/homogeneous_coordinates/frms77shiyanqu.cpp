@@ -1,10 +1,10 @@
 #include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
 
 #include "experiments/area_widgets.h"
-#include "widgets/drawing_box.h"
 #include "experiments/experiment_area.h"
 #include "experiments/numbers_model.h"
 #include "platform/twips.h"
+#include "widgets/drawing_box.h"
 #include "widgets/style.h"
 
 #include <QLabel>

@@ -3,10 +3,10 @@
 // inscribed in the circle of radius 20, and of the polygon under one of five curves
 // through n + 2 of its points. Its work area is Frms1shiyanqu.
 
-#include "widgets/drawing_box.h"
 #include "experiments/experiment_page.h"
 #include "experiments/plane_areas/experiment1_model.h"
 #include "platform/control_array.h"
+#include "widgets/drawing_box.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,10 +5,10 @@
 // blue, result in green) with zoom; and the 2×2 calculator hlsjs. Nothing here is
 // scored or stored.
 
-#include "widgets/drawing_box.h"
 #include "experiments/plane_areas/experiment1_model.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "widgets/drawing_box.h"
 
 #include <QPointF>
 

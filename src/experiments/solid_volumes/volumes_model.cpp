@@ -512,7 +512,8 @@ ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText
     // the cells show, exactly, so that a chain of operations on decimals shows decimals
     // (−4.8 − 0.8 × −5.48 is −0.416, never −0.415999999999999).
     const double k = numberValue(kText);
-    const std::optional<Ratio> exactK = trimmedBeginsWithNumber(kText) ? exactNumber(kText) : std::optional<Ratio>(Ratio{});
+    const std::optional<Ratio> exactK =
+        trimmedBeginsWithNumber(kText) ? exactNumber(kText) : std::optional<Ratio>(Ratio{});
     result = source;
     for (int r = 0; r < 3; ++r) {
         const std::optional<Ratio> a = shownValue(result[r][j - 1]), b = shownValue(result[r][i - 1]);

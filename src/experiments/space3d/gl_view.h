@@ -103,8 +103,8 @@ protected:
 private:
     void reportFailure();
 
-    QImage frame_;       // the last frame drawn
-    bool stale_ = true;  // the scene or the size changed since
+    QImage frame_;      // the last frame drawn
+    bool stale_ = true; // the scene or the size changed since
     int frames_ = 0;
     bool failed_ = false;
     bool reported_ = false;

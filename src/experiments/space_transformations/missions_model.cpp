@@ -67,7 +67,6 @@ Texts9 texts(const Matrix9 &m)
     return t;
 }
 
-
 } // namespace
 
 Matrix9 jianqie(const RandomSource &rnd)

@@ -2,10 +2,10 @@
 // "平面图形变换实验区": a face drawn on axes before and after a typed 2×2 matrix is
 // applied; transformations chain through "下一次" and "还 原" goes back to the start.
 
-#include "widgets/drawing_box.h"
 #include "experiments/transformations/experiment4_model.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "widgets/drawing_box.h"
 
 class QLineEdit;
 class QPushButton;

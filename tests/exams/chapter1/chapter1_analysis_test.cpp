@@ -44,10 +44,10 @@ TEST(Chapter1Analysis, ComputingAndOverallVerdicts)
         int total;
         const char *overall, *advice;
     };
-    for (const Total &row : {Total{59, "很糟糕！！", "迎头赶上。"}, Total{60, "一般，", "更加努力。"},
-                             Total{74, "一般，", "更加努力。"}, Total{75, "较好，", "更加努力。"},
-                             Total{84, "较好，", "更加努力。"}, Total{85, "很棒，", "再接再厉。"},
-                             Total{99, "很棒，", "再接再厉。"}}) {
+    for (const Total &row :
+         {Total{59, "很糟糕！！", "迎头赶上。"}, Total{60, "一般，", "更加努力。"}, Total{74, "一般，", "更加努力。"},
+          Total{75, "较好，", "更加努力。"}, Total{84, "较好，", "更加努力。"}, Total{85, "很棒，", "再接再厉。"},
+          Total{99, "很棒，", "再接再厉。"}}) {
         const ScoreAnalysis a = analyse({0, 0, 0, 0, 0, 0, 0}, 0, row.total);
         EXPECT_EQ(a.overall, QString::fromUtf8(row.overall)) << row.total;
         EXPECT_EQ(a.advice, QString::fromUtf8(row.advice)) << row.total;

@@ -39,7 +39,8 @@ bool firstBoxRight(const Chapter1Paper &p, int q, const QString &typed)
 void expectCases(const Chapter1Paper &p, int q, std::initializer_list<Case> cases)
 {
     for (const Case &c : cases)
-        EXPECT_EQ(firstBoxRight(p, q, QString::fromUtf8(c.typed)), c.right) << "question " << q << " typed '" << c.typed << "'";
+        EXPECT_EQ(firstBoxRight(p, q, QString::fromUtf8(c.typed)), c.right)
+            << "question " << q << " typed '" << c.typed << "'";
 }
 
 } // namespace
@@ -48,8 +49,16 @@ TEST(Chapter1Scoring, TrueFalseGuardAgainstZeroNotTypedAsZero)
 {
     Chapter1Paper p = knownPaper();
     p.q1.key = 0;
-    expectCases(p, 1, {{"0", true}, {" 0 ", true}, {"　0", true}, {"00", false}, {"0.0", false}, {"0abc", false},
-                       {"abc", false}, {"", false}, {"1", false}});
+    expectCases(p, 1,
+                {{"0", true},
+                 {" 0 ", true},
+                 {"　0", true},
+                 {"00", false},
+                 {"0.0", false},
+                 {"0abc", false},
+                 {"abc", false},
+                 {"", false},
+                 {"1", false}});
     p.q2.key = 1;
     expectCases(p, 2, {{"1", true}, {" 1", true}, {"1.0", true}, {"1abc", true}, {"0", false}, {"", false}});
 }
@@ -166,10 +175,10 @@ TEST(Chapter1Scoring, GeometryBoxes)
         int points;
     };
     // alpha = (2, -3), beta = (4, -6): collinear.
-    for (const Row &row : {Row{{2, -3, 4, -6}, "1", "0", 5}, Row{{2, -3, 4, -6}, " 1 ", "", 2},
-                           Row{{2, -3, 4, -6}, "1.0", "0", 5}, Row{{1, 2, 3, -1}, "7", "7", 3},
-                           Row{{1, 2, 3, -1}, "0", "-7", 2}, Row{{1, 2, 3, -1}, "x", "7", 3},
-                           Row{{1, 2, 3, -1}, "", "7", 3}, Row{{0, 0, 5, 8}, "1", "0", 5}}) {
+    for (const Row &row :
+         {Row{{2, -3, 4, -6}, "1", "0", 5}, Row{{2, -3, 4, -6}, " 1 ", "", 2}, Row{{2, -3, 4, -6}, "1.0", "0", 5},
+          Row{{1, 2, 3, -1}, "7", "7", 3}, Row{{1, 2, 3, -1}, "0", "-7", 2}, Row{{1, 2, 3, -1}, "x", "7", 3},
+          Row{{1, 2, 3, -1}, "", "7", 3}, Row{{0, 0, 5, 8}, "1", "0", 5}}) {
         for (int k = 0; k < 4; ++k)
             p.q16.Labch1t16(k) = QString::number(row.v[k]);
         Chapter1Answers a;
@@ -200,9 +209,9 @@ TEST(Chapter1Scoring, GeometryBoxes)
         const char *typed;
         int points;
     };
-    for (const Picture &row : {Picture{2, "0", 5}, Picture{6, "0", 5}, Picture{2, "1", 0}, Picture{2, "", 0},
-                               Picture{1, "1", 5}, Picture{5, "1.0", 5}, Picture{3, "0", 0}, Picture{8, "", 0},
-                               Picture{7, "x", 0}}) {
+    for (const Picture &row :
+         {Picture{2, "0", 5}, Picture{6, "0", 5}, Picture{2, "1", 0}, Picture{2, "", 0}, Picture{1, "1", 5},
+          Picture{5, "1.0", 5}, Picture{3, "0", 0}, Picture{8, "", 0}, Picture{7, "x", 0}}) {
         p.q18.PictureJHT = row.shown;
         a.Txtch1T18 = QString::fromUtf8(row.typed);
         EXPECT_EQ(Ch1T18score(p, a, marks), row.points) << row.shown << ' ' << row.typed;

@@ -5,12 +5,14 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/database.h"
+#include "data/records.h"
+#include "data/shared_state.h"
 #include "exams/chapter1/chapter1_answers.h"
-#include "exams/chapter1/chapter1_window.h"
 #include "exams/chapter1/chapter1_report.h"
+#include "exams/chapter1/chapter1_window.h"
 #include "exams/marking.h"
 #include "exams/question_document.h"
-#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -18,8 +20,6 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "scripted_paper.h"
-#include "data/database.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -117,19 +117,19 @@ protected:
     {
         ScoreRow row;
         if (!data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime, Score, Times FROM exam_score "
-                                                 "WHERE Userid = ? AND Testid = 1"),
-                                  {user})
+                                                "WHERE Userid = ? AND Testid = 1"),
+                                 {user})
             || data::DbRecordset().eof())
             return row;
         data::Recordset &rs = data::DbRecordset();
-        return {rs.integer(QStringLiteral("Score")), rs.integer(QStringLiteral("Times")), rs.text(QStringLiteral("Starttime")),
-                rs.text(QStringLiteral("Endtime"))};
+        return {rs.integer(QStringLiteral("Score")), rs.integer(QStringLiteral("Times")),
+                rs.text(QStringLiteral("Starttime")), rs.text(QStringLiteral("Endtime"))};
     }
     std::vector<int> analysisRow()
     {
         EXPECT_TRUE(data::OpenRecordset(QStringLiteral("SELECT T1_1, T1_2, T1_3, T1_4, T1_5, T1_6, T1_0, Score "
-                                                        "FROM exam_analyse_01 WHERE Userid = ?"),
-                                         {user}));
+                                                       "FROM exam_analyse_01 WHERE Userid = ?"),
+                                        {user}));
         std::vector<int> row;
         for (int i = 0; i < 8; ++i)
             row.push_back(data::DbRecordset().field(i).toInt());
@@ -416,9 +416,11 @@ TEST_P(Form0Test, EveryWorkedAnswerShowsTheKeysOfFortyPapers)
         const QString d2 = field(platform::peek<Form5>(), "D2");
         const bool stated = p.q5.Label58 == d2 || (d2 == QStringLiteral("0") && p.q5.Label58 == QStringLiteral("0"));
         EXPECT_EQ(stated, p.Ch1Keys(5) == 1) << d2.toStdString() << ' ' << p.q5.Label58.toStdString();
-        EXPECT_TRUE(field(platform::peek<Form6>(), "sum").endsWith(QStringLiteral("= ") + QString::number(p.Ch1Keys(6))));
+        EXPECT_TRUE(
+            field(platform::peek<Form6>(), "sum").endsWith(QStringLiteral("= ") + QString::number(p.Ch1Keys(6))));
         EXPECT_TRUE(field(platform::peek<Form7>(), "count").contains(QString::number(p.Ch1Keys(7))));
-        EXPECT_EQ(field(platform::peek<Form8>(), "sign"), p.Ch1Keys(8) == 1 ? QStringLiteral("+") : QStringLiteral("-"));
+        EXPECT_EQ(field(platform::peek<Form8>(), "sign"),
+                  p.Ch1Keys(8) == 1 ? QStringLiteral("+") : QStringLiteral("-"));
         EXPECT_EQ(field(platform::peek<Form9>(), "value"), QString::number(p.Ch1Keys(9)));
         EXPECT_EQ(field(platform::peek<Frm1T10>(), "value"), p.q10.Lab10Jd);
         EXPECT_EQ(field(platform::peek<Form10>(), "total"), QString::number(p.Ch1Keys(10)));
@@ -426,17 +428,20 @@ TEST_P(Form0Test, EveryWorkedAnswerShowsTheKeysOfFortyPapers)
         // the sign before the minor is a minus sign.
         const QString note = QTextDocumentFragment::fromHtml(field(platform::peek<Form10>(), "note")).toPlainText();
         if (!note.contains(QStringLiteral("没有"))) {
-            EXPECT_TRUE(note.contains(QRegularExpression(QStringLiteral("^按第 [1-4] [行列]展开$")))) << note.toStdString();
+            EXPECT_TRUE(note.contains(QRegularExpression(QStringLiteral("^按第 [1-4] [行列]展开$"))))
+                << note.toStdString();
             const QString sign = field(platform::peek<Form10>(), "sign");
             EXPECT_TRUE(sign.isEmpty() || sign == QStringLiteral("−")) << sign.toStdString();
         }
         EXPECT_EQ(field(platform::peek<Form11>(), "x"), p.q12.Ch1Q12Solution(1));
         EXPECT_EQ(field(platform::peek<Form11>(), "y"), p.q12.Ch1Q12Solution(2));
         EXPECT_EQ(field(platform::peek<Form11>(), "z"), p.q12.Ch1Q12Solution(3));
-        EXPECT_TRUE(field(platform::peek<Form12>(), "summary").endsWith(QStringLiteral(" = ") + QString::number(p.Ch1Keys(15))));
+        EXPECT_TRUE(field(platform::peek<Form12>(), "summary")
+                        .endsWith(QStringLiteral(" = ") + QString::number(p.Ch1Keys(15))));
         EXPECT_EQ(field(platform::peek<Frm1T14>(), "value"), p.q14.Lab14Jd);
         EXPECT_EQ(field(platform::peek<Frm1T15>(), "roots"),
-                  QStringLiteral("a = %1 或 a = %2 或 a = %3 。").arg(p.q15.Lab15Jd(9), p.q15.Lab15Jd(10), p.q15.Lab15Jd(11)));
+                  QStringLiteral("a = %1 或 a = %2 或 a = %3 。")
+                      .arg(p.q15.Lab15Jd(9), p.q15.Lab15Jd(10), p.q15.Lab15Jd(11)));
         if (HasFailure())
             return;
     }
@@ -459,7 +464,8 @@ TEST_P(Form0Test, TheScoreAnalysisReadsTheLastSubmission)
     EXPECT_EQ(report->Label1(0)->text(), QStringLiteral("亲爱的李四同学："));
     EXPECT_EQ(report->Label1(4)->text(), QStringLiteral("85"));
     EXPECT_EQ(report->Label1(35)->text(), QStringLiteral("0"));
-    EXPECT_EQ(report->Label1(20)->text(), QStringLiteral("排列、行列式定义、行列式性质、代数余子式、行列式计算、克拉默法则"));
+    EXPECT_EQ(report->Label1(20)->text(),
+              QStringLiteral("排列、行列式定义、行列式性质、代数余子式、行列式计算、克拉默法则"));
     EXPECT_TRUE(report->Label1(22)->isHidden());
     EXPECT_EQ(report->Label1(26)->text(), QStringLiteral("应用"));
     EXPECT_EQ(report->Label1(29)->text(), QStringLiteral("很棒！！"));

@@ -18,10 +18,10 @@ inline double r(int n, int c, int v)
         return (v - c - 0.5) / n;
     return double(-c) / n;
 }
-inline double entry(int v) { return r(19, -9, v); }  // trunc(19 r - 9)
-inline double big(int v) { return r(20, -10, v); }   // trunc(20 r - 10)
-inline double small(int v) { return r(11, -5, v); }  // trunc(11 r - 5)
-inline double basis(int v) { return r(7, -3, v); }   // trunc(7 r - 3)
+inline double entry(int v) { return r(19, -9, v); }   // trunc(19 r - 9)
+inline double big(int v) { return r(20, -10, v); }    // trunc(20 r - 10)
+inline double small(int v) { return r(11, -5, v); }   // trunc(11 r - 5)
+inline double basis(int v) { return r(7, -3, v); }    // trunc(7 r - 3)
 inline double of(int k, int v) { return r(k, 1, v); } // 1 to k
 constexpr double up = 0.9;
 constexpr double down = 0.5; // exactly one half does not come up

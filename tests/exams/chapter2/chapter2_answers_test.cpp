@@ -1,7 +1,6 @@
 #include "support/window_helpers.h"
 
-#include "exams/chapter2/chapter2_openers.h"
-#include "exams/chapter2/chapter2_window.h"
+#include "data/shared_state.h"
 #include "exams/chapter2/answers/question1.h"
 #include "exams/chapter2/answers/question10.h"
 #include "exams/chapter2/answers/question11.h"
@@ -17,11 +16,12 @@
 #include "exams/chapter2/answers/question7.h"
 #include "exams/chapter2/answers/question8.h"
 #include "exams/chapter2/answers/question9.h"
+#include "exams/chapter2/chapter2_openers.h"
+#include "exams/chapter2/chapter2_window.h"
 #include "platform/document_view.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "exams/chapter2/chapter2_paper.h"
 
-#include "platform/random.h"
 #include "data/shared_state.h"
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@ double r(int n, int c, int v)
         return (v - c - 0.5) / n;
     return double(-c) / n;
 }
-double entry(int v) { return r(19, -9, v); }     // trunc(19 r - 9)
-double small(int v) { return r(13, -6, v); }     // trunc(13 r - 6)
-double size(int v) { return r(7, 2, v); }        // floor(7 r) + 2
-double q2entry(int v) { return r(18, -9, v); }   // trunc(18 r - 9)
+double entry(int v) { return r(19, -9, v); }   // trunc(19 r - 9)
+double small(int v) { return r(13, -6, v); }   // trunc(13 r - 6)
+double size(int v) { return r(7, 2, v); }      // floor(7 r) + 2
+double q2entry(int v) { return r(18, -9, v); } // trunc(18 r - 9)
 constexpr double up = 0.9;
 constexpr double down = 0.5; // exactly one half does not come up
 
@@ -88,8 +88,7 @@ void pushWholePaper(platform::RandomScript &s)
 // An independent 3x3 integer determinant.
 std::int64_t det3(const std::vector<std::int64_t> &m)
 {
-    return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6])
-           + m[2] * (m[3] * m[7] - m[4] * m[6]);
+    return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) + m[2] * (m[3] * m[7] - m[4] * m[6]);
 }
 
 std::vector<std::int64_t> numbers(const QString *texts, int count)
@@ -146,8 +145,7 @@ TEST(Chapter2Paper, WholeDrawReproducesTheWorkedExamples)
     EXPECT_EQ(p.LabT7Jd, "-4/3");
 
     EXPECT_EQ(p.LabT2812, "2A - 2B");
-    EXPECT_EQ((QStringList{p.LabT8Jd(0), p.LabT8Jd(1), p.LabT8Jd(2), p.LabT8Jd(3)}),
-              (QStringList{"0", "4", "6", "8"}));
+    EXPECT_EQ((QStringList{p.LabT8Jd(0), p.LabT8Jd(1), p.LabT8Jd(2), p.LabT8Jd(3)}), (QStringList{"0", "4", "6", "8"}));
 
     const QStringList q9{"2", "0", "0", "4", "1", "0", "2", "3"};
     for (int i = 0; i < 8; ++i)
@@ -318,11 +316,10 @@ TEST(Chapter2Paper, QuestionSevenKeys)
         QString kText, key;
     };
     const std::vector<Case> cases = {
-        {3, 4, 2, true, "2", "2"},         // 8 / 4
-        {3, 6, -2, true, "-2", "-4/3"},    // -8 / 6
-        {3, -2, -1, false, "-", "-4"},     // (-1)^3 (-2)^2
-        {2, 5, 1, true, "", "1/5"},
-        {4, 9, 3, false, "3", "59049"},    // 3^4 9^3
+        {3, 4, 2, true, "2", "2"},                                      // 8 / 4
+        {3, 6, -2, true, "-2", "-4/3"},                                 // -8 / 6
+        {3, -2, -1, false, "-", "-4"},                                  // (-1)^3 (-2)^2
+        {2, 5, 1, true, "", "1/5"},     {4, 9, 3, false, "3", "59049"}, // 3^4 9^3
         {4, -3, 1, true, "", "-1/3"},
     };
     for (const auto &c : cases) {
@@ -419,8 +416,8 @@ TEST(Chapter2Paper, QuestionFifteenAndProofShuffle)
     }
     {
         // Always the last remaining index: the order comes out reversed.
-        platform::RandomScript script{r(7, 1, 7), r(6, 1, 6), r(5, 1, 5), r(4, 1, 4), r(3, 1, 3), r(2, 1, 2),
-                                      r(1, 1, 1)};
+        platform::RandomScript script{r(7, 1, 7), r(6, 1, 6), r(5, 1, 5), r(4, 1, 4),
+                                      r(3, 1, 3), r(2, 1, 2), r(1, 1, 1)};
         script.push({entry(0), entry(0), entry(0), entry(0)});
         setT18(p);
         for (int i = 1; i <= 7; ++i)

@@ -1,12 +1,12 @@
 #include "support/window_helpers.h"
 
-#include "exams/chapter2/chapter2_window.h"
+#include "data/shared_state.h"
 #include "exams/chapter2/chapter2_proof.h"
+#include "exams/chapter2/chapter2_window.h"
+#include "platform/document_view.h"
 #include "platform/form.h"
 #include "platform/random.h"
-#include "platform/document_view.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,8 +66,8 @@ TEST_F(Chapter2ProofArea, ThePreviewStacksBelowTheHeading)
     const QFrame *first = area->Frame2(area->copyOf(area->PreviewList(1)));
     EXPECT_GE(platform::topTwips(first), headingBottom);
     // The buttons and scroll bars stay inside the window.
-    for (QWidget *control : std::initializer_list<QWidget *>{area->Command1, area->Command5, area->VScroll1,
-                                                             area->VScroll2})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{area->Command1, area->Command5, area->VScroll1, area->VScroll2})
         EXPECT_LE(control->geometry().bottom(), area->height());
 }
 

@@ -1,11 +1,11 @@
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter2/chapter2_report.h"
 #include "exams/chapter2/chapter2_window.h"
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 
@@ -15,8 +15,12 @@ using namespace exams;
 
 namespace {
 
-const QString Names[] = {QStringLiteral("矩阵的基本运算"), QStringLiteral("矩阵的行列式"), QStringLiteral("逆矩阵"),
-                         QStringLiteral("线性变换"),       QStringLiteral("矩阵方程"),     QStringLiteral("分块矩阵"),
+const QString Names[] = {QStringLiteral("矩阵的基本运算"),
+                         QStringLiteral("矩阵的行列式"),
+                         QStringLiteral("逆矩阵"),
+                         QStringLiteral("线性变换"),
+                         QStringLiteral("矩阵方程"),
+                         QStringLiteral("分块矩阵"),
                          QStringLiteral("应用")};
 
 class ReportTest : public testsupport::WindowTest {
@@ -82,8 +86,8 @@ TEST_F(ReportTest, FixedTextsTablesAndTheGreeting)
     EXPECT_EQ(text(23), QStringLiteral("逆矩阵、应用"));
     EXPECT_EQ(text(26), QStringLiteral("分块矩阵"));
     for (int list : {20, 23, 26})
-        EXPECT_NEAR(platform::leftTwips(report->Label1(list + 1)) -
-                        (platform::leftTwips(report->Label1(list)) + platform::widthTwips(report->Label1(list))),
+        EXPECT_NEAR(platform::leftTwips(report->Label1(list + 1))
+                        - (platform::leftTwips(report->Label1(list)) + platform::widthTwips(report->Label1(list))),
                     40, 15);
     EXPECT_EQ(text(29), QStringLiteral("一般。")); // 36 of 45 is exactly 0.8
     EXPECT_EQ(text(31), QStringLiteral("较好，"));
@@ -111,10 +115,10 @@ TEST_F(ReportTest, BandBoundariesAndTotals)
         int geometry;
         const char *rating, *closing;
     } totals[] = {
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 13, "一般，", "再接再厉。"},  // 80
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 1, 0, 0}, 1, "一般，", "再接再厉。"},   // 60
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 13, "一般，", "再接再厉。"},    // 80
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 1, 0, 0}, 1, "一般，", "再接再厉。"},     // 60
         {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 0, 0, 0}, 1, "很糟糕，", "迎头赶上！！"}, // 59
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 14, "较好，", "再接再厉。"},  // 81
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, 14, "较好，", "再接再厉。"},    // 81
     };
     for (const Total &t : totals) {
         questions(t.q, t.geometry);
@@ -143,7 +147,8 @@ TEST_F(ReportTest, ZeroAndFullMarksGetTheirOwnMessages)
     scores({}, {});
     open();
     EXPECT_EQ(text(4), QStringLiteral("0"));
-    EXPECT_EQ(text(18), QStringLiteral("亲爱的张三同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"));
+    EXPECT_EQ(text(18),
+              QStringLiteral("亲爱的张三同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"));
     for (int i = 19; i <= 33; ++i)
         EXPECT_FALSE(shown(i)) << i;
     EXPECT_TRUE(shown(12));
@@ -165,8 +170,8 @@ TEST_F(ReportTest, EmptyBandsCloseTheirRows)
     // verdicts move up two lines.
     questions({3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9}, 14);
     open();
-    EXPECT_EQ(text(20), Names[0] + "、" + Names[1] + "、" + Names[2] + "、" + Names[3] + "、" + Names[4] + "、" +
-                            Names[5] + "、" + Names[6]);
+    EXPECT_EQ(text(20), Names[0] + "、" + Names[1] + "、" + Names[2] + "、" + Names[3] + "、" + Names[4] + "、"
+                            + Names[5] + "、" + Names[6]);
     for (int i = 22; i <= 27; ++i)
         EXPECT_FALSE(shown(i)) << i;
     // Seven names do not fit the designed row: the list wraps inside the window, its
@@ -210,8 +215,8 @@ TEST_F(ReportTest, ComputingVerdictCountsOnlyQuestions11To15)
         std::array<int, 15> q;
         const char *verdict;
     } cases[] = {
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 0}, "一般。"},  // 36/45 = 0.8: not above
-        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, "一般。"},  // 27/45 = 0.6
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 0}, "一般。"}, // 36/45 = 0.8: not above
+        {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 0, 0}, "一般。"}, // 27/45 = 0.6
         {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 8, 0, 0}, "非常差，有待提高。"},
         {{3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 1}, "较好。"},
     };

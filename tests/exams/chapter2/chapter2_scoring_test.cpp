@@ -223,10 +223,18 @@ TEST(Chapter2Scoring, ComparisonWays)
     const Chapter2Paper p = keyedPaper();
     const std::vector<Case> cases = {
         // Trimmed: questions 1 to 5 and 15 take the key with blanks around it.
-        {1, 1, " 1 ", 3},  {2, 2, "0  ", 3},   {5, 5, "  1", 3},  {15, 60, " -216 ", 9},
-        {1, 1, "1.0", 0},  {15, 60, "-216.", 0},
+        {1, 1, " 1 ", 3},
+        {2, 2, "0  ", 3},
+        {5, 5, "  1", 3},
+        {15, 60, " -216 ", 9},
+        {1, 1, "1.0", 0},
+        {15, 60, "-216.", 0},
         // As typed, but for the blanks around it, in questions 6, 7, 8, 10 and 11.
-        {7, 8, "-4/3", 5}, {7, 8, " -4/3 ", 5}, {7, 8, "\u3000-4/3", 5}, {7, 8, "- 4/3", 0}, {7, 8, "-8/6", 0},
+        {7, 8, "-4/3", 5},
+        {7, 8, " -4/3 ", 5},
+        {7, 8, "\u3000-4/3", 5},
+        {7, 8, "- 4/3", 0},
+        {7, 8, "-8/6", 0},
         {7, 8, "", 0},
     };
     for (const auto &c : cases) {
@@ -351,9 +359,8 @@ TEST(Chapter2Scoring, QuestionFourteenInvertible)
         QString typed;
         bool right;
     };
-    const std::vector<Case> cases = {{"是", true},    {"1", true},    {" 1", true},   {"\u3000是", true},
-                                     {"是的", false}, {"yes", false}, {"", false},    {"1 ", true},
-                                     {"1 1", false}};
+    const std::vector<Case> cases = {{"是", true},   {"1", true}, {" 1", true}, {"\u3000是", true}, {"是的", false},
+                                     {"yes", false}, {"", false}, {"1 ", true}, {"1 1", false}};
     for (const auto &c : cases) {
         Chapter2Answers a = rightAnswers(p);
         a.TxtT2(58) = c.typed;
@@ -433,7 +440,7 @@ TEST(Chapter2Scoring, ProofOrder)
     struct Case {
         std::vector<int> order; // ProofStatementOrder(1..7)
         QString proof;
-        int points;                 // with the right line
+        int points; // with the right line
         BoxMark proofMark, lineMark;
     };
     const std::vector<int> identity{0, 1, 2, 3, 4, 5, 6};
@@ -501,9 +508,9 @@ TEST(Chapter2Scoring, Parallelogram)
     const QStringList rightB{"2", "1", "1", "3", "25"};
     const std::vector<Case> cases = {
         {right, rightB, 10},
-        {right, {"-1", "2", "-3", "1", "25"}, 10},   // the sides at P4
-        {right, {"1", "2", "3", "1", "25"}, 10},     // columns swapped
-        {right, {" 2 ", "1", "1", "3", "25"}, 10},   // cells are trimmed
+        {right, {"-1", "2", "-3", "1", "25"}, 10}, // the sides at P4
+        {right, {"1", "2", "3", "1", "25"}, 10},   // columns swapped
+        {right, {" 2 ", "1", "1", "3", "25"}, 10}, // cells are trimmed
         {right, {"2", "1", "1", "3", "25.00005"}, 10},
         {right, {"2", "1", "1", "3", " -25"}, 8},
         {right, {"2", "1", "1", "3", "25.001"}, 8},
@@ -519,12 +526,12 @@ TEST(Chapter2Scoring, Parallelogram)
         {right, {"2,1", "1", "3", "", "25"}, 5},
         // Rejected figures.
         {{"", "", "", "", "", "", "", ""}, rightB, 0},
-        {{"0", "0", "3", "2", "4", "5", "2", "4"}, rightB, 0},   // a vertex at the origin
-        {{"1", "1", "3", "1", "3", "2", "1", "2"}, rightB, 0},   // sides on the axes' directions
-        {{"1", "1", "4", "5", "3", "2", "2", "4"}, rightB, 0},   // vertices out of turn
-        {{"1", "1", "3", "2", "4", "6", "2", "4"}, rightB, 0},   // P3 off in one coordinate
-        {{"1", "1", "2", "2", "4", "4", "3", "3"}, rightB, 0},   // flat: u x v = 0
-        {{"1", "1", "2", "2", "1", "3", "0", "2"}, rightB, 0},   // a square: u . v = 0
+        {{"0", "0", "3", "2", "4", "5", "2", "4"}, rightB, 0},                   // a vertex at the origin
+        {{"1", "1", "3", "1", "3", "2", "1", "2"}, rightB, 0},                   // sides on the axes' directions
+        {{"1", "1", "4", "5", "3", "2", "2", "4"}, rightB, 0},                   // vertices out of turn
+        {{"1", "1", "3", "2", "4", "6", "2", "4"}, rightB, 0},                   // P3 off in one coordinate
+        {{"1", "1", "2", "2", "4", "4", "3", "3"}, rightB, 0},                   // flat: u x v = 0
+        {{"1", "1", "2", "2", "1", "3", "0", "2"}, rightB, 0},                   // a square: u . v = 0
         {{"-30000", "1", "30000", "2", "30001", "5", "-29999", "4"}, rightB, 0}, // edges beyond 16 bits
         {{"1e400", "1", "3", "2", "4", "5", "2", "4"}, rightB, 0},
         // Not a parallelogram as typed, although the edges rounded to whole numbers

@@ -1,14 +1,16 @@
 #include "support/paper_fixture.h"
 
-#include "exams/chapter2/chapter2_report.h"
-#include "exams/chapter2/chapter2_window.h"
+#include "data/database.h"
+#include "data/records.h"
+#include "data/shared_state.h"
 #include "exams/chapter2/answers/question1.h"
 #include "exams/chapter2/answers/question15.h"
 #include "exams/chapter2/answers/question3.h"
 #include "exams/chapter2/answers/question5.h"
 #include "exams/chapter2/chapter2_proof.h"
+#include "exams/chapter2/chapter2_report.h"
+#include "exams/chapter2/chapter2_window.h"
 #include "exams/question_document.h"
-#include "data/records.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -16,17 +18,15 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "data/database.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -37,8 +37,8 @@
 #include <set>
 
 using namespace exams;
-using widgets::backColour;
 using testsupport::settle;
+using widgets::backColour;
 
 namespace {
 
@@ -53,10 +53,14 @@ protected:
     QLineEdit *textBox(int group, int index) const
     {
         switch (group) {
-        case 0: return form->TxtT2(index);
-        case 1: return form->TxtCh2T16(index);
-        case 2: return form->TxtCh2T17(index);
-        default: return form->TxtCh2T18(index);
+        case 0:
+            return form->TxtT2(index);
+        case 1:
+            return form->TxtCh2T16(index);
+        case 2:
+            return form->TxtCh2T17(index);
+        default:
+            return form->TxtCh2T18(index);
         }
     }
 
@@ -91,8 +95,8 @@ protected:
     {
         ScoreRow row;
         if (!data::OpenRecordset(QStringLiteral("SELECT Starttime, Endtime, Score, Times FROM exam_score "
-                                                 "WHERE Userid = ? AND Testid = 2"),
-                                  {user})
+                                                "WHERE Userid = ? AND Testid = 2"),
+                                 {user})
             || data::DbRecordset().eof())
             return row;
         data::Recordset &rs = data::DbRecordset();
@@ -103,7 +107,8 @@ protected:
     std::vector<int> analysisRow()
     {
         EXPECT_TRUE(data::OpenRecordset(
-            QStringLiteral("SELECT T2_1, T2_2, T2_3, T2_4, T2_5, T2_6, T2_0, Score FROM exam_analyse_02 WHERE Userid = ?"),
+            QStringLiteral(
+                "SELECT T2_1, T2_2, T2_3, T2_4, T2_5, T2_6, T2_0, Score FROM exam_analyse_02 WHERE Userid = ?"),
             {user}));
         std::vector<int> row;
         for (int i = 0; i < 8; ++i)
@@ -169,7 +174,7 @@ TEST_P(Form20Test, LoadShowsTheCoveredPaperAndOnlyDrawCanBePressed)
 
 TEST_P(Form20Test, TheWindowFillsTheScreenAndThePaperSitsUnderTheBanner)
 {
-    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().width()), 15360, 15); // the outer width
+    EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().width()), 15360, 15);        // the outer width
     EXPECT_NEAR(platform::pixelsToTwips(form->frameGeometry().height()), 11520 - 450, 15); // title bar included
     EXPECT_NEAR(platform::heightTwips(form->Picture1), 1575, 15);
     EXPECT_NEAR(platform::topTwips(form->Frame1), 1615, 15);
@@ -457,9 +462,9 @@ TEST_P(Form20Test, ClicksOnThePaperGiveTheScrollBarTheFocus)
     QTest::mouseClick(form->FrameT(1), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(form->VScroll1->hasFocus());
     draw();
-    const std::vector<QWidget *> targets = {form->FrameT(1),    form->FrameT(15),  form->FrameCh2T16, form->FrameCh2T17,
-                                            form->FrameCh2T18, form->Label13,     form->Label1,      form->Label36,
-                                            form->Label37,      form->Frame1};
+    const std::vector<QWidget *> targets = {form->FrameT(1),   form->FrameT(15), form->FrameCh2T16, form->FrameCh2T17,
+                                            form->FrameCh2T18, form->Label13,    form->Label1,      form->Label36,
+                                            form->Label37,     form->Frame1};
     for (QWidget *target : targets) {
         form->TxtT2(1)->setFocus();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));

@@ -59,8 +59,8 @@ TEST(Chapter3Generators, JudgementStatementsAndTheirKeys)
             for (int c3 = 1; c3 <= 3; ++c3) {
                 platform::RandomScript s{r(2, 1, c1), r(2, 1, c2), r(3, 1, c3)};
                 set3T2(p);
-                EXPECT_EQ(items(p.LabT2Jd, 0, 3), (QStringList{QString::number(c1), QString::number(c2),
-                                                                QString::number(c3)}));
+                EXPECT_EQ(items(p.LabT2Jd, 0, 3),
+                          (QStringList{QString::number(c1), QString::number(c2), QString::number(c3)}));
                 const bool falseOne = c1 == 1 && c2 == 1 && c3 == 3;
                 EXPECT_EQ(p.LabT2Jd(3), falseOne ? QStringLiteral("0") : QStringLiteral("1"))
                     << p.LabT3202.toStdString() << p.LabT3204.toStdString() << p.LabT3206.toStdString();
@@ -72,7 +72,10 @@ TEST(Chapter3Generators, JudgementStatementsAndTheirKeys)
         EXPECT_EQ(p.LabT3Jd, QStringLiteral("1"));
     }
     // Question 4: 4*4 gives rank 2 or 3; with rank 3, k = 4 is true, 3 and 2 false.
-    struct MinorCase { double q; const char *k, *key; };
+    struct MinorCase {
+        double q;
+        const char *k, *key;
+    };
     for (const MinorCase &c : {MinorCase{0.9, "4", "1"}, MinorCase{0.5, "3", "0"}, MinorCase{0.333, "3", "0"},
                                MinorCase{0.667, "3", "0"}, MinorCase{0.1, "2", "0"}}) {
         platform::RandomScript s{r(6, 4, 4), r(6, 4, 4), r(2, 2, 3), c.q + 0.0001};
@@ -97,8 +100,8 @@ TEST(Chapter3Generators, FillInQuestions)
     Chapter3Paper p;
     {
         // Question 6: a4 equal to a2 and a6 equal to a5 are drawn anew.
-        platform::RandomScript s{r(9, 1, 1), r(9, 1, 5), r(9, 1, 1), r(9, 1, 2), r(9, 1, 3), r(9, 1, 3),
-                                 r(9, 1, 4), r(5, 2, 4), 0.6, 0.4};
+        platform::RandomScript s{r(9, 1, 1), r(9, 1, 5), r(9, 1, 1), r(9, 1, 2), r(9, 1, 3),
+                                 r(9, 1, 3), r(9, 1, 4), r(5, 2, 4), 0.6,        0.4};
         set3T6(p);
         EXPECT_EQ(p.LabT3611, QStringLiteral("4"));
         EXPECT_EQ(p.LabT3602, QStringLiteral("1"));
@@ -111,7 +114,7 @@ TEST(Chapter3Generators, FillInQuestions)
     {
         // A column multiplied by 1 is no operation: the factor is drawn anew.
         platform::RandomScript s{r(9, 1, 2), r(9, 1, 9), r(9, 1, 7), r(9, 1, 5), r(9, 1, 1),
-                                 r(5, 2, 3), 0.4, 0.4, r(9, 1, 1), r(9, 1, 5)};
+                                 r(5, 2, 3), 0.4,        0.4,        r(9, 1, 1), r(9, 1, 5)};
         set3T6(p);
         EXPECT_EQ(p.LabT3609, QStringLiteral("第5 列乘以5"));
         EXPECT_EQ(p.LabT6Jd(0), QStringLiteral("3"));
@@ -170,10 +173,14 @@ TEST(Chapter3Generators, FillInQuestions)
         EXPECT_EQ(p.LabT3906, QStringLiteral("R(A B) ≤ "));
         EXPECT_EQ(p.LabT9Jd(0), QStringLiteral("5"));
     }
-    struct CountCase { int m, n; double k; const char *size, *order, *key; };
-    for (const CountCase &c : {CountCase{2, 5, 0.99, "2*5", "2", "10"}, CountCase{3, 3, 0.99, "3*3", "3", "1"},
-                               CountCase{5, 5, r(4, 2, 4), "5*5", "4", "25"},
-                               CountCase{5, 5, 0.0, "5*5", "2", "100"}}) {
+    struct CountCase {
+        int m, n;
+        double k;
+        const char *size, *order, *key;
+    };
+    for (const CountCase &c :
+         {CountCase{2, 5, 0.99, "2*5", "2", "10"}, CountCase{3, 3, 0.99, "3*3", "3", "1"},
+          CountCase{5, 5, r(4, 2, 4), "5*5", "4", "25"}, CountCase{5, 5, 0.0, "5*5", "2", "100"}}) {
         platform::RandomScript s{r(4, 2, c.m), r(4, 2, c.n), c.k};
         set3T10(p);
         EXPECT_EQ(p.LabT31002, QString::fromLatin1(c.size));
@@ -192,8 +199,7 @@ TEST(Chapter3Generators, ComputationQuestions)
             s.push(r(7, -3, v));
         set3T11(p);
         EXPECT_EQ(items(p.LabT21102, 0, 4), texts({"0", "2", "1", "1"}));
-        EXPECT_EQ(items(p.LabT11Jd, 0, 12),
-                  texts({"0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"}));
+        EXPECT_EQ(items(p.LabT11Jd, 0, 12), texts({"0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"}));
     }
     {
         // Question 12 with r = 2 and two equal rows: rank 1.
@@ -348,7 +354,10 @@ TEST(Chapter3Scoring, TrueFalseAndTextAnswers)
 {
     Chapter3Paper p;
     p.LabT1Jd = QStringLiteral("1");
-    struct Case { const char *typed; int points; };
+    struct Case {
+        const char *typed;
+        int points;
+    };
     for (const Case &c : {Case{"1", 3}, Case{"  1 ", 3}, Case{"\u30001\u3000", 3}, Case{"1.0", 0}, Case{"１", 0},
                           Case{"", 0}, Case{"0", 0}}) {
         Chapter3Answers a;
@@ -363,7 +372,10 @@ TEST(Chapter3Scoring, Question7AcceptsWholeFormsOnly)
 {
     Chapter3Paper p;
     p.acceptedForms = {QStringLiteral("R(A)<n")};
-    struct Case { const char *typed; bool right; };
+    struct Case {
+        const char *typed;
+        bool right;
+    };
     for (const Case &c : {Case{"R(A)<n", true}, Case{" R ( A )  < n ", true}, Case{"R(A)", false},
                           Case{"r(A)<n", false}, Case{"R(A)\u3000<n", false}, Case{"", false}, Case{"   ", false}}) {
         Chapter3Answers a;
@@ -390,7 +402,9 @@ TEST(Chapter3Scoring, MatrixLadders)
     Chapter3Paper p;
     generateChapter3Questions(p);
     const Chapter3Answers right = chapter3RightAnswers(p);
-    struct Case { int q, wrong, points; };
+    struct Case {
+        int q, wrong, points;
+    };
     for (const Case &c : {Case{8, 1, 0}, Case{11, 0, 9}, Case{11, 1, 8}, Case{11, 2, 6}, Case{11, 3, 4}, Case{11, 4, 0},
                           Case{13, 3, 4}, Case{13, 5, 0}, Case{14, 2, 6}, Case{14, 3, 0}}) {
         Chapter3Answers a = right;
@@ -469,7 +483,11 @@ TEST(Chapter3Scoring, PlanesAndFace)
 {
     Chapter3Paper p;
     p.picture = 5;
-    struct PlaneCase { const char *a, *b; int points; BoxMark first, second; };
+    struct PlaneCase {
+        const char *a, *b;
+        int points;
+        BoxMark first, second;
+    };
     const BoxMark R = BoxMark::Right, W = BoxMark::Wrong;
     for (const PlaneCase &c : {PlaneCase{"2", "3", 5, R, R}, PlaneCase{"2", "2", 2, R, W}, PlaneCase{"3", "3", 2, W, R},
                                PlaneCase{" 2 ", "3.0", 5, R, R}, PlaneCase{"2a", "3", 5, R, R},
@@ -488,7 +506,11 @@ TEST(Chapter3Scoring, PlanesAndFace)
                     || (ranks.coefficient == 2 && ranks.augmented == 2));
     }
     // The boxes are in column order; an empty box never stands for a zero entry.
-    struct FaceCase { int matrix; std::vector<const char *> typed; int points; };
+    struct FaceCase {
+        int matrix;
+        std::vector<const char *> typed;
+        int points;
+    };
     for (const FaceCase &c : {FaceCase{4, {"2", "0", "0", "1"}, 5}, FaceCase{4, {"2", "", "", "1"}, 0},
                               FaceCase{7, {"1", "0", "1", "1"}, 5}, FaceCase{7, {"1", "1", "0", "1"}, 0},
                               FaceCase{12, {"0", "-1", "-1", "0"}, 5}}) {
@@ -552,7 +574,10 @@ QString shownAs(const Chapter3Paper &p, std::initializer_list<int> statements)
 TEST(Chapter3Scoring, ProofOrders)
 {
     const Chapter3Paper p = proofPaper(1);
-    struct Case { QString typed; int points; };
+    struct Case {
+        QString typed;
+        int points;
+    };
     const std::vector<Case> cases = {
         {QStringLiteral("3,9,1,12,5,19,7"), 5},
         {QStringLiteral("3,9,1,12,5,19,20"), 0}, // out of range
@@ -598,10 +623,9 @@ TEST(Chapter3Scoring, ProofOrders)
     EXPECT_EQ(ch3T18score(p2, a, m), 0);
     EXPECT_EQ(m.TxtCh3T18_2, BoxMark::Wrong);
     // Other orders of the same statements are not proofs (statement 9 uses 2 and 8).
-    for (const auto &wrong : {shownAs(p2, {1, 9, 2, 8, 10, 11, 12, 13, 14, 7}),
-                              shownAs(p2, {1, 2, 9, 10, 11, 12, 13, 8, 14, 7}),
-                              shownAs(p2, {1, 8, 2, 9, 10, 11, 12, 13, 7, 14}),
-                              shownAs(p2, {7, 14, 13, 12, 11, 10, 9, 8, 2, 1})}) {
+    for (const auto &wrong :
+         {shownAs(p2, {1, 9, 2, 8, 10, 11, 12, 13, 14, 7}), shownAs(p2, {1, 2, 9, 10, 11, 12, 13, 8, 14, 7}),
+          shownAs(p2, {1, 8, 2, 9, 10, 11, 12, 13, 7, 14}), shownAs(p2, {7, 14, 13, 12, 11, 10, 9, 8, 2, 1})}) {
         a.TxtCh3T18_2 = wrong;
         EXPECT_EQ(ch3T18score(p2, a, m), 0) << wrong.toStdString();
         EXPECT_EQ(m.TxtCh3T18_2, BoxMark::Wrong);
@@ -616,7 +640,12 @@ TEST(Chapter3Scoring, ProofVariant3Matrix)
     for (int i = 0; i < 8; ++i)
         p.Labch3T18_3(i + 1) = QString::fromLatin1(corners[i]);
     const QString order = shownAs(p, {1, 2, 3, 4, 5, 6, 7});
-    struct Case { char target; QString order; std::vector<const char *> matrix; int points; };
+    struct Case {
+        char target;
+        QString order;
+        std::vector<const char *> matrix;
+        int points;
+    };
     const std::vector<Case> cases = {
         {'2', order, {"-1/5", "2/5", "3/5", "-1/5"}, 5},
         {'1', order, {"-1", "2", "3", "-1"}, 5},

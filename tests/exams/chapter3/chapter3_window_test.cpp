@@ -5,12 +5,13 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
-#include "exams/chapter3/chapter3_report.h"
-#include "exams/chapter3/chapter3_openers.h"
-#include "exams/chapter3/chapter3_window.h"
+#include "data/shared_state.h"
 #include "exams/chapter3/chapter3_answers.h"
-#include "exams/marking.h"
+#include "exams/chapter3/chapter3_openers.h"
 #include "exams/chapter3/chapter3_proof.h"
+#include "exams/chapter3/chapter3_report.h"
+#include "exams/chapter3/chapter3_window.h"
+#include "exams/marking.h"
 #include "exams/question_document.h"
 #include "platform/clock.h"
 #include "platform/form.h"
@@ -19,7 +20,6 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -407,8 +407,8 @@ TEST_P(Form30Test, WorkedAnswersShowTheirPaperAndCloseWithTheNextDraw)
             << i;
     auto *w2 = platform::peek<Frm3T2>();
     ASSERT_NE(w2, nullptr);
-    EXPECT_TRUE(w2->Working->toPlainText().contains(form->paper().LabT2Jd(3) == QLatin1String("1") ? QStringLiteral("正确的。")
-                                                                                                   : QStringLiteral("错误的。")));
+    EXPECT_TRUE(w2->Working->toPlainText().contains(
+        form->paper().LabT2Jd(3) == QLatin1String("1") ? QStringLiteral("正确的。") : QStringLiteral("错误的。")));
     draw();
     EXPECT_EQ(platform::peek<Frm3T13>(), nullptr);
     EXPECT_EQ(platform::peek<Frm3T2>(), nullptr);

@@ -6,8 +6,8 @@
 #include "support/window_helpers.h"
 
 #include "exams/answer_form.h"
-#include "exams/chapter4/chapter4_openers.h"
 #include "exams/chapter4/chapter4_answers.h"
+#include "exams/chapter4/chapter4_openers.h"
 #include "exams/kinds/chapter4/working.h"
 #include "exams/question_document.h"
 #include "platform/twips.h"

@@ -5,18 +5,18 @@
 
 #include "support/paper_fixture.h"
 
-#include "exams/chapter4/chapter4_report.h"
-#include "exams/chapter4/chapter4_openers.h"
-#include "exams/chapter4/chapter4_window.h"
+#include "data/shared_state.h"
 #include "exams/chapter4/chapter4_answers.h"
 #include "exams/chapter4/chapter4_computation_answers.h"
-#include "exams/kinds/chapter4/working.h"
+#include "exams/chapter4/chapter4_openers.h"
 #include "exams/chapter4/chapter4_proof.h"
+#include "exams/chapter4/chapter4_report.h"
+#include "exams/chapter4/chapter4_window.h"
+#include "exams/kinds/chapter4/working.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QFrame>
@@ -255,12 +255,9 @@ TEST_P(Form40Test, EnterPassesOverDisabledBoxesAndStopsAtTheEnd)
     form->TxtT2(24)->setText(QStringLiteral("2"));
     struct Case {
         QLineEdit *from, *to;
-    } cases[] = {{form->TxtT2(23), form->TxtT2(24)},
-                 {form->TxtT2(26), form->TxtT2(29)},
-                 {form->TxtT2(33), form->TxtT2(38)},
-                 {form->TxtT2(87), form->Txtch4T16(0)},
-                 {form->Txtch4T16(1), form->Txtch4T17(0)},
-                 {form->TxtT2(55 - 4), form->TxtT2(72)}};
+    } cases[] = {{form->TxtT2(23), form->TxtT2(24)},       {form->TxtT2(26), form->TxtT2(29)},
+                 {form->TxtT2(33), form->TxtT2(38)},       {form->TxtT2(87), form->Txtch4T16(0)},
+                 {form->Txtch4T16(1), form->Txtch4T17(0)}, {form->TxtT2(55 - 4), form->TxtT2(72)}};
     for (const Case &c : cases) {
         c.from->setFocus();
         testsupport::pressKey(c.from, Qt::Key_Return);

@@ -4,8 +4,8 @@
 #include "support/window_helpers.h"
 
 #include "exams/answer_form.h"
-#include "exams/chapter5/chapter5_window.h"
 #include "exams/chapter5/chapter5_answers.h"
+#include "exams/chapter5/chapter5_window.h"
 #include "exams/question_document.h"
 #include "platform/form.h"
 #include "platform/random.h"

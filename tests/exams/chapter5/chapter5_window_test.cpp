@@ -5,14 +5,14 @@
 
 #include "support/paper_fixture.h"
 
-#include "exams/chapter5/chapter5_report.h"
-#include "exams/chapter5/chapter5_openers.h"
-#include "exams/chapter5/chapter5_window.h"
 #include "exams/chapter5/chapter5_answers.h"
+#include "exams/chapter5/chapter5_openers.h"
 #include "exams/chapter5/chapter5_proof.h"
+#include "exams/chapter5/chapter5_report.h"
+#include "exams/chapter5/chapter5_window.h"
 #include "exams/question_document.h"
-#include "widgets/drawing_box.h"
 #include "shell/launchers.h"
+#include "widgets/drawing_box.h"
 #include "widgets/style.h"
 
 #include <QApplication>

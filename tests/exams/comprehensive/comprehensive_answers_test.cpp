@@ -6,8 +6,8 @@
 
 #include "exams/answer_form.h"
 #include "exams/comprehensive/comprehensive_answers.h"
-#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/elementary_bank_answer.h"
 #include "exams/kinds/chapter4/working.h"
 #include "exams/kinds/chapter5/true_false.h"

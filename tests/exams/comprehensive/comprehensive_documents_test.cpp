@@ -139,7 +139,8 @@ TEST(ComprehensiveDocuments, FilledDocumentsShowThisPapersData)
     const auto filled = [&](int k) {
         return QuestionDocument::filledHtml(readDocument(k), comprehensiveQuestionFields(paper, k));
     };
-    EXPECT_TRUE(filled(31).contains(QuestionDocument::plainMathHtml(paper.templates.t31.question.LabT21202(4).trimmed())));
+    EXPECT_TRUE(
+        filled(31).contains(QuestionDocument::plainMathHtml(paper.templates.t31.question.LabT21202(4).trimmed())));
     const QString t22 = filled(22);
     EXPECT_TRUE(t22.contains(QStringLiteral("t22_f3.svg"))) << qPrintable(t22);
     EXPECT_TRUE(t22.contains(QStringLiteral("再交换")) || t22.contains(QStringLiteral("再将"))) << qPrintable(t22);
@@ -175,7 +176,8 @@ TEST(ComprehensiveDocuments, TemplateThirtyThreeSpacesItsSigns)
         EXPECT_EQ(fields.value(QStringLiteral("LabzhT33(0)")), QString::fromLatin1(c.shownEquation));
         EXPECT_EQ(fields.value(QStringLiteral("LabzhT33(1)")), QString::fromLatin1(c.shownMatrix));
         const QString html = QuestionDocument::filledHtml(readDocument(33), fields);
-        EXPECT_TRUE(html.contains(QStringLiteral("t33_f3.svg\" style=\"vertical-align: middle\"> <span"))) << qPrintable(html);
+        EXPECT_TRUE(html.contains(QStringLiteral("t33_f3.svg\" style=\"vertical-align: middle\"> <span")))
+            << qPrintable(html);
     }
 }
 

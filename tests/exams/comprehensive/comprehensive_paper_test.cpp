@@ -612,9 +612,8 @@ TEST(ComprehensiveComputation, TemplateThirtyReducesTheTypedFraction)
     struct Case {
         const char *typed;
         int points;
-    } cases[] = {{"12", 10},  {"24/2", 10},   {" 12 ", 10},   {"-36/-3", 10}, {"+12", 0}, {"12.0", 0},
-                 {"012", 0},  {"12abc", 0},   {"24/2abc", 10}, {"13", 0},     {"", 0},    {"x", 0},
-                 {"12/0", 0}, {"1.2e1", 0}};
+    } cases[] = {{"12", 10},   {"24/2", 10},    {" 12 ", 10}, {"-36/-3", 10}, {"+12", 0}, {"12.0", 0}, {"012", 0},
+                 {"12abc", 0}, {"24/2abc", 10}, {"13", 0},    {"", 0},        {"x", 0},   {"12/0", 0}, {"1.2e1", 0}};
     for (const Case &c : cases) {
         std::vector<BoxMark> marks;
         EXPECT_EQ(scored(t, {QString::fromLatin1(c.typed)}, &marks), c.points) << c.typed;
@@ -649,9 +648,8 @@ TEST(ComprehensiveComputation, TemplateFortyScoresEveryRowOfItsTable)
     struct Row {
         bool first, second, third;
         int points;
-    } rows[] = {{false, false, false, 0}, {true, false, false, 4}, {false, true, false, 4},
-                {false, false, true, 4},  {true, true, false, 8},  {true, false, true, 6},
-                {false, true, true, 6},   {true, true, true, 10}};
+    } rows[] = {{false, false, false, 0}, {true, false, false, 4}, {false, true, false, 4}, {false, false, true, 4},
+                {true, true, false, 8},   {true, false, true, 6},  {false, true, true, 6},  {true, true, true, 10}};
     for (const Row &row : rows) {
         const bool on[3] = {row.first, row.second, row.third};
         QStringList typed;

@@ -4,8 +4,8 @@
 
 #include "support/paper_fixture.h"
 
-#include "exams/comprehensive/comprehensive_window.h"
 #include "exams/comprehensive/comprehensive_report.h"
+#include "exams/comprehensive/comprehensive_window.h"
 
 #include <QLabel>
 

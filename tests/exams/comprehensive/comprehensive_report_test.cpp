@@ -5,12 +5,12 @@
 
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "exams/comprehensive/comprehensive_openers.h"
 #include "exams/comprehensive/comprehensive_report.h"
 #include "exams/paper_satellites.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 

@@ -6,18 +6,18 @@
 
 #include "support/paper_fixture.h"
 
+#include "data/shared_state.h"
 #include "exams/comprehensive/comprehensive_answers.h"
 #include "exams/comprehensive/comprehensive_documents.h"
 #include "exams/comprehensive/comprehensive_openers.h"
-#include "exams/comprehensive/comprehensive_window.h"
 #include "exams/comprehensive/comprehensive_report.h"
+#include "exams/comprehensive/comprehensive_window.h"
 #include "exams/paper_satellites.h"
 #include "exams/question_document.h"
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
-#include "data/shared_state.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -378,7 +378,7 @@ TEST_P(FrmzongheTest, Template38WithAWrongRankOrGroupLeavesAllItsBoxesRedTheGrey
     for (int c = 0; c < 3; ++c) {
         ComprehensiveAnswers sheet = comprehensiveRightAnswers(form->paper());
         const int rank = sheet.TxtT2(96).toInt();
-        sheet.TxtT2(96) = c == 0 ? QString::number(rank == 2 ? 3 : 2)
+        sheet.TxtT2(96) = c == 0   ? QString::number(rank == 2 ? 3 : 2)
                           : c == 1 ? QString::number(rank) + QStringLiteral(".4")
                                    : QString::number(rank);
         if (c == 2)

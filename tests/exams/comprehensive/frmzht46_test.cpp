@@ -4,8 +4,8 @@
 
 #include "support/window_helpers.h"
 
-#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/comprehensive_openers.h"
+#include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/comprehensive/frmzht46.h"
 #include "exams/kinds/chapter4/computation.h"
 #include "exams/kinds/chapter4/computation_working.h"

@@ -5,6 +5,7 @@
 
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter2/chapter2_proof.h"
 #include "exams/chapter3/chapter3_proof.h"
 #include "exams/chapter4/chapter4_paper.h"
@@ -17,7 +18,6 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QRegularExpression>

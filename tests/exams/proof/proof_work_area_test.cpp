@@ -1,5 +1,6 @@
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "exams/chapter2/chapter2_paper.h"
 #include "exams/proof/proof_work_area.h"
 #include "platform/document_view.h"
@@ -8,7 +9,6 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "data/shared_state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -315,8 +315,8 @@ protected:
         for (int k = 0; k < 19; ++k) {
             QFrame *frame = area->Frame2(areaIndex == 0 ? k : area->copyOf(k));
             if (frame->isVisibleTo(area))
-                bottom = std::max(bottom, platform::topTwips(area->Frame1(areaIndex)) + platform::topTwips(frame) +
-                                              platform::heightTwips(frame));
+                bottom = std::max(bottom, platform::topTwips(area->Frame1(areaIndex)) + platform::topTwips(frame)
+                                              + platform::heightTwips(frame));
         }
         return bottom;
     }

@@ -8,8 +8,8 @@
 // filling and closing the windows, and the 200 papers' digest is checked by the
 // normal build.
 
-#include "support/paper_fixture.h"
 #include "support/built_programs.h"
+#include "support/paper_fixture.h"
 
 #include "exams/chapter1/chapter1_window.h"
 #include "exams/chapter2/chapter2_window.h"

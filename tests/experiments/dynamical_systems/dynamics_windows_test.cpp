@@ -1,6 +1,5 @@
 #include "experiments/experiment_page_fixture.h"
 
-#include "widgets/drawing_box.h"
 #include "experiments/dynamical_systems/frms5jisuanqi.h"
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 #include "experiments/dynamical_systems/frms5yuedu.h"
@@ -9,6 +8,7 @@
 #include "platform/document_view.h"
 #include "platform/picture.h"
 #include "platform/wheel.h"
+#include "widgets/drawing_box.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "experiments/hill_cipher/frmjisuanqi.h"
 #include "experiments/hill_cipher/frmxier.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 

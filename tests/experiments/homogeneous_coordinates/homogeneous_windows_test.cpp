@@ -1,8 +1,8 @@
 #include "experiments/experiment_page_fixture.h"
 
-#include "widgets/drawing_box.h"
 #include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
 #include "experiments/homogeneous_coordinates/frmshiyan77.h"
+#include "widgets/drawing_box.h"
 
 #include <QLineEdit>
 #include <QRect>

@@ -176,8 +176,8 @@ TEST(Experiment3Model, DietScoring)
 // A number no double holds is no number: "1e-400" is not 0 and "1e400" not a huge value.
 TEST(Experiment3Model, ANumberNoBoxCanHoldIsWrong)
 {
-    DietAnswers a{QStringLiteral("1"),       QStringLiteral("0.272"), QStringLiteral("0.395"),
-                  QStringLiteral("0.235"),   QStringLiteral("0"),     QStringLiteral("脱脂牛奶的用量为负数"),
+    DietAnswers a{QStringLiteral("1"),           QStringLiteral("0.272"), QStringLiteral("0.395"),
+                  QStringLiteral("0.235"),       QStringLiteral("0"),     QStringLiteral("脱脂牛奶的用量为负数"),
                   QStringLiteral("增加食物种类")};
     EXPECT_TRUE(scoreDiet(a).exists2);
     for (const char *unheld : {"1e-400", "-1e-400", "1e400", " 1E-999 "}) {

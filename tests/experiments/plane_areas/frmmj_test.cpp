@@ -1,6 +1,8 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/database.h"
+#include "data/shared_state.h"
 #include "experiments/plane_areas/frmmj.h"
 #include "experiments/plane_areas/frms1shiyanqu.h"
 #include "experiments/plane_areas/hlsjs.h"
@@ -9,8 +11,6 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/database.h"
-#include "data/shared_state.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "experiments/solid_volumes/frms9det3.h"
 #include "experiments/solid_volumes/frms9shiyanqu.h"
 #include "experiments/solid_volumes/frmtj.h"
@@ -9,7 +10,6 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 #include "widgets/help_box.h"
 #include "widgets/style.h"
 

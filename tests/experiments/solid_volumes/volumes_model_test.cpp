@@ -118,8 +118,8 @@ TEST(VolumesModel, VolumesScoreWithinTheirTolerances)
 // 0.0001 is outside, however the doubles of the key and the typed text round.
 TEST(VolumesModel, ToleranceEdgesAreExact)
 {
-    const Ratio key{45705, 10};        // 4570.5
-    const Ratio other{4068864, 1000};  // 4068.864
+    const Ratio key{45705, 10};       // 4570.5
+    const Ratio other{4068864, 1000}; // 4068.864
     const Ratio tenThousandth{1, 10000}, thousandth{1, 1000};
     const struct {
         const char *typed;

@@ -206,7 +206,8 @@ TEST(Missions, Mission6OrderAndCount)
     const Texts9 halve = t9({"-1/2", "0", "0", "0", "1", "0", "0", "0", "1"});
     const Texts9 doubleNegated = t9({"2", "2", "0", "0", "1", "0", "0", "0", "1"});
     EXPECT_TRUE(mission6_s(m, "2", {halve, doubleNegated, empty, empty}));
-    EXPECT_TRUE(mission6_s(m, "2", {t9({"-0.5", "0", "0", "0", "1", "0", "0", "0", "1"}), doubleNegated, empty, empty}));
+    EXPECT_TRUE(
+        mission6_s(m, "2", {t9({"-0.5", "0", "0", "0", "1", "0", "0", "0", "1"}), doubleNegated, empty, empty}));
     EXPECT_FALSE(mission6_s(m, "2", {t9({"-1", "0", "0", "0", "1", "0", "0", "0", "1"}), doubleNegated, empty, empty}));
     // An empty box in a factor is never right, not even where the key has a 0.
     const Texts9 idWithHoles = t9({"1", "", "", "", "1", "", "", "", "1"});

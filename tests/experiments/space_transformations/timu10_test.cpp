@@ -165,9 +165,9 @@ TEST_P(Timu10Test, EveryBoxReadsFractionsAndDecimalsAlike)
     // Mission 6 as A = (A·S⁻¹)·S with S = diag(−1/2, 1, 1): the first factor typed as a
     // fraction, the second with A's first column times −2.
     page->Text9->setText(QStringLiteral("2"));
-    const QStringList s{QStringLiteral("-1/2"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                        QStringLiteral("1"),    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                        QStringLiteral("1")};
+    const QStringList s{QStringLiteral("-1/2"), QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("0"),    QStringLiteral("1"), QStringLiteral("0"),
+                        QStringLiteral("0"),    QStringLiteral("0"), QStringLiteral("1")};
     for (std::size_t k = 0; k < 9; ++k) {
         page->factorBoxes[0][k]->setText(s[int(k)]);
         const double a = m.m6.product[k];

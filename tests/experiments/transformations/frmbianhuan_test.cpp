@@ -1,13 +1,13 @@
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
 
+#include "data/shared_state.h"
 #include "experiments/transformations/frmbhshiyan.h"
 #include "experiments/transformations/frmbianhuan.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "data/shared_state.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 

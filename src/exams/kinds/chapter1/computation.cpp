@@ -168,10 +168,10 @@ DeterminantExpansionWorking workDeterminantExpansion(const platform::FixedArray<
         const QString magnitude = integerText(std::llabs(d));
         QString label;
         if (d == 0) {
-            label = k == 0 ? QStringLiteral(" 0 ")
+            label = k == 0              ? QStringLiteral(" 0 ")
                     : w.ExpandSign == 1 ? QStringLiteral("+ 0 ")
-                    : k == 1 ? QStringLiteral("- 0 ")
-                             : QStringLiteral("- 0");
+                    : k == 1            ? QStringLiteral("- 0 ")
+                                        : QStringLiteral("- 0");
         } else if (k == 0) {
             label = value < 0 ? QStringLiteral("- ") + magnitude : magnitude;
         } else {
@@ -227,10 +227,7 @@ long long cramerDeterminant(const CramerSystemQuestion &q, int replaced)
     return sarrus3(m);
 }
 
-std::string reciprocalText(long long d)
-{
-    return d > 0 ? "1/" + std::to_string(d) : "-1/" + std::to_string(-d);
-}
+std::string reciprocalText(long long d) { return d > 0 ? "1/" + std::to_string(d) : "-1/" + std::to_string(-d); }
 
 } // namespace
 
@@ -350,7 +347,9 @@ PolynomialDegreeQuestion drawPolynomialDegree()
                     v = i + j;
                 QString caption = integerText(v);
                 if (q.Ch1Q13XCells[i][j])
-                    caption = v == 1 ? QStringLiteral("x") : v == -1 ? QStringLiteral("-x") : caption + QLatin1Char('x');
+                    caption = v == 1    ? QStringLiteral("x")
+                              : v == -1 ? QStringLiteral("-x")
+                                        : caption + QLatin1Char('x');
                 q.Label7(15 + 4 * (i - 1) + j) = caption;
             }
         listPermutations(q);
@@ -564,10 +563,7 @@ EigenvalueSystemWorking workEigenvalueSystem(const EigenvalueSystemQuestion &q)
     return w;
 }
 
-bool t15fun(long long v, const std::array<long long, 3> &keys)
-{
-    return v == keys[0] || v == keys[1] || v == keys[2];
-}
+bool t15fun(long long v, const std::array<long long, 3> &keys) { return v == keys[0] || v == keys[1] || v == keys[2]; }
 
 int scoreEigenvalueSystem(const EigenvalueSystemQuestion &q, std::span<const QString, 3> typed,
                           std::span<BoxMark, 3> marks)

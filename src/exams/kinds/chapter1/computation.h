@@ -49,8 +49,8 @@ struct DeterminantExpansionWorking {
     QString expandNote; // "按第2 行展开"
     platform::FixedArray<long long, 0, 15> transformed;
     int ExpandSign = 1;
-    platform::FixedArray<long long, 0, 8> minor3;   // row by row
-    platform::FixedArray<long long, 0, 11> minors2; // minor k in 4k .. 4k + 3, row by row
+    platform::FixedArray<long long, 0, 8> minor3;     // row by row
+    platform::FixedArray<long long, 0, 11> minors2;   // minor k in 4k .. 4k + 3, row by row
     platform::FixedArray<QString, 1, 3> coefficients; // the signed coefficient labels
     long long total = 0;
 };
@@ -58,8 +58,8 @@ DeterminantExpansionWorking workDeterminantExpansion(const platform::FixedArray<
 
 // --- Question 12: a 3x3 system with a unique solution, by Cramer's rule.
 struct CramerSystemQuestion {
-    long long Ch1Q12System[4][5] = {}; // rows 1..3: coefficients of x, y, z, then the right-hand side
-    QString Label91, Label90, Label89; // equations 1, 2, 3
+    long long Ch1Q12System[4][5] = {};                  // rows 1..3: coefficients of x, y, z, then the right-hand side
+    QString Label91, Label90, Label89;                  // equations 1, 2, 3
     platform::FixedArray<QString, 1, 3> Ch1Q12Solution; // x, y, z as fraction texts (the keys)
 
     template <class V> void fields(V &v) const
@@ -84,19 +84,19 @@ struct CramerSystemWorking {
     std::array<long long, 3> Dj{}; // D1, D2, D3
     // Matrix 0 the coefficients, 1..3 with column j replaced by the right-hand sides.
     std::array<platform::FixedArray<QString, 0, 8>, 4> matrices;
-    QString conclusion;                 // "= -4,所以方程组有唯一解。"
-    std::array<QString, 3> values;      // "= 6,"
-    std::array<QString, 3> solutions;   // "= -3/2"
+    QString conclusion;               // "= -4,所以方程组有唯一解。"
+    std::array<QString, 3> values;    // "= 6,"
+    std::array<QString, 3> solutions; // "= -3/2"
 };
 CramerSystemWorking workCramerSystem(const CramerSystemQuestion &q);
 
 // --- Question 13: the degree of a 4x4 determinant in x and its leading coefficient.
 struct PolynomialDegreeQuestion {
-    int Ch1Q13Values[5][5] = {}; // rows and columns 1..4
-    int Ch1Q13XCells[5][5] = {}; // 1 where the entry carries x
+    int Ch1Q13Values[5][5] = {};                  // rows and columns 1..4
+    int Ch1Q13XCells[5][5] = {};                  // 1 where the entry carries x
     platform::FixedArray<QString, 16, 31> Label7; // the entries as shown, row by row
-    arith::PermState perms;      // PermTable, PermMarks, PermCount
-    long long degreeKey = 0;     // always 4
+    arith::PermState perms;                       // PermTable, PermMarks, PermCount
+    long long degreeKey = 0;                      // always 4
     long long coefficientKey = 0;
 
     template <class V> void fields(V &v) const
@@ -143,8 +143,8 @@ struct MinorSumQuestion {
 MinorSumQuestion drawMinorSum();
 
 struct MinorSumWorking {
-    QString row;                                // k
-    platform::FixedArray<QString, 0, 15> grid;  // the constructed determinant
+    QString row;                               // k
+    platform::FixedArray<QString, 0, 15> grid; // the constructed determinant
     QString value;
 };
 MinorSumWorking workMinorSum(const MinorSumQuestion &q);

@@ -36,10 +36,10 @@ struct InversionCountQuestion {
 InversionCountQuestion drawInversionCount();
 
 struct InversionCountWorking {
-    QString permutation;      // the values, each blank-led
-    std::vector<int> value;   // value at position 1..n (index 0 is position 1)
-    std::vector<int> larger;  // cnt(i): earlier values greater than the value at i
-    QString sumLine;          // "0 + 1 + 1 + 0 + 1 = 3"
+    QString permutation;     // the values, each blank-led
+    std::vector<int> value;  // value at position 1..n (index 0 is position 1)
+    std::vector<int> larger; // cnt(i): earlier values greater than the value at i
+    QString sumLine;         // "0 + 1 + 1 + 0 + 1 = 3"
     int total = 0;
 };
 // From the permutation and its length (the chapter paper's or the comprehensive one's).
@@ -47,7 +47,7 @@ InversionCountWorking workInversionCount(const platform::FixedArray<int, 1, 9> &
 
 // Question 7: "n 阶行列式的定义中有 ... 项".
 struct TermCountQuestion {
-    QString Label62; // n, blank-led
+    QString Label62;   // n, blank-led
     long long key = 0; // n!
 
     template <class V> void fields(V &v) const
@@ -98,11 +98,11 @@ TermSignWorking workTermSign(const platform::FixedArray<int, 1, 3> &indices);
 
 // Question 9: the cofactor A_RC of a 3x3 determinant.
 struct CofactorQuestion {
-    int Ch1Q9Matrix[3][3] = {};                   // rows and columns 0..2
-    platform::FixedArray<QString, 0, 8> Label78;  // the entries, row by row, plain
-    QString Label80;                              // R and C, e.g. "23"
-    QString Label83;                              // the same
-    long long key = 0;                            // the cofactor
+    int Ch1Q9Matrix[3][3] = {};                  // rows and columns 0..2
+    platform::FixedArray<QString, 0, 8> Label78; // the entries, row by row, plain
+    QString Label80;                             // R and C, e.g. "23"
+    QString Label83;                             // the same
+    long long key = 0;                           // the cofactor
 
     template <class V> void fields(V &v) const
     {
@@ -118,10 +118,10 @@ struct CofactorQuestion {
 CofactorQuestion drawCofactor();
 
 struct CofactorWorking {
-    QString subscript;                          // "23"
-    QString exponent;                           // "2+3"
-    platform::FixedArray<QString, 0, 3> minor;  // the 2x2 minor, row by row
-    QString value;                              // "= -7"
+    QString subscript;                         // "23"
+    QString exponent;                          // "2+3"
+    platform::FixedArray<QString, 0, 3> minor; // the 2x2 minor, row by row
+    QString value;                             // "= -7"
 };
 CofactorWorking workCofactor(const CofactorQuestion &q);
 

@@ -13,7 +13,10 @@ using namespace draw;
 
 namespace {
 
-long long captionValue(const QString &caption) { return arith::NumericRounded(platform::trimSpaces(caption).toStdString()); }
+long long captionValue(const QString &caption)
+{
+    return arith::NumericRounded(platform::trimSpaces(caption).toStdString());
+}
 int factor() { return uniform(5, 1); }
 
 // The two boxes of a vectors question: whether the determinant is 0 (1 yes, 0 no;

@@ -87,8 +87,7 @@ ProductTransposeQuestion drawProductTranspose()
 }
 
 int scoreProductTranspose(const ProductTransposeQuestion &q, std::span<const QString, 6> typedCells,
-                          const QString &typedDeterminant, std::span<BoxMark, 6> cellMarks,
-                          BoxMark &determinantMark)
+                          const QString &typedDeterminant, std::span<BoxMark, 6> cellMarks, BoxMark &determinantMark)
 {
     int points = scoreCells(5, Comparison::AsTyped, cellsOf(q.LabT11Jd, 0, 6), typedCells, cellMarks);
     const bool right = answerMatches(Comparison::AsTyped, typedDeterminant, q.LabT11Jd(6));
@@ -153,9 +152,9 @@ Inverse3Working workInverse3(const std::array<std::int64_t, 9> &entries)
     const std::int64_t denominator = sign * w.determinant;
     for (int k = 0; k < 9; ++k) {
         const std::int64_t numerator = sign * w.adjugate[k];
-        w.inverse[k] = numerator == 0 ? QStringLiteral("0")
-                                      : fromUtf8(arith::FracReduce(std::to_string(numerator) + "/"
-                                                                   + std::to_string(denominator)));
+        w.inverse[k] = numerator == 0
+                           ? QStringLiteral("0")
+                           : fromUtf8(arith::FracReduce(std::to_string(numerator) + "/" + std::to_string(denominator)));
     }
     return w;
 }
@@ -177,7 +176,8 @@ ShiftedInverseWorking workShiftedInverse(const ShiftedInverseQuestion &q)
     if (w.shifted.determinant == 0)
         return w;
     for (int k = 0; k < 9; ++k)
-        w.answer[k] = k % 4 == 0 ? fromUtf8(arith::FracAddMul(utf8(w.shifted.inverse[k]), "1", "1")) : w.shifted.inverse[k];
+        w.answer[k] =
+            k % 4 == 0 ? fromUtf8(arith::FracAddMul(utf8(w.shifted.inverse[k]), "1", "1")) : w.shifted.inverse[k];
     return w;
 }
 
@@ -220,8 +220,7 @@ ShiftedInverseQuestion drawShiftedInverse()
     return q;
 }
 
-int scoreShiftedInverse(const ShiftedInverseQuestion &q, std::span<const QString, 9> typed,
-                        std::span<BoxMark, 9> marks)
+int scoreShiftedInverse(const ShiftedInverseQuestion &q, std::span<const QString, 9> typed, std::span<BoxMark, 9> marks)
 {
     return scoreCells(9, Comparison::Reduced, cellsOf(q.LabT13Jd, 0, 9), typed, marks);
 }
@@ -365,8 +364,7 @@ BlockPowerQuestion drawBlockPower()
     const int n = uniform(3, 2);
     q.LabT21504 = integerText(n);
     const std::int64_t exponent = arith::NumericRounded(utf8(platform::trimSpaces(q.LabT21504)));
-    const std::int64_t det =
-        std::int64_t(w[1] * w[4] - w[2] * w[3]) * std::int64_t(w[5] * w[8] - w[6] * w[7]);
+    const std::int64_t det = std::int64_t(w[1] * w[4] - w[2] * w[3]) * std::int64_t(w[5] * w[8] - w[6] * w[7]);
     std::int64_t key = 1;
     for (std::int64_t i = 0; i < exponent; ++i)
         key *= det;

@@ -69,8 +69,7 @@ MatrixEqualityQuestion drawMatrixEquality()
     return q;
 }
 
-int scoreMatrixEquality(const MatrixEqualityQuestion &q, std::span<const QString, 2> typed,
-                        std::span<BoxMark, 2> marks)
+int scoreMatrixEquality(const MatrixEqualityQuestion &q, std::span<const QString, 2> typed, std::span<BoxMark, 2> marks)
 {
     int right = 0;
     for (int k = 0; k < 2; ++k) {
@@ -133,8 +132,8 @@ LinearCombinationQuestion drawLinearCombination()
         q.LabT2802(i + 4) = integerText(b[i]);
     }
     const bool minus = coin();
-    q.LabT2812 = integerText(p) + (minus ? QStringLiteral("A - ") : QStringLiteral("A + ")) + integerText(q2)
-                 + QLatin1Char('B');
+    q.LabT2812 =
+        integerText(p) + (minus ? QStringLiteral("A - ") : QStringLiteral("A + ")) + integerText(q2) + QLatin1Char('B');
     for (int i = 0; i < 4; ++i)
         q.LabT8Jd(i) = integerText(minus ? p * a[i] - q2 * b[i] : p * a[i] + q2 * b[i]);
     return q;
@@ -165,8 +164,7 @@ MatrixEquation2Question drawMatrixEquation2()
         q.LabT2902(i + 4) = integerText(rhs[i]);
     }
     // X = adj(A) B / det A, with the sign of det A moved into the numerators.
-    int y[4] = {e * rhs[0] - b * rhs[2], e * rhs[1] - b * rhs[3], -c * rhs[0] + a * rhs[2],
-                -c * rhs[1] + a * rhs[3]};
+    int y[4] = {e * rhs[0] - b * rhs[2], e * rhs[1] - b * rhs[3], -c * rhs[0] + a * rhs[2], -c * rhs[1] + a * rhs[3]};
     int det = a * e - b * c;
     if (det < 0) {
         for (int &v : y)
@@ -174,9 +172,9 @@ MatrixEquation2Question drawMatrixEquation2()
         det = -det;
     }
     for (int i = 0; i < 4; ++i)
-        q.LabT9Jd(i) = y[i] == 0 ? QStringLiteral("0")
-                                 : fromUtf8(arith::FracReduce(utf8(integerText(y[i]) + QLatin1Char('/')
-                                                                   + integerText(det))));
+        q.LabT9Jd(i) = y[i] == 0
+                           ? QStringLiteral("0")
+                           : fromUtf8(arith::FracReduce(utf8(integerText(y[i]) + QLatin1Char('/') + integerText(det))));
     return q;
 }
 

@@ -22,8 +22,9 @@ double readNumber(const QString &text) { return arith::NumericValue(utf8(platfor
 // parallelogram although its rounded edges would be one.
 bool parallelogramAsTyped(std::span<const double, 4> x, std::span<const double, 4> y)
 {
-    const double scale = 1e-9 * (1 + std::fabs(x[0]) + std::fabs(x[1]) + std::fabs(x[2]) + std::fabs(x[3])
-                                 + std::fabs(y[0]) + std::fabs(y[1]) + std::fabs(y[2]) + std::fabs(y[3]));
+    const double scale = 1e-9
+                         * (1 + std::fabs(x[0]) + std::fabs(x[1]) + std::fabs(x[2]) + std::fabs(x[3]) + std::fabs(y[0])
+                            + std::fabs(y[1]) + std::fabs(y[2]) + std::fabs(y[3]));
     return std::fabs((x[2] - x[0]) - (x[1] - x[0]) - (x[3] - x[0])) <= scale
            && std::fabs((y[2] - y[0]) - (y[1] - y[0]) - (y[3] - y[0])) <= scale;
 }
@@ -44,10 +45,7 @@ std::optional<Edge> edge(std::span<const double, 4> x, std::span<const double, 4
     return Edge{*ex, *ey};
 }
 
-QString entryText(int a, int b, int c, int d)
-{
-    return QStringLiteral("%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d);
-}
+QString entryText(int a, int b, int c, int d) { return QStringLiteral("%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d); }
 
 } // namespace
 
@@ -136,7 +134,8 @@ int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 
     // The typed cells are then plain integers within 16 bits, so det B is exact in
     // 64 bits; so is det P.
     auto whole = [&](const QString &text) { return arith::NumericRounded(utf8(platform::trimBlanks(text))); };
-    const std::int64_t detP = whole(q.LabCh2T17(0)) * whole(q.LabCh2T17(3)) - whole(q.LabCh2T17(2)) * whole(q.LabCh2T17(1));
+    const std::int64_t detP =
+        whole(q.LabCh2T17(0)) * whole(q.LabCh2T17(3)) - whole(q.LabCh2T17(2)) * whole(q.LabCh2T17(1));
     const std::int64_t detB = whole(typedEdges[0]) * whole(typedEdges[3]) - whole(typedEdges[2]) * whole(typedEdges[1]);
     const double expected = std::fabs(double(detP)) * std::fabs(double(detB));
     const double typedArea = readNumber(typedEdges[4]);

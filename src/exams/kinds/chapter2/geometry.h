@@ -29,10 +29,7 @@ struct ParallelogramQuestion {
     // the matrices stand: x1 .. x4, y1 .. y4, then b11, b12, b21, b22, the area.
     static constexpr int boxCount = 13;
     static constexpr std::array<int, 13> readingOrder{0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 9, 11, 12};
-    template <class V> void fields(V &v) const
-    {
-        v.data("LabCh2T17", LabCh2T17);
-    }
+    template <class V> void fields(V &v) const { v.data("LabCh2T17", LabCh2T17); }
     int score(std::span<const QString, 13> typed, std::span<BoxMark, 13> marks) const;
     void rightAnswer(std::span<QString, 13> typed) const;
 };

@@ -133,5 +133,4 @@ struct SkewDeterminantQuestion {
 };
 SkewDeterminantQuestion drawSkewDeterminant();
 
-
 } // namespace exams::kinds

@@ -21,11 +21,16 @@ using platform::RndInt;
 int ladderPoints(int wrong, bool stopAtThree)
 {
     switch (wrong) {
-    case 0: return 9;
-    case 1: return 8;
-    case 2: return 6;
-    case 3: return stopAtThree ? 0 : 4;
-    default: return 0;
+    case 0:
+        return 9;
+    case 1:
+        return 8;
+    case 2:
+        return 6;
+    case 3:
+        return stopAtThree ? 0 : 4;
+    default:
+        return 0;
     }
 }
 
@@ -341,8 +346,7 @@ std::string rowTimes(const GeneralSolutionQuestion &q, int r, const std::array<s
     return sum;
 }
 
-bool solvesHomogeneous(const GeneralSolutionQuestion &q, std::span<const QString> typed,
-                       std::array<std::string, 4> &v)
+bool solvesHomogeneous(const GeneralSolutionQuestion &q, std::span<const QString> typed, std::array<std::string, 4> &v)
 {
     if (!fractionVector(typed, v))
         return false;

@@ -29,8 +29,8 @@ bool leadingNumber(const QString &typed, double &value)
     if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
         ++i;
     const bool digit = i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128;
-    const bool point = i + 1 < t.size() && t.at(i) == QLatin1Char('.') && t.at(i + 1).isDigit()
-                       && t.at(i + 1).unicode() < 128;
+    const bool point =
+        i + 1 < t.size() && t.at(i) == QLatin1Char('.') && t.at(i + 1).isDigit() && t.at(i + 1).unicode() < 128;
     if (!digit && !point)
         return false;
     value = arith::NumericValue(utf8(t));
@@ -49,10 +49,19 @@ PlanesQuestion drawPlanes()
 PlanesRanks planesRanks(int picture)
 {
     switch (picture) {
-    case 1: case 4: case 5: case 8: return {2, 3};
-    case 2: case 6: return {3, 3};
-    case 3: case 7: return {2, 2};
-    default: return {};
+    case 1:
+    case 4:
+    case 5:
+    case 8:
+        return {2, 3};
+    case 2:
+    case 6:
+        return {3, 3};
+    case 3:
+    case 7:
+        return {2, 2};
+    default:
+        return {};
     }
 }
 
@@ -69,9 +78,9 @@ int scorePlanes(const PlanesQuestion &q, std::span<const QString, 2> typed, std:
 
 const int (&faceMatrices())[12][4]
 {
-    static const int table[12][4] = {{0, 1, 1, 0},  {1, 0, 0, -1}, {-1, 0, 0, 1}, {2, 0, 0, 1},
-                                     {1, 0, 0, 2},  {2, 0, 0, 2},  {1, 1, 0, 1},  {1, -1, 0, 1},
-                                     {1, 0, 1, 1},  {1, 0, -1, 1}, {-1, 0, 0, -1}, {0, -1, -1, 0}};
+    static const int table[12][4] = {{0, 1, 1, 0}, {1, 0, 0, -1}, {-1, 0, 0, 1},  {2, 0, 0, 1},
+                                     {1, 0, 0, 2}, {2, 0, 0, 2},  {1, 1, 0, 1},   {1, -1, 0, 1},
+                                     {1, 0, 1, 1}, {1, 0, -1, 1}, {-1, 0, 0, -1}, {0, -1, -1, 0}};
     return table;
 }
 
@@ -84,8 +93,7 @@ FaceTransformQuestion drawFaceTransform()
     return q;
 }
 
-int scoreFaceTransform(const FaceTransformQuestion &q, std::span<const QString, 4> typed,
-                       std::span<BoxMark, 4> marks)
+int scoreFaceTransform(const FaceTransformQuestion &q, std::span<const QString, 4> typed, std::span<BoxMark, 4> marks)
 {
     // Box b holds row (b mod 2) + 1, column (b div 2) + 1.
     static const int entryOfBox[4] = {0, 2, 1, 3};

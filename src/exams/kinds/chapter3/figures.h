@@ -47,8 +47,8 @@ int scorePlanes(const PlanesQuestion &q, std::span<const QString, 2> typed, std:
 
 // Question 17: the face before and after y = Ax.
 struct FaceTransformQuestion {
-    int matrix = 0;                           // row 1..12 of the table
-    platform::FixedArray<int, 0, 3> entries;  // a11, a12, a21, a22
+    int matrix = 0;                          // row 1..12 of the table
+    platform::FixedArray<int, 0, 3> entries; // a11, a12, a21, a22
 
     // a11, a21, a12, a22 (column by column, as the boxes stand).
     static constexpr int boxCount = 4;
@@ -75,8 +75,7 @@ FaceTransformQuestion drawFaceTransform();
 const int (&faceMatrices())[12][4];
 // Boxes in column order: (0) a11, (1) a21, (2) a12, (3) a22, each read by its
 // leading number (an empty or non-numeric box is wrong): all four right 5, else 0.
-int scoreFaceTransform(const FaceTransformQuestion &q, std::span<const QString, 4> typed,
-                       std::span<BoxMark, 4> marks);
+int scoreFaceTransform(const FaceTransformQuestion &q, std::span<const QString, 4> typed, std::span<BoxMark, 4> marks);
 
 // The figure of question 17 in the pictures' user coordinates (x and y from -2000
 // to 2000, y up): curves of 361 points and the fixed strokes.

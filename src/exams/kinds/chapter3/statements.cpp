@@ -1,7 +1,7 @@
 #include "exams/kinds/chapter3/statements.h"
 
-#include "exams/kinds/draw_helpers.h"
 #include "arith/fraction.h"
+#include "exams/kinds/draw_helpers.h"
 #include "platform/random.h"
 
 #include <QRegularExpression>
@@ -158,8 +158,8 @@ SolvabilityConditionQuestion drawSolvabilityCondition()
     } else {
         q.LabT3703 = QStringLiteral("x = b");
         q.LabT3704 = QStringLiteral("有解");
-        q.acceptedForms = {QStringLiteral("R(A)=R(A,b)"), QStringLiteral("r(A)=r(A,b)"),
-                           QStringLiteral("r(A,b)=r(A)"), QStringLiteral("R(A,b)=R(A)")};
+        q.acceptedForms = {QStringLiteral("R(A)=R(A,b)"), QStringLiteral("r(A)=r(A,b)"), QStringLiteral("r(A,b)=r(A)"),
+                           QStringLiteral("R(A,b)=R(A)")};
     }
     q.LabT7Jd = q.acceptedForms.join(QLatin1Char(','));
     return q;
@@ -186,10 +186,8 @@ long long det3(const int a[9])
 
 ElementaryMatrixQuestion drawElementaryMatrix()
 {
-    static const int P[4][3][3] = {{},
-                                   {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
-                                   {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},
-                                   {{1, 0, -1}, {0, 1, 0}, {0, 0, 1}}};
+    static const int P[4][3][3] = {
+        {}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}, {{1, 0, -1}, {0, 1, 0}, {0, 0, 1}}};
     // A invertible: a singular A admits other elementary matrices than the keyed one.
     int a[9];
     do {

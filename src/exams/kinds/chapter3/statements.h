@@ -50,7 +50,7 @@ ElementaryOperationsQuestion drawElementaryOperations();
 
 // "<matrix> 可经过 <operations> 化为 <form>".
 struct ReducibleFormQuestion {
-    QString LabT3202, LabT3204, LabT3206;   // subject, operations, form
+    QString LabT3202, LabT3204, LabT3206;        // subject, operations, form
     platform::FixedArray<QString, 0, 3> LabT2Jd; // (0..2) the choices as digits, (3) the key
 
     // One box, the key typed as it stands (3 points).

@@ -29,7 +29,7 @@ QString elementaryStepText(const kinds::ElementaryMatrixQuestion &q)
         return QStringLiteral("第1%1与第3%1交换而得到").arg(w);
     if (kind == QLatin1String("3"))
         return w == QLatin1String("行") ? QStringLiteral("第3行的－1倍加到第1行上去而得到")
-                                         : QStringLiteral("第1列的－1倍加到第3列上去而得到");
+                                        : QStringLiteral("第1列的－1倍加到第3列上去而得到");
     return QString();
 }
 

@@ -219,8 +219,8 @@ QHash<QString, QString> workedFields(const DependentParameterQuestion &question)
     else if (k == 1)
         factored = root; // "a + 1", no bracket around a unit factor
     else
-        factored = (k == -1 ? QStringLiteral("-") : QString::number(k)) + QStringLiteral("(") + root
-                   + QStringLiteral(")");
+        factored =
+            (k == -1 ? QStringLiteral("-") : QString::number(k)) + QStringLiteral("(") + root + QStringLiteral(")");
     f.insert(QStringLiteral("factored"), factored);
     // The determinant's value, then its factored form when that reads differently
     // ("33a" once, "-3a - 9 = -3(a + 3)").

@@ -100,8 +100,12 @@ TEST(Chapter2Kinds, SpacedTerms)
     const struct {
         const char *text, *spaced;
     } cases[] = {
-        {"+2A-5E = O", "+ 2A - 5E = O"}, {"-A+E = O", "- A + E = O"}, {"+6A = O", "+ 6A = O"},
-        {"-4A-12E = O", "- 4A - 12E = O"}, {"A+3E", "A + 3E"},       {"A-E", "A - E"},
+        {"+2A-5E = O", "+ 2A - 5E = O"},
+        {"-A+E = O", "- A + E = O"},
+        {"+6A = O", "+ 6A = O"},
+        {"-4A-12E = O", "- 4A - 12E = O"},
+        {"A+3E", "A + 3E"},
+        {"A-E", "A - E"},
         {"", ""},
     };
     for (const auto &c : cases)

@@ -1,4 +1,4 @@
-#include "data/store.h"
 #include "exams/paper.h"
+#include "data/store.h"
 #include "platform/form.h"
 #include "widgets/button.h"

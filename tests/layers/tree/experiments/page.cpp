@@ -1,3 +1,3 @@
-#include "data/store.h"
 #include "experiments/page.h"
+#include "data/store.h"
 #include "widgets/button.h"

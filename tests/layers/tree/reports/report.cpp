@@ -1,3 +1,3 @@
-#include "data/store.h"
 #include "reports/report.h"
+#include "data/store.h"
 #include "widgets/button.h"

@@ -1,3 +1,3 @@
-#include "data/store.h"
 #include "shell/home.h"
+#include "data/store.h"
 #include "widgets/button.h"
