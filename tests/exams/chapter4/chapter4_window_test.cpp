@@ -739,7 +739,8 @@ TEST(Chapter4Analysis, ComputingSkillComesFromQuestions11To15)
 
 } // namespace
 
-// Variants 5 to 7 write a multiple of E as a formula does: E and −E, never 1E or −1E.
+// Variants 5 to 7 write a multiple of E as a formula does: E and −E, never 1E or −1E;
+// the rank equation breaks, if at all, between its two ranks.
 TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
 {
     struct Case {
@@ -759,5 +760,7 @@ TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
         QTextDocument document;
         document.setHtml(chapter4ProofFields(paper).value(QStringLiteral("rankEquation")));
         EXPECT_EQ(document.toPlainText().toStdString(), c.rankEquation) << c.a << ' ' << c.b;
+        // A line may break only at the sum's "+", so "= n" never starts a line alone.
+        EXPECT_EQ(document.toRawText().count(QLatin1Char(' ')), 2) << c.a << ' ' << c.b;
     }
 }
