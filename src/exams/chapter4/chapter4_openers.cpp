@@ -110,7 +110,8 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
              math(QStringLiteral("A")) + QStringLiteral("<sup>2</sup>")
                  + math(term(b - a, QStringLiteral("A")) + term(-a * b, QStringLiteral("E")) + QStringLiteral(" = O")));
     // The heading's rank equation breaks, if it must, only between the two ranks.
-    auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    // (A word joiner after each blank: a no-break space is wider than a blank in this face.)
+    auto unbroken = [](QString text) { return text.replace(QLatin1String(" "), QStringLiteral(" \u2060")); };
     f.insert(QStringLiteral("rankEquation"),
              math(unbroken(QStringLiteral("R(%1)").arg(aEA)) + QStringLiteral(" + ")
                   + unbroken(QStringLiteral("R(%1) = n").arg(bEA))));
