@@ -226,8 +226,9 @@ QString transformationSystemRow(const QString &line)
     bool first = true;
     for (int column = 0; column < 3; ++column) {
         if (column > 0)
-            cells << (first || terms[column].isEmpty() ? QString()
-                                                       : QString(negative[column] ? QLatin1Char('-') : QLatin1Char('+')));
+            cells << (first || terms[column].isEmpty()
+                          ? QString()
+                          : QString(negative[column] ? QLatin1Char('-') : QLatin1Char('+')));
         if (terms[column].isEmpty()) {
             cells << QString();
             continue;

@@ -120,12 +120,8 @@ TEST(Chapter2Kinds, TransformationSystemRow)
     const struct {
         const char *line, *row;
     } cases[] = {
-        {"x = -7a+2b-c", "x|=|-7a|+|2b|-|c"},
-        {"y = a-b+10c", "y|=|a|-|b|+|10c"},
-        {"x =    +5b-c", "x|=|||5b|-|c"},
-        {"y =    -5b   ", "y|=|||-5b||"},
-        {"x = 3a      ", "x|=|3a||||"},
-        {"y =       -c", "y|=|||||-c"},
+        {"x = -7a+2b-c", "x|=|-7a|+|2b|-|c"}, {"y = a-b+10c", "y|=|a|-|b|+|10c"}, {"x =    +5b-c", "x|=|||5b|-|c"},
+        {"y =    -5b   ", "y|=|||-5b||"},     {"x = 3a      ", "x|=|3a||||"},     {"y =       -c", "y|=|||||-c"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(transformationSystemRow(QString::fromLatin1(c.line)),
