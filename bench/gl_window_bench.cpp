@@ -51,6 +51,8 @@ double processCpuMs()
 
 bool allVisibleViewsDrawn(QWidget *window)
 {
+    if (!experiments::space3d::SceneView::platformDrawsOpenGl())
+        return true;
     for (auto *view : window->findChildren<experiments::space3d::SceneView *>())
         if (view->isVisible() && !view->visibleRegion().isEmpty() && view->frameCount() == 0 && !view->contextFailed())
             return false;
@@ -58,8 +60,9 @@ bool allVisibleViewsDrawn(QWidget *window)
 }
 
 // The child: a shown stand-in for the menu, then the window opened as its button would.
-int openOnce(const char *name, bool warm)
+int openOnce(const char *name, bool warm, bool draw)
 {
+    experiments::space3d::setViewsDraw(draw);
     QWidget menu;
     menu.setWindowTitle(QStringLiteral("实验"));
     menu.resize(400, 300);
@@ -101,7 +104,11 @@ int openOnce(const char *name, bool warm)
     return 0;
 }
 
-void OpenFresh(benchmark::State &state, const char *name, bool warm)
+// How the child opens the window: the renderer warmed first, cold, or with views that do
+// not draw (the same page without its drawing, for the views' share of its opening).
+enum class Start { Warmed, Cold, Undrawn };
+
+void OpenFresh(benchmark::State &state, const char *name, Start start)
 {
     const QString program = QCoreApplication::applicationFilePath();
     double inClickSum = 0, cpuSum = 0;
@@ -110,7 +117,9 @@ void OpenFresh(benchmark::State &state, const char *name, bool warm)
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(program, {QStringLiteral("--open-once"), QString::fromLatin1(name),
-                              warm ? QStringLiteral("warmed") : QStringLiteral("cold")});
+                              start == Start::Warmed ? QStringLiteral("warmed")
+                              : start == Start::Cold ? QStringLiteral("cold")
+                                                     : QStringLiteral("undrawn")});
         if (!child.waitForFinished(30000) || child.exitCode() != 0) {
             state.SkipWithError("the child did not open the window");
             return;
@@ -136,16 +145,20 @@ void OpenFresh(benchmark::State &state, const char *name, bool warm)
                                                  : (totals[totals.size() / 2 - 1] + totals[totals.size() / 2]) / 2);
 }
 
-#define KESTRUM_OPEN_FRESH(label, name, warm)                                                                          \
-    BENCHMARK_CAPTURE(OpenFresh, label, name, warm)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond)
-KESTRUM_OPEN_FRESH(Experiment9Page / Warmed, "Frmtj", true);
-KESTRUM_OPEN_FRESH(Experiment9WorkArea / Warmed, "frmS9shiyanqu", true);
-KESTRUM_OPEN_FRESH(Experiment10WorkArea / Warmed, "experiment", true);
-// For scale: a page without a three-dimensional view, on the same machine at the same time.
-KESTRUM_OPEN_FRESH(Experiment10Page / WithoutViews, "timu10", false);
-KESTRUM_OPEN_FRESH(Experiment9Page / Cold, "Frmtj", false);
-KESTRUM_OPEN_FRESH(Experiment9WorkArea / Cold, "frmS9shiyanqu", false);
-KESTRUM_OPEN_FRESH(Experiment10WorkArea / Cold, "experiment", false);
+#define KESTRUM_OPEN_FRESH(label, name, start)                                                                         \
+    BENCHMARK_CAPTURE(OpenFresh, label, name, start)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond)
+KESTRUM_OPEN_FRESH(Experiment9Page / Warmed, "Frmtj", Start::Warmed);
+KESTRUM_OPEN_FRESH(Experiment9WorkArea / Warmed, "frmS9shiyanqu", Start::Warmed);
+KESTRUM_OPEN_FRESH(Experiment10WorkArea / Warmed, "experiment", Start::Warmed);
+// For scale: the same windows whose views do not draw, and a page without a
+// three-dimensional view, on the same machine at the same time.
+KESTRUM_OPEN_FRESH(Experiment9Page / Undrawn, "Frmtj", Start::Undrawn);
+KESTRUM_OPEN_FRESH(Experiment9WorkArea / Undrawn, "frmS9shiyanqu", Start::Undrawn);
+KESTRUM_OPEN_FRESH(Experiment10WorkArea / Undrawn, "experiment", Start::Undrawn);
+KESTRUM_OPEN_FRESH(Experiment10Page / WithoutViews, "timu10", Start::Cold);
+KESTRUM_OPEN_FRESH(Experiment9Page / Cold, "Frmtj", Start::Cold);
+KESTRUM_OPEN_FRESH(Experiment9WorkArea / Cold, "frmS9shiyanqu", Start::Cold);
+KESTRUM_OPEN_FRESH(Experiment10WorkArea / Cold, "experiment", Start::Cold);
 
 } // namespace
 
@@ -160,7 +173,7 @@ int main(int argc, char **argv)
     if (argc == 4 && std::strcmp(argv[1], "--open-once") == 0) {
         widgets::warmPaperFonts(); // as the program does while the login shows
         experiments::warmPageFonts();
-        return openOnce(argv[2], std::strcmp(argv[3], "warmed") == 0);
+        return openOnce(argv[2], std::strcmp(argv[3], "warmed") == 0, std::strcmp(argv[3], "undrawn") != 0);
     }
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

@@ -4,10 +4,11 @@
 // fairly and poorly, then the verdicts on computing and on the whole paper. A total of
 // 0 or of full marks gives one message instead of the sentences.
 //
-// A test's report is a design (its captions, label places and table) and two hooks:
-// where the figures of the last submission come from, and the rules that judge them
-// (exams/score_analysis.h). Everything is built once, when the window loads, from
-// memory; the database is never read.
+// A test's report is a design (its captions, label places, tables and the few layout
+// variations of AnalysisReportLayout) and two hooks: where the figures of the last
+// submission come from, and the rules that judge them (exams/score_analysis.h).
+// Everything is built once, when the window loads, from memory; the database is never
+// read.
 //
 // Label1 keeps the designed indices: 0 the greeting, 1 and 2 the introduction, 3 to 5
 // the sentence with the total (4), 18 the lead-in or the single message, 19 to 27 the
@@ -34,6 +35,45 @@ struct ReportLabel {
     const char *text;
 };
 
+// How a table shows its cells.
+enum class ReportCells {
+    Fitted, // a label the size of its text, centred in its cell between the rules
+    Filled, // a label the size of its cell, its text centred, between the rules
+    Boxed,  // a bordered label one pixel larger than its cell, so that neighbours share
+            // their borders; the table has no rules of its own
+};
+
+// Where the window stands when it loads.
+enum class ReportPlacement {
+    CoverScreen,        // its frame covers the screen (less a task bar), its size fixed
+    CoverScreenSizable, // the same, and the user may change its size
+    Centred,            // its designed size, in the middle of the screen
+};
+
+// What a list too long for its line does; in every case the rows below make room.
+enum class LongList {
+    ClosingOnNextRow, // its closing words start the next row; the rows below move a row down
+    ClosingUnderList, // its closing words stand right under the list; the rows below move a row down
+    Wrapped,          // the list wraps at the right margin, its closing words under it; the rows
+                      // below move down as far as the row grew
+};
+
+// The variations of the layout. The defaults are the window of chapters 3 to 5.
+struct AnalysisReportLayout {
+    ReportPlacement placement = ReportPlacement::CoverScreen;
+    ReportCells maximaCells = ReportCells::Fitted, pointsCells = ReportCells::Fitted;
+    double cellPoints = 12;   // the size of the tables' font
+    bool maximaPanel = false; // the full-marks table is a widget of its own, placed as a whole
+    // Given, the points table's headers and points keep these Lefts (twips, by area)
+    // and are centred in their rows only.
+    std::vector<double> headingLefts, pointLefts;
+    bool totalSpaced = true; // the total stands in its sentence with a blank either side
+    LongList longLists = LongList::ClosingOnNextRow;
+    // "希望您" and the wish follow the overall verdict, but never left of their
+    // designed places.
+    bool wishKeepsItsPlace = false;
+};
+
 struct AnalysisReportDesign {
     QString title;
     double width = 11115, height = 8475; // twips, until the load spreads it over the screen
@@ -44,12 +84,15 @@ struct AnalysisReportDesign {
     std::vector<double> columns;
     double maximaRows[3] = {1680, 2040, 2400};
     double pointsRows[3] = {3150, 3510, 3870};
-    QStringList headings; // the header of each area's column
+    QStringList headings;                       // the header of each area's column
+    QStringList maximaHeadings;                 // the full-marks table's headers where they differ
+    QString maximumText = QStringLiteral("%1"); // an area's full marks in its cell
     // Label1 indices of the points table's headers and points, by area.
     std::vector<int> headingLabels, pointLabels;
     // Label1 indices of the full-marks table's headers and maxima, by area; left
     // empty, that table's cells are plain labels outside Label1.
     std::vector<int> maximaHeadingLabels, maximumLabels;
+    AnalysisReportLayout layout;
 };
 
 // The figures of the last submission as a report reads them when it loads.
@@ -80,11 +123,28 @@ protected:
     // The rules that judge them.
     virtual AnalysisRules rules(const ReportFigures &figures) const = 0;
 
+    // The full-marks table's own widget (layout.maximaPanel), else null; its headers
+    // and maxima by area.
+    QWidget *maximaPanel() const { return maximaPanel_; }
+    const std::vector<QLabel *> &maximaHeadingCells() const { return maximaHeadings_; }
+    const std::vector<QLabel *> &maximumCells() const { return maxima_; }
+
 private:
-    void place(QLabel *label, int area, const double rows[3], int row);
+    struct Table {
+        const double *rows;
+        ReportCells cells;
+        QWidget *parent;
+        double originLeft, originTop; // of parent, in twips
+    };
+    QLabel *makeCell(const Table &table, int area, int row, const QString &text);
+    void ruleTable(const Table &table);
+    void fill(QLabel *cell, const Table &table, int area, int row, const QString &text,
+              const std::vector<double> &lefts = {});
     void layOutSentences(const ScoreAnalysis &analysis);
 
     AnalysisReportDesign design_;
+    Table maximaTable_{}, pointsTable_{};
+    QWidget *maximaPanel_ = nullptr;
     std::vector<QLabel *> maximaHeadings_, maxima_;
 };
 

@@ -71,4 +71,19 @@ std::vector<VerdictRule> commonOverallVerdicts()
             {-1, true, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}};
 }
 
+AnalysisRules commonChapterRules(int areaCount, QString (*areaName)(int), const int *areaMaxima, int computationMaximum)
+{
+    AnalysisRules rules;
+    for (int area = 1; area <= areaCount; ++area) {
+        rules.areaNames << areaName(area);
+        rules.areaMaxima.push_back(areaMaxima[area]);
+    }
+    rules.goodFrom = 0.8;
+    rules.fairFrom = 0.5;
+    rules.computationMaximum = computationMaximum;
+    rules.computationVerdicts = commonComputationVerdicts();
+    rules.overallVerdicts = commonOverallVerdicts();
+    return rules;
+}
+
 } // namespace exams

@@ -69,4 +69,11 @@ ScoreAnalysis analyseScores(const AnalysisRules &rules, const std::vector<int> &
 std::vector<VerdictRule> commonComputationVerdicts();
 std::vector<VerdictRule> commonOverallVerdicts();
 
+// The rules of a chapter test judged the common way: areas 1 to areaCount under their
+// names and maxima (areaMaxima indexed by area, 0 unused), mastered well from 0.8 of
+// their maximum and fairly from 0.5, computing rated out of computationMaximum, and
+// the common verdicts.
+AnalysisRules commonChapterRules(int areaCount, QString (*areaName)(int), const int *areaMaxima,
+                                 int computationMaximum);
+
 } // namespace exams

@@ -10,6 +10,7 @@
 #include "exams/chapter5/chapter5_report.h"
 #include "platform/form.h"
 #include "platform/twips.h"
+#include "widgets/math_widgets.h"
 
 #include <QLabel>
 
@@ -173,4 +174,213 @@ TEST_F(ChapterReportTest, FramesStayOnTheLabScreens)
     platform::setScreenSizeTwipsForTest(0, 0);
 }
 
+// A small report of three areas with long names, in a narrow window, on the layout
+// the test sets.
+AnalysisReportLayout testLayout;
+
+const QStringList LongNames = {QStringLiteral("第一个很长的知识点名称"), QStringLiteral("第二个很长的知识点名称"),
+                               QStringLiteral("第三个很长的知识点名称")};
+
+AnalysisReportDesign testDesign()
+{
+    AnalysisReportDesign d;
+    d.title = QStringLiteral("成绩分析报告");
+    d.width = 7200;
+    d.height = 8475;
+    d.lastLabel = 33;
+    d.labels = {
+        {0, 720, 240, "亲爱的"},
+        {3, 720, 2640, "在本次测试中您的成绩为"},
+        {4, 3720, 2640, "0"},
+        {5, 4080, 2640, "分。"},
+        {18, 720, 4200, "您"},
+        {19, 1080, 4680, "对"},
+        {20, 1440, 4680, ""},
+        {21, 5400, 4680, "等知识点掌握较好；"},
+        {22, 1080, 5160, "对"},
+        {23, 1440, 5160, ""},
+        {24, 5400, 5160, "等知识点掌握一般；"},
+        {25, 1080, 5640, "对"},
+        {26, 1440, 5640, ""},
+        {27, 5400, 5640, "等知识点掌握较差，需要加强。"},
+        {28, 1080, 6120, "计算能力"},
+        {29, 2520, 6120, ""},
+        {30, 720, 6600, "从总体上看，您学得"},
+        {31, 3000, 6600, ""},
+        {32, 4800, 6600, "希望您"},
+        {33, 5700, 6600, ""},
+    };
+    d.columns = {360, 2400, 4440, 6480};
+    d.headings = LongNames;
+    d.maximumText = QStringLiteral("%1 分");
+    d.headingLabels = {6, 7, 8};
+    d.pointLabels = {12, 13, 14};
+    d.layout = testLayout;
+    return d;
+}
+
+class LayoutReport : public AnalysisReport {
+public:
+    LayoutReport() : AnalysisReport(testDesign()) {}
+    using AnalysisReport::maximaPanel;
+    using AnalysisReport::maximumCells;
+
+protected:
+    ReportFigures figures() const override
+    {
+        ReportFigures f;
+        f.name = QStringLiteral("王五");
+        f.totalText = QString::number(data::shared().TestTotalScore);
+        for (int k = 1; k <= 3; ++k) {
+            f.areaPoints.push_back(data::shared().AreaScores(k));
+            f.areaMaxima.push_back(20);
+        }
+        return f;
+    }
+    AnalysisRules rules(const ReportFigures &) const override
+    {
+        AnalysisRules r = chapter3AnalysisRules();
+        r.areaNames = LongNames;
+        r.areaMaxima = {20, 20, 20};
+        return r;
+    }
+};
+
+class LayoutTest : public ChapterReportTest {
+protected:
+    LayoutReport *open(const AnalysisReportLayout &layout, std::array<int, 3> points, int total)
+    {
+        testLayout = layout;
+        for (int k = 1; k <= 3; ++k)
+            data::shared().AreaScores(k) = points[static_cast<std::size_t>(k - 1)];
+        data::shared().TestTotalScore = total;
+        return platform::show<LayoutReport>();
+    }
+    void TearDown() override
+    {
+        platform::FormRegistry::unloadAll();
+        testsupport::settle();
+        testLayout = {};
+        ChapterReportTest::TearDown();
+    }
+};
+
 } // namespace
+
+TEST_F(LayoutTest, AListTooLongForItsLineMakesRoomAsTheLayoutSays)
+{
+    // All three areas poor: the good and fair rows close, and the poor list, longer
+    // than the window is wide, runs past the right margin.
+    const int row = platform::twipsToPixels(480), gap = platform::twipsToPixels(40);
+    for (LongList kind : {LongList::ClosingOnNextRow, LongList::ClosingUnderList, LongList::Wrapped}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        AnalysisReportLayout layout;
+        layout.placement = ReportPlacement::Centred;
+        layout.longLists = kind;
+        LayoutReport *report = open(layout, {1, 1, 1}, 40);
+        QLabel *list = report->Label1(26);
+        QLabel *closing = report->Label1(27);
+        // The poor row rose by two rows; its closing words start under the list.
+        EXPECT_EQ(list->y(), platform::twipsToPixels(5640) - 2 * row);
+        EXPECT_EQ(closing->x(), list->x());
+        EXPECT_EQ(list->wordWrap(), kind == LongList::Wrapped);
+        const int rowBottom = list->y() + report->Label1(25)->height();
+        switch (kind) {
+        case LongList::ClosingOnNextRow:
+            EXPECT_EQ(closing->y(), list->y() + row);
+            EXPECT_EQ(report->Label1(28)->y(), platform::twipsToPixels(6120) - row);
+            break;
+        case LongList::ClosingUnderList:
+            EXPECT_EQ(closing->y(), list->y() + list->height() + gap);
+            EXPECT_EQ(report->Label1(28)->y(), platform::twipsToPixels(6120) - row);
+            break;
+        case LongList::Wrapped:
+            // The list keeps within the margin on two lines, and the rows below move
+            // down as far as the row grew.
+            EXPECT_LE(list->x() + list->width(), report->width() - platform::twipsToPixels(360));
+            EXPECT_GT(list->height(), 2 * report->Label1(25)->height() - 4);
+            EXPECT_EQ(closing->y(), list->y() + list->height() + gap);
+            EXPECT_NEAR(report->Label1(28)->y() - (closing->y() + closing->height()),
+                        platform::twipsToPixels(6120 - 5640) - (rowBottom - list->y()), 1);
+            break;
+        }
+        EXPECT_LE(closing->y() + closing->height(), report->Label1(28)->y());
+        platform::FormRegistry::unloadAll();
+        testsupport::settle();
+    }
+}
+
+TEST_F(LayoutTest, TheTotalAndTheWishKeepTheirDesignedPlacesWhenTheLayoutSaysSo)
+{
+    for (bool designed : {false, true}) {
+        SCOPED_TRACE(designed);
+        AnalysisReportLayout layout;
+        layout.placement = ReportPlacement::Centred;
+        layout.totalSpaced = !designed;
+        layout.wishKeepsItsPlace = designed;
+        LayoutReport *report = open(layout, {20, 10, 1}, 70);
+        QLabel *verdict = report->Label1(31);
+        QLabel *wish = report->Label1(32);
+        const int follows = verdict->x() + verdict->width() + platform::twipsToPixels(40);
+        // The short verdict ends well before "希望您"'s designed place.
+        ASSERT_LT(follows, platform::twipsToPixels(4800));
+        EXPECT_EQ(wish->x(), designed ? platform::twipsToPixels(4800) : follows);
+        EXPECT_EQ(report->Label1(5)->x(),
+                  designed ? platform::twipsToPixels(4080)
+                           : report->Label1(4)->x() + report->Label1(4)->width() + platform::twipsToPixels(80));
+        platform::FormRegistry::unloadAll();
+        testsupport::settle();
+    }
+}
+
+TEST_F(LayoutTest, CellsAreFittedFilledOrBoxedAndTheFullMarksMayHaveTheirOwnPanel)
+{
+    AnalysisReportLayout layout;
+    layout.placement = ReportPlacement::Centred;
+    layout.maximaPanel = true;
+    layout.maximaCells = ReportCells::Filled;
+    layout.pointsCells = ReportCells::Boxed;
+    layout.headingLefts = {400, 2500, 4500};
+    LayoutReport *report = open(layout, {20, 10, 1}, 70);
+    QWidget *panel = report->maximaPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(platform::twipsToPixels(360), platform::twipsToPixels(1680),
+                                       platform::twipsToPixels(6120), platform::twipsToPixels(720)));
+    for (int k = 0; k < 3; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const double left = 360 + 2040 * k;
+        // A filled cell is its cell, in the panel, its text the design's full marks.
+        QLabel *maximum = report->maximumCells()[at];
+        EXPECT_EQ(maximum->parentWidget(), panel);
+        EXPECT_EQ(maximum->text(), QStringLiteral("20 分"));
+        EXPECT_EQ(maximum->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(maximum->geometry(), QRect(platform::twipsToPixels(left - 360), platform::twipsToPixels(360),
+                                             platform::twipsToPixels(2040), platform::twipsToPixels(360)));
+        // A boxed cell is one pixel larger, so that neighbours share their borders.
+        QLabel *points = report->Label1(12 + k);
+        EXPECT_EQ(points->text(), QString::number(k == 0 ? 20 : k == 1 ? 10 : 1));
+        EXPECT_EQ(points->geometry(), QRect(platform::twipsToPixels(left), platform::twipsToPixels(3510),
+                                            platform::twipsToPixels(2055), platform::twipsToPixels(375)));
+        // The headers of a boxed table are boxed too, whatever Lefts the design gives.
+        EXPECT_EQ(report->Label1(6 + k)->x(), platform::twipsToPixels(left));
+    }
+    // The panel's rules stay inside it; the boxed table has none.
+    const auto inPanel = panel->findChildren<widgets::Rule *>();
+    EXPECT_EQ(inPanel.size(), 3 + 4);
+    for (const widgets::Rule *rule : inPanel)
+        EXPECT_TRUE(panel->rect().intersects(rule->geometry()) && panel->rect().contains(rule->geometry().topLeft()));
+    EXPECT_EQ(report->findChildren<widgets::Rule *>().size(), inPanel.size());
+    platform::FormRegistry::unloadAll();
+    testsupport::settle();
+
+    // Fitted headers keep the Lefts the design gives them, centred in their row only.
+    layout = {};
+    layout.placement = ReportPlacement::Centred;
+    layout.headingLefts = {400, 2500, 4500};
+    report = open(layout, {20, 10, 1}, 70);
+    for (int k = 0; k < 3; ++k) {
+        QLabel *heading = report->Label1(6 + k);
+        EXPECT_EQ(heading->x(), platform::twipsToPixels(layout.headingLefts[static_cast<std::size_t>(k)]));
+        EXPECT_NEAR(heading->y() + heading->height() / 2.0, platform::twipsToPixels((3150 + 3510) / 2.0), 1);
+    }
+}

@@ -123,3 +123,25 @@ TEST(ScoreAnalysis, AnAreaWithoutQuestionsLandsInNoList)
 }
 
 } // namespace
+
+namespace {
+
+QString testAreaName(int area) { return QStringLiteral("区%1").arg(area); }
+
+TEST(ScoreAnalysis, TheCommonChapterRulesJudgeAtFourFifthsAndOneHalf)
+{
+    const int maxima[] = {0, 10, 20, 30};
+    const AnalysisRules rules = commonChapterRules(3, testAreaName, maxima, 40);
+    EXPECT_EQ(rules.areaNames, (QStringList{QStringLiteral("区1"), QStringLiteral("区2"), QStringLiteral("区3")}));
+    EXPECT_EQ(rules.areaMaxima, (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(rules.computationMaximum, 40);
+    // 8 of 10 is good, 10 of 20 fair, 14 of 30 poor; 36 of 40 (0.9) computes very well.
+    const ScoreAnalysis a = analyseScores(rules, {8, 10, 14}, 36, 75, QString());
+    EXPECT_EQ(a.good, QStringList{QStringLiteral("区1")});
+    EXPECT_EQ(a.fair, QStringList{QStringLiteral("区2")});
+    EXPECT_EQ(a.poor, QStringList{QStringLiteral("区3")});
+    EXPECT_EQ(a.computation, QStringLiteral("很棒！！"));
+    EXPECT_EQ(a.overall, QStringLiteral("较好，"));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "platform/message_box.h"
 #include "reports/final_grades.h"
 #include "reports/frmscorelist.h"
 #include "reports/score_report.h"
@@ -95,8 +96,13 @@ protected:
         data::shared().QueryKind = kind;
         data::shared().QueryUserName = name;
         data::shared().QueryClass = className;
+        boxes_.clear();
         auto *form = static_cast<reports::FrmScoreList *>(shell::launch(QStringLiteral("FrmScoreList")));
         std::vector<QStringList> rows;
+        // A box the window shows (the database refused it, say) fails the case at once
+        // instead of waiting for a click nobody makes.
+        for (const platform::MsgBoxCall &call : boxes_.calls())
+            ADD_FAILURE() << "the report window said: " << qPrintable(call.text);
         if (!form) {
             ADD_FAILURE() << "the report window did not open";
             return rows;
@@ -111,6 +117,7 @@ protected:
     }
 
     QTemporaryDir config_;
+    platform::MsgBoxScript boxes_;
 };
 
 // Under the sanitizers the PostgreSQL dumps run five rounds (170 runs of the tool, about

@@ -183,17 +183,7 @@ QHash<QString, QString> chapter1VisibleTexts(const Chapter1Paper &paper)
 
 AnalysisRules chapter1AnalysisRules()
 {
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter1AreaCount; ++area) {
-        rules.areaNames << chapter1AreaName(area);
-        rules.areaMaxima.push_back(kChapter1AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.5;
-    rules.computationMaximum = 45;
-    rules.computationVerdicts = commonComputationVerdicts();
-    rules.overallVerdicts = commonOverallVerdicts();
-    return rules;
+    return commonChapterRules(kChapter1AreaCount, chapter1AreaName, kChapter1AreaMaxima, 45);
 }
 
 } // namespace exams

@@ -5,24 +5,26 @@
 // memory (QuestionScores by score slot), the total and the student's name on the
 // paper: the points of the seven knowledge areas, the areas in three bands, a
 // verdict on computing skill and an overall verdict with advice. It never reads the
-// database; a new chapter-1 paper unloads it.
+// database; a new chapter-1 paper unloads it. Its tables are bordered cells in a
+// smaller face, and a list too long for its line has its closing words right under it.
 
-#include "platform/control_array.h"
-#include "platform/form.h"
+#include "exams/analysis_report.h"
 
-#include <QLabel>
+#include <QWidget>
 
 namespace exams {
 
-class Form13 : public platform::Form {
+class Form13 : public AnalysisReport {
     Q_OBJECT
 public:
     Form13();
-    void formLoad() override;
 
-    platform::ControlArray<QLabel> Label1{0, 35};
     // The distribution of the points over the areas (a small table).
     QWidget *OLE1 = nullptr; // the table of the areas and their full marks
+
+protected:
+    ReportFigures figures() const override;
+    AnalysisRules rules(const ReportFigures &) const override;
 };
 
 } // namespace exams

@@ -275,6 +275,9 @@ QHash<QString, QString> Form20::documentFields() const
                       + exponent(paper_.LabT2708) + math(QStringLiteral("|")));
     fields.insert(QStringLiteral("determinantOfPower"),
                   math(QStringLiteral("|A")) + exponent(paper_.LabT21504) + math(QStringLiteral("|")));
+    // Question 10's transformation as a system whose terms line up, signs set apart.
+    for (const char *name : {"LabT21002", "LabT21003"})
+        fields.insert(QLatin1String(name), kinds::transformationSystemRow(fields.value(QLatin1String(name))));
     // Question 14's equation and matrix with their signs spaced: "A² + 2A − 5E = O".
     fields.insert(QStringLiteral("LabT21403"), kinds::spacedTerms(paper_.LabT21403));
     fields.insert(QStringLiteral("LabT21405"), kinds::spacedTerms(paper_.LabT21405));

@@ -112,17 +112,7 @@ Chapter3Answers chapter3RightAnswers(const Chapter3Paper &paper)
 
 AnalysisRules chapter3AnalysisRules()
 {
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter3AreaCount; ++area) {
-        rules.areaNames << chapter3AreaName(area);
-        rules.areaMaxima.push_back(kChapter3AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.5;
-    rules.computationMaximum = kChapter3AreaMaxima[4];
-    rules.computationVerdicts = commonComputationVerdicts();
-    rules.overallVerdicts = commonOverallVerdicts();
-    return rules;
+    return commonChapterRules(kChapter3AreaCount, chapter3AreaName, kChapter3AreaMaxima, kChapter3AreaMaxima[4]);
 }
 
 Chapter3Analysis analyseChapter3(const platform::FixedArray<int, 1, 5> &areas, int total, const QString &name)

@@ -109,7 +109,11 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
     f.insert(QStringLiteral("equation"),
              math(QStringLiteral("A")) + QStringLiteral("<sup>2</sup>")
                  + math(term(b - a, QStringLiteral("A")) + term(-a * b, QStringLiteral("E")) + QStringLiteral(" = O")));
-    f.insert(QStringLiteral("rankEquation"), math(QStringLiteral("R(%1) + R(%2) = n").arg(aEA, bEA)));
+    // The heading's rank equation breaks, if it must, only between the two ranks.
+    // (A word joiner after each blank: a no-break space is wider than a blank in this face.)
+    auto unbroken = [](QString text) { return text.replace(QLatin1String(" "), QStringLiteral(" \u2060")); };
+    f.insert(QStringLiteral("rankEquation"), math(unbroken(QStringLiteral("R(%1)").arg(aEA)) + QStringLiteral(" + ")
+                                                  + unbroken(QStringLiteral("R(%1) = n").arg(bEA))));
     f.insert(QStringLiteral("s1"), math(QStringLiteral("(%1)(%2) = O").arg(aEA, bEA)));
     f.insert(QStringLiteral("bEA"), math(bEA));
     f.insert(QStringLiteral("s2"), math(QStringLiteral("(%1)x = 0").arg(aEA)));

@@ -76,18 +76,8 @@ Chapter4Answers chapter4RightAnswers(const Chapter4Paper &paper)
 
 AnalysisRules chapter4AnalysisRules()
 {
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter4AreaCount; ++area) {
-        rules.areaNames << chapter4AreaName(area);
-        rules.areaMaxima.push_back(kChapter4AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.5;
     // Questions 11 to 15, 9 points each.
-    rules.computationMaximum = 45;
-    rules.computationVerdicts = commonComputationVerdicts();
-    rules.overallVerdicts = commonOverallVerdicts();
-    return rules;
+    return commonChapterRules(kChapter4AreaCount, chapter4AreaName, kChapter4AreaMaxima, 45);
 }
 
 ScoreAnalysis analyseChapter4(const platform::FixedArray<int, 1, 8> &areas, int computationPoints, int total,

@@ -75,18 +75,8 @@ Chapter5Answers chapter5RightAnswers(const Chapter5Paper &paper)
 
 AnalysisRules chapter5AnalysisRules()
 {
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter5AreaCount; ++area) {
-        rules.areaNames << chapter5AreaName(area);
-        rules.areaMaxima.push_back(kChapter5AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
-    rules.fairFrom = 0.5;
     // The computing verdict rates questions 11 to 15, 9 points each.
-    rules.computationMaximum = 45;
-    rules.computationVerdicts = commonComputationVerdicts();
-    rules.overallVerdicts = commonOverallVerdicts();
-    return rules;
+    return commonChapterRules(kChapter5AreaCount, chapter5AreaName, kChapter5AreaMaxima, 45);
 }
 
 ScoreAnalysis analyseChapter5(const platform::FixedArray<int, 1, 7> &areas, int computation, int total,

@@ -310,8 +310,16 @@ QSurfaceFormat SceneView::compatibilityFormat()
     return format;
 }
 
+namespace {
+bool viewsDraw = true;
+} // namespace
+
+void setViewsDraw(bool on) { viewsDraw = on; }
+
 bool SceneView::platformDrawsOpenGl()
 {
+    if (!viewsDraw)
+        return false;
     // The offscreen platform has no OpenGL; there the views keep their state and events
     // but draw nothing.
     return QGuiApplication::platformName() != QLatin1String("offscreen");

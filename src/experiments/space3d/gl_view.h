@@ -126,6 +126,11 @@ namespace experiments::space3d {
 // the same.
 void warmRenderer();
 
+// Whether the views made from now on draw at all (on unless turned off). Off, a view
+// behaves as on the offscreen platform: it keeps its state and events and shows its clear
+// colour. The opening benchmark turns it off to time a page without its drawing.
+void setViewsDraw(bool on);
+
 // The message a window shows before it closes for want of a drawing context.
 QString noContextMessage();
 // When `view` cannot get a context, `window` says so (noContextMessage, "提示") and

@@ -739,7 +739,8 @@ TEST(Chapter4Analysis, ComputingSkillComesFromQuestions11To15)
 
 } // namespace
 
-// Variants 5 to 7 write a multiple of E as a formula does: E and −E, never 1E or −1E.
+// Variants 5 to 7 write a multiple of E as a formula does: E and −E, never 1E or −1E;
+// the rank equation breaks, if at all, between its two ranks.
 TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
 {
     struct Case {
@@ -758,6 +759,10 @@ TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
         proof.Labch4T18_5(3) = QString::fromLatin1(c.b);
         QTextDocument document;
         document.setHtml(chapter4ProofFields(paper).value(QStringLiteral("rankEquation")));
-        EXPECT_EQ(document.toPlainText().toStdString(), c.rankEquation) << c.a << ' ' << c.b;
+        QString shown = document.toPlainText();
+        // A line may break only at the sum's "+" (every other blank is held to what follows),
+        // so "= n" never starts a line alone.
+        EXPECT_EQ(shown.count(QStringLiteral(" \u2060")), shown.count(QLatin1Char(' ')) - 2) << c.a << ' ' << c.b;
+        EXPECT_EQ(shown.remove(QChar(0x2060)).toStdString(), c.rankEquation) << c.a << ' ' << c.b;
     }
 }

@@ -3,6 +3,8 @@
 #include "arith/fraction.h"
 #include "exams/kinds/draw_helpers.h"
 
+#include <QRegularExpression>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -203,6 +205,38 @@ TransformationMatrixQuestion drawTransformationMatrix()
     q.LabT21002 = lines[0];
     q.LabT21003 = lines[1];
     return q;
+}
+
+QString transformationSystemRow(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return line;
+    // Each column's term: its sign and what follows it, up to the letter.
+    QString terms[3];
+    bool negative[3] = {false, false, false};
+    static const QRegularExpression term(QStringLiteral("([+-]?)(\\d*)([abc])"));
+    for (auto it = term.globalMatch(line, equals + 1); it.hasNext();) {
+        const auto m = it.next();
+        const int column = m.captured(3).at(0).unicode() - 'a';
+        negative[column] = m.captured(1) == QLatin1String("-");
+        terms[column] = m.captured(2) + m.captured(3);
+    }
+    QStringList cells{line.left(equals).trimmed(), QStringLiteral("=")};
+    bool first = true;
+    for (int column = 0; column < 3; ++column) {
+        if (column > 0)
+            cells << (first || terms[column].isEmpty()
+                          ? QString()
+                          : QString(negative[column] ? QLatin1Char('-') : QLatin1Char('+')));
+        if (terms[column].isEmpty()) {
+            cells << QString();
+            continue;
+        }
+        cells << (first && negative[column] ? QStringLiteral("-") : QString()) + terms[column];
+        first = false;
+    }
+    return cells.join(QLatin1Char('\t'));
 }
 
 int scoreTransformationMatrix(const TransformationMatrixQuestion &q, std::span<const QString, 6> typed,

@@ -119,6 +119,10 @@ struct TransformationMatrixQuestion {
     void rightAnswer(std::span<QString, 6> typed) const { copyTexts(LabT10Jd, typed); }
 };
 TransformationMatrixQuestion drawTransformationMatrix();
+// One line of the transformation ("x =    +5b-c") as a row of a system whose columns line
+// up: the letter, "=", then each term in its letter's column with the sign between two
+// terms set apart ("x\t=\t\t\t5b\t-\tc"); a term the line leaves out stays empty.
+QString transformationSystemRow(const QString &line);
 // As typed, cell rule from 5.
 int scoreTransformationMatrix(const TransformationMatrixQuestion &q, std::span<const QString, 6> typed,
                               std::span<BoxMark, 6> marks);

@@ -2,6 +2,7 @@
 // the proof box's key checks and the edge matrices a parallelogram accepts.
 
 #include "exams/kinds/chapter2/computation.h"
+#include "exams/kinds/chapter2/fill_in.h"
 #include "exams/kinds/chapter2/geometry.h"
 #include "exams/kinds/chapter2/proof.h"
 
@@ -112,4 +113,19 @@ TEST(Chapter2Kinds, SpacedTerms)
         EXPECT_EQ(kinds::spacedTerms(QString::fromLatin1(c.text)), QString::fromLatin1(c.spaced)) << c.text;
 }
 
+// Question 10's transformation as a system: the terms in their letters' columns, a left-out
+// term an empty column, the sign between two terms a cell of its own, a leading sign kept.
+TEST(Chapter2Kinds, TransformationSystemRow)
+{
+    const struct {
+        const char *line, *row;
+    } cases[] = {
+        {"x = -7a+2b-c", "x|=|-7a|+|2b|-|c"}, {"y = a-b+10c", "y|=|a|-|b|+|10c"}, {"x =    +5b-c", "x|=|||5b|-|c"},
+        {"y =    -5b   ", "y|=|||-5b||"},     {"x = 3a      ", "x|=|3a||||"},     {"y =       -c", "y|=|||||-c"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(transformationSystemRow(QString::fromLatin1(c.line)),
+                  QString::fromLatin1(c.row).replace(QLatin1Char('|'), QLatin1Char('\t')))
+            << c.line;
+}
 } // namespace
