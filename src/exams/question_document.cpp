@@ -20,9 +20,7 @@ QuestionDocument::QuestionDocument(QWidget *parent) : platform::DocumentView(par
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
-    viewport()->setAutoFillBackground(false);
-    setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    setSeeThrough();
 }
 
 bool QuestionDocument::setTemplatePath(const QString &path)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -35,6 +36,16 @@ bool DocumentView::setDocumentPath(const QString &path)
     setDocumentBase(path);
     setHtml(QString::fromUtf8(file.readAll()));
     return true;
+}
+
+void DocumentView::setSeeThrough()
+{
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    QPalette seeThrough = palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        seeThrough.setBrush(role, Qt::transparent);
+    setPalette(seeThrough);
 }
 
 void DocumentView::setDocumentBase(const QString &path)

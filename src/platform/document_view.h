@@ -20,6 +20,10 @@ public:
     // its pictures are resolved next to it. Nothing is loaded or laid out.
     void setDocumentBase(const QString &path);
     QString documentPath() const { return path_; }
+    // Lets what lies under the view show through it: the document's text and pictures
+    // stand on the window's own background (no style sheet is needed, which would make
+    // every view polish itself through one when it is made).
+    void setSeeThrough();
 
     // Starts decoding the pictures of the document at `path` on other threads, so that
     // the views that show it later find them ready (a window with many documents calls
