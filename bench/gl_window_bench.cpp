@@ -13,6 +13,7 @@
 // leaves the whole cost of the first context and the first frame to the click.
 
 #include "data/shared_state.h"
+#include "experiments/experiment_page.h"
 #include "experiments/solid_volumes/frms9shiyanqu.h"
 #include "experiments/solid_volumes/frmtj.h"
 #include "experiments/space3d/gl_view.h"
@@ -171,6 +172,7 @@ int main(int argc, char **argv)
     data::shared().CurrentUserClass = QStringLiteral("2401");
     if (argc == 4 && std::strcmp(argv[1], "--open-once") == 0) {
         widgets::warmPaperFonts(); // as the program does while the login shows
+        experiments::warmPageFonts();
         return openOnce(argv[2], std::strcmp(argv[3], "warmed") == 0, std::strcmp(argv[3], "undrawn") != 0);
     }
     ::benchmark::Initialize(&argc, argv);

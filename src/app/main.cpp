@@ -3,6 +3,7 @@
 #include "app/launchers.h"
 #include "data/database.h"
 #include "data/settings.h"
+#include "experiments/experiment_page.h"
 #include "experiments/space3d/gl_view.h"
 #include "platform/form.h"
 #include "shell/application.h"
@@ -48,7 +49,10 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { data::ShutdownConnection(); });
     app::registerLaunchers();
     platform::show<shell::FrmUserLogin1>();
-    QTimer::singleShot(0, &app, [] { widgets::warmPaperFonts(); });
+    QTimer::singleShot(0, &app, [] {
+        widgets::warmPaperFonts();
+        experiments::warmPageFonts();
+    });
     app.installEventFilter(new WarmRendererAtExperimentMenu(&app));
     return app.exec();
 }

@@ -18,8 +18,10 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -42,6 +44,19 @@ QFont kaiFont(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+void warmPageFonts()
+{
+    QImage page(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&page);
+    const QString sample = QStringLiteral("线性代数计算机实验生成提交班级姓名成绩，。0123456789 ABXabx=+−×");
+    const QFont faces[] = {kaiFont(14.25),       songFont(12),          songFont(12, true),
+                           songFont(10.5, true), songFont(14.25, true), songFont(26.25, true)};
+    for (const QFont &face : faces) {
+        painter.setFont(face);
+        painter.drawText(0, 6, sample);
+    }
 }
 
 namespace {
@@ -119,6 +134,12 @@ ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(des
     connect(submitButton, &QPushButton::clicked, this, &ExperimentPage::submit);
     connect(thirdButton, &QPushButton::clicked, this, [this] { openWorkWindow(); });
 
+    // The banner and the cover stand where the screen puts them: both are drawn on other
+    // threads, at the size they will have, while the page builds its tasks.
+    placePictures();
+    Picture1->prepare();
+    Picture2->prepare();
+
     qApp->installEventFilter(this);
 }
 
@@ -134,18 +155,24 @@ void ExperimentPage::layOut()
     // the client is what it leaves (known once the window manager has framed it).
     setFrameGeometryTwips(0, 0, w, h, true);
 
-    setGeometryTwips(Picture1, design_.bannerLeft, 0, w - design_.bannerWidthLess, BannerHeight);
+    placePictures();
     setGeometryTwips(Frame1, design_.frameLeft, design_.frameTopAtLoad, w - design_.frameWidthLess,
                      design_.frameHeight);
     frameTop_ = design_.frameTopAtLoad;
     placeScrollBar();
-    setGeometryTwips(Picture2, design_.bannerLeft, BannerHeight - 80, w, screenHeight - BannerHeight);
 
     // The banner stays over the frame as it scrolls up, and the bar over both.
     Picture2->raise();
     Picture1->raise();
     VScroll1->raise();
     laidOut_ = true;
+}
+
+void ExperimentPage::placePictures()
+{
+    const double w = platform::screenWidthTwips();
+    setGeometryTwips(Picture1, design_.bannerLeft, 0, w - design_.bannerWidthLess, BannerHeight);
+    setGeometryTwips(Picture2, design_.bannerLeft, BannerHeight - 80, w, platform::screenHeightTwips() - BannerHeight);
 }
 
 void ExperimentPage::placeScrollBar()

@@ -153,6 +153,7 @@ protected:
 
 private:
     void layOut();
+    void placePictures();
     void placeScrollBar();
     void scrollChanged(int value);
     void showFocused(QWidget *widget);
@@ -170,6 +171,10 @@ private:
 // Fonts of the experiment windows.
 using widgets::songFont;                        // 宋体, regular unless asked bold
 QFont kaiFont(double points, bool bold = true); // 楷体_GB2312
+// Loads the faces the experiment pages set their banners, captions and documents in, so
+// that the first page opened does not wait for them (the program runs it while the login
+// shows).
+void warmPageFonts();
 using widgets::setTextColour;
 
 } // namespace experiments

@@ -18,6 +18,17 @@ QString renderKey(const QString &source, QSize pixels, qreal ratio)
     return QStringLiteral("%1|%2x%3|%4").arg(source).arg(pixels.width()).arg(pixels.height()).arg(ratio);
 }
 
+bool hasTransparentPixels(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
 QImage drawSvg(QSvgRenderer &svg, QSize pixels)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -26,6 +37,12 @@ QImage drawSvg(QSvgRenderer &svg, QSize pixels)
     target.setRenderHint(QPainter::Antialiasing);
     target.setRenderHint(QPainter::SmoothPixmapTransform);
     svg.render(&target, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    target.end();
+    // A drawing that covers every pixel is kept without its alpha channel, as the window's
+    // pixmaps keep it: made into a pixmap later it is neither searched for transparent
+    // pixels nor copied.
+    if (!hasTransparentPixels(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 

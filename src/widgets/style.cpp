@@ -172,12 +172,37 @@ void warmPaperFonts()
     QImage page(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&page);
     const QString sample = QStringLiteral("线性代数第一章测试题解答，。0123456789 ABXabx=+−×|");
-    const QFont faces[] = {songFont(10.5, true), songFont(12, true),      plainFont(11),      plainFont(12),
-                           plainFont(12, true),  mathFont(plainFont(12)), QFont(mathFamily())};
+    // The faces the papers' questions and answer panels set their mathematics in: the
+    // formula face in its pixel sizes, upright and italic, and its Greek.
+    auto pixelFace = [](const QString &family, int pixels, bool italic) {
+        QFont face(family);
+        face.setPixelSize(pixels);
+        face.setItalic(italic);
+        return face;
+    };
+    const QFont faces[] = {songFont(10.5, true),
+                           songFont(12, true),
+                           songFont(12),
+                           plainFont(11),
+                           plainFont(12),
+                           plainFont(12, true),
+                           mathFont(plainFont(12)),
+                           QFont(mathFamily()),
+                           [] {
+                               QFont italic = mathFont(plainFont(12));
+                               italic.setItalic(true);
+                               return italic;
+                           }(),
+                           pixelFace(mathFamily(), 18, false),
+                           pixelFace(mathFamily(), 18, true),
+                           pixelFace(mathFamily(), 15, false),
+                           pixelFace(mathFamily(), 15, true)};
     for (const QFont &face : faces) {
         painter.setFont(face);
         painter.drawText(0, 6, sample);
     }
+    painter.setFont(pixelFace(QStringLiteral("Latin Modern Math"), 18, false));
+    painter.drawText(0, 6, QStringLiteral("αβγλμξ𝛼𝛽𝜆"));
 }
 
 } // namespace widgets
