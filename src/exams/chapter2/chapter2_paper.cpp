@@ -153,14 +153,9 @@ QHash<QString, QString> chapter2VisibleTexts(const Chapter2Paper &paper)
 
 AnalysisRules chapter2AnalysisRules()
 {
-    AnalysisRules rules;
-    for (int area = 1; area <= kChapter2AreaCount; ++area) {
-        rules.areaNames << chapter2AreaName(area);
-        rules.areaMaxima.push_back(kChapter2AreaMaxima[area]);
-    }
-    rules.goodFrom = 0.8;
+    // The common rules, with chapter 2's own fair band and verdicts.
+    AnalysisRules rules = commonChapterRules(kChapter2AreaCount, chapter2AreaName, kChapter2AreaMaxima, 45);
     rules.fairFrom = 0.6;
-    rules.computationMaximum = 45;
     rules.computationVerdicts = {{0.8, false, QStringLiteral("较好。"), {}},
                                  {0.6, true, QStringLiteral("一般。"), {}},
                                  {-1, true, QStringLiteral("非常差，有待提高。"), {}}};
