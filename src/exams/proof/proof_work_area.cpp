@@ -195,10 +195,18 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
 
         auto *view = makeStatementView(frame);
         view->setGeometry(platform::twipsToPixels(DocumentLeft), platform::twipsToPixels(120), documentWidthPx, 2000);
-        showDocument(view, member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1), member_.documentFields);
-        // Measured polished and at its width, as it will be shown.
-        view->ensurePolished();
-        QuestionDocument::keepPunctuationWithFormulas(view->document(), documentWidthPx);
+        const QString path = member_.contentFolder + QStringLiteral("/s%1.html").arg(k + 1);
+        if (copy) {
+            // The copy shows its statement's own document, typeset and laid out once.
+            view->setDocument(OLE1(k)->document());
+            view->setDocumentBase(path);
+            view->ensurePolished();
+        } else {
+            showDocument(view, path, member_.documentFields);
+            // Measured polished and at its width, as it will be shown.
+            view->ensurePolished();
+            QuestionDocument::keepPunctuationWithFormulas(view->document(), documentWidthPx);
+        }
         const int documentHeightPx = static_cast<int>(std::ceil(view->document()->size().height()));
         view->resize(documentWidthPx, documentHeightPx + 2);
         const double height = std::max(StatementMinHeight, platform::pixelsToTwips(documentHeightPx) + 240);
@@ -207,6 +215,9 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
             heights_[static_cast<std::size_t>(k)] = height;
         platform::setGeometryTwips(frame, 240, 10, StatementWidth, height);
     }
+    // A document two views show belongs to the window, which deletes it after both views.
+    for (int k = 0; k < n; ++k)
+        OLE1(k)->document()->setParent(this);
 
     auto picture = [this](const QString &file) {
         auto *p = new platform::Picture(ContentRoot + file, this);
