@@ -109,9 +109,10 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
     f.insert(QStringLiteral("equation"),
              math(QStringLiteral("A")) + QStringLiteral("<sup>2</sup>")
                  + math(term(b - a, QStringLiteral("A")) + term(-a * b, QStringLiteral("E")) + QStringLiteral(" = O")));
-    // The heading's rank equation breaks, if it must, only between the two ranks.
-    // (A word joiner after each blank: a no-break space is wider than a blank in this face.)
-    auto unbroken = [](QString text) { return text.replace(QLatin1String(" "), QStringLiteral(" \u2060")); };
+    // The rank equation breaks, if it must, only between the two ranks: its other blanks
+    // are no-break spaces (Qt's line breaking passes over a word joiner, and reads a narrow
+    // no-break space as a blank).
+    auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); };
     f.insert(QStringLiteral("rankEquation"), math(unbroken(QStringLiteral("R(%1)").arg(aEA)) + QStringLiteral(" + ")
                                                   + unbroken(QStringLiteral("R(%1) = n").arg(bEA))));
     f.insert(QStringLiteral("s1"), math(QStringLiteral("(%1)(%2) = O").arg(aEA, bEA)));
@@ -119,7 +120,8 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
     f.insert(QStringLiteral("s2"), math(QStringLiteral("(%1)x = 0").arg(aEA)));
     f.insert(QStringLiteral("s3a"), math(QStringLiteral("n - R(%1)").arg(aEA)));
     f.insert(QStringLiteral("s3b"), math(QStringLiteral("R(%1) ⩽ n - R(%2)").arg(bEA, aEA)));
-    f.insert(QStringLiteral("s3c"), math(QStringLiteral("R(%1) + R(%2) ⩽ n").arg(aEA, bEA)));
+    f.insert(QStringLiteral("s3c"), math(unbroken(QStringLiteral("R(%1)").arg(aEA)) + QStringLiteral(" + ")
+                                         + unbroken(QStringLiteral("R(%1) ⩽ n").arg(bEA))));
     f.insert(QStringLiteral("s4"),
              math(QStringLiteral("R(%1) + R(%2) ⩾ R[(%1) + (%2)] = R(%3) = n").arg(aEA, bEA, multipleOfE(a + b))));
     return f;

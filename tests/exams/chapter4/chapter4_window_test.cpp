@@ -759,10 +759,9 @@ TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
         proof.Labch4T18_5(3) = QString::fromLatin1(c.b);
         QTextDocument document;
         document.setHtml(chapter4ProofFields(paper).value(QStringLiteral("rankEquation")));
-        QString shown = document.toPlainText();
-        // A line may break only at the sum's "+" (every other blank is held to what follows),
+        EXPECT_EQ(document.toPlainText().toStdString(), c.rankEquation) << c.a << ' ' << c.b;
+        // A line may break only at the sum's "+" (every other blank is a no-break space),
         // so "= n" never starts a line alone.
-        EXPECT_EQ(shown.count(QStringLiteral(" \u2060")), shown.count(QLatin1Char(' ')) - 2) << c.a << ' ' << c.b;
-        EXPECT_EQ(shown.remove(QChar(0x2060)).toStdString(), c.rankEquation) << c.a << ' ' << c.b;
+        EXPECT_EQ(document.toRawText().count(QLatin1Char(' ')), 2) << c.a << ' ' << c.b;
     }
 }
