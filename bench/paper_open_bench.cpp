@@ -20,6 +20,7 @@
 
 #include "app/launchers.h"
 #include "exams/chapter4/chapter4_window.h"
+#include "exams/paper_window.h"
 #include "platform/form.h"
 #include "shell/application.h"
 #include "shell/launchers.h"
@@ -123,7 +124,9 @@ int openOnce(int argc, char **argv, const QString &key)
     shell::initApplication(app);
     app::registerLaunchers();
     platform::setEndProgramHandler([] {});
-    widgets::warmPaperFonts(); // as the program does while the login shows
+    // As the program does while the login shows.
+    widgets::warmPaperFonts();
+    exams::preparePanelPictures();
 
     static const QStringList tests = {QStringLiteral("Form0"),  QStringLiteral("Form20"), QStringLiteral("Form30"),
                                       QStringLiteral("Form40"), QStringLiteral("Form50"), QStringLiteral("Frmzonghe")};
@@ -169,7 +172,15 @@ int openOnce(int argc, char **argv, const QString &key)
         std::fprintf(stderr, "the window of %s was not painted whole within 10 s\n", qPrintable(key));
         return 3;
     }
-    std::printf("shown %.3f painted %.3f cpu %.3f\n", shown / 1e6, painted / 1e6, cpu);
+    // The measured span (click to flush) in monotonic seconds ends the line, so that a
+    // profile of one child can be cut to it, e.g.
+    //   perf record -k CLOCK_MONOTONIC -g -o p.data paper_open_bench --open-once=Frmzonghe
+    //   perf report -i p.data --time <from>,<to>
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double paintedAt = now.tv_sec + now.tv_nsec / 1e9;
+    std::printf("shown %.3f painted %.3f cpu %.3f span %.6f,%.6f\n", shown / 1e6, painted / 1e6, cpu,
+                paintedAt - painted / 1e9, paintedAt);
     std::fflush(stdout);
     std::_Exit(0); // the measure is taken; tearing the windows down is no part of it
 }

@@ -3,6 +3,7 @@
 #include "app/launchers.h"
 #include "data/database.h"
 #include "data/settings.h"
+#include "exams/paper_window.h"
 #include "experiments/experiment_page.h"
 #include "experiments/space3d/gl_view.h"
 #include "platform/form.h"
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     platform::show<shell::FrmUserLogin1>();
     QTimer::singleShot(0, &app, [] {
         widgets::warmPaperFonts();
+        exams::preparePanelPictures();
         experiments::warmPageFonts();
     });
     app.installEventFilter(new WarmRendererAtExperimentMenu(&app));

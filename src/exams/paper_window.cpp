@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -44,6 +45,17 @@ data::TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima
             maxima.back() += areaMaxima[area];
     }
     return data::TestRecordTable::forTest(testId, std::move(maxima));
+}
+
+void preparePanelPictures()
+{
+    QDirIterator folders(QStringLiteral(":/content/exams"), QDir::Dirs | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QString folder = folders.next();
+        if (folders.fileName() == QLatin1String("panel"))
+            widgets::prepareLabelPictures(folder);
+    }
 }
 
 namespace {

@@ -105,6 +105,11 @@ struct PaperDesign {
 // together, as chapter 5 does).
 data::TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima, int columns);
 
+// Starts rendering the pictures the papers' answer panels show (every content folder
+// named "panel") on other threads; the program does it while the login shows, so the
+// first paper a student opens finds them ready.
+void preparePanelPictures();
+
 // What a chapter's scorer hands back to the window.
 struct PaperScore {
     std::vector<std::pair<QLineEdit *, kinds::BoxMark>> marks; // every box with its mark
