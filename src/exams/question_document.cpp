@@ -305,7 +305,9 @@ QString QuestionDocument::builtUpHtml(const QString &text)
 void QuestionDocument::keepPunctuationWithFormulas(QTextDocument *document, qreal width)
 {
     static const QString closing = QStringLiteral("，。、；：！？）》”’");
-    document->setTextWidth(width);
+    // A document typeset at this width already is not laid out afresh.
+    if (document->pageSize() != QSizeF(width, -1))
+        document->setTextWidth(width);
     for (int moves = 0; moves < 50; ++moves) {
         document->size(); // lays the document out
         bool moved = false;

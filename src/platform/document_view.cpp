@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -127,6 +128,19 @@ QVariant DocumentView::loadResource(int type, const QUrl &name)
         return data; // nothing to keep; the document shows what it can
     pictures().insert(key, image);
     return image;
+}
+
+void DocumentView::resizeEvent(QResizeEvent *event)
+{
+    const int width = viewport()->width();
+    if (lineWrapMode() == QTextEdit::WidgetWidth && event->oldSize().width() != event->size().width()
+        && document()->pageSize() == QSizeF(width, -1)) {
+        // The view lays its document out only when its width changes.
+        QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        QTextBrowser::resizeEvent(&sameWidth);
+        return;
+    }
+    QTextBrowser::resizeEvent(event);
 }
 
 QStringList DocumentView::imageSources() const

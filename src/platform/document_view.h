@@ -39,6 +39,10 @@ protected:
     // Pictures (the typeset formulas) are read and rendered once for the life of the
     // program and shared by every document that shows them.
     QVariant loadResource(int type, const QUrl &name) override;
+    // A document already laid out at the view's width (a window measures its documents
+    // before it shows them) is not laid out again when the view first takes its size:
+    // each layout shapes every line anew.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QString path_;

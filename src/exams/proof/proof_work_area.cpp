@@ -32,9 +32,11 @@ namespace exams {
 namespace {
 
 // Shows a statement or heading document, its {{…}} fields filled when there are any.
+// The document is typeset at the view's width, the width it is measured and shown at.
 void showDocument(platform::DocumentView *view, const QString &path,
                   const std::optional<QHash<QString, QString>> &fields)
 {
+    view->document()->setTextWidth(view->width() - 2 * view->frameWidth());
     QFile file(path);
     if (!fields || !file.open(QIODevice::ReadOnly)) {
         view->setDocumentPath(path);
