@@ -161,26 +161,6 @@ QStringList expandNames(const QStringList &names)
 // cell, so that the unknowns of all equations stand in columns: terms to the right,
 // the right-hand side to the left, a sign alone in its cell with the spaces of TeX
 // around it (4 pixels around + and −, 5 around =).
-// A sign between two terms set apart by a blank each side ("−3/2a − 1/2"); a leading
-// sign, or one after an opening bracket, stays with its term.
-QString binarySignsSpaced(const QString &text)
-{
-    QString spaced;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool sign = c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212);
-        const QString before = spaced.trimmed();
-        const bool afterTerm = !before.isEmpty()
-                               && (before.back().isLetterOrNumber() || before.back() == QLatin1Char(')')
-                                   || before.back() == QLatin1Char('|'));
-        if (sign && afterTerm)
-            spaced = before + QLatin1Char(' ') + c + QLatin1Char(' ');
-        else if (!(c == QLatin1Char(' ') && spaced.endsWith(QLatin1Char(' '))))
-            spaced += c;
-    }
-    return spaced.trimmed();
-}
-
 QString systemRowHtml(const QString &text)
 {
     if (!text.contains(QLatin1Char('\t')))
@@ -233,7 +213,8 @@ QString QuestionDocument::filledHtml(const QString &source, const QHash<QString,
             QStringList cells;
             for (const QString &name : expandNames(names)) {
                 const QString entry = platform::trimSpaces(fields.value(name));
-                cells << (builtUp ? builtUpHtml(binarySignsSpaced(entry)) : slantGreek(plainMathHtml(entry)));
+                cells << (builtUp ? builtUpHtml(spacedSigns(entry, SignSpacing::BetweenTerms))
+                                  : slantGreek(plainMathHtml(entry)));
             }
             html += matrixHtml(rows, cols, cells, words[0] == QLatin1String("det"));
         } else if (words[0] == QLatin1String("system")) {
@@ -340,6 +321,23 @@ int QuestionDocument::documentHeight(int width)
     if (document()->textWidth() != textWidth)
         document()->setTextWidth(textWidth);
     return static_cast<int>(std::ceil(document()->size().height())) + 2 * frameWidth();
+}
+
+QString spacedSigns(const QString &text, SignSpacing which)
+{
+    QString spaced;
+    for (const QChar c : text) {
+        const bool sign = c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212);
+        const QString before = spaced.trimmed();
+        const bool afterTerm = !before.isEmpty()
+                               && (before.back().isLetterOrNumber() || before.back() == QLatin1Char(')')
+                                   || before.back() == QLatin1Char('|'));
+        if (sign && (which == SignSpacing::EverySign || afterTerm))
+            spaced = before + QLatin1Char(' ') + c + QLatin1Char(' ');
+        else if (!(c == QLatin1Char(' ') && spaced.endsWith(QLatin1Char(' '))))
+            spaced += c;
+    }
+    return spaced.trimmed();
 }
 
 } // namespace exams

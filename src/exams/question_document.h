@@ -31,6 +31,16 @@
 
 namespace exams {
 
+// Which signs of a formula's text stand apart with a blank either side.
+enum class SignSpacing {
+    // Every sign: "+2A-5E = O", read after A², is "+ 2A - 5E = O".
+    EverySign,
+    // Signs between two terms only ("-3/2a-1/2" is "-3/2a - 1/2"): a leading sign, or
+    // one after an opening bracket, stays with its term.
+    BetweenTerms,
+};
+QString spacedSigns(const QString &text, SignSpacing which);
+
 class QuestionDocument : public platform::DocumentView {
     Q_OBJECT
 public:

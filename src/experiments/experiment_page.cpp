@@ -171,8 +171,9 @@ void ExperimentPage::layOut()
 void ExperimentPage::placePictures()
 {
     const double w = platform::screenWidthTwips();
-    setGeometryTwips(Picture1, design_.bannerLeft, 0, w - design_.bannerWidthLess, BannerHeight);
-    setGeometryTwips(Picture2, design_.bannerLeft, BannerHeight - 80, w, platform::screenHeightTwips() - BannerHeight);
+    setGeometryTwips(Picture1, design_.bannerLeft, 0, w - design_.bannerWidthLess, design_.bannerHeight);
+    setGeometryTwips(Picture2, design_.bannerLeft, design_.coverTop, w,
+                     platform::screenHeightTwips() - design_.bannerHeight);
 }
 
 void ExperimentPage::placeScrollBar()

@@ -11,9 +11,11 @@
 //   experiment          N: the result is stored with test id 10 + N and the best
 //                       score in exam_experiment_0N
 //   caption, thirdCaption
-//   bannerLeft, bannerWidthLess
-//                       the banner's left and its width W − bannerWidthLess (twips;
-//                       W is the screen width)
+//   bannerLeft, bannerWidthLess, bannerHeight
+//                       the banner's left, its width W − bannerWidthLess and its
+//                       height (twips; W is the screen width)
+//   coverTop            the cover's top; it is W wide and as high as the screen less
+//                       the banner
 //   frameTopAtLoad, frameLeft, frameWidthLess, frameHeight
 //                       the page frame at load (its width W − frameWidthLess)
 //   scrollOrigin (C), scrollMax, scrollValueAtLoad
@@ -79,6 +81,8 @@ struct ExperimentPageDesign {
     QString thirdCaption;
     double bannerLeft = 20;
     double bannerWidthLess = 120;
+    double bannerHeight = 975;
+    double coverTop = 895;
     double frameTopAtLoad = 975;
     double frameLeft = 20;
     double frameWidthLess = 0;

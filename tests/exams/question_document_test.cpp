@@ -139,6 +139,31 @@ TEST(QuestionDocument, FractionsFieldBuildsEachFractionUp)
 
 } // namespace
 
+// Signs set apart: every sign for chapter 2's question 14 (its equation follows A², so its
+// first sign is spaced too), only those between terms in a built-up matrix entry.
+TEST(QuestionDocument, SpacedSigns)
+{
+    const struct {
+        const char *text, *everySign, *betweenTerms;
+    } cases[] = {
+        {"+2A-5E = O", "+ 2A - 5E = O", "+2A - 5E = O"},
+        {"-A+E = O", "- A + E = O", "-A + E = O"},
+        {"-4A-12E = O", "- 4A - 12E = O", "-4A - 12E = O"},
+        {"A+3E", "A + 3E", "A + 3E"},
+        {"A-E", "A - E", "A - E"},
+        {"-3/2a-1/2", "- 3/2a - 1/2", "-3/2a - 1/2"},
+        {"(-a)+|A|-1", "( - a) + |A| - 1", "(-a) + |A| - 1"},
+        {"a  -  b", "a - b", "a - b"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(exams::spacedSigns(text, exams::SignSpacing::EverySign), QString::fromLatin1(c.everySign)) << c.text;
+        EXPECT_EQ(exams::spacedSigns(text, exams::SignSpacing::BetweenTerms), QString::fromLatin1(c.betweenTerms))
+            << c.text;
+    }
+}
+
 // The formula face has no Greek: a Greek letter filled in at run time is slanted from
 // the mathematics face, which has the glyph, so it does not fall back to an upright
 // face of another weight.

@@ -57,6 +57,22 @@ struct Chapter1Paper {
     long long Ch1Keys(int k) const;
 };
 
+// Box `index` of array `group` in anything that names its box arrays as the window names its
+// text boxes: the paper's typed answers and marks, and the window itself.
+template <class R, class Arrays> R chapter1Box(const Arrays &arrays, int group, int index)
+{
+    switch (group) {
+    case 0:
+        return arrays.Text(index);
+    case 1:
+        return arrays.Txtch1T16(index);
+    case 2:
+        return arrays.Txtch1T17(index);
+    default:
+        return arrays.Txtch1T18;
+    }
+}
+
 // The paper's answer boxes, one value per box, as the window names its text boxes:
 // Chapter1Answers holds the typed texts (Text2 to Text4 do not exist and stay
 // empty), Chapter1Marks the marks.
@@ -68,19 +84,7 @@ template <class T> struct Chapter1Boxes {
 
     // Box `index` of array `group` (0 Text, 1 Txtch1T16, 2 Txtch1T17, 3 Txtch1T18).
     T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
-    const T &box(int group, int index) const
-    {
-        switch (group) {
-        case 0:
-            return Text(index);
-        case 1:
-            return Txtch1T16(index);
-        case 2:
-            return Txtch1T17(index);
-        default:
-            return Txtch1T18;
-        }
-    }
+    const T &box(int group, int index) const { return chapter1Box<const T &>(*this, group, index); }
 };
 using Chapter1Answers = Chapter1Boxes<QString>;
 // Unmarked boxes are not coloured by the scoring.

@@ -189,19 +189,7 @@ void Form0::loaded()
         PictureJHT(k)->hide();
 }
 
-QLineEdit *Form0::textBox(int group, int index) const
-{
-    switch (group) {
-    case 0:
-        return Text(index);
-    case 1:
-        return Txtch1T16(index);
-    case 2:
-        return Txtch1T17(index);
-    default:
-        return Txtch1T18;
-    }
-}
+QLineEdit *Form0::textBox(int group, int index) const { return chapter1Box<QLineEdit *>(*this, group, index); }
 
 void Form0::SetNull()
 {

@@ -63,6 +63,22 @@ struct Chapter2Paper : kinds::OperationDefinedQuestion,     // 1
                        kinds::ProofOrderQuestion            // 18, the proof
 {};
 
+// Box `index` of array `group` in anything that names its box arrays as the window names its
+// text boxes: the paper's typed answers and marks, and the window itself.
+template <class R, class Arrays> R chapter2Box(const Arrays &arrays, int group, int index)
+{
+    switch (group) {
+    case 0:
+        return arrays.TxtT2(index);
+    case 1:
+        return arrays.TxtCh2T16(index);
+    case 2:
+        return arrays.TxtCh2T17(index);
+    default:
+        return arrays.TxtCh2T18(index);
+    }
+}
+
 // The paper's answer boxes, one value per box, array by array as the window names
 // its text boxes: Chapter2Answers holds the typed texts, Chapter2Marks the marks.
 template <class T> struct Chapter2Boxes {
@@ -73,19 +89,7 @@ template <class T> struct Chapter2Boxes {
 
     // Box `index` of array `group` (0 TxtT2, 1 TxtCh2T16, 2 TxtCh2T17, 3 TxtCh2T18).
     T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
-    const T &box(int group, int index) const
-    {
-        switch (group) {
-        case 0:
-            return TxtT2(index);
-        case 1:
-            return TxtCh2T16(index);
-        case 2:
-            return TxtCh2T17(index);
-        default:
-            return TxtCh2T18(index);
-        }
-    }
+    const T &box(int group, int index) const { return chapter2Box<const T &>(*this, group, index); }
 };
 using Chapter2Answers = Chapter2Boxes<QString>;
 // Unmarked boxes are not coloured by the scoring.

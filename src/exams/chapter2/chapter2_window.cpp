@@ -207,19 +207,7 @@ void Form20::loaded()
         s.QuestionScores(i) = 0;
 }
 
-QLineEdit *Form20::textBox(int group, int index) const
-{
-    switch (group) {
-    case 0:
-        return TxtT2(index);
-    case 1:
-        return TxtCh2T16(index);
-    case 2:
-        return TxtCh2T17(index);
-    default:
-        return TxtCh2T18(index);
-    }
-}
+QLineEdit *Form20::textBox(int group, int index) const { return chapter2Box<QLineEdit *>(*this, group, index); }
 
 void Form20::SetNull()
 {
@@ -279,8 +267,8 @@ QHash<QString, QString> Form20::documentFields() const
     for (const char *name : {"LabT21002", "LabT21003"})
         fields.insert(QLatin1String(name), kinds::transformationSystemRow(fields.value(QLatin1String(name))));
     // Question 14's equation and matrix with their signs spaced: "A² + 2A − 5E = O".
-    fields.insert(QStringLiteral("LabT21403"), kinds::spacedTerms(paper_.LabT21403));
-    fields.insert(QStringLiteral("LabT21405"), kinds::spacedTerms(paper_.LabT21405));
+    fields.insert(QStringLiteral("LabT21403"), spacedSigns(paper_.LabT21403, SignSpacing::EverySign));
+    fields.insert(QStringLiteral("LabT21405"), spacedSigns(paper_.LabT21405, SignSpacing::EverySign));
     // The blocks' fixed zeros are part of the matrix as shown.
     for (int i : {2, 3, 6, 7, 8, 9, 12, 13})
         if (paper_.LabT21502(i).trimmed().isEmpty())

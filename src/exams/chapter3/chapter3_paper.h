@@ -52,6 +52,26 @@ struct Chapter3Paper : kinds::ElementaryOperationsQuestion, // 1
                        kinds::ProofQuestion                 // 18
 {};
 
+// Box `index` of array `group` in anything that names its box arrays as the window names its
+// text boxes: the paper's typed answers and marks, and the window itself.
+template <class R, class Arrays> R chapter3Box(const Arrays &arrays, int group, int index)
+{
+    switch (group) {
+    case 0:
+        return arrays.TxtT2(index);
+    case 1:
+        return arrays.Txtch3T16(index);
+    case 2:
+        return arrays.Txtch3T17(index);
+    case 3:
+        return arrays.TxtCh3T18_1;
+    case 4:
+        return arrays.TxtCh3T18_2;
+    default:
+        return arrays.TxtCh3T18_3(index);
+    }
+}
+
 // The paper's answer boxes, one value per box, array by array as the window names
 // its text boxes: Chapter3Answers holds the typed texts, Chapter3Marks the marks.
 template <class T> struct Chapter3PaperBoxes {
@@ -64,23 +84,7 @@ template <class T> struct Chapter3PaperBoxes {
     // Box `index` of array `group` (0 TxtT2, 1 Txtch3T16, 2 Txtch3T17, 3 TxtCh3T18_1,
     // 4 TxtCh3T18_2, 5 TxtCh3T18_3); the two single boxes have index 0.
     T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
-    const T &box(int group, int index) const
-    {
-        switch (group) {
-        case 0:
-            return TxtT2(index);
-        case 1:
-            return Txtch3T16(index);
-        case 2:
-            return Txtch3T17(index);
-        case 3:
-            return TxtCh3T18_1;
-        case 4:
-            return TxtCh3T18_2;
-        default:
-            return TxtCh3T18_3(index);
-        }
-    }
+    const T &box(int group, int index) const { return chapter3Box<const T &>(*this, group, index); }
 };
 using Chapter3Answers = Chapter3PaperBoxes<QString>;
 // One mark per answer box; Unmarked boxes keep their colour.

@@ -456,23 +456,7 @@ void Form30::openAnalysis() { showChapter3Analysis(); }
 
 // The text box of a box in the paper's box table (group and index as in
 // Chapter3PaperBoxes::box).
-QLineEdit *Form30::textBox(int group, int index) const
-{
-    switch (group) {
-    case 0:
-        return TxtT2(index);
-    case 1:
-        return Txtch3T16(index);
-    case 2:
-        return Txtch3T17(index);
-    case 3:
-        return TxtCh3T18_1;
-    case 4:
-        return TxtCh3T18_2;
-    default:
-        return TxtCh3T18_3(index);
-    }
-}
+QLineEdit *Form30::textBox(int group, int index) const { return chapter3Box<QLineEdit *>(*this, group, index); }
 
 Chapter3Answers Form30::typedAnswers() const
 {

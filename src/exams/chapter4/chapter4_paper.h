@@ -60,6 +60,22 @@ struct Chapter4Paper : kinds::DependenceStatementQuestion,     // 1
     template <class Kind> const Kind &as() const { return static_cast<const Kind &>(*this); }
 };
 
+// Box `index` of array `group` in anything that names its box arrays as the window names its
+// text boxes: the paper's typed answers and marks, and the window itself.
+template <class R, class Arrays> R chapter4Box(const Arrays &arrays, int group, int index)
+{
+    switch (group) {
+    case 0:
+        return arrays.TxtT2(index);
+    case 1:
+        return arrays.Txtch4T16(index);
+    case 2:
+        return arrays.Txtch4T17(index);
+    default:
+        return arrays.TxtCh4T18(index);
+    }
+}
+
 // The paper's answer boxes, one value per box, array by array as the window names its
 // text boxes: Chapter4Answers holds the typed texts, Chapter4Marks the marks.
 template <class T> struct Chapter4PaperBoxes {
@@ -70,19 +86,7 @@ template <class T> struct Chapter4PaperBoxes {
 
     // Box `index` of array `group` (0 TxtT2, 1 Txtch4T16, 2 Txtch4T17, 3 TxtCh4T18_v).
     T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
-    const T &box(int group, int index) const
-    {
-        switch (group) {
-        case 0:
-            return TxtT2(index);
-        case 1:
-            return Txtch4T16(index);
-        case 2:
-            return Txtch4T17(index);
-        default:
-            return TxtCh4T18(index);
-        }
-    }
+    const T &box(int group, int index) const { return chapter4Box<const T &>(*this, group, index); }
 };
 using Chapter4Answers = Chapter4PaperBoxes<QString>;
 // One mark per answer box; Unmarked boxes keep their colour.

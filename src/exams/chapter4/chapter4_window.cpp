@@ -383,19 +383,7 @@ void Form40::openAnalysis() { showChapter4Analysis(); }
 
 // The text box of a box in the paper's box table (group and index as in
 // Chapter4PaperBoxes::box).
-QLineEdit *Form40::textBox(int group, int index) const
-{
-    switch (group) {
-    case 0:
-        return TxtT2(index);
-    case 1:
-        return Txtch4T16(index);
-    case 2:
-        return Txtch4T17(index);
-    default:
-        return TxtCh4T18(index);
-    }
-}
+QLineEdit *Form40::textBox(int group, int index) const { return chapter4Box<QLineEdit *>(*this, group, index); }
 
 void Form40::chainEnter()
 {

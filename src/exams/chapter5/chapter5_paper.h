@@ -58,6 +58,22 @@ struct Chapter5Paper : kinds::Chapter5Statement<1>,     // 1
     template <int Q> const kinds::Chapter5Statement<Q> &statement() const { return *this; }
 };
 
+// Box `index` of array `group` in anything that names its box arrays as the window names its
+// text boxes: the paper's typed answers and marks, and the window itself.
+template <class R, class Arrays> R chapter5Box(const Arrays &arrays, int group, int index)
+{
+    switch (group) {
+    case 0:
+        return arrays.TxtT2(index);
+    case 1:
+        return arrays.Txtch5T16;
+    case 2:
+        return arrays.Txtch5T17(index);
+    default:
+        return arrays.TxtCh5T18(index);
+    }
+}
+
 // The paper's answer boxes, one value per box, array by array as the window names
 // its text boxes: Chapter5Answers holds the typed texts, Chapter5Marks the marks.
 template <class T> struct Chapter5PaperBoxes {
@@ -69,19 +85,7 @@ template <class T> struct Chapter5PaperBoxes {
     // Box `index` of array `group` (0 TxtT2, 1 Txtch5T16, 2 Txtch5T17, 3 the proof
     // boxes TxtCh5T18_1..5 as items 1..5); the single box has index 0.
     T &box(int group, int index) { return const_cast<T &>(std::as_const(*this).box(group, index)); }
-    const T &box(int group, int index) const
-    {
-        switch (group) {
-        case 0:
-            return TxtT2(index);
-        case 1:
-            return Txtch5T16;
-        case 2:
-            return Txtch5T17(index);
-        default:
-            return TxtCh5T18(index);
-        }
-    }
+    const T &box(int group, int index) const { return chapter5Box<const T &>(*this, group, index); }
 };
 using Chapter5Answers = Chapter5PaperBoxes<QString>;
 // One mark per answer box; Unmarked boxes keep their colour.

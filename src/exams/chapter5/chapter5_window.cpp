@@ -405,19 +405,7 @@ void Form50::openWorkedAnswer(int q) { showChapter5WorkedAnswer(paper_, q); }
 
 void Form50::openAnalysis() { showChapter5Analysis(); }
 
-QLineEdit *Form50::textBox(int group, int index) const
-{
-    switch (group) {
-    case 0:
-        return TxtT2(index);
-    case 1:
-        return Txtch5T16;
-    case 2:
-        return Txtch5T17(index);
-    default:
-        return TxtCh5T18(index);
-    }
-}
+QLineEdit *Form50::textBox(int group, int index) const { return chapter5Box<QLineEdit *>(*this, group, index); }
 
 Chapter5Answers Form50::typedAnswers() const
 {

@@ -186,7 +186,7 @@ QHash<QString, QString> comprehensiveQuestionFields(const ComprehensivePaper &pa
     case 33: // "A² + 2A − 5E = O" and "A + 3E", their signs spaced
         for (int i = 0; i <= 1; ++i) {
             const QString name = QStringLiteral("LabzhT33(%1)").arg(i);
-            fields.insert(name, kinds::spacedTerms(labels.shown.value(name)));
+            fields.insert(name, spacedSigns(labels.shown.value(name), SignSpacing::EverySign));
         }
         break;
     case 37:

@@ -37,6 +37,10 @@ ExperimentPageDesign frmtjDesign()
     d.thirdCaption = QStringLiteral("实验区");
     d.bannerLeft = 0;
     d.bannerWidthLess = 0;
+    // A taller banner, and the cover right under it: the pictures are drawn at these
+    // sizes while the page builds.
+    d.bannerHeight = BannerTwips;
+    d.coverTop = BannerTwips;
     d.frameTopAtLoad = 0;
     d.frameLeft = 0;
     d.frameWidthLess = 0;
@@ -200,7 +204,6 @@ void Frmtj::loadPage()
     setGeometryTwips(thirdButton, 10560, 200, 1575, 615);
     setGeometryTwips(scoreCaption, 12360, 320, 1455, 375);
     setGeometryTwips(scoreLabel, 13920, 320, 735, 375);
-    setGeometryTwips(Picture2, 0, BannerTwips, platform::screenWidthTwips(), screenHeight - BannerTwips);
     setGeometryTwips(Frame1, 0, 0, w, 4 * screenHeight + 7000);
     VScroll1->setSingleStep(static_cast<int>(platform::pixelsToTwips(35)));
     VScroll1->setPageStep(static_cast<int>(platform::pixelsToTwips(40)));

@@ -11,6 +11,7 @@
 #include "widgets/controls.h"
 #include "widgets/style.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,6 +26,24 @@ using platform::setGeometryTwips;
 namespace {
 
 void placeTwips(QWidget *w, const QRectF &r) { setGeometryTwips(w, r.left(), r.top(), r.width(), r.height()); }
+
+// A matrix letter set into the gap that its caption ("数据矩阵  =") leaves for it. The
+// gap was designed as two half-width blanks, one em together; in a face whose blank is
+// narrower the letter would stand on the "=", so the blanks are shown as en spaces
+// (half an em each, in every face) and the letter is centred between them, at the top
+// its layout gives it.
+void setLetterIntoGap(QLabel *caption, QLabel *letter)
+{
+    const QString text = caption->text().replace(QLatin1Char(' '), QChar(0x2002));
+    caption->setText(text);
+    const QFontMetricsF metrics(caption->font());
+    const qsizetype gapAt = text.indexOf(QChar(0x2002));
+    const qsizetype gapEnd = text.indexOf(QLatin1Char('='), gapAt);
+    const qreal gapLeft = metrics.horizontalAdvance(text.left(gapAt));
+    const qreal gapWidth = metrics.horizontalAdvance(text.mid(gapAt, gapEnd - gapAt));
+    const qreal letterWidth = QFontMetricsF(letter->font()).horizontalAdvance(letter->text());
+    letter->move(caption->x() + qRound(gapLeft + (gapWidth - letterWidth) / 2), letter->y());
+}
 
 QVector3D vertexOf(const VertexSet &v, int j) { return {float(v[0][j]), float(v[1][j]), float(v[2][j])}; }
 
@@ -325,6 +344,8 @@ void experiment::layOut()
     placeTwips(label_chaa, l.labelChaa);
     placeTwips(D, l.letterD);
     placeTwips(A, l.letterA);
+    setLetterIntoGap(label_oria, D);
+    setLetterIntoGap(label_chaa, A);
     placeTwips(label_origin, l.labelOrigin);
     placeTwips(label_change, l.labelChange);
     placeTwips(label_help, l.labelHelp);

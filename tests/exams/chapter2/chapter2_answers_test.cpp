@@ -18,6 +18,7 @@
 #include "exams/chapter2/answers/question9.h"
 #include "exams/chapter2/chapter2_openers.h"
 #include "exams/chapter2/chapter2_window.h"
+#include "exams/question_document.h"
 #include "platform/document_view.h"
 #include "platform/form.h"
 #include "platform/random.h"
@@ -790,7 +791,7 @@ TEST_F(PaperAnswers, WorkedAnswersAgreeWithTheKeysOfDrawnPapers)
             EXPECT_EQ(text(w13->Label1(52 + i)), typed(p.LabT13Jd(i)));
         }
         auto *w14 = open<Frm2T14>();
-        EXPECT_EQ(text(w14->Label1(2)), typed(kinds::spacedTerms(p.LabT21403)));
+        EXPECT_EQ(text(w14->Label1(2)), typed(exams::spacedSigns(p.LabT21403, exams::SignSpacing::EverySign)));
         auto *w15 = open<Frm2T15>();
         EXPECT_EQ(text(w15->Label1(58)), typed(p.LabT15Jd));
         EXPECT_EQ(text(w15->Label2(0)), typed(p.LabT21504));

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace experiments;
 using namespace experiments::volumes;
 using testsupport::settle;
@@ -108,6 +110,18 @@ TEST_P(FrmtjTest, LoadsCoveredWithTheStudentAndTheHelpPanel)
     page->HelpBox1->FlatButton1_Click();
     EXPECT_EQ(page->HelpBox1->width(), platform::twipsToPixels(4695));
     EXPECT_EQ(page->HelpBox1->geometry().right() + 1, page->VScroll1->x() + 8);
+}
+
+TEST_P(FrmtjTest, TheCoverAndTheBannerAreMadeWhereTheLoadLeavesThem)
+{
+    // Both pictures are drawn on other threads while the page builds, at the size they
+    // have when it is made: a loaded page shows them at that size (the banner follows
+    // the window's width).
+    const auto made = std::make_unique<Frmtj>();
+    EXPECT_EQ(made->Picture2->geometry(), page->Picture2->geometry());
+    EXPECT_EQ(made->Picture2->geometry().top(), platform::twipsToPixels(1095));
+    EXPECT_EQ(made->Picture1->height(), page->Picture1->height());
+    EXPECT_EQ(made->Picture1->pos(), page->Picture1->pos());
 }
 
 TEST_P(FrmtjTest, GenerateShowsTheSolidsAndTheirLabels)

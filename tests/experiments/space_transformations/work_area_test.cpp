@@ -6,6 +6,8 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,6 +96,24 @@ TEST_F(WorkAreaTest, OpensWithTheIdentityDrawnAndTheStepButtonsOff)
     EXPECT_TRUE(area->enlarge->isEnabled());
     EXPECT_FALSE(area->picture_change->isVisible());
     EXPECT_EQ(area->exchange->text(), QStringLiteral("显示初始图"));
+}
+
+// The letters D and A stand in their captions' gaps: clear of the words before them and
+// of the "=" after them, whatever the width of a blank in the face at hand.
+TEST_F(WorkAreaTest, MatrixLettersStandInTheirCaptionsGaps)
+{
+    for (const auto &[caption, letter] : {std::pair{area->label_oria, area->D}, std::pair{area->label_chaa, area->A}}) {
+        const QString text = caption->text();
+        const QFontMetricsF metrics(caption->font());
+        const qreal wordsEnd = caption->x() + metrics.horizontalAdvance(text.left(4));
+        const qreal equalsAt = caption->x() + metrics.horizontalAdvance(text.left(text.indexOf(QLatin1Char('='))));
+        const qreal letterWidth = QFontMetricsF(letter->font()).horizontalAdvance(letter->text());
+        EXPECT_GE(letter->x(), wordsEnd) << letter->text().toStdString();
+        EXPECT_LE(letter->x() + letterWidth, equalsAt) << letter->text().toStdString();
+        EXPECT_GE(equalsAt - wordsEnd, letterWidth + 2) << letter->text().toStdString();
+    }
+    // The caption keeps its two blanks, drawn half an em wide each.
+    EXPECT_EQ(area->label_oria->text().replace(QChar(0x2002), QLatin1Char(' ')), QStringLiteral("数据矩阵  ="));
 }
 
 TEST_F(WorkAreaTest, AFullSequenceOfSteps)

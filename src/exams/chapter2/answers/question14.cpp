@@ -1,6 +1,7 @@
 #include "exams/chapter2/answers/question14.h"
 
 #include "exams/chapter2/answers/answers_common.h"
+#include "exams/question_document.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ Frm2T14::Frm2T14() : WorkedAnswer(14, 11145, 7710)
 
 void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
 {
-    setCaption(Label1(2), kinds::spacedTerms(question.LabT21403));
+    setCaption(Label1(2), spacedSigns(question.LabT21403, SignSpacing::EverySign));
     const QStringList parts = question.LabT21408.split(QLatin1Char('#'));
     const long long a = numberOf(parts.value(0));
     const long long b = numberOf(parts.value(1));

@@ -225,18 +225,6 @@ int scoreShiftedInverse(const ShiftedInverseQuestion &q, std::span<const QString
     return scoreCells(9, Comparison::Reduced, cellsOf(q.LabT13Jd, 0, 9), typed, marks);
 }
 
-QString spacedTerms(const QString &text)
-{
-    QString spaced;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('+') || c == QLatin1Char('-'))
-            spaced += QLatin1Char(' ') + c + QLatin1Char(' ');
-        else
-            spaced += c;
-    }
-    return spaced.simplified();
-}
-
 PolynomialInverseQuestion drawPolynomialInverse()
 {
     int z[4] = {0, uniform(12, 1), 0, 0};

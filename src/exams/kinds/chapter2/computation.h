@@ -128,9 +128,6 @@ struct PolynomialInverseQuestion {
     void rightAnswer(std::span<QString, 2> typed) const;
 };
 PolynomialInverseQuestion drawPolynomialInverse();
-// The equation or matrix as a student reads it, a blank either side of each sign:
-// "+2A-5E = O" is "+ 2A - 5E = O" (after A²), "A+3E" is "A + 3E".
-QString spacedTerms(const QString &text);
 // Box "invertible?" ("是" or "1" as typed): 2; box "inverse" in the letters A and E: 7.
 int scorePolynomialInverse(const PolynomialInverseQuestion &q, const QString &typedInvertible,
                            const QString &typedInverse, BoxMark &invertibleMark, BoxMark &inverseMark);

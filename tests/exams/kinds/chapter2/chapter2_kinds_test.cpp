@@ -94,25 +94,6 @@ TEST(Chapter2Kinds, ParallelogramEdgeMatrices)
               "#2,1,1,3#1,2,3,1#-2,1,-1,3#1,-2,3,-1#-1,-2,-3,-1#-2,-1,-1,-3#-1,2,-3,1#2,-1,1,-3#");
 }
 
-// Question 14's equation and matrix as a student reads them: a blank either side of
-// every sign, the first one included (it follows A²).
-TEST(Chapter2Kinds, SpacedTerms)
-{
-    const struct {
-        const char *text, *spaced;
-    } cases[] = {
-        {"+2A-5E = O", "+ 2A - 5E = O"},
-        {"-A+E = O", "- A + E = O"},
-        {"+6A = O", "+ 6A = O"},
-        {"-4A-12E = O", "- 4A - 12E = O"},
-        {"A+3E", "A + 3E"},
-        {"A-E", "A - E"},
-        {"", ""},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(kinds::spacedTerms(QString::fromLatin1(c.text)), QString::fromLatin1(c.spaced)) << c.text;
-}
-
 // Question 10's transformation as a system: the terms in their letters' columns, a left-out
 // term an empty column, the sign between two terms a cell of its own, a leading sign kept.
 TEST(Chapter2Kinds, TransformationSystemRow)
