@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &app, [] {
         widgets::warmPaperFonts();
         experiments::warmPageFonts();
+        experiments::warmPageCovers();
     });
     app.installEventFilter(new WarmRendererAtExperimentMenu(&app));
     return app.exec();

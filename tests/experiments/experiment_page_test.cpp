@@ -218,6 +218,11 @@ TEST_P(ExperimentPageTest, LoadsIntoTheLoadedState)
     EXPECT_LE(page->VScroll1->geometry().bottom(), page->height());
 }
 
+TEST_P(ExperimentPageTest, TheCoverDrawnWhileTheLoginShowsIsTheSizeThePageShowsIt)
+{
+    EXPECT_EQ(page->Picture2->size(), coverPixels(ExperimentPage::BannerHeight));
+}
+
 TEST_P(ExperimentPageTest, GenerateAndSubmitSwitchStatesAndStoreTheTotal)
 {
     click(page->generateButton);
