@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -49,16 +50,20 @@ QFont kaiFont(double points, bool bold)
 
 namespace {
 
-// A document view as the pages show their texts: no focus, no scroll bars, on the
-// page's own background, in 宋体 12.
-platform::DocumentView *newPageDocument(QWidget *parent)
+// A document view as the pages show their texts: `pixels` wide, no focus, no scroll
+// bars, on the page's own background, in 宋体 12. Its text is laid out at that width
+// from the start: a view not yet shown has the default size, and a text edit lays its
+// document out again at its viewport's width whenever the document's size changes
+// (a width set on the document alone is lost at once).
+platform::DocumentView *newPageDocument(QWidget *parent, int pixels)
 {
     auto *view = new platform::DocumentView(parent);
     view->setFocusPolicy(Qt::NoFocus);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->viewport()->setAutoFillBackground(false);
-    view->setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    view->setLineWrapColumnOrWidth(pixels);
+    view->setSeeThrough();
     view->setFont(songFont(12));
     return view;
 }
@@ -80,11 +85,10 @@ void warmPageFonts()
     // superscripts, Greek letters and full-width punctuation. A view made and laid out as
     // the pages make theirs loads those faces and their fallbacks, and what the first
     // view of the program costs beyond the others.
-    const std::unique_ptr<platform::DocumentView> view(newPageDocument(nullptr));
+    const std::unique_ptr<platform::DocumentView> view(newPageDocument(nullptr, 400));
     view->setHtml(QStringLiteral("<p><b>实验目的</b>　设 <i>α</i><sub>1</sub>，<i>β</i><sub>2</sub> 与 <i>y</i> = "
                                  "<i>Ax</i>（<i>k</i>, <i>l</i>）"
                                  "<sup>T</sup>：<i>θ</i>，<i>φ</i>≠0；−1…“90°”【】、。？～—．</p>"));
-    view->document()->setTextWidth(400);
     view->document()->size();
     view->document()->drawContents(&painter);
 }
@@ -321,10 +325,9 @@ QString ExperimentPage::scoreText() const { return scoreLabel->text(); }
 
 platform::DocumentView *ExperimentPage::addDocument(const QString &path, double left, double top, double width)
 {
-    platform::DocumentView *view = newPageDocument(Frame1);
-    view->setDocumentPath(path);
     const int pixels = platform::twipsToPixels(width);
-    view->document()->setTextWidth(pixels);
+    platform::DocumentView *view = newPageDocument(Frame1, pixels);
+    view->setDocumentPath(path);
     const double height = std::ceil(view->document()->size().height()) + 4;
     view->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top), pixels, static_cast<int>(height));
     return view;
