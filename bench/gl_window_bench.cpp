@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -171,8 +172,12 @@ int main(int argc, char **argv)
     data::shared().CurrentUserName = QStringLiteral("李四");
     data::shared().CurrentUserClass = QStringLiteral("2401");
     if (argc == 4 && std::strcmp(argv[1], "--open-once") == 0) {
-        widgets::warmPaperFonts(); // as the program does while the login shows
+        // As the program does while the login shows, seconds before any window is
+        // opened: what it starts on other threads then is done by the click.
+        widgets::warmPaperFonts();
         experiments::warmPageFonts();
+        experiments::warmPageCovers();
+        QThreadPool::globalInstance()->waitForDone();
         return openOnce(argv[2], std::strcmp(argv[3], "warmed") == 0, std::strcmp(argv[3], "undrawn") != 0);
     }
     ::benchmark::Initialize(&argc, argv);

@@ -54,6 +54,7 @@ int main(int argc, char *argv[])
         widgets::warmPaperFonts();
         exams::preparePanelPictures();
         experiments::warmPageFonts();
+        experiments::warmPageCovers();
     });
     app.installEventFilter(new WarmRendererAtExperimentMenu(&app));
     return app.exec();

@@ -27,9 +27,11 @@
 #include <QSignalBlocker>
 
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace experiments {
 
@@ -46,6 +48,28 @@ QFont kaiFont(double points, bool bold)
     return font;
 }
 
+namespace {
+
+// A document view as the pages show their texts: `pixels` wide, no focus, no scroll
+// bars, on the page's own background, in 宋体 12. Its text is laid out at that width
+// from the start: a view not yet shown has the default size, and a text edit lays its
+// document out again at its viewport's width whenever the document's size changes
+// (a width set on the document alone is lost at once).
+platform::DocumentView *newPageDocument(QWidget *parent, int pixels)
+{
+    auto *view = new platform::DocumentView(parent);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    view->setLineWrapColumnOrWidth(pixels);
+    view->setSeeThrough();
+    view->setFont(songFont(12));
+    return view;
+}
+
+} // namespace
+
 void warmPageFonts()
 {
     QImage page(8, 8, QImage::Format_ARGB32_Premultiplied);
@@ -57,6 +81,33 @@ void warmPageFonts()
         painter.setFont(face);
         painter.drawText(0, 6, sample);
     }
+    // The pages' documents set their text in 宋体 12 with bold, italic, subscripts and
+    // superscripts, Greek letters and full-width punctuation. A view made and laid out as
+    // the pages make theirs loads those faces and their fallbacks, and what the first
+    // view of the program costs beyond the others.
+    const std::unique_ptr<platform::DocumentView> view(newPageDocument(nullptr, 400));
+    view->setHtml(QStringLiteral("<p><b>实验目的</b>　设 <i>α</i><sub>1</sub>，<i>β</i><sub>2</sub> 与 <i>y</i> = "
+                                 "<i>Ax</i>（<i>k</i>, <i>l</i>）"
+                                 "<sup>T</sup>：<i>θ</i>，<i>φ</i>≠0；−1…“90°”【】、。？～—．</p>"));
+    view->document()->size();
+    view->document()->drawContents(&painter);
+}
+
+namespace {
+const QString CoverSource = QStringLiteral(":/content/experiments/cover.svg");
+} // namespace
+
+QSize coverPixels(int bannerHeight)
+{
+    return {platform::twipsToPixels(platform::screenWidthTwips()),
+            platform::twipsToPixels(platform::screenHeightTwips() - bannerHeight)};
+}
+
+void warmPageCovers()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const int bannerHeight : {ExperimentPage::BannerHeight, ExperimentPage::TallBannerHeight})
+        platform::Picture::prepare(CoverSource, coverPixels(bannerHeight) * ratio, ratio);
 }
 
 namespace {
@@ -80,7 +131,7 @@ ExperimentPage::ExperimentPage(const ExperimentPageDesign &design) : design_(des
     Frame1->setAutoFillBackground(true);
     Frame1->installEventFilter(this);
 
-    Picture2 = new platform::Picture(QStringLiteral(":/content/experiments/cover.svg"), this);
+    Picture2 = new platform::Picture(CoverSource, this);
     // The cover's drawing fills it edge to edge: what lies under it (the tasks' documents
     // and views) is not painted while it is shown, so a page opens without drawing them.
     Picture2->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -274,16 +325,9 @@ QString ExperimentPage::scoreText() const { return scoreLabel->text(); }
 
 platform::DocumentView *ExperimentPage::addDocument(const QString &path, double left, double top, double width)
 {
-    auto *view = new platform::DocumentView(Frame1);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->viewport()->setAutoFillBackground(false);
-    view->setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
-    view->setFont(songFont(12));
-    view->setDocumentPath(path);
     const int pixels = platform::twipsToPixels(width);
-    view->document()->setTextWidth(pixels);
+    platform::DocumentView *view = newPageDocument(Frame1, pixels);
+    view->setDocumentPath(path);
     const double height = std::ceil(view->document()->size().height()) + 4;
     view->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top), pixels, static_cast<int>(height));
     return view;

@@ -58,6 +58,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -100,6 +101,8 @@ class ExperimentPage : public platform::Form {
     Q_OBJECT
 public:
     static constexpr int BannerHeight = 975;
+    // The taller banner of experiment 9's page.
+    static constexpr int TallBannerHeight = 1095;
     // 100 × the counter stays a 16-bit number.
     static constexpr int MaxPageCounter = 327;
 
@@ -175,10 +178,17 @@ private:
 // Fonts of the experiment windows.
 using widgets::songFont;                        // 宋体, regular unless asked bold
 QFont kaiFont(double points, bool bold = true); // 楷体_GB2312
-// Loads the faces the experiment pages set their banners, captions and documents in, so
-// that the first page opened does not wait for them (the program runs it while the login
-// shows).
+// Loads the faces the experiment pages set their banners, captions and documents in, and
+// lays out a document view as theirs, so that the first page opened waits for neither
+// (the program runs it while the login shows).
 void warmPageFonts();
+// Starts drawing the pages' cover on other threads at the sizes the pages show it on this
+// screen (under the common banner and under the taller one), so that the first page
+// opened finds it drawn (the program runs it while the login shows).
+void warmPageCovers();
+// The size of a page's cover under a banner `bannerHeight` twips high: the screen's width
+// and its height less the banner's, in pixels.
+QSize coverPixels(int bannerHeight);
 using widgets::setTextColour;
 
 } // namespace experiments

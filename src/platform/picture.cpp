@@ -83,6 +83,23 @@ QPixmap renderedOnce(const QString &source, QSvgRenderer &svg, QSize pixels, qre
     return pixmap;
 }
 
+// Starts drawing `source` at `pixels` on the thread pool, unless it is drawn or being
+// drawn at that size already (then the future returned is empty).
+std::shared_future<QImage> startDrawing(const QString &source, QSize pixels, qreal ratio)
+{
+    const QString key = renderKey(source, pixels, ratio);
+    if (renderedPictures().contains(key) || pendingPictures().contains(key))
+        return {};
+    auto drawn = std::make_shared<std::promise<QImage>>();
+    const std::shared_future<QImage> drawing = drawn->get_future().share();
+    pendingPictures().insert(key, drawing);
+    QThreadPool::globalInstance()->start([drawn, source, pixels] {
+        QSvgRenderer svg(source);
+        drawn->set_value(drawSvg(svg, pixels));
+    });
+    return drawing;
+}
+
 } // namespace
 
 Picture::Picture(const QString &path, QWidget *parent) : QWidget(parent) { setSource(path); }
@@ -115,20 +132,17 @@ void Picture::prepare()
     if (!svg_ || size().isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    const QString key = renderKey(source_, pixels, ratio);
-    if (renderedPictures().contains(key) || pendingPictures().contains(key))
-        return;
-    auto drawn = std::make_shared<std::promise<QImage>>();
-    const std::shared_future<QImage> drawing = drawn->get_future().share();
-    pendingPictures().insert(key, drawing);
-    QThreadPool::globalInstance()->start([drawn, source = source_, pixels] {
-        QSvgRenderer svg(source);
-        drawn->set_value(drawSvg(svg, pixels));
-    });
+    const std::shared_future<QImage> drawing = startDrawing(source_, size() * ratio, ratio);
     // A picture gone before its first paint waits for its drawing, so that no drawing
     // outlives the windows (and the fonts) of a program that ends.
-    connect(this, &QObject::destroyed, [drawing] { drawing.wait(); });
+    if (drawing.valid())
+        connect(this, &QObject::destroyed, [drawing] { drawing.wait(); });
+}
+
+void Picture::prepare(const QString &path, QSize pixels, qreal ratio)
+{
+    if (!pixels.isEmpty())
+        startDrawing(path, pixels, ratio);
 }
 
 void Picture::paintEvent(QPaintEvent *)

@@ -26,6 +26,9 @@ public:
     // window that places its pictures before it shows finds them drawn at its first
     // paint. The paint draws it itself when the size or the screen changed meanwhile.
     void prepare();
+    // Starts drawing the SVG picture at `path` at `pixels` device pixels on another
+    // thread, for a picture that is shown at that size later.
+    static void prepare(const QString &path, QSize pixels, qreal ratio);
 
 signals:
     void clicked();

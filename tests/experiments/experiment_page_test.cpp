@@ -6,6 +6,7 @@
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "experiments/experiment_page.h"
+#include "platform/document_view.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
@@ -19,9 +20,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 
 using namespace experiments;
 using testsupport::settle;
@@ -216,6 +219,26 @@ TEST_P(ExperimentPageTest, LoadsIntoTheLoadedState)
     EXPECT_NEAR(platform::pixelsToTwips(page->frameGeometry().width()), 20490, 20);
     EXPECT_LE(platform::pixelsToTwips(page->frameGeometry().height()), 11520);
     EXPECT_LE(page->VScroll1->geometry().bottom(), page->height());
+}
+
+TEST_P(ExperimentPageTest, TheCoverDrawnWhileTheLoginShowsIsTheSizeThePageShowsIt)
+{
+    EXPECT_EQ(page->Picture2->size(), coverPixels(ExperimentPage::BannerHeight));
+}
+
+TEST_P(ExperimentPageTest, ADocumentIsAsHighAsItsTextAtItsWidthBeforeThePageShows)
+{
+    // Laid out while the page builds, before the view has its size: the height is the
+    // text's at the document's own width, as it shows.
+    const auto made = std::make_unique<SamplePage>();
+    platform::DocumentView *view =
+        made->addDocument(QStringLiteral(":/content/experiments/frmtj/task2.html"), 720, 8700, 6400);
+    EXPECT_EQ(view->width(), platform::twipsToPixels(6400));
+    const std::unique_ptr<QTextDocument> text(view->document()->clone());
+    text->setDefaultFont(view->document()->defaultFont());
+    text->setTextWidth(view->width());
+    EXPECT_EQ(view->height(), static_cast<int>(std::ceil(text->size().height())) + 4);
+    EXPECT_LT(view->height(), platform::twipsToPixels(4000));
 }
 
 TEST_P(ExperimentPageTest, GenerateAndSubmitSwitchStatesAndStoreTheTotal)

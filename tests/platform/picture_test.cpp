@@ -44,6 +44,20 @@ TEST(Picture, APreparedPictureShowsWhatItDrawsAtItsPaint)
     EXPECT_EQ(shown(unprepared), drawnDirectly(source, QSize(611, 305)));
 }
 
+// A picture drawn ahead by its source and size, before any widget shows it, is the
+// one a picture of that size shows; a source that is no picture draws nothing.
+TEST(Picture, APictureDrawnAheadBySizeShowsTheSamePixels)
+{
+    const QString source = QStringLiteral(":/content/exams/chapter2/form20/cover.svg");
+    Picture::prepare(source, QSize(509, 203), 1.0);
+    Picture::prepare(source, QSize(509, 203), 1.0); // once per size
+    Picture::prepare(QStringLiteral(":/content/nothing/here.svg"), QSize(50, 20), 1.0);
+    Picture::prepare(source, QSize(), 1.0);
+    Picture later(source);
+    later.resize(509, 203);
+    EXPECT_EQ(shown(later), drawnDirectly(source, QSize(509, 203)));
+}
+
 TEST(Picture, OnlyAValidPictureIsOpaque)
 {
     Picture cover(QStringLiteral(":/content/exams/chapter1/form0/cover.svg"));

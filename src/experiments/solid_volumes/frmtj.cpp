@@ -24,7 +24,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr double BannerTwips = 1095;
+constexpr double BannerTwips = ExperimentPage::TallBannerHeight;
 constexpr double ScrollBarTwips = 495;
 constexpr int ScrollMaxPixels = 2750;
 constexpr double ViewWidth = 7455, ViewHeight = 4935;
@@ -108,6 +108,11 @@ QString Frmtj::helpText()
 
 Frmtj::Frmtj() : ExperimentPage(frmtjDesign())
 {
+    // The formulas of the tasks' texts are decoded on other threads while the page
+    // builds; each text finds its own ready when it is laid out.
+    for (const char *task : {"task1.html", "task2.html", "task3.html", "task4.html", "task5.html"})
+        platform::DocumentView::prepareImages(Folder + QLatin1String(task));
+
     widgets::setBackColour(Frame1, QColor(192, 192, 255));
 
     Title = new QLabel(QStringLiteral("实验九　空间立体体积的研究"), Frame1);
@@ -235,7 +240,10 @@ void Frmtj::resizeEvent(QResizeEvent *event)
 
 void Frmtj::placeEdges()
 {
+    // The banner follows the client's width: drawn at once on another thread while the
+    // window goes on to show, it is ready for the first paint.
     Picture1->setGeometry(0, 0, width(), twipsToPixels(BannerTwips));
+    Picture1->prepare();
     Frame1->resize(width(), Frame1->height());
     VScroll1->setGeometry(width() - twipsToPixels(ScrollBarTwips), twipsToPixels(BannerTwips),
                           twipsToPixels(ScrollBarTwips), height() - twipsToPixels(BannerTwips) - 4);

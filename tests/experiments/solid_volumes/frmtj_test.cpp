@@ -122,6 +122,8 @@ TEST_P(FrmtjTest, TheCoverAndTheBannerAreMadeWhereTheLoadLeavesThem)
     EXPECT_EQ(made->Picture2->geometry().top(), platform::twipsToPixels(1095));
     EXPECT_EQ(made->Picture1->height(), page->Picture1->height());
     EXPECT_EQ(made->Picture1->pos(), page->Picture1->pos());
+    // The cover drawn while the login shows is the one this page shows.
+    EXPECT_EQ(page->Picture2->size(), coverPixels(ExperimentPage::TallBannerHeight));
 }
 
 TEST_P(FrmtjTest, GenerateShowsTheSolidsAndTheirLabels)
