@@ -59,22 +59,59 @@ void DocumentView::setDocumentBase(const QString &path)
 
 namespace {
 
-// The pictures read for the documents, by resolved name and search path.
-QHash<QString, QImage> &pictures()
+// The content's pictures, by source.
+QHash<QString, QImage> &contentPictures()
 {
     static QHash<QString, QImage> read;
     return read;
 }
 
-// Pictures being decoded on the thread pool (the application waits for the pool
-// before it ends).
+// Pictures being decoded on the thread pool.
 QHash<QString, std::shared_future<QImage>> &pendingPictures()
 {
     static QHash<QString, std::shared_future<QImage>> pending;
     return pending;
 }
 
+QImage decodedPicture(const QString &source)
+{
+    QFile file(source);
+    return file.open(QIODevice::ReadOnly) ? QImage::fromData(file.readAll()) : QImage();
+}
+
+// Pictures that documents found by their search paths rather than in the content, by
+// name and search path (the same name stands for different pictures in different folders).
+QHash<QString, QImage> &searchedPictures()
+{
+    static QHash<QString, QImage> read;
+    return read;
+}
+
 } // namespace
+
+QImage contentPicture(const QString &source)
+{
+    if (const auto found = contentPictures().constFind(source); found != contentPictures().constEnd())
+        return found.value();
+    QImage image;
+    if (const auto started = pendingPictures().constFind(source); started != pendingPictures().constEnd()) {
+        image = started.value().get();
+        pendingPictures().erase(started);
+    } else {
+        image = decodedPicture(source);
+    }
+    contentPictures().insert(source, image);
+    return image;
+}
+
+void prepareContentPicture(const QString &source)
+{
+    if (contentPictures().contains(source) || pendingPictures().contains(source))
+        return;
+    auto decoded = std::make_shared<std::promise<QImage>>();
+    pendingPictures().insert(source, decoded->get_future().share());
+    QThreadPool::globalInstance()->start([decoded, source] { decoded->set_value(decodedPicture(source)); });
+}
 
 void DocumentView::prepareImages(const QString &path)
 {
@@ -82,21 +119,12 @@ void DocumentView::prepareImages(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QString html = QString::fromUtf8(file.readAll());
-    const QString dir = QFileInfo(path).path();
-    const QUrl base(QStringLiteral("qrc") + dir + QStringLiteral("/"));
+    const QUrl base(QStringLiteral("qrc") + QFileInfo(path).path() + QStringLiteral("/"));
     static const QRegularExpression source(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\""));
     for (auto it = source.globalMatch(html); it.hasNext();) {
         const QUrl url = base.resolved(QUrl(it.next().captured(1)));
-        // The key loadResource() looks the picture up by.
-        const QString key = url.toString() + QLatin1Char('|') + dir;
-        if (url.scheme() != QLatin1String("qrc") || pictures().contains(key) || pendingPictures().contains(key))
-            continue;
-        auto decoded = std::make_shared<std::promise<QImage>>();
-        pendingPictures().insert(key, decoded->get_future().share());
-        QThreadPool::globalInstance()->start([decoded, file = QLatin1Char(':') + url.path()] {
-            QFile picture(file);
-            decoded->set_value(picture.open(QIODevice::ReadOnly) ? QImage::fromData(picture.readAll()) : QImage());
-        });
+        if (url.scheme() == QLatin1String("qrc"))
+            prepareContentPicture(QLatin1Char(':') + url.path());
     }
 }
 
@@ -104,20 +132,14 @@ QVariant DocumentView::loadResource(int type, const QUrl &name)
 {
     if (type != QTextDocument::ImageResource)
         return QTextBrowser::loadResource(type, name);
-    // The same name stands for different pictures in different folders.
-    const QString key =
-        document()->baseUrl().resolved(name).toString() + QLatin1Char('|') + searchPaths().join(QLatin1Char(';'));
-    const auto found = pictures().constFind(key);
-    if (found != pictures().constEnd())
-        return found.value();
-    if (const auto started = pendingPictures().constFind(key); started != pendingPictures().constEnd()) {
-        const QImage image = started.value().get();
-        pendingPictures().erase(started);
-        if (!image.isNull()) {
-            pictures().insert(key, image);
+    const QUrl resolved = document()->baseUrl().resolved(name);
+    if (resolved.scheme() == QLatin1String("qrc")) {
+        if (const QImage image = contentPicture(QLatin1Char(':') + resolved.path()); !image.isNull())
             return image;
-        }
     }
+    const QString key = resolved.toString() + QLatin1Char('|') + searchPaths().join(QLatin1Char(';'));
+    if (const auto found = searchedPictures().constFind(key); found != searchedPictures().constEnd())
+        return found.value();
     const QVariant data = QTextBrowser::loadResource(type, name);
     QImage image;
     if (data.metaType().id() == QMetaType::QImage)
@@ -126,7 +148,7 @@ QVariant DocumentView::loadResource(int type, const QUrl &name)
         image = QImage::fromData(bytes);
     if (image.isNull())
         return data; // nothing to keep; the document shows what it can
-    pictures().insert(key, image);
+    searchedPictures().insert(key, image);
     return image;
 }
 

@@ -9,6 +9,14 @@
 
 namespace platform {
 
+// A picture of the program's content (a source such as ":/content/…/f1.svg"), read and
+// decoded once for the life of the program and shared by every document and label that
+// shows it; null when it cannot be read.
+QImage contentPicture(const QString &source);
+// Starts decoding that picture on the thread pool, so that contentPicture() finds it
+// ready (the application waits for the pool before it ends).
+void prepareContentPicture(const QString &source);
+
 class DocumentView : public QTextBrowser {
     Q_OBJECT
 public:

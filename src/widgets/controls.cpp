@@ -1,10 +1,10 @@
 #include "widgets/controls.h"
 
+#include "platform/document_view.h"
 #include "platform/twips.h"
 #include "widgets/style.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -12,11 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <QThreadPool>
 #include <QUrl>
-
-#include <future>
-#include <memory>
 
 namespace widgets {
 
@@ -65,42 +61,6 @@ void fitRichLabel(QLabel *label)
 } // namespace
 
 namespace {
-// The pictures rich labels show, by source (":/…"), rendered once.
-QHash<QString, QImage> &labelPictures()
-{
-    static QHash<QString, QImage> rendered;
-    return rendered;
-}
-
-// Pictures being rendered on the thread pool (the application waits for the pool
-// before it ends).
-QHash<QString, std::shared_future<QImage>> &pendingLabelPictures()
-{
-    static QHash<QString, std::shared_future<QImage>> pending;
-    return pending;
-}
-
-QImage renderPicture(const QString &source)
-{
-    QFile file(source);
-    return file.open(QIODevice::ReadOnly) ? QImage::fromData(file.readAll()) : QImage();
-}
-
-QImage labelPicture(const QString &source)
-{
-    if (const auto found = labelPictures().constFind(source); found != labelPictures().constEnd())
-        return found.value();
-    QImage image;
-    if (const auto started = pendingLabelPictures().constFind(source); started != pendingLabelPictures().constEnd()) {
-        image = started.value().get();
-        pendingLabelPictures().erase(started);
-    } else {
-        image = renderPicture(source);
-    }
-    labelPictures().insert(source, image);
-    return image;
-}
-
 // Hands the label's document the pictures its text shows from the program's content,
 // before the label lays its text out: the document would otherwise read and render
 // each of them again.
@@ -114,7 +74,7 @@ void givePictures(QLabel *label, const QString &html)
     static const QRegularExpression image(QStringLiteral("<img\\s[^>]*src=\"(:/[^\"]+)\""));
     for (auto it = image.globalMatch(html); it.hasNext();) {
         const QString source = it.next().captured(1);
-        const QImage picture = labelPicture(source);
+        const QImage picture = platform::contentPicture(source);
         // The rich text engine names a picture of the program's content by its qrc URL.
         if (!picture.isNull())
             document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc") + source), picture);
@@ -125,14 +85,8 @@ void givePictures(QLabel *label, const QString &html)
 void prepareLabelPictures(const QString &folder)
 {
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
-        const QString source = dir.filePath(name);
-        if (labelPictures().contains(source) || pendingLabelPictures().contains(source))
-            continue;
-        auto rendered = std::make_shared<std::promise<QImage>>();
-        pendingLabelPictures().insert(source, rendered->get_future().share());
-        QThreadPool::globalInstance()->start([rendered, source] { rendered->set_value(renderPicture(source)); });
-    }
+    for (const QString &name : dir.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
+        platform::prepareContentPicture(dir.filePath(name));
 }
 
 QLabel *makeRichLabel(QWidget *parent, const QString &html, const QFont &font, double left, double top)
