@@ -287,7 +287,7 @@ void QuestionDocument::keepPunctuationWithFormulas(QTextDocument *document, qrea
 {
     static const QString closing = QStringLiteral("，。、；：！？）》”’");
     // A document typeset at this width already is not laid out afresh.
-    if (document->pageSize() != QSizeF(width, -1))
+    if (document->textWidth() != width)
         document->setTextWidth(width);
     for (int moves = 0; moves < 50; ++moves) {
         document->size(); // lays the document out

@@ -156,7 +156,7 @@ void DocumentView::resizeEvent(QResizeEvent *event)
 {
     const int width = viewport()->width();
     if (lineWrapMode() == QTextEdit::WidgetWidth && event->oldSize().width() != event->size().width()
-        && document()->pageSize() == QSizeF(width, -1)) {
+        && document()->textWidth() == width) {
         // The view lays its document out only when its width changes.
         QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
         QTextBrowser::resizeEvent(&sameWidth);
