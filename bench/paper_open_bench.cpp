@@ -19,6 +19,7 @@
 // (the rest is waiting: for the X server, the window manager or another thread).
 
 #include "app/launchers.h"
+#include "app/warm_up.h"
 #include "exams/chapter4/chapter4_window.h"
 #include "exams/paper_window.h"
 #include "platform/form.h"
@@ -124,9 +125,9 @@ int openOnce(int argc, char **argv, const QString &key)
     shell::initApplication(app);
     app::registerLaunchers();
     platform::setEndProgramHandler([] {});
-    // As the program does while the login shows.
-    widgets::warmPaperFonts();
-    exams::preparePanelPictures();
+    // As the program does while the login and the menus show.
+    app::warmAtLogin();
+    app::warmWhenMenusShow();
 
     static const QStringList tests = {QStringLiteral("Form0"),  QStringLiteral("Form20"), QStringLiteral("Form30"),
                                       QStringLiteral("Form40"), QStringLiteral("Form50"), QStringLiteral("Frmzonghe")};

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDirIterator>
 #include <QEvent>
 #include <QFrame>
@@ -55,6 +56,51 @@ void preparePanelPictures()
         const QString folder = folders.next();
         if (folders.fileName() == QLatin1String("panel"))
             widgets::prepareLabelPictures(folder);
+    }
+}
+
+namespace {
+
+constexpr double WindowBottomGap = 450; // twips between the window's frame and the screen's bottom
+constexpr double PictureInset = 20;     // twips left and right of the banner and the cover
+constexpr double CoverGap = 40;         // twips between the banner and the cover
+
+// Where the banner and the cover stand in a paper window whose client area is
+// `clientHeight` pixels high.
+struct PaperPictureRects {
+    QRect banner;
+    QRect cover;
+};
+
+PaperPictureRects paperPictureRects(double bannerHeight, int clientHeight)
+{
+    const double width = platform::screenWidthTwips() - 2 * PictureInset;
+    // Until the first draw the cover hides the whole paper.
+    const double coverTop = bannerHeight + CoverGap;
+    const double coverHeight = platform::pixelsToTwips(clientHeight) - coverTop;
+    return {
+        QRect(twipsToPixels(PictureInset), 0, twipsToPixels(width), twipsToPixels(bannerHeight)),
+        QRect(twipsToPixels(PictureInset), twipsToPixels(coverTop), twipsToPixels(width), twipsToPixels(coverHeight))};
+}
+
+} // namespace
+
+void preparePaperPictures()
+{
+    // The window's client height, as its frame will be fitted to the screen (the frame
+    // margins are those of the windows shown so far).
+    const QMargins margins = platform::Form::knownFrameMargins();
+    const int clientHeight =
+        std::max(1, twipsToPixels(platform::screenHeightTwips() - WindowBottomGap) - margins.top() - margins.bottom());
+    const PaperPictureRects rects = paperPictureRects(PaperDesign().bannerHeight, clientHeight);
+    const qreal ratio = qApp->devicePixelRatio();
+    QDirIterator covers(QStringLiteral(":/content/exams"), {QStringLiteral("cover.svg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (covers.hasNext()) {
+        const QString cover = covers.next();
+        platform::Picture::prepare(cover, rects.cover.size() * ratio, ratio);
+        platform::Picture::prepare(covers.fileInfo().dir().filePath(QStringLiteral("banner.svg")),
+                                   rects.banner.size() * ratio, ratio);
     }
 }
 
@@ -251,13 +297,11 @@ int PaperWindow::lineGap() { return twipsToPixels(ItemGap); }
 
 void PaperWindow::placeFrameAndPictures()
 {
-    const double windowWidth = platform::screenWidthTwips();
     // The window's outer height, title bar included.
-    setFrameGeometryTwips(0, 0, windowWidth, platform::screenHeightTwips() - 450, true);
-    setGeometryTwips(banner, 20, 0, windowWidth - 40, design_.bannerHeight);
-    // Until the first draw the cover hides the whole paper.
-    const double paperTop = design_.bannerHeight + 40;
-    setGeometryTwips(cover, 20, paperTop, windowWidth - 40, platform::heightTwips(this) - paperTop);
+    setFrameGeometryTwips(0, 0, platform::screenWidthTwips(), platform::screenHeightTwips() - WindowBottomGap, true);
+    const PaperPictureRects rects = paperPictureRects(design_.bannerHeight, height());
+    banner->setGeometry(rects.banner);
+    cover->setGeometry(rects.cover);
 }
 
 void PaperWindow::layOutWindow()

@@ -110,6 +110,11 @@ data::TestRecordTable chapterRecords(int testId, std::span<const int> areaMaxima
 // first paper a student opens finds them ready.
 void preparePanelPictures();
 
+// Starts drawing every paper's banner and cover at the sizes its window will give them
+// on this screen, on other threads; the program does it while the test menu shows, so a
+// paper opens without drawing them.
+void preparePaperPictures();
+
 // What a chapter's scorer hands back to the window.
 struct PaperScore {
     std::vector<std::pair<QLineEdit *, kinds::BoxMark>> marks; // every box with its mark

@@ -83,6 +83,8 @@ QPixmap renderedOnce(const QString &source, QSvgRenderer &svg, QSize pixels, qre
     return pixmap;
 }
 
+int startedDrawings = 0;
+
 // Starts drawing `source` at `pixels` on the thread pool, unless it is drawn or being
 // drawn at that size already (then the future returned is empty).
 std::shared_future<QImage> startDrawing(const QString &source, QSize pixels, qreal ratio)
@@ -93,6 +95,7 @@ std::shared_future<QImage> startDrawing(const QString &source, QSize pixels, qre
     auto drawn = std::make_shared<std::promise<QImage>>();
     const std::shared_future<QImage> drawing = drawn->get_future().share();
     pendingPictures().insert(key, drawing);
+    ++startedDrawings;
     QThreadPool::globalInstance()->start([drawn, source, pixels] {
         QSvgRenderer svg(source);
         drawn->set_value(drawSvg(svg, pixels));
@@ -122,6 +125,8 @@ void Picture::setSource(const QString &path)
     }
     update();
 }
+
+int Picture::drawingsStarted() { return startedDrawings; }
 
 bool Picture::isValid() const { return svg_ != nullptr || !pixmap_.isNull(); }
 

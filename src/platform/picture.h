@@ -29,6 +29,9 @@ public:
     // Starts drawing the SVG picture at `path` at `pixels` device pixels on another
     // thread, for a picture that is shown at that size later.
     static void prepare(const QString &path, QSize pixels, qreal ratio);
+    // How many drawings have been started on other threads so far: a window whose
+    // pictures were drawn ahead starts none.
+    static int drawingsStarted();
 
 signals:
     void clicked();

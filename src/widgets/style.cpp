@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace widgets {
@@ -182,6 +183,8 @@ void warmPaperFonts()
     };
     const QFont faces[] = {songFont(10.5, true),
                            songFont(12, true),
+                           songFont(14.25, true), // the banner's clock and score
+                           songFont(24, true),    // the banner's title
                            songFont(12),
                            plainFont(11),
                            plainFont(12),
@@ -203,6 +206,23 @@ void warmPaperFonts()
     }
     painter.setFont(pixelFace(QStringLiteral("Latin Modern Math"), 18, false));
     painter.drawText(0, 6, QStringLiteral("αβγλμξ𝛼𝛽𝜆"));
+    // The answer panels' rich labels: their mathematics with its indices, which rich
+    // text sets in a smaller face of its own (two thirds of the formula's pixels).
+    QString html = mathHtml(QStringLiteral("x")) + QStringLiteral("<sub>") + mathHtml(QStringLiteral("1"))
+                   + QStringLiteral("</sub>");
+    for (const int pixels : {18, 15}) {
+        for (const char *style : {"normal", "italic"}) {
+            const QString span = QStringLiteral("<span style=\"font-family:'%1'; font-size:%2px; font-style:%3\">")
+                                     .arg(mathFamily())
+                                     .arg(pixels)
+                                     .arg(QLatin1String(style));
+            html += span + QStringLiteral("x</span><sub>") + span + QStringLiteral("1</span></sub>");
+        }
+    }
+    QTextDocument label;
+    label.setDefaultFont(mathFont(plainFont(12)));
+    label.setHtml(html);
+    label.drawContents(&painter);
 }
 
 } // namespace widgets

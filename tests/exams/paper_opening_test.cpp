@@ -93,4 +93,28 @@ TEST(PaperOpening, EveryPaperOpensUnderItsCoverAndTypesetsItsQuestionsAtTheDraw)
     platform::setScreenSizeTwipsForTest(0, 0);
 }
 
+// The banners and covers drawn while the test menu shows are those the papers show:
+// a paper then opens without drawing either.
+TEST(PaperOpening, EveryPapersPicturesAreDrawnAheadAtTheSizesItsWindowGivesThem)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1093, 701)}) {
+        platform::setScreenSizeTwipsForTest(screen.width() * 15.0, screen.height() * 15.0);
+        preparePaperPictures();
+        const int drawnAhead = platform::Picture::drawingsStarted();
+        auto opensWithoutDrawing = [&](auto *paper) {
+            settle();
+            EXPECT_EQ(platform::Picture::drawingsStarted(), drawnAhead) << qPrintable(paper->windowTitle());
+            platform::FormRegistry::unloadAll();
+            settle();
+        };
+        opensWithoutDrawing(platform::show<Form0>());
+        opensWithoutDrawing(platform::show<Form20>());
+        opensWithoutDrawing(platform::show<Form30>());
+        opensWithoutDrawing(platform::show<Form40>());
+        opensWithoutDrawing(platform::show<Form50>());
+        opensWithoutDrawing(platform::show<Frmzonghe>());
+    }
+    platform::setScreenSizeTwipsForTest(0, 0);
+}
+
 } // namespace
