@@ -146,7 +146,7 @@ int openOnce(int argc, char **argv, const QString &key)
             std::fprintf(stderr, "no paper of proof variant 1 drawn\n");
             return 2;
         }
-        idleFor(400);
+        idleFor(1000); // the student reads the paper before he opens its proof
         button = paper->CmdCh4ZMT(1);
     } else if (const int index = tests.indexOf(key); index >= 0) {
         button = menu->Command1(index);

@@ -7,6 +7,7 @@
 #include "exams/paper_satellites.h"
 #include "exams/question_document.h"
 #include "platform/clock.h"
+#include "platform/document_view.h"
 #include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/random.h"
@@ -55,7 +56,7 @@ void preparePanelPictures()
     while (folders.hasNext()) {
         const QString folder = folders.next();
         if (folders.fileName() == QLatin1String("panel"))
-            widgets::prepareLabelPictures(folder);
+            platform::prepareContentPictures(folder);
     }
 }
 
@@ -64,6 +65,7 @@ namespace {
 constexpr double WindowBottomGap = 450; // twips between the window's frame and the screen's bottom
 constexpr double PictureInset = 20;     // twips left and right of the banner and the cover
 constexpr double CoverGap = 40;         // twips between the banner and the cover
+constexpr int ProofPicturesDelay = 250; // ms after a draw (the new paper is shown by then)
 
 // Where the banner and the cover stand in a paper window whose client area is
 // `clientHeight` pixels high.
@@ -546,6 +548,10 @@ void PaperWindow::drawPaper()
     scrollBar->setValue(scrollBar->minimum());
     scrollTo(scrollBar->value());
     announceNewDraw(design_.paperKey);
+    // The proof's work area then opens with its formula pictures decoded. They are
+    // decoded on other threads once the new paper has been shown, so as not to slow it.
+    if (const QString folder = proofFolder(); !folder.isEmpty())
+        QTimer::singleShot(ProofPicturesDelay, this, [folder] { platform::prepareContentPictures(folder); });
 }
 
 void PaperWindow::submitPaper()

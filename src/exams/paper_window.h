@@ -221,6 +221,9 @@ protected:
     virtual bool questionShown(int) const { return true; }
     virtual QHash<QString, QString> questionFields(int) const { return {}; }
     virtual bool answerOffered(int) const { return true; }
+    // Optional: the content folder of the proof work area the drawn paper offers (none:
+    // empty). Its formula pictures are decoded while the student reads the paper.
+    virtual QString proofFolder() const { return {}; }
     // The full points of each area on this paper, for the stored percentages, when
     // they change from paper to paper.
     void setRecordAreaMaxima(std::vector<int> maxima) { design_.records.areaMaxima = std::move(maxima); }

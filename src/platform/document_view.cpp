@@ -1,5 +1,6 @@
 #include "platform/document_view.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -111,6 +112,13 @@ void prepareContentPicture(const QString &source)
     auto decoded = std::make_shared<std::promise<QImage>>();
     pendingPictures().insert(source, decoded->get_future().share());
     QThreadPool::globalInstance()->start([decoded, source] { decoded->set_value(decodedPicture(source)); });
+}
+
+void prepareContentPictures(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
+        prepareContentPicture(dir.filePath(name));
 }
 
 void DocumentView::prepareImages(const QString &path)

@@ -16,6 +16,9 @@ QImage contentPicture(const QString &source);
 // Starts decoding that picture on the thread pool, so that contentPicture() finds it
 // ready (the application waits for the pool before it ends).
 void prepareContentPicture(const QString &source);
+// Starts decoding every picture (SVG) of a content folder so, for documents and labels
+// that will show them.
+void prepareContentPictures(const QString &folder);
 
 class DocumentView : public QTextBrowser {
     Q_OBJECT

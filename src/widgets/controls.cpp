@@ -4,7 +4,6 @@
 #include "platform/twips.h"
 #include "widgets/style.h"
 
-#include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -81,13 +80,6 @@ void givePictures(QLabel *label, const QString &html)
     }
 }
 } // namespace
-
-void prepareLabelPictures(const QString &folder)
-{
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
-        platform::prepareContentPicture(dir.filePath(name));
-}
 
 QLabel *makeRichLabel(QWidget *parent, const QString &html, const QFont &font, double left, double top)
 {

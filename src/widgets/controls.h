@@ -24,10 +24,6 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, doubl
 // from the program's content (<img src=":/…">) are read and rendered once for the life
 // of the program and shared by every label that shows them.
 QLabel *makeRichLabel(QWidget *parent, const QString &html, const QFont &font, double left = 0, double top = 0);
-// Starts rendering the pictures (SVG) in the content folder on other threads, so that
-// the rich labels that show them later find them ready; the program does it for the
-// papers' answer panels while the login shows.
-void prepareLabelPictures(const QString &folder);
 // A push button that is never the window's default button, in the test windows' colour.
 QPushButton *makeButton(QWidget *parent, const QString &text, const QFont &font, double left, double top, double width,
                         double height);

@@ -15,11 +15,13 @@ ProofMember chapter2Proof()
     member.headingHeight = 1935;
     member.previewTop = 2160;
     member.areaHeight = 11000;
-    member.contentFolder = QStringLiteral(":/content/exams/proof/frmch2t18");
+    member.contentFolder = chapter2ProofFolder();
     member.paperKey = chapter2PaperKey();
     return member;
 }
 } // namespace
+
+QString chapter2ProofFolder() { return QStringLiteral(":/content/exams/proof/frmch2t18"); }
 
 Frmch2t18::Frmch2t18() : ProofWorkArea(chapter2Proof()) {}
 

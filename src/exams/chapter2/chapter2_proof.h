@@ -7,6 +7,9 @@
 
 namespace exams {
 
+// The content folder of the chapter's proof work area.
+QString chapter2ProofFolder();
+
 class Frmch2t18 : public ProofWorkArea {
     Q_OBJECT
 public:

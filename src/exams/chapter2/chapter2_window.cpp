@@ -2,6 +2,7 @@
 
 #include "data/shared_state.h"
 #include "exams/chapter2/chapter2_openers.h"
+#include "exams/chapter2/chapter2_proof.h"
 #include "exams/enter_navigation.h"
 #include "exams/kinds/chapter2/computation.h"
 #include "exams/marking.h"
@@ -234,6 +235,8 @@ void Form20::afterGenerate()
             blankBox(textBox(group, index));
     });
 }
+
+QString Form20::proofFolder() const { return chapter2ProofFolder(); }
 
 namespace {
 

@@ -82,6 +82,7 @@ protected:
     void loaded() override;
     void beforeGenerate() override { SetNull(); }
     void afterGenerate() override;
+    QString proofFolder() const override;
 
 private:
     // Box `index` of the box array `group`, numbered as Chapter2Boxes numbers them.

@@ -14,12 +14,14 @@ ProofMember chapter3Proof(int variant)
     member.mirroredCopies = variant == 3;
     member.previewTop = variant == 1 ? 1800 : variant == 2 ? 2540 : 1600;
     member.areaHeight = variant == 3 ? 11000 : 20855;
-    member.contentFolder = QStringLiteral(":/content/exams/proof/frmch3t18_%1").arg(variant);
+    member.contentFolder = chapter3ProofFolder(variant);
     member.paperKey = chapter3PaperKey();
     return member;
 }
 
 } // namespace
+
+QString chapter3ProofFolder(int variant) { return QStringLiteral(":/content/exams/proof/frmch3t18_%1").arg(variant); }
 
 Chapter3ProofArea::Chapter3ProofArea(int variant) : ProofWorkArea(chapter3Proof(variant)), variant_(variant) {}
 

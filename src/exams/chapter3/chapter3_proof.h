@@ -14,6 +14,9 @@ class QLineEdit;
 
 namespace exams {
 
+// The content folder of the proof work area of a variant (1..3).
+QString chapter3ProofFolder(int variant);
+
 class Chapter3ProofArea : public ProofWorkArea {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "data/shared_state.h"
 #include "exams/chapter3/chapter3_openers.h"
+#include "exams/chapter3/chapter3_proof.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/paper_boxes.h"
@@ -447,6 +448,8 @@ void Form30::afterGenerate()
     for (int d = 1; d <= kinds::proofStatementCount(paper_.variant); ++d)
         order(d) = paper_.ProofStatementOrder(d);
 }
+
+QString Form30::proofFolder() const { return chapter3ProofFolder(paper().variant); }
 
 QHash<QString, QString> Form30::documentFields() const { return visibleFields(paper_); }
 

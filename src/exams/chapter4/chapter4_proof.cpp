@@ -119,6 +119,11 @@ QHash<QString, QString> subscriptFields(const kinds::Chapter4ProofQuestion &proo
 
 } // namespace
 
+QString chapter4ProofFolder(int variant)
+{
+    return QStringLiteral(":/content/exams/proof/frmch4t18_%1").arg(kinds::chapter4ProofWorkArea(variant));
+}
+
 ProofMember chapter4ProofMember(int variant, const Chapter4Paper *paper)
 {
     const int area = kinds::chapter4ProofWorkArea(variant);
@@ -132,7 +137,7 @@ ProofMember chapter4ProofMember(int variant, const Chapter4Paper *paper)
     static constexpr int areaHeights[6] = {0, 28840, 28855, 20855, 30855, 20855};
     member.previewTop = previewTops[area];
     member.areaHeight = areaHeights[area];
-    member.contentFolder = QStringLiteral(":/content/exams/proof/frmch4t18_%1").arg(area);
+    member.contentFolder = chapter4ProofFolder(variant);
     member.paperKey = chapter4PaperKey();
     if (area == 5) {
         // One pool of statements for variants 5 to 7: the drawn variant's heading.

@@ -35,6 +35,8 @@ QHash<QString, QString> chapter4ProofAreaFields(int area, const Chapter4Paper &p
 // The parameters of the work area of proof variant `variant` on the given paper
 // (nullptr: no paper; a paper of another variant fills no numbers).
 ProofMember chapter4ProofMember(int variant, const Chapter4Paper *paper);
+// The content folder of the work area of a variant (1..7).
+QString chapter4ProofFolder(int variant);
 
 class Chapter4ProofArea : public ProofWorkArea {
     Q_OBJECT

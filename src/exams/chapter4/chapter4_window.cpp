@@ -2,6 +2,7 @@
 
 #include "data/shared_state.h"
 #include "exams/chapter4/chapter4_openers.h"
+#include "exams/chapter4/chapter4_proof.h"
 #include "exams/enter_navigation.h"
 #include "exams/kinds/chapter3/elimination.h"
 #include "exams/kinds/proof_order.h"
@@ -372,6 +373,8 @@ void Form40::afterGenerate()
     for (int d = 1; d <= kinds::chapter4ProofStatementCount(paper_.variant); ++d)
         order(d) = paper_.ProofStatementOrder(d);
 }
+
+QString Form40::proofFolder() const { return chapter4ProofFolder(paper().variant); }
 
 QHash<QString, QString> Form40::documentFields() const { return visibleFields(paper_); }
 

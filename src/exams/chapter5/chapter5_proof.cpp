@@ -143,6 +143,8 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
     return f;
 }
 
+QString chapter5ProofFolder(int variant) { return QStringLiteral(":/content/exams/proof/frmch5t18_%1").arg(variant); }
+
 ProofMember chapter5ProofMember(int variant, const Chapter5Paper *paper)
 {
     ProofMember member;
@@ -151,7 +153,7 @@ ProofMember chapter5ProofMember(int variant, const Chapter5Paper *paper)
     static constexpr int previewTops[6] = {0, 2000, 2000, 1440, 1700, 1920};
     member.previewTop = previewTops[variant];
     member.areaHeight = 20855;
-    member.contentFolder = QStringLiteral(":/content/exams/proof/frmch5t18_%1").arg(variant);
+    member.contentFolder = chapter5ProofFolder(variant);
     member.paperKey = chapter5PaperKey();
     // Variant 3 names its preview area, variants 4 and 5 both their areas.
     if (variant == 3) {

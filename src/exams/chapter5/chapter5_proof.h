@@ -24,6 +24,8 @@ struct Chapter5Paper;
 
 // The parameters of variant v's work area on the given paper (nullptr: no paper).
 ProofMember chapter5ProofMember(int variant, const Chapter5Paper *paper);
+// The content folder of the work area of a variant (1..5).
+QString chapter5ProofFolder(int variant);
 // The texts of variant v's documents on the paper (decoys drawn from platform::Rnd()).
 QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &paper);
 

@@ -3,6 +3,7 @@
 #include "data/shared_state.h"
 #include "exams/chapter5/chapter5_documents.h"
 #include "exams/chapter5/chapter5_openers.h"
+#include "exams/chapter5/chapter5_proof.h"
 #include "exams/enter_navigation.h"
 #include "exams/marking.h"
 #include "exams/paper_boxes.h"
@@ -398,6 +399,8 @@ void Form50::afterGenerate()
         order(d) = paper_.ProofStatementOrder(d);
     data::shared().Chapter5TestActive = -1;
 }
+
+QString Form50::proofFolder() const { return chapter5ProofFolder(paper().variant); }
 
 QHash<QString, QString> Form50::documentFields() const { return chapter5DocumentFields(paper_); }
 

@@ -98,6 +98,7 @@ protected:
     void openAnalysis() override;
     void beforeGenerate() override;
     void afterGenerate() override;
+    QString proofFolder() const override;
 
 private:
     QFrame *proofVariantPanel(int variant, QWidget *panel);
