@@ -11,15 +11,9 @@ namespace exams {
 
 namespace {
 
-// Mathematics in the face of the formula pictures, the Greek letters slanted as the
-// pictures set them.
-QString math(const QString &text)
-{
-    QString html = QuestionDocument::formulaHtml(text);
-    for (const QString &letter : {QStringLiteral("α"), QStringLiteral("β"), QStringLiteral("η")})
-        html.replace(letter, QStringLiteral("<i>") + letter + QStringLiteral("</i>"));
-    return html;
-}
+// Mathematics in the face of the formula pictures, the Greek letters slanted from the
+// mathematics face as the pictures set them.
+QString math(const QString &text) { return QuestionDocument::formulaGreekHtml(text); }
 
 // The same with no line break at its blanks: a formula that is not one picture still
 // stands on one line.

@@ -691,7 +691,9 @@ TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
     for (int d = 1; d <= 19; ++d)
         EXPECT_EQ(one->shownAt(d), proof.ProofStatementOrder(d));
     // The heading states the paper's relations: β1's coefficients are row 1 of A.
-    EXPECT_TRUE(one->OLE2->toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).contains(QStringLiteral("β1 = ")))
+    // Its Greek letters are the slanted letters of the mathematics face, as the formula
+    // pictures set them (not a sans face's oblique Greek).
+    EXPECT_TRUE(one->OLE2->toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).contains(QStringLiteral("𝛽1 = ")))
         << qPrintable(one->OLE2->toPlainText());
     submit();
 
@@ -702,7 +704,7 @@ TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)
     ASSERT_NE(four, nullptr);
     const auto &p4 = form->paper().as<kinds::Chapter4ProofQuestion>();
     const QString u = p4.Labch4T18_3(0), p = p4.Labch4T18_3(1), v = p4.Labch4T18_3(2), q = p4.Labch4T18_3(4);
-    const QString general = QStringLiteral("x = c1(η%1 %5 η%2) + c2(η%3 %5 η%2) + η%4").arg(u, p, v, q, minus);
+    const QString general = QStringLiteral("x = c1(𝜂%1 %5 𝜂%2) + c2(𝜂%3 %5 𝜂%2) + 𝜂%4").arg(u, p, v, q, minus);
     // The formula keeps to one line: its blanks do not break.
     auto text = [](platform::DocumentView *view) {
         return view->toPlainText().replace(QChar(0x00A0), QLatin1Char(' '));
