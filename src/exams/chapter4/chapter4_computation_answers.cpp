@@ -13,10 +13,10 @@ QString answerPath(const char *name)
     return QStringLiteral(":/content/exams/chapter4/answers/") + QLatin1String(name);
 }
 
-// α with its subscript, in the face of the formulas.
+// α with its subscript, in the face of the formulas (α slanted from the mathematics face).
 QString alpha(const QString &subscript)
 {
-    return QStringLiteral("<i>") + QuestionDocument::formulaHtml(QStringLiteral("α")) + QStringLiteral("</i><sub>")
+    return QuestionDocument::formulaGreekHtml(QStringLiteral("α")) + QStringLiteral("<sub>")
            + QuestionDocument::formulaHtml(subscript) + QStringLiteral("</sub>");
 }
 

@@ -31,6 +31,7 @@ namespace {
 
 const QString ChapterKey = QStringLiteral("chapter4-fixture");
 
+// (α reads as the mathematical italic 𝛼: the answers slant it from the mathematics face.)
 QString plain(const QString &html)
 {
     return QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar(0x2212), QLatin1Char('-'));
@@ -159,9 +160,9 @@ TEST_F(Chapter4LateAnswers, Frm4T11ShowsTheMatrixItsReducedFormAndTheExpressions
     for (int k = 10; k < 20; ++k)
         EXPECT_EQ(f.value(QStringLiteral("B(%1)").arg(k)), QStringLiteral("0")) << k;
     EXPECT_EQ(f.value(QStringLiteral("rank")), QStringLiteral("2"));
-    EXPECT_EQ(plain(f.value(QStringLiteral("subset"))), QStringLiteral("α1，α2"));
+    EXPECT_EQ(plain(f.value(QStringLiteral("subset"))), QStringLiteral("𝛼1，𝛼2"));
     // Written as by hand: a coefficient ±1 by its sign alone.
-    EXPECT_EQ(compact(f.value(QStringLiteral("expressions"))), QStringLiteral("α3=-2α1+α2α4=3α1-α2α5=-α1+2α2"));
+    EXPECT_EQ(compact(f.value(QStringLiteral("expressions"))), QStringLiteral("𝛼3=-2𝛼1+𝛼2𝛼4=3𝛼1-𝛼2𝛼5=-𝛼1+2𝛼2"));
     const QString text = w->Working->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("为最大无关组中的向量")));
     EXPECT_FALSE(text.contains(QStringLiteral("为为")));
@@ -174,14 +175,14 @@ TEST_F(Chapter4LateAnswers, Frm4T11LeavesOutZeroTermsAndBuildsUpFractions)
     const auto zero = subsetQuestion({{1, 2, 0, 1, 1}, {0, 0, 1, 2, 3}, {1, 2, 1, 3, 4}, {2, 4, 1, 4, 5}}, {1, 3});
     auto *w = openWorkedAnswer<Frm4T11>(zero, AnswerOpener::chapter(ChapterKey, 11));
     EXPECT_EQ(compact(w->shownFields().value(QStringLiteral("expressions"))),
-              QStringLiteral("α2=2α1α4=α1+2α3α5=α1+3α3"));
+              QStringLiteral("𝛼2=2𝛼1𝛼4=𝛼1+2𝛼3𝛼5=𝛼1+3𝛼3"));
     platform::unload<Frm4T11>();
     testsupport::settle();
     const auto fractions =
         subsetQuestion({{2, 1, 0, 3, 1}, {0, 2, 1, 1, 0}, {1, 0, -1, 2, 3}, {0, 3, 3, 0, -5}}, {1, 2, 3});
     w = openWorkedAnswer<Frm4T11>(fractions, AnswerOpener::chapter(ChapterKey, 11));
     const QString expressions = w->shownFields().value(QStringLiteral("expressions"));
-    EXPECT_EQ(compact(expressions), QStringLiteral("α4=α1+α2-α3α5=-13α1+53α2-103α3"));
+    EXPECT_EQ(compact(expressions), QStringLiteral("𝛼4=𝛼1+𝛼2-𝛼3𝛼5=-13𝛼1+53𝛼2-103𝛼3"));
     EXPECT_FALSE(plain(expressions).contains(QLatin1Char('/')));
     for (const char *denominatorOf : {"1", "5", "10"})
         EXPECT_TRUE(expressions.contains(
