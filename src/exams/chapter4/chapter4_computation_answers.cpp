@@ -71,10 +71,12 @@ QHash<QString, QString> Frm4T11::workedFields(const kinds::MaximalSubsetQuestion
                 continue;
             const bool negative = c.startsWith(QLatin1Char('-'));
             const QString size = negative ? c.mid(1) : c;
+            // The blanks around a sign between terms are no-break spaces inside the formula's
+            // face (a table cell would drop ordinary ones).
             const QString sign = first ? (negative ? QStringLiteral("-") : QString())
-                                       : (negative ? QStringLiteral(" - ") : QStringLiteral(" + "));
+                                       : (negative ? QStringLiteral("\u00a0-\u00a0") : QStringLiteral("\u00a0+\u00a0"));
             if (!sign.isEmpty())
-                row += cell(QuestionDocument::formulaHtml(sign).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+                row += cell(QuestionDocument::formulaHtml(sign));
             if (size != QLatin1String("1"))
                 row += cell(QuestionDocument::builtUpHtml(size));
             row += cell(alpha(QString::number(line.subscripts[m])));

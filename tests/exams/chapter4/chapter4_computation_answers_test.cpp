@@ -16,7 +16,10 @@
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "widgets/style.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
@@ -184,6 +187,24 @@ TEST_F(Chapter4LateAnswers, Frm4T11LeavesOutZeroTermsAndBuildsUpFractions)
     const QString expressions = w->shownFields().value(QStringLiteral("expressions"));
     EXPECT_EQ(compact(expressions), QStringLiteral("𝛼4=𝛼1+𝛼2-𝛼3𝛼5=-13𝛼1+53𝛼2-103𝛼3"));
     EXPECT_FALSE(plain(expressions).contains(QLatin1Char('/')));
+    // The signs between terms are set in the formulas' face, spaced as binary signs.
+    QTextDocument shown;
+    shown.setHtml(expressions);
+    int signs = 0;
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment piece = it.fragment();
+            const QString text = piece.text();
+            if (!text.contains(QChar(0x2212)) && !text.contains(QLatin1Char('+')))
+                continue;
+            ++signs;
+            EXPECT_TRUE(piece.charFormat().fontFamilies().toStringList().contains(widgets::mathFamily()))
+                << qPrintable(text);
+            if (text.size() > 1)
+                EXPECT_EQ(text.front(), QChar(0x00A0)) << qPrintable(text);
+        }
+    }
+    EXPECT_EQ(signs, 5);
     for (const char *denominatorOf : {"1", "5", "10"})
         EXPECT_TRUE(expressions.contains(
             QuestionDocument::fractionHtml(QString::fromLatin1(denominatorOf), QStringLiteral("3"))))
