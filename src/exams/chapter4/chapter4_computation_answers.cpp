@@ -77,8 +77,10 @@ QHash<QString, QString> Frm4T11::workedFields(const kinds::MaximalSubsetQuestion
                                        : (negative ? QStringLiteral("\u00a0-\u00a0") : QStringLiteral("\u00a0+\u00a0"));
             if (!sign.isEmpty())
                 row += cell(QuestionDocument::formulaHtml(sign));
+            // A fraction is built up in the formulas' face; a whole number is set in it.
             if (size != QLatin1String("1"))
-                row += cell(QuestionDocument::builtUpHtml(size));
+                row += cell(size.contains(QLatin1Char('/')) ? QuestionDocument::builtUpHtml(size)
+                                                            : QuestionDocument::formulaHtml(size));
             row += cell(alpha(QString::number(line.subscripts[m])));
             first = false;
         }

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,31 @@ TEST_F(Chapter4LateAnswers, Frm4T11ShowsTheMatrixItsReducedFormAndTheExpressions
     EXPECT_FALSE(text.contains(QStringLiteral("为为")));
 }
 
+// Every number and sign of the rich text is set in the formulas' face, a sign between
+// terms with its blanks; the number of signs between terms.
+int signsSetInTheFormulaFace(const QString &html)
+{
+    QTextDocument shown;
+    shown.setHtml(html);
+    int signs = 0;
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment piece = it.fragment();
+            const QString text = piece.text();
+            const bool sign = text.contains(QChar(0x2212)) || text.contains(QLatin1Char('+'));
+            if (!sign && !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                continue;
+            EXPECT_TRUE(piece.charFormat().fontFamilies().toStringList().contains(widgets::mathFamily()))
+                << qPrintable(text);
+            if (sign && text.size() > 1) {
+                ++signs;
+                EXPECT_EQ(text.front(), QChar(0x00A0)) << qPrintable(text);
+            }
+        }
+    }
+    return signs;
+}
+
 // A zero term is left out of an expression, and a fraction is built up, never written
 // as "a/b" on the line.
 TEST_F(Chapter4LateAnswers, Frm4T11LeavesOutZeroTermsAndBuildsUpFractions)
@@ -179,6 +205,7 @@ TEST_F(Chapter4LateAnswers, Frm4T11LeavesOutZeroTermsAndBuildsUpFractions)
     auto *w = openWorkedAnswer<Frm4T11>(zero, AnswerOpener::chapter(ChapterKey, 11));
     EXPECT_EQ(compact(w->shownFields().value(QStringLiteral("expressions"))),
               QStringLiteral("𝛼2=2𝛼1𝛼4=𝛼1+2𝛼3𝛼5=𝛼1+3𝛼3"));
+    EXPECT_EQ(signsSetInTheFormulaFace(w->shownFields().value(QStringLiteral("expressions"))), 2);
     platform::unload<Frm4T11>();
     testsupport::settle();
     const auto fractions =
@@ -187,24 +214,7 @@ TEST_F(Chapter4LateAnswers, Frm4T11LeavesOutZeroTermsAndBuildsUpFractions)
     const QString expressions = w->shownFields().value(QStringLiteral("expressions"));
     EXPECT_EQ(compact(expressions), QStringLiteral("𝛼4=𝛼1+𝛼2-𝛼3𝛼5=-13𝛼1+53𝛼2-103𝛼3"));
     EXPECT_FALSE(plain(expressions).contains(QLatin1Char('/')));
-    // The signs between terms are set in the formulas' face, spaced as binary signs.
-    QTextDocument shown;
-    shown.setHtml(expressions);
-    int signs = 0;
-    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment piece = it.fragment();
-            const QString text = piece.text();
-            if (!text.contains(QChar(0x2212)) && !text.contains(QLatin1Char('+')))
-                continue;
-            ++signs;
-            EXPECT_TRUE(piece.charFormat().fontFamilies().toStringList().contains(widgets::mathFamily()))
-                << qPrintable(text);
-            if (text.size() > 1)
-                EXPECT_EQ(text.front(), QChar(0x00A0)) << qPrintable(text);
-        }
-    }
-    EXPECT_EQ(signs, 5);
+    EXPECT_EQ(signsSetInTheFormulaFace(expressions), 4);
     for (const char *denominatorOf : {"1", "5", "10"})
         EXPECT_TRUE(expressions.contains(
             QuestionDocument::fractionHtml(QString::fromLatin1(denominatorOf), QStringLiteral("3"))))
