@@ -36,6 +36,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -57,12 +58,19 @@ const char *const OpenOnce = "--open-once=";
 // ---------------------------------------------------------------------------------------
 // The child: one click, one window, one measure.
 
-// Runs the event loop for a while (the program idle in front of the student).
+// Runs the event loop for a while (the program idle in front of the student), and then
+// until what it prepares on other threads meanwhile is done: a student reads a menu or a
+// paper for longer than this machine may need for it.
 void idleFor(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+    // (Not waitForDone(): that ends the pool's threads, and the program's stay.)
+    while (QThreadPool::globalInstance()->activeThreadCount() > 0) {
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 // The processor time of this thread, in ms.

@@ -5,6 +5,7 @@
 #include "exams/marking.h"
 #include "exams/paper_clock.h"
 #include "exams/paper_satellites.h"
+#include "exams/proof/proof_work_area.h"
 #include "exams/question_document.h"
 #include "platform/clock.h"
 #include "platform/document_view.h"
@@ -548,10 +549,10 @@ void PaperWindow::drawPaper()
     scrollBar->setValue(scrollBar->minimum());
     scrollTo(scrollBar->value());
     announceNewDraw(design_.paperKey);
-    // The proof's work area then opens with its formula pictures decoded. They are
-    // decoded on other threads once the new paper has been shown, so as not to slow it.
+    // The proof's work area then opens with its pictures drawn and decoded. They are
+    // prepared on other threads once the new paper has been shown, so as not to slow it.
     if (const QString folder = proofFolder(); !folder.isEmpty())
-        QTimer::singleShot(ProofPicturesDelay, this, [folder] { platform::prepareContentPictures(folder); });
+        QTimer::singleShot(ProofPicturesDelay, this, [folder] { ProofWorkArea::preparePictures(folder); });
 }
 
 void PaperWindow::submitPaper()

@@ -222,7 +222,7 @@ protected:
     virtual QHash<QString, QString> questionFields(int) const { return {}; }
     virtual bool answerOffered(int) const { return true; }
     // Optional: the content folder of the proof work area the drawn paper offers (none:
-    // empty). Its formula pictures are decoded while the student reads the paper.
+    // empty). Its pictures are prepared while the student reads the paper.
     virtual QString proofFolder() const { return {}; }
     // The full points of each area on this paper, for the stored percentages, when
     // they change from paper to paper.

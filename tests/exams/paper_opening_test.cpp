@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,23 @@ TEST(PaperOpening, EveryPapersPicturesAreDrawnAheadAtTheSizesItsWindowGivesThem)
         opensWithoutDrawing(platform::show<Frmzonghe>());
     }
     platform::setScreenSizeTwipsForTest(0, 0);
+}
+
+// While the student reads a drawn paper, the pictures of its proof's work area are
+// prepared: the work area then opens without drawing any.
+TEST(PaperOpening, AProofWorkAreaOpenedAfterTheDrawFindsItsPicturesDrawn)
+{
+    auto *paper = platform::show<Form40>();
+    settle();
+    paper->drawPaper();
+    QTest::qWait(600); // the student reads the paper
+    const int variant = paper->paper().variant;
+    const int drawnAhead = platform::Picture::drawingsStarted();
+    QTest::mouseClick(paper->CmdCh4ZMT(variant), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(platform::Picture::drawingsStarted(), drawnAhead) << "variant " << variant;
+    platform::FormRegistry::unloadAll();
+    settle();
 }
 
 } // namespace

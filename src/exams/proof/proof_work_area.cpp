@@ -11,6 +11,7 @@
 #include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
@@ -57,6 +58,17 @@ constexpr double DocumentLeft = 720;
 constexpr double ScrollWidth = 375;
 constexpr int ScrollMax = 22767;
 const QString ContentRoot = QStringLiteral(":/content/exams/proof/");
+
+// The window's own pictures and their sizes, in twips.
+struct Chrome {
+    const char *file;
+    double width, height;
+};
+constexpr Chrome Banner{"banner.svg", 15000, BannerHeight};
+constexpr Chrome LeftStrip{"strip_side.svg", 120, 9490};
+constexpr Chrome BottomStrip{"strip_bottom.svg", 15000, 1400};
+constexpr Chrome RightStrip{"strip_side.svg", 360, 9490};
+constexpr Chrome ButtonColumn{"button_column.svg", 970, 9190};
 
 QFont numberFont() { return widgets::songFont(14.25, true); }
 
@@ -114,6 +126,16 @@ void AreaFrame::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit clicked();
     QFrame::mousePressEvent(event);
+}
+
+void ProofWorkArea::preparePictures(const QString &contentFolder)
+{
+    platform::prepareContentPictures(contentFolder);
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const Chrome &chrome : {Banner, LeftStrip, BottomStrip, RightStrip, ButtonColumn}) {
+        const QSize size(platform::twipsToPixels(chrome.width), platform::twipsToPixels(chrome.height));
+        platform::Picture::prepare(ContentRoot + QLatin1String(chrome.file), size * ratio, ratio);
+    }
 }
 
 ProofWorkArea::ProofWorkArea(const ProofMember &member)
@@ -221,21 +243,17 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     for (int k = 0; k < n; ++k)
         OLE1(k)->document()->setParent(this);
 
-    auto picture = [this](const QString &file) {
-        auto *p = new platform::Picture(ContentRoot + file, this);
+    auto picture = [this](const Chrome &chrome, double left, double top) {
+        auto *p = new platform::Picture(ContentRoot + QLatin1String(chrome.file), this);
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        platform::setGeometryTwips(p, left, top, chrome.width, chrome.height);
         return p;
     };
-    Picture1 = picture(QStringLiteral("banner.svg"));
-    Picture2 = picture(QStringLiteral("strip_side.svg"));
-    Picture3 = picture(QStringLiteral("strip_bottom.svg"));
-    Picture4 = picture(QStringLiteral("strip_side.svg"));
-    Picture5 = picture(QStringLiteral("button_column.svg"));
-    platform::setGeometryTwips(Picture1, 0, 0, 15000, BannerHeight);
-    platform::setGeometryTwips(Picture2, 0, BannerHeight, 120, 9490);
-    platform::setGeometryTwips(Picture3, 0, BannerHeight + 8090, 15000, 1400);
-    platform::setGeometryTwips(Picture4, 14640, BannerHeight, 360, 9490);
-    platform::setGeometryTwips(Picture5, 6830, BannerHeight, 970, 9190);
+    Picture1 = picture(Banner, 0, 0);
+    Picture2 = picture(LeftStrip, 0, BannerHeight);
+    Picture3 = picture(BottomStrip, 0, BannerHeight + 8090);
+    Picture4 = picture(RightStrip, 14640, BannerHeight);
+    Picture5 = picture(ButtonColumn, 6830, BannerHeight);
     for (platform::Picture *p : {Picture1, Picture2, Picture3, Picture4, Picture5})
         p->prepare();
 
@@ -322,16 +340,18 @@ void ProofWorkArea::formLoad()
         setColour(index, plainColour());
 
     move(0, 0);
-    platform::setGeometryTwips(Picture1, 0, 0, 15000, BannerHeight);
+    platform::setGeometryTwips(Picture1, 0, 0, Banner.width, Banner.height);
     const double b = bannerBottom();
     platform::setGeometryTwips(VScroll1, AreaWidth - ScrollWidth + 20, b, ScrollWidth, 9940 - 1860);
     platform::setGeometryTwips(VScroll2, 15000 - ScrollWidth - 350, b, ScrollWidth, 9940 - 1860);
     platform::moveTwips(Frame1(0), 120, b);
     platform::moveTwips(Frame1(1), 7800, b);
-    platform::setGeometryTwips(Picture2, 0, b, 120, 9490);
-    platform::setGeometryTwips(Picture3, 0, b + 9490 - 1400, 15000, 1400);
-    platform::setGeometryTwips(Picture4, 14640, b, 360, 9490);
-    platform::setGeometryTwips(Picture5, AreaWidth - ScrollWidth + 20 + ScrollWidth + 10, b, 970, 9190);
+    platform::setGeometryTwips(Picture2, 0, b, LeftStrip.width, LeftStrip.height);
+    platform::setGeometryTwips(Picture3, 0, b + LeftStrip.height - BottomStrip.height, BottomStrip.width,
+                               BottomStrip.height);
+    platform::setGeometryTwips(Picture4, 14640, b, RightStrip.width, RightStrip.height);
+    platform::setGeometryTwips(Picture5, AreaWidth - ScrollWidth + 20 + ScrollWidth + 10, b, ButtonColumn.width,
+                               ButtonColumn.height);
     platform::moveTwips(Command1, 6880, platform::topTwips(Command1));
 
     // The areas scroll under the banner and the strips; the buttons stay on top.

@@ -94,6 +94,10 @@ class ProofWorkArea : public platform::Form {
     Q_OBJECT
 public:
     explicit ProofWorkArea(const ProofMember &member);
+    // Starts decoding the formula pictures of a member's content folder and drawing the
+    // window's own pictures on other threads, so that a work area opened later finds
+    // them ready (a paper does it after each draw).
+    static void preparePictures(const QString &contentFolder);
 
     void formLoad() override;
 
