@@ -181,26 +181,26 @@ void warmPaperFonts()
         face.setItalic(italic);
         return face;
     };
-    const QFont faces[] = {
-        songFont(10.5, true),
-        songFont(10.5),        // the proof work areas' statements                           songFont(12, true),
-        songFont(14.25, true), // the banner's clock and score
-        songFont(24, true),    // the banner's title
-        songFont(12),
-        plainFont(11),
-        plainFont(12),
-        plainFont(12, true),
-        mathFont(plainFont(12)),
-        QFont(mathFamily()),
-        [] {
-            QFont italic = mathFont(plainFont(12));
-            italic.setItalic(true);
-            return italic;
-        }(),
-        pixelFace(mathFamily(), 18, false),
-        pixelFace(mathFamily(), 18, true),
-        pixelFace(mathFamily(), 15, false),
-        pixelFace(mathFamily(), 15, true)};
+    const QFont faces[] = {songFont(10.5, true),
+                           songFont(10.5), // the proof work areas' statements
+                           songFont(12, true),
+                           songFont(14.25, true), // the banner's clock and score
+                           songFont(24, true),    // the banner's title
+                           songFont(12),
+                           plainFont(11),
+                           plainFont(12),
+                           plainFont(12, true),
+                           mathFont(plainFont(12)),
+                           QFont(mathFamily()),
+                           [] {
+                               QFont italic = mathFont(plainFont(12));
+                               italic.setItalic(true);
+                               return italic;
+                           }(),
+                           pixelFace(mathFamily(), 18, false),
+                           pixelFace(mathFamily(), 18, true),
+                           pixelFace(mathFamily(), 15, false),
+                           pixelFace(mathFamily(), 15, true)};
     for (const QFont &face : faces) {
         painter.setFont(face);
         painter.drawText(0, 6, sample);
