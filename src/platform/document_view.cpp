@@ -1,5 +1,7 @@
 #include "platform/document_view.h"
 
+#include "platform/images_ahead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,11 +14,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
-#include <QThreadPool>
 #include <QUrl>
-
-#include <future>
-#include <memory>
 
 namespace platform {
 
@@ -68,9 +66,9 @@ QHash<QString, QImage> &contentPictures()
 }
 
 // Pictures being decoded on the thread pool.
-QHash<QString, std::shared_future<QImage>> &pendingPictures()
+ImagesAhead &pendingPictures()
 {
-    static QHash<QString, std::shared_future<QImage>> pending;
+    static ImagesAhead pending;
     return pending;
 }
 
@@ -94,13 +92,7 @@ QImage contentPicture(const QString &source)
 {
     if (const auto found = contentPictures().constFind(source); found != contentPictures().constEnd())
         return found.value();
-    QImage image;
-    if (const auto started = pendingPictures().constFind(source); started != pendingPictures().constEnd()) {
-        image = started.value().get();
-        pendingPictures().erase(started);
-    } else {
-        image = decodedPicture(source);
-    }
+    const QImage image = pendingPictures().take(source, [&] { return decodedPicture(source); });
     contentPictures().insert(source, image);
     return image;
 }
@@ -109,9 +101,7 @@ void prepareContentPicture(const QString &source)
 {
     if (contentPictures().contains(source) || pendingPictures().contains(source))
         return;
-    auto decoded = std::make_shared<std::promise<QImage>>();
-    pendingPictures().insert(source, decoded->get_future().share());
-    QThreadPool::globalInstance()->start([decoded, source] { decoded->set_value(decodedPicture(source)); });
+    pendingPictures().start(source, [source] { return decodedPicture(source); });
 }
 
 void prepareContentPictures(const QString &folder)

@@ -1,13 +1,13 @@
 #include "platform/picture.h"
 
+#include "platform/images_ahead.h"
+
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QThreadPool>
 
 #include <future>
-#include <memory>
 
 namespace platform {
 
@@ -54,11 +54,10 @@ QHash<QString, QPixmap> &renderedPictures()
     return rendered;
 }
 
-// Drawings started on the thread pool and not yet taken (the application waits for
-// the pool before it ends).
-QHash<QString, std::shared_future<QImage>> &pendingPictures()
+// Drawings started on the thread pool and not yet taken.
+ImagesAhead &pendingPictures()
 {
-    static QHash<QString, std::shared_future<QImage>> pending;
+    static ImagesAhead pending;
     return pending;
 }
 
@@ -68,14 +67,7 @@ QPixmap renderedOnce(const QString &source, QSvgRenderer &svg, QSize pixels, qre
     const QString key = renderKey(source, pixels, ratio);
     if (const auto found = rendered.constFind(key); found != rendered.constEnd())
         return found.value();
-    QImage image;
-    if (const auto started = pendingPictures().constFind(key); started != pendingPictures().constEnd()) {
-        image = started.value().get();
-        pendingPictures().erase(started);
-    } else {
-        image = drawSvg(svg, pixels);
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(pendingPictures().take(key, [&] { return drawSvg(svg, pixels); }));
     pixmap.setDevicePixelRatio(ratio);
     if (rendered.size() >= 64) // a window dragged through many sizes starts afresh
         rendered.clear();
@@ -92,15 +84,11 @@ std::shared_future<QImage> startDrawing(const QString &source, QSize pixels, qre
     const QString key = renderKey(source, pixels, ratio);
     if (renderedPictures().contains(key) || pendingPictures().contains(key))
         return {};
-    auto drawn = std::make_shared<std::promise<QImage>>();
-    const std::shared_future<QImage> drawing = drawn->get_future().share();
-    pendingPictures().insert(key, drawing);
     ++startedDrawings;
-    QThreadPool::globalInstance()->start([drawn, source, pixels] {
+    return pendingPictures().start(key, [source, pixels] {
         QSvgRenderer svg(source);
-        drawn->set_value(drawSvg(svg, pixels));
+        return drawSvg(svg, pixels);
     });
-    return drawing;
 }
 
 } // namespace

@@ -251,7 +251,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     };
     Picture1 = picture(Banner, 0, 0);
     Picture2 = picture(LeftStrip, 0, BannerHeight);
-    Picture3 = picture(BottomStrip, 0, BannerHeight + 8090);
+    Picture3 = picture(BottomStrip, 0, BannerHeight + LeftStrip.height - BottomStrip.height);
     Picture4 = picture(RightStrip, 14640, BannerHeight);
     Picture5 = picture(ButtonColumn, 6830, BannerHeight);
     for (platform::Picture *p : {Picture1, Picture2, Picture3, Picture4, Picture5})
