@@ -21,12 +21,10 @@
 #include "app/launchers.h"
 #include "app/warm_up.h"
 #include "exams/chapter4/chapter4_window.h"
-#include "exams/paper_window.h"
 #include "platform/form.h"
 #include "shell/application.h"
 #include "shell/launchers.h"
 #include "shell/mainform.h"
-#include "widgets/style.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
