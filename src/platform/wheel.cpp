@@ -22,7 +22,7 @@ std::vector<WheelPager *> &pagers()
 }
 } // namespace
 
-WheelPager::WheelPager(QScrollBar *scrollBar) : QObject(scrollBar), scrollBar_(scrollBar)
+WheelPager::WheelPager(QScrollBar *scrollBar) : QObject(scrollBar), bar_(scrollBar), scrollBar_(scrollBar)
 {
     scrollBar->setFocusPolicy(Qt::StrongFocus);
     scrollBar->installEventFilter(this);
@@ -40,7 +40,7 @@ WheelPager *WheelPager::install(QScrollBar *scrollBar) { return new WheelPager(s
 WheelPager *WheelPager::of(QScrollBar *scrollBar)
 {
     for (WheelPager *pager : pagers())
-        if (pager->scrollBar_ == scrollBar)
+        if (pager->bar_ == scrollBar)
             return pager;
     return nullptr;
 }
@@ -53,7 +53,10 @@ void WheelPager::setArea(QWidget *area)
         qApp->installEventFilter(this);
 }
 
-int WheelPager::notchStep() const { return scrollBar_ ? std::max(notchStep_, scrollBar_->pageStep()) : notchStep_; }
+int WheelPager::notchStep() const
+{
+    return scrollBar_.isNull() ? notchStep_ : std::max(notchStep_, scrollBar_->pageStep());
+}
 
 void WheelPager::setActive(bool on)
 {
@@ -74,7 +77,7 @@ bool WheelPager::overArea(const QWidget *widget) const
     return area_ && widget && (widget == area_ || area_->isAncestorOf(widget));
 }
 
-bool WheelPager::handleWheel(QWheelEvent *event) { return scrollBar_ && active_ && page(event); }
+bool WheelPager::handleWheel(QWheelEvent *event) { return !scrollBar_.isNull() && active_ && page(event); }
 
 bool WheelPager::page(QWheelEvent *event)
 {
@@ -102,13 +105,13 @@ bool WheelPager::page(QWheelEvent *event)
 
 bool WheelPager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scrollBar_) {
+    if (watched == bar_) {
         if (event->type() == QEvent::FocusIn)
             setActive(true);
         else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
             setActive(false);
     }
-    if (event->type() != QEvent::Wheel || !scrollBar_ || !watched->isWidgetType())
+    if (event->type() != QEvent::Wheel || scrollBar_.isNull() || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
     // Each event is seen once, at the widget it was sent to. The area under the

@@ -52,6 +52,10 @@ private:
     bool overArea(const QWidget *widget) const;
     bool page(QWheelEvent *event);
 
+    // The scroll bar as the object events are sent to, for telling it apart. Its focus
+    // leaves while ~QWidget runs, when it is no longer a QScrollBar: comparing through
+    // scrollBar_ would cast it to one. The pager is its child, so this never dangles.
+    const QObject *const bar_;
     QPointer<QScrollBar> scrollBar_;
     QPointer<QWidget> area_;
     bool active_ = false;

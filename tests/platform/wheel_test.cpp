@@ -102,4 +102,31 @@ TEST_F(WheelTest, WithoutTheFocusTheWheelLeavesThePageAlone)
     EXPECT_EQ(bar->value(), 0);
 }
 
+// The focus leaves a scroll bar while ~QWidget runs, when it is no longer a QScrollBar:
+// its pager sees that focus change, and it must not take the object for a scroll bar then.
+TEST_F(WheelTest, AScrollBarHoldingTheFocusCanBeDestroyed)
+{
+    platform::WheelPager::of(bar)->setArea(box); // another pager listening to the whole program
+    for (const bool withArea : {false, true}) {
+        auto *doomed = new QScrollBar(Qt::Vertical, &window);
+        doomed->setGeometry(360, 0, 20, 300);
+        doomed->setRange(0, 1000);
+        platform::WheelPager *pager = platform::WheelPager::install(doomed);
+        if (withArea)
+            pager->setArea(&window);
+        doomed->show();
+        doomed->setFocus();
+        testsupport::settle();
+        ASSERT_TRUE(doomed->hasFocus()) << withArea;
+        ASSERT_TRUE(pager->active()) << withArea;
+        delete doomed;
+        // The window's own scroll bar pages as before.
+        bar->setValue(0);
+        bar->setFocus();
+        testsupport::settle();
+        wheel(&window, -120);
+        EXPECT_EQ(bar->value(), 100) << withArea;
+    }
+}
+
 } // namespace

@@ -20,12 +20,14 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/launchers.h"
+#include "widgets/paged_scroll_bar.h"
 #include "widgets/style.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -368,6 +370,37 @@ TEST_P(Form30Test, EachWorkAreaSubmitsItsKeyedOrdersForFullMarksAndAShuffledOrde
         EXPECT_EQ(platform::peek<Frmch3t18_3>(), nullptr);
         submit();
     }
+}
+
+// Opening the work area, submitting and drawing again in quick succession leaves the
+// focus on the scroll bar of the area the draw closed but has not yet deleted; deleting
+// it then (every window unloaded) is safe.
+TEST_P(Form30Test, AClosedWorkAreaIsDeletedSafelyWhileItsScrollBarHoldsTheFocus)
+{
+    platform::seedRandom(1);
+    draw();
+    const int variant = form->paper().variant;
+    QTest::mouseClick(variant == 1   ? form->CmdCh3ZMT1
+                      : variant == 2 ? form->CmdCh3ZMT2
+                                     : form->CmdCh3ZMT3,
+                      Qt::LeftButton);
+    messages.answer(platform::MsgYes);
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_EQ(platform::peek<Frmch3t18_1>(), nullptr);
+    EXPECT_EQ(platform::peek<Frmch3t182>(), nullptr);
+    EXPECT_EQ(platform::peek<Frmch3t18_3>(), nullptr);
+    // The events, but no deferred deletion: the closed area is still there, and the
+    // focus goes to its scroll bar.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    auto *focused = qobject_cast<widgets::PagedScrollBar *>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    ASSERT_NE(qobject_cast<ProofWorkArea *>(focused->window()), nullptr);
+    const QPointer<QWidget> area = focused->window();
+    platform::FormRegistry::unloadAll();
+    settle();
+    EXPECT_TRUE(area.isNull());
 }
 
 TEST_P(Form30Test, TheOrderBoxesComplainAboutIllegalKeysAndNumbersOutOfRange)
