@@ -57,6 +57,9 @@ constexpr double StatementMinHeight = 735;
 constexpr double DocumentLeft = 720;
 constexpr double ScrollWidth = 375;
 constexpr int ScrollMax = 22767;
+// The farthest a bar scrolls when its statements need it: the area's top, 100 - value,
+// stays a 16-bit number.
+constexpr int ScrollLimit = 32767;
 const QString ContentRoot = QStringLiteral(":/content/exams/proof/");
 
 // The window's own pictures and their sizes, in twips.
@@ -522,12 +525,16 @@ void ProofWorkArea::fitScrollRange(int area, double contentBottom)
     QScrollBar *bar = area == 0 ? VScroll1 : VScroll2;
     if (!bar || !Picture3)
         return; // still being built; the load fits both bars
-    const double shown = std::min(contentBottom, platform::heightTwips(Frame1(area)));
     const double visibleBottom = platform::topTwips(Picture3) - 240;
-    int end = widgets::scrollEnd(100, shown, visibleBottom, 0, ScrollMax);
+    // The area clips what lies below its bottom: it grows to hold every statement, down
+    // to the strip when scrolled to its end, and keeps at least its designed height.
+    QWidget *frame = Frame1(area);
+    const double height = std::max(static_cast<double>(member_.areaHeight), contentBottom + 240);
+    frame->resize(frame->width(), platform::twipsToPixels(height));
+    int end = widgets::scrollEnd(100, contentBottom, visibleBottom, 0, ScrollLimit);
     // At value 0 the area stands lower, under the banner: statements that fit from 100
     // but not from there need a value of at least 1.
-    if (bannerBottom() + shown > visibleBottom)
+    if (bannerBottom() + contentBottom > visibleBottom)
         end = std::max(end, 1);
     bar->setMaximum(end);
 }

@@ -135,7 +135,90 @@ Chapter5Paper chapter5Paper(int variant, int sub, std::uint64_t &seed)
     }
 }
 
+// Whether the frame stands whole inside its area (the area clips what lies beyond it)
+// and, in the window, between the banner and the bottom strip.
+::testing::AssertionResult wholeInView(ProofWorkArea *area, int areaIndex, QWidget *frame)
+{
+    QWidget *list = area->Frame1(areaIndex);
+    const QRect inList = frame->geometry();
+    if (!list->rect().contains(inList))
+        return ::testing::AssertionFailure()
+               << "cut by its area: frame " << inList.y() << " to " << inList.y() + inList.height() << " px, area "
+               << list->height() << " px high";
+    const double top = platform::topTwips(list) + platform::topTwips(frame);
+    const double bottom = top + platform::heightTwips(frame);
+    const double bannerBottom = platform::topTwips(area->Picture1) + platform::heightTwips(area->Picture1);
+    const double stripTop = platform::topTwips(area->Picture3);
+    if (top < bannerBottom - 15 || bottom > stripTop + 15)
+        return ::testing::AssertionFailure()
+               << "out of view: " << top << " to " << bottom << " twips, view " << bannerBottom << " to " << stripTop;
+    return ::testing::AssertionSuccess();
+}
+
+// Scrolls the selection list to its end and checks that its last statement reads
+// whole; then adds every statement to the preview, scrolls the preview to its end and
+// checks its last copy the same way.
+void expectScrollsToTheEnd(platform::Form *form, ProofWorkArea *area, const std::string &what)
+{
+    form->show();
+    testsupport::settle();
+    const int n = area->statementCount();
+    area->VScroll1->setValue(area->VScroll1->maximum());
+    testsupport::settle();
+    EXPECT_TRUE(wholeInView(area, 0, area->Frame2(area->shownAt(n))))
+        << what << ": the last statement, at bar value " << area->VScroll1->value();
+    for (int d = 1; d <= n; ++d)
+        area->Frame2_Click(area->shownAt(d));
+    area->Command1_Click();
+    area->VScroll2->setValue(area->VScroll2->maximum());
+    testsupport::settle();
+    ASSERT_EQ(area->PreviewList(0), n) << what;
+    EXPECT_TRUE(wholeInView(area, 1, area->Frame2(area->copyOf(area->PreviewList(n)))))
+        << what << ": the last preview copy, at bar value " << area->VScroll2->value();
+}
+
+template <class Area> void expectScrollsToTheEnd(const std::string &what)
+{
+    Area *area = platform::show<Area>();
+    expectScrollsToTheEnd(area, area, what);
+    platform::unload<Area>();
+    testsupport::settle();
+}
+
+void expectScrollsToTheEnd(const ProofMember &member, const std::string &what)
+{
+    MemberArea area(member);
+    expectScrollsToTheEnd(&area, &area, what);
+}
+
 } // namespace
+
+// Every list of every area scrolls until its last statement is wholly in view, with
+// the numbers of real papers in the statements (they decide the statements' heights).
+TEST_F(ProofAreaReadingTest, EveryListScrollsToItsLastStatement)
+{
+    expectScrollsToTheEnd<Frmch2t18>("chapter 2");
+    expectScrollsToTheEnd<Frmch3t18_1>("chapter 3 area 1");
+    expectScrollsToTheEnd<Frmch3t182>("chapter 3 area 2");
+    expectScrollsToTheEnd<Frmch3t18_3>("chapter 3 area 3");
+    expectScrollsToTheEnd(chapter4ProofMember(2, nullptr), "chapter 4 area 2");
+    expectScrollsToTheEnd(chapter4ProofMember(3, nullptr), "chapter 4 area 3");
+    std::uint64_t seed = 7100;
+    for (int variant : {1, 4, 5, 6, 7})
+        for (int paper = 0; paper < 2; ++paper) {
+            const Chapter4Paper p = chapter4Paper(variant, seed);
+            expectScrollsToTheEnd(chapter4ProofMember(variant, &p),
+                                  "chapter 4 variant " + std::to_string(variant) + " seed " + std::to_string(seed - 1));
+        }
+    const std::pair<int, int> propositions[] = {{1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {4, 0}, {5, 0}, {5, 1}};
+    for (const auto &[variant, sub] : propositions)
+        for (int paper = 0; paper < 2; ++paper) {
+            const Chapter5Paper p = chapter5Paper(variant, sub, seed);
+            expectScrollsToTheEnd(chapter5ProofMember(variant, &p), "chapter 5 variant " + std::to_string(variant) + "."
+                                                                        + std::to_string(sub) + " seed "
+                                                                        + std::to_string(seed - 1));
+        }
+}
 
 TEST_F(ProofAreaReadingTest, EveryStatementOfEveryAreaReadsWhole)
 {
