@@ -13,8 +13,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
@@ -79,6 +82,99 @@ TEST(Content, EveryPictureDrawsSomething)
         // Nested <svg> elements are not drawn by QtSvg, so none may be left.
         EXPECT_EQ(readText(path).count(QStringLiteral("<svg")), 1) << qPrintable(path);
     }
+}
+
+// A run of a picture's text with the font attributes it has from its element and the
+// elements around it.
+struct TextRun {
+    QString family, style, weight, text;
+    qint64 line = 0;
+};
+
+QList<TextRun> textRuns(const QString &path)
+{
+    QList<TextRun> runs;
+    QXmlStreamReader xml(readText(path));
+    QList<TextRun> inherited{TextRun{}};
+    int textDepth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            TextRun run = inherited.last();
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.hasAttribute(QLatin1String("font-family")))
+                run.family = attributes.value(QLatin1String("font-family")).toString();
+            if (attributes.hasAttribute(QLatin1String("font-style")))
+                run.style = attributes.value(QLatin1String("font-style")).toString();
+            if (attributes.hasAttribute(QLatin1String("font-weight")))
+                run.weight = attributes.value(QLatin1String("font-weight")).toString();
+            EXPECT_FALSE(attributes.hasAttribute(QLatin1String("style"))
+                         && attributes.value(QLatin1String("style")).contains(QLatin1String("font")))
+                << qPrintable(path) << ':' << xml.lineNumber() << ": a font set in a style attribute";
+            inherited.append(run);
+            if (xml.name() == QLatin1String("text"))
+                ++textDepth;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            inherited.removeLast();
+            if (xml.name() == QLatin1String("text"))
+                --textDepth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (textDepth > 0 && !xml.isWhitespace()) {
+                TextRun run = inherited.last();
+                run.text = xml.text().toString();
+                run.line = xml.lineNumber();
+                runs.append(run);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(path) << ": " << qPrintable(xml.errorString());
+    return runs;
+}
+
+// QtSvg takes a font-family as one name, so a list ("Noto Sans CJK SC, sans-serif") or a
+// generic name matches no face and the text falls to whatever face fontconfig picks:
+// under the C locale the Japanese forms of the CJK faces. So every text of a picture
+// names one installed face, and that face itself has each of its characters, none of
+// them drawn from a face put in its place.
+TEST(Content, EveryPicturesTextIsDrawnInTheOneFaceItNames)
+{
+    const QStringList pictures = resources(QStringLiteral("*.svg"));
+    ASSERT_FALSE(pictures.isEmpty());
+    int checked = 0;
+    for (const QString &path : pictures) {
+        for (const TextRun &run : textRuns(path)) {
+            const QString where = path + QLatin1Char(':') + QString::number(run.line);
+            if (!QFontDatabase::hasFamily(run.family)) {
+                ADD_FAILURE() << qPrintable(where) << ": \"" << qPrintable(run.family) << "\" is not an installed face";
+                continue;
+            }
+            QFont font(run.family);
+            font.setPixelSize(40);
+            font.setItalic(run.style == QLatin1String("italic"));
+            font.setBold(run.weight == QLatin1String("bold"));
+            const QRawFont face = QRawFont::fromFont(font);
+            if (face.familyName() != run.family) {
+                ADD_FAILURE() << qPrintable(where) << ": " << qPrintable(run.family) << " is drawn in "
+                              << qPrintable(face.familyName());
+                continue;
+            }
+            for (const char32_t c : run.text.toUcs4()) {
+                if (!QChar::isSpace(c)) {
+                    EXPECT_TRUE(face.supportsCharacter(c))
+                        << qPrintable(where) << ": " << qPrintable(run.family) << " has no "
+                        << qPrintable(QString::fromUcs4(&c, 1)) << " (U+" << std::hex << unsigned(c) << std::dec << ')';
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(Content, EveryDocumentsPicturesAreBesideIt)

@@ -49,8 +49,10 @@ def label(p, index, colour, shift):
     ox, oy = screen((p[0] / length * 0.28, p[1] / length * 0.28, p[2] / length * 0.28))
     x += ox - ORIGIN[0] + shift[0]
     y += oy - ORIGIN[1] + shift[1]
-    return (f'<text x="{x - 7:.1f}" y="{y + 6:.1f}" font-family="serif" font-style="italic" font-size="20" fill="{colour}">α</text>\n'
-            f'<text x="{x + 5:.1f}" y="{y + 11:.1f}" font-family="serif" font-size="13" fill="{colour}">{index}</text>\n')
+    # The letters in the formulas' face: the mathematical italic alpha of its mathematics
+    # face (its roman face has no Greek) and a roman index.
+    return (f'<text x="{x - 7:.1f}" y="{y + 6:.1f}" font-family="Latin Modern Math" font-size="20" fill="{colour}">\U0001D6FC</text>\n'
+            f'<text x="{x + 5:.1f}" y="{y + 11:.1f}" font-family="Latin Modern Roman" font-size="13" fill="{colour}">{index}</text>\n')
 
 
 def figure(vectors, number):
@@ -62,9 +64,9 @@ def figure(vectors, number):
     for axis, name in (((2.6, 0, 0), 'x'), ((0, 2.4, 0), 'y'), ((0, 0, 1.9), 'z')):
         (x0, y0), (x1, y1) = screen(tuple(-c * 0.35 for c in axis)), screen(axis)
         out.append(f'<line x1="{x0:.1f}" y1="{y0:.1f}" x2="{x1:.1f}" y2="{y1:.1f}" stroke="#808080" stroke-width="1"/>\n')
-        out.append(f'<text x="{x1 + 4:.1f}" y="{y1 - 3:.1f}" font-family="serif" font-style="italic" font-size="15" fill="#606060">{name}</text>\n')
+        out.append(f'<text x="{x1 + 4:.1f}" y="{y1 - 3:.1f}" font-family="Latin Modern Roman" font-style="italic" font-size="15" fill="#606060">{name}</text>\n')
     ox, oy = screen((0, 0, 0))
-    out.append(f'<text x="{ox - 16:.1f}" y="{oy - 4:.1f}" font-family="serif" font-style="italic" font-size="15" fill="#606060">O</text>\n')
+    out.append(f'<text x="{ox - 16:.1f}" y="{oy - 4:.1f}" font-family="Latin Modern Roman" font-style="italic" font-size="15" fill="#606060">O</text>\n')
     for p in vectors:
         if p[2] != 0:
             (x0, y0), (x1, y1) = screen(p), screen((p[0], p[1], 0))
