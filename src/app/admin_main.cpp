@@ -57,7 +57,7 @@ int usage()
 
 bool connectAndCreate()
 {
-    data::OpenConnection();
+    data::OpenConnection(data::CatalogFile::CreateIfMissing);
     if (!data::IsConnectionOpen()) {
         std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
@@ -105,10 +105,11 @@ std::optional<QString> readNewPassword()
     return password;
 }
 
-// An id given on the command line, by the rule of the login.
+// An id given on the command line, by the rule of the login: the blanks around it
+// (U+0020 and U+3000) dropped.
 std::optional<QString> accountId(const QString &typed)
 {
-    const QString id = data::CredentialText(typed);
+    const QString id = data::TrimAccountText(typed);
     if (data::HasInvisibleCharacter(id)) {
         std::fprintf(stderr, "kestrum-admin: the id holds a control or invisible character, which nobody can type "
                              "at the login\n");
@@ -170,7 +171,7 @@ int resetPassword(const QString &idText)
 
 int setLevel(const QString &idText, const QString &levelText)
 {
-    const QString id = data::CredentialText(idText);
+    const QString id = data::TrimAccountText(idText);
     bool ok = false;
     const int level = levelText.toInt(&ok);
     if (id.isEmpty() || !ok || level < 0 || level > 2) {

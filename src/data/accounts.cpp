@@ -30,6 +30,21 @@ void insertZeroRow(DbTransaction &tx, const QString &table, const QString &id, i
 
 QString CredentialText(const QString &typed) { return platform::trimSpaces(typed); }
 
+QString TrimAccountText(const QString &typed) { return platform::trimBlanks(typed); }
+
+TrimmedTextMatch MatchTrimmedText(const QString &column, const QString &typed)
+{
+    const QString ideographic(QChar(0x3000));
+    QString wanted = TrimAccountText(typed);
+    wanted.replace(ideographic, QStringLiteral(" "));
+    return {QStringLiteral("LTRIM(RTRIM(REPLACE(%1, ?, ' '))) = ?").arg(column), {ideographic, wanted}};
+}
+
+bool TrimmedTextEquals(const QString &stored, const QString &typed)
+{
+    return TrimAccountText(stored) == TrimAccountText(typed);
+}
+
 bool HasInvisibleCharacter(const QString &text)
 {
     // By code point: format characters beyond the first plane (tags) come as pairs.
@@ -41,6 +56,14 @@ bool HasInvisibleCharacter(const QString &text)
 }
 
 std::optional<QString> AccountText(const QString &typed)
+{
+    const QString text = TrimAccountText(typed);
+    if (HasInvisibleCharacter(text))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> PasswordText(const QString &typed)
 {
     const QString text = CredentialText(typed);
     if (HasInvisibleCharacter(text))

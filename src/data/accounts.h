@@ -2,18 +2,24 @@
 // Account rows: a user_info row together with its zero rows.
 
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
 namespace data {
 
-// The one rule for the ids and passwords accounts are given and logged in with, at the
-// login, the account form, the account list, the password change and kestrum-admin:
-// the blanks (U+0020) around the text are dropped, as the login drops them, and the
-// rest may hold no control or format character (zero-width ones included). Nobody can
-// type such a character at the login, and two ids that differ only by an invisible one
-// would look alike in every list.
+// The one rule for the passwords accounts are given and logged in with, at the login,
+// the account form, the account list, the password change and kestrum-admin: the
+// blanks (U+0020) around the text are dropped, as the login drops them, and the rest
+// may hold no control or format character (zero-width ones included). Nobody can type
+// such a character at the login. A full-width blank stays: it can be part of a
+// password.
 QString CredentialText(const QString &typed);
+// The trim of every other account text (the id, 姓名, 系别, 班级), wherever one is
+// set, typed at the login or looked for: the blanks U+0020 and U+3000 around it are
+// dropped. An ideographic blank around "数学2班" is as invisible as an ordinary one,
+// and the class would otherwise not be found by what an administrator types.
+QString TrimAccountText(const QString &typed);
 // Whether the (trimmed) text holds a control or format character.
 bool HasInvisibleCharacter(const QString &text);
 // The refusals of an id and of a password that break the rule.
@@ -26,12 +32,29 @@ QString invisibleInPassword();
 bool HasFullWidthCharacter(const QString &id);
 QString fullWidthInId();
 
-// The same rule for every text of an account: the id, the password, 姓名, 系别 and
-// 班级, wherever they are set. The text with the blanks (U+0020) around it dropped,
-// or none when what remains holds a control or format character: a name or class
-// with a zero-width character in it looks like another and is not found by what an
-// administrator types (a student would vanish from his class's reports).
+// The same rule for the other texts of an account: the id, 姓名, 系别 and 班级,
+// wherever they are set. The text trimmed by TrimAccountText, or none when what
+// remains holds a control or format character: a name or class with a zero-width
+// character in it looks like another and is not found by what an administrator types
+// (a student would vanish from his class's reports).
 std::optional<QString> AccountText(const QString &typed);
+// A condition of a WHERE clause: the text column, trimmed as TrimAccountText trims,
+// equals the typed text, trimmed the same way; its values are bound in order. SQL's
+// LTRIM and RTRIM drop only U+0020 (on SQLite, PostgreSQL and SQL Server alike), so
+// the condition first turns every U+3000 of the column into U+0020: it holds every
+// row that matches, and also one whose text differs only by the kind of a blank
+// inside it, which the caller leaves out by TrimmedTextEquals on the text it reads.
+struct TrimmedTextMatch {
+    QString condition;
+    QVariantList values;
+};
+TrimmedTextMatch MatchTrimmedText(const QString &column, const QString &typed);
+// Whether a stored text, trimmed, is the typed one, trimmed.
+bool TrimmedTextEquals(const QString &stored, const QString &typed);
+
+// A password by its rule: CredentialText, or none when it holds a control or format
+// character.
+std::optional<QString> PasswordText(const QString &typed);
 // The refusal of a text that breaks the rule, naming its field ("姓名", "班级", ...).
 QString invisibleInField(const QString &field);
 

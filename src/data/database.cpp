@@ -6,14 +6,17 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +31,7 @@ namespace {
 thread_local Recordset currentRecordset;
 thread_local QString lastError;
 thread_local bool unreachable = false;
+thread_local bool catalogMissing = false;
 thread_local bool inTransaction = false;
 CommitFault commitFault = CommitFault::Normal;
 std::function<void()> commitFaultHook;
@@ -71,12 +75,14 @@ bool safeOdbcValue(const QString &value)
     return !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}'));
 }
 
-// Creates the embedded catalog's file readable and writable by its owner only, and
-// narrows an existing one: it holds password hashes and every student's scores.
-void protectSqliteFile(const QString &path)
+// Creates the embedded catalog's file readable and writable by its owner only (when
+// the setup creates the catalog), and narrows an existing one: it holds password
+// hashes and every student's scores.
+void protectSqliteFile(const QString &path, CatalogFile file)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int create = file == CatalogFile::CreateIfMissing ? O_CREAT : 0;
+    const int fd = ::open(native.constData(), O_RDWR | create | O_CLOEXEC, 0600);
     if (fd >= 0) {
         struct stat st {};
         if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0)
@@ -85,16 +91,25 @@ void protectSqliteFile(const QString &path)
     }
 }
 
-bool configure(QSqlDatabase &db)
+bool configure(QSqlDatabase &db, CatalogFile file)
 {
     const Settings &s = settings();
     const QString timeout = QString::number(std::max(1, s.connectTimeout));
     if (s.driver == QLatin1String("QSQLITE")) {
         const QString path = s.sqlitePath();
-        protectSqliteFile(path);
-        db.setDatabaseName(path);
+        protectSqliteFile(path, file);
         // Other programs on the same file wait for a lock rather than fail at once.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs);
+        if (file == CatalogFile::CreateIfMissing) {
+            db.setDatabaseName(path);
+        } else {
+            // SQLite creates a file that is not there; opened read-write by URI, a
+            // missing catalog is an error instead of an empty file.
+            db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                               + QStringLiteral("?mode=rw"));
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+        }
+        db.setConnectOptions(options);
     } else if (s.driver == QLatin1String("QPSQL")) {
         db.setHostName(serverAddress());
         if (s.port > 0)
@@ -214,16 +229,28 @@ bool IsConnectionOpen()
     return QSqlDatabase::contains(name) && QSqlDatabase::database(name, false).isOpen();
 }
 
-bool OpenConnection()
+bool OpenConnection(CatalogFile file)
 {
     QSqlDatabase db = connection();
     if (db.isOpen())
         return false;
-    const bool configured = configure(db);
+    catalogMissing = false;
+    const bool configured = configure(db, file);
     if (!configured || !db.open()) {
         if (configured)
             lastError = db.lastError().text();
         unreachable = true;
+        // The embedded catalog's folder is there but not its file: the setup has not
+        // made it for this user (a file in a missing folder stays unreachable).
+        const Settings &s = settings();
+        if (configured && s.driver == QLatin1String("QSQLITE")) {
+            const QFileInfo catalog(s.sqlitePath());
+            if (!catalog.exists() && catalog.absoluteDir().exists()) {
+                catalogMissing = true;
+                lastError = QStringLiteral("the catalog %1 does not exist (kestrum-admin first-run creates it)")
+                                .arg(catalog.filePath());
+            }
+        }
         return false;
     }
     unreachable = false;
@@ -316,6 +343,7 @@ void ResetConnection()
 {
     currentRecordset = Recordset();
     unreachable = false;
+    catalogMissing = false;
     inTransaction = false;
     dropConnection();
 }
@@ -323,6 +351,17 @@ void ResetConnection()
 QString LastDatabaseError() { return lastError; }
 
 bool DatabaseUnreachable() { return unreachable; }
+
+bool CatalogMissing() { return catalogMissing; }
+
+QString catalogIncompleteMessage()
+{
+    const Settings &s = settings();
+    const QString catalog = s.driver == QLatin1String("QSQLITE") ? s.sqlitePath() : s.databaseName;
+    return QStringLiteral("数据库 %1 不存在或不完整。\n请先运行“kestrum-admin first-run”创建数据库，"
+                          "再启动本程序（在机房中请与管理员联系）。")
+        .arg(catalog);
+}
 
 QString databaseUnreachableMessage() { return QStringLiteral("无法连接数据库，请稍后再试或与管理员联系！"); }
 

@@ -57,10 +57,16 @@ QSqlDatabase DbConnection();
 // The current result set, replaced by every statement.
 Recordset &DbRecordset();
 
+// Whether opening the embedded catalog may create its file. Only the setup's creation
+// of the tables does (kestrum-admin init and first-run): the program opens the file
+// that is there, and a user who never ran the setup is told so instead of being left
+// with an empty file.
+enum class CatalogFile { MustExist, CreateIfMissing };
+
 // Opens the connection. False when opening failed, and also when it was open
 // already (the open connection then stays in use unchanged). The connection waits at
 // most the configured connect timeout for the server.
-bool OpenConnection();
+bool OpenConnection(CatalogFile file = CatalogFile::MustExist);
 // Opens the connection if needed and runs the statement into a new DbRecordset. A
 // statement that fails because the open connection was lost (the server restarted,
 // the network dropped it) runs once more on a fresh connection.
@@ -90,6 +96,12 @@ bool DatabaseUnreachable();
 // Tells the user so: "无法连接数据库，请稍后再试或与管理员联系！" titled "提示".
 void ReportDatabaseUnreachable();
 QString databaseUnreachableMessage();
+// True when the last opening failed because the embedded catalog's file does not exist
+// (its folder does); DatabaseUnreachable() is true then too.
+bool CatalogMissing();
+// What the user is told when the catalog is missing or lacks tables: its file or
+// database, and that "kestrum-admin first-run" creates it.
+QString catalogIncompleteMessage();
 
 // Each thread that works on the database has a connection and a current result set
 // of its own (the program uses only its main thread; concurrency tests use several).

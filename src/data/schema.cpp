@@ -246,7 +246,7 @@ bool SchemaExists()
 
 bool CreateSchema()
 {
-    OpenConnection();
+    OpenConnection(CatalogFile::CreateIfMissing);
     QSqlDatabase db = DbConnection();
     if (!db.isOpen())
         return false;

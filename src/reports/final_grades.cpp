@@ -1,8 +1,8 @@
 #include "reports/final_grades.h"
 
+#include "data/accounts.h"
 #include "data/administration.h"
 #include "data/database.h"
-#include "platform/text.h"
 #include "reports/score_report.h"
 
 #include <array>
@@ -275,7 +275,10 @@ std::vector<QStringList> GradeList::gridRows() const
 }
 
 namespace {
-QString gradeStatementOf(const GradeScheme &scheme, QVariantList &values)
+// The students of the class, matched as their class reads with the blanks around it
+// dropped (U+3000 as well as U+0020). The class is read last when the grid shows no
+// class column, for the exact match after the query.
+QString gradeStatementOf(const GradeScheme &scheme, QVariantList &values, const QString &className)
 {
     QString select = QStringLiteral("SELECT u.UserID, u.UserName");
     if (scheme.classColumn)
@@ -289,23 +292,26 @@ QString gradeStatementOf(const GradeScheme &scheme, QVariantList &values)
     }
     for (const GradePart &part : scheme.parts)
         select += QStringLiteral(", ") + submissionRecordedTerm(QStringLiteral("u.UserID"), part.testId, values);
-    return select + from
-           + QStringLiteral(" WHERE COALESCE(u.Ifadmin, 0) = 0 AND LTRIM(RTRIM(u.Class)) = ? ORDER BY u.UserID");
+    if (!scheme.classColumn)
+        select += QStringLiteral(", u.Class");
+    const data::TrimmedTextMatch match = data::MatchTrimmedText(QStringLiteral("u.Class"), className);
+    values << match.values;
+    return select + from + QStringLiteral(" WHERE COALESCE(u.Ifadmin, 0) = 0 AND ") + match.condition
+           + QStringLiteral(" ORDER BY u.UserID");
 }
 } // namespace
 
 QString gradeStatement(const GradeScheme &scheme)
 {
     QVariantList values;
-    return gradeStatementOf(scheme, values);
+    return gradeStatementOf(scheme, values, {});
 }
 
 GradeList runGrades(const GradeScheme &scheme, const QString &className, const std::vector<Decimal> &weights)
 {
     GradeList list;
     QVariantList values;
-    const QString statement = gradeStatementOf(scheme, values);
-    values << platform::trimSpaces(className);
+    const QString statement = gradeStatementOf(scheme, values, className);
     if (!data::OpenRecordset(statement, values)) {
         list.unreachable = data::DatabaseUnreachable();
         data::CloseConnection();
@@ -318,7 +324,10 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
     const int parts = scheme.weightCount();
     data::Recordset &rs = data::DbRecordset();
     list.records.reserve(static_cast<std::size_t>(rs.rowCount()));
+    const int classPosition = scheme.classColumn ? 2 : rs.columnCount() - 1;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (!data::TrimmedTextEquals(rs.field(classPosition).toString(), className))
+            continue;
         QStringList row;
         row.reserve(leading + parts + 1);
         for (int c = 0; c < leading; ++c)

@@ -1,5 +1,6 @@
 #include "reports/score_report.h"
 
+#include "data/accounts.h"
 #include "data/administration.h"
 #include "data/database.h"
 #include "platform/message_box.h"
@@ -47,7 +48,10 @@ QString submissionRecordedTerm(const QString &userColumn, int testId, QVariantLi
 QString noQuestionText() { return QStringLiteral("—"); }
 
 namespace {
-QString statementOf(const ReportDesign &design, QVariantList &values)
+// The students of the class (and the one student, by name): matched as their texts
+// read with the blanks around them dropped, U+3000 as well as U+0020, so that a class
+// stored as "　数学2班　" is found by "数学2班".
+QString statementOf(const ReportDesign &design, QVariantList &values, const ReportCriteria &criteria)
 {
     QString select = QStringLiteral("SELECT u.UserID, u.UserName, u.Class, t.Testid, t.Score");
     for (const ReportColumn &column : design.columns)
@@ -55,11 +59,16 @@ QString statementOf(const ReportDesign &design, QVariantList &values)
             select += QStringLiteral(", t.") + column.field;
     select += QStringLiteral(", ") + submissionRecordedTerm(QStringLiteral("u.UserID"), design.testId, values);
     select += QStringLiteral(" FROM user_info u INNER JOIN %1 t ON t.Userid = u.UserID WHERE ").arg(design.table);
-    if (design.scope == ReportScope::OneStudent)
-        select += QStringLiteral("LTRIM(RTRIM(u.UserName)) = ? AND ");
-    else
+    if (design.scope == ReportScope::OneStudent) {
+        const data::TrimmedTextMatch name = data::MatchTrimmedText(QStringLiteral("u.UserName"), criteria.userName);
+        select += name.condition + QStringLiteral(" AND ");
+        values << name.values;
+    } else {
         select += QStringLiteral("COALESCE(u.Ifadmin, 0) = 0 AND ");
-    select += QStringLiteral("LTRIM(RTRIM(u.Class)) = ? ORDER BY u.UserID");
+    }
+    const data::TrimmedTextMatch className = data::MatchTrimmedText(QStringLiteral("u.Class"), criteria.className);
+    select += className.condition + QStringLiteral(" ORDER BY u.UserID");
+    values << className.values;
     return select;
 }
 } // namespace
@@ -67,7 +76,7 @@ QString statementOf(const ReportDesign &design, QVariantList &values)
 QString reportStatement(const ReportDesign &design)
 {
     QVariantList values;
-    return statementOf(design, values);
+    return statementOf(design, values, {});
 }
 
 std::optional<QString> fieldText(const QVariant &value)
@@ -84,10 +93,7 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
 {
     ReportResult result;
     QVariantList values;
-    const QString statement = statementOf(design, values);
-    if (design.scope == ReportScope::OneStudent)
-        values << platform::trimSpaces(criteria.userName);
-    values << platform::trimSpaces(criteria.className);
+    const QString statement = statementOf(design, values, criteria);
     if (!data::OpenRecordset(statement, values)) {
         result.unreachable = data::DatabaseUnreachable();
         data::CloseConnection();
@@ -132,6 +138,10 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
     data::Recordset &rs = data::DbRecordset();
     result.records.reserve(static_cast<std::size_t>(rs.rowCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (!data::TrimmedTextEquals(rs.text(QStringLiteral("Class")), criteria.className)
+            || (design.scope == ReportScope::OneStudent
+                && !data::TrimmedTextEquals(rs.text(QStringLiteral("UserName")), criteria.userName)))
+            continue;
         // A part never submitted (or never entered) is no result: its row shows the
         // student with empty cells, and nothing of it counts in the averages.
         const std::optional<QString> scoreText = fieldText(rs.field(4));

@@ -1,5 +1,6 @@
 #include "shell/frminfolist.h"
 
+#include "data/accounts.h"
 #include "data/administration.h"
 #include "data/database.h"
 #include "data/shared_state.h"
@@ -41,6 +42,10 @@ void showInBox(QLineEdit *box, int limit, const QString &text)
     box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
     box->setText(text);
 }
+
+// A name, department or class as the list shows it: without the blanks (U+0020 and
+// U+3000) around it, as it is stored when saved again.
+QString shown(const QString &stored) { return data::TrimAccountText(stored); }
 
 } // namespace
 
@@ -118,20 +123,28 @@ void FrmInfoList::formLoad()
 void FrmInfoList::fillList()
 {
     const data::SharedState &state = data::shared();
+    // Names, departments and classes are matched as they read with the blanks around
+    // them dropped, so that a row stored as "　数学2班　" is found (and its 修改 stores
+    // it trimmed); an id is the account's key and is matched as stored.
     QString condition;
     QVariantList values;
+    QList<std::pair<QString, QString>> exact; // column, typed text: checked on every row read
+    const auto match = [&](const QString &column, const QString &typed) {
+        const data::TrimmedTextMatch m = data::MatchTrimmedText(column, typed);
+        condition += (condition.isEmpty() ? QString() : QStringLiteral(" AND ")) + m.condition;
+        values << m.values;
+        exact.append({column, typed});
+    };
     if (state.QueryKind == QLatin1String("UserID")) {
         condition = QStringLiteral("UserID = ?");
-        values << trimSpaces(state.QueryUserId);
+        values << data::TrimAccountText(state.QueryUserId);
     } else if (state.QueryKind == QLatin1String("UserName")) {
-        condition = QStringLiteral("UserName = ?");
-        values << trimSpaces(state.QueryUserName);
+        match(QStringLiteral("UserName"), state.QueryUserName);
     } else if (state.QueryKind == QLatin1String("Department")) {
-        condition = QStringLiteral("Department = ?");
-        values << trimSpaces(state.QueryDepartment);
+        match(QStringLiteral("Department"), state.QueryDepartment);
     } else if (state.QueryKind == QLatin1String("Class")) {
-        condition = QStringLiteral("Class = ? AND Department = ?");
-        values << trimSpaces(state.QueryClass) << trimSpaces(state.QueryDepartment);
+        match(QStringLiteral("Class"), state.QueryClass);
+        match(QStringLiteral("Department"), state.QueryDepartment);
     } else {
         msgBox(QStringLiteral("请选择查询类型！"));
         return;
@@ -171,10 +184,15 @@ void FrmInfoList::fillList()
         // The viewer's scope, by id prefix and level.
         if (!data::InViewerScope(id, level))
             continue;
-        const int row = GrdTBL->appendRow({QString(), trimSpaces(id), trimSpaces(rs.text(QStringLiteral("UserName"))),
-                                           trimSpaces(rs.text(QStringLiteral("Department"))),
-                                           trimSpaces(rs.text(QStringLiteral("Class"))),
-                                           level == 1 || level == 2 ? adminMark : QStringLiteral("×")});
+        const bool matches = std::all_of(exact.begin(), exact.end(), [&](const std::pair<QString, QString> &e) {
+            return data::TrimmedTextEquals(rs.text(e.first), e.second);
+        });
+        if (!matches)
+            continue;
+        const int row =
+            GrdTBL->appendRow({QString(), trimSpaces(id), shown(rs.text(QStringLiteral("UserName"))),
+                               shown(rs.text(QStringLiteral("Department"))), shown(rs.text(QStringLiteral("Class"))),
+                               level == 1 || level == 2 ? adminMark : QStringLiteral("×")});
         for (int c = 1; c < 6; ++c)
             GrdTBL->item(row, c)->setTextAlignment(Qt::AlignCenter);
     }
@@ -201,9 +219,9 @@ void FrmInfoList::showStoredAccount(int row, const QString &id)
     data::Recordset &rs = data::DbRecordset();
     if (!rs.eof()) {
         const int level = rs.integer(QStringLiteral("Ifadmin"));
-        GrdTBL->setCellText(row, columnName, trimSpaces(rs.text(QStringLiteral("UserName"))));
-        GrdTBL->setCellText(row, columnDepartment, trimSpaces(rs.text(QStringLiteral("Department"))));
-        GrdTBL->setCellText(row, columnClass, trimSpaces(rs.text(QStringLiteral("Class"))));
+        GrdTBL->setCellText(row, columnName, shown(rs.text(QStringLiteral("UserName"))));
+        GrdTBL->setCellText(row, columnDepartment, shown(rs.text(QStringLiteral("Department"))));
+        GrdTBL->setCellText(row, columnClass, shown(rs.text(QStringLiteral("Class"))));
         GrdTBL->setCellText(row, columnAdmin, level == 1 || level == 2 ? adminMark : QStringLiteral("×"));
     }
     rs.close();
@@ -213,18 +231,20 @@ void FrmInfoList::GrdTBL_Click()
 {
     const int row = currentRow_;
     showInBox(TxtID, 15, trimSpaces(GrdTBL->cellText(row, columnId)));
-    showInBox(TxtName, 10, trimSpaces(GrdTBL->cellText(row, columnName)));
-    showInBox(TxtDepartment, 10, trimSpaces(GrdTBL->cellText(row, columnDepartment)));
-    showInBox(TxtClass, 10, trimSpaces(GrdTBL->cellText(row, columnClass)));
+    showInBox(TxtName, 10, shown(GrdTBL->cellText(row, columnName)));
+    showInBox(TxtDepartment, 10, shown(GrdTBL->cellText(row, columnDepartment)));
+    showInBox(TxtClass, 10, shown(GrdTBL->cellText(row, columnClass)));
     TxtIf->setText(GrdTBL->cellText(row, columnAdmin) == adminMark ? yes : QStringLiteral("否"));
     TxtPWD->clear();
 }
 
 int FrmInfoList::accountRow() const
 {
-    const QString id = trimSpaces(TxtID->text());
+    // The id typed or picked, with the blanks around it dropped (U+3000 too), names the
+    // listed row; the row's own id is what the catalog is asked about.
+    const QString id = data::TrimAccountText(TxtID->text());
     for (int row = 2; row < GrdTBL->gridRows(); ++row)
-        if (GrdTBL->cellText(row, columnId) == id)
+        if (data::TrimAccountText(GrdTBL->cellText(row, columnId)) == id)
             return row;
     return -1;
 }
@@ -243,7 +263,7 @@ void FrmInfoList::CmdModify_Click()
         msgBox(QStringLiteral("列表中没有该学号的用户！"), platform::MsgInformation, notice);
         return;
     }
-    const QString id = trimSpaces(TxtID->text());
+    const QString id = GrdTBL->cellText(accountRow(), columnId);
     // The edited texts follow the rule of every account text; blanks only in the
     // password box count as no new password: the stored one is kept.
     const struct {
@@ -251,12 +271,14 @@ void FrmInfoList::CmdModify_Click()
         const char *field;
     } texts[] = {{TxtName, "姓名"}, {TxtPWD, "密码"}, {TxtDepartment, "系别"}, {TxtClass, "班级"}};
     for (const auto &t : texts) {
-        if ((t.box != TxtPWD || TxtPWD->isEnabled()) && !data::AccountText(t.box->text())) {
+        const bool refused = t.box == TxtPWD ? TxtPWD->isEnabled() && !data::PasswordText(t.box->text())
+                                             : !data::AccountText(t.box->text());
+        if (refused) {
             msgBox(data::invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
             return;
         }
     }
-    const QString password = TxtPWD->isEnabled() ? *data::AccountText(TxtPWD->text()) : QString();
+    const QString password = TxtPWD->isEnabled() ? *data::PasswordText(TxtPWD->text()) : QString();
     const QString failed = QStringLiteral("修改信息失败，未保存任何数据！");
     const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {
@@ -309,7 +331,7 @@ void FrmInfoList::CmdDelect_Click()
     }
     // A deletion that would be refused is refused before the administrator is asked to
     // confirm it.
-    const QString id = trimSpaces(TxtID->text());
+    const QString id = GrdTBL->cellText(row, columnId);
     const QString failed = QStringLiteral("删除用户失败，未删除任何数据！");
     const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {

@@ -456,8 +456,9 @@ void FrmManage::CmdOKAdd_Click()
                     {TxtDepartment, "请输入系别"},
                     {TxtClass, "请输入班级"}};
     for (const auto &r : required) {
-        // An id of ideographic spaces alone is as empty as one of blanks.
-        const QString text = r.box == TxtID ? platform::trimBlanks(r.box->text()) : trimSpaces(r.box->text());
+        // A text of blanks alone (U+0020 or U+3000) is as empty as none.
+        const QString text =
+            r.box == TxtPWD ? data::CredentialText(r.box->text()) : data::TrimAccountText(r.box->text());
         if (text.isEmpty()) {
             msgBox(QString::fromUtf8(r.message), platform::MsgInformation, incomplete);
             return;
@@ -473,7 +474,7 @@ void FrmManage::CmdOKAdd_Click()
                   {TxtDepartment, "系别", data::UserTextColumnWidth},
                   {TxtClass, "班级", data::UserTextColumnWidth}};
     for (const auto &w : widths) {
-        if (trimSpaces(w.box->text()).size() > w.width) {
+        if (data::TrimAccountText(w.box->text()).size() > w.width) {
             msgBox(QStringLiteral("%1不能超过%2个字符").arg(QString::fromUtf8(w.caption)).arg(w.width),
                    platform::MsgInformation, incomplete);
             return;
@@ -487,12 +488,12 @@ void FrmManage::CmdOKAdd_Click()
         const char *field;
     } texts[] = {{TxtID, "学号"}, {TxtName, "姓名"}, {TxtPWD, "密码"}, {TxtDepartment, "系别"}, {TxtClass, "班级"}};
     for (const auto &t : texts) {
-        if (!data::AccountText(t.box->text())) {
+        if (!(t.box == TxtPWD ? data::PasswordText(t.box->text()) : data::AccountText(t.box->text()))) {
             msgBox(data::invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
             return;
         }
     }
-    if (data::HasFullWidthCharacter(data::CredentialText(TxtID->text()))) {
+    if (data::HasFullWidthCharacter(data::TrimAccountText(TxtID->text()))) {
         msgBox(data::fullWidthInId(), platform::MsgInformation, notice);
         return;
     }
@@ -504,7 +505,7 @@ void FrmManage::CmdOKAdd_Click()
     data::NewAccount account;
     account.id = *data::AccountText(TxtID->text());
     account.name = *data::AccountText(TxtName->text());
-    account.password = *data::AccountText(TxtPWD->text());
+    account.password = *data::PasswordText(TxtPWD->text());
     account.department = *data::AccountText(TxtDepartment->text());
     account.className = *data::AccountText(TxtClass->text());
     account.level = *level;
@@ -548,7 +549,7 @@ void FrmManage::add_Click()
 {
     const QString typedId = num->text();
     const QString typedScore = sco->text();
-    if (trimSpaces(typedId).isEmpty()) {
+    if (data::TrimAccountText(typedId).isEmpty()) {
         msgBox(QStringLiteral("请输入学号"), platform::MsgInformation, incomplete);
         return;
     }
@@ -576,7 +577,7 @@ void FrmManage::add_Click()
         msgBox(QStringLiteral("成绩应为0到100之间的整数！"), platform::MsgInformation, notice);
         return;
     }
-    const QString id = trimSpaces(typedId);
+    const QString id = data::TrimAccountText(typedId);
     const QString saveFailed = QStringLiteral("成绩保存失败！");
     const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
     if (!account) {
@@ -645,8 +646,8 @@ void FrmManage::CmdQueryClass_Click()
 void FrmManage::CmdOnly_Click()
 {
     data::SharedState &state = data::shared();
-    state.QueryUserName = trimSpaces(TxtNameScore->text());
-    state.QueryClass = trimSpaces(TxtClassScore->text());
+    state.QueryUserName = data::TrimAccountText(TxtNameScore->text());
+    state.QueryClass = data::TrimAccountText(TxtClassScore->text());
     state.QueryTestName = trimSpaces(CmbZJ1->currentText());
     const std::optional<int> testId = data::PartTestId(state.QueryTestName);
     if (!testId) {

@@ -3,6 +3,7 @@
 #include "data/accounts.h"
 #include "data/database.h"
 #include "data/password.h"
+#include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "platform/message_box.h"
@@ -106,7 +107,7 @@ void FrmUserLogin1::UserLogin()
     data::SharedState &s = data::shared();
     s.CurrentUserId.clear();
 
-    const QString id = data::CredentialText(TxtID->text());
+    const QString id = data::TrimAccountText(TxtID->text());
     const QString password = data::CredentialText(TxtPWD->text());
     if (id.isEmpty() && password.isEmpty()) {
         platform::msgBox(QStringLiteral("请输入学号和密码！"), platform::MsgInformation, notice);
@@ -139,7 +140,11 @@ void FrmUserLogin1::UserLogin()
     if (!data::OpenRecordset(QStringLiteral("SELECT UserID, UserName, Pwd, Department, Class, Ifadmin "
                                             "FROM user_info WHERE UserID = ?"),
                              {id})) {
-        if (data::DatabaseUnreachable())
+        // A user who never ran the setup has no catalog (or one without its tables):
+        // he is told what creates it, whatever id he typed.
+        if (data::CatalogMissing() || (!data::DatabaseUnreachable() && !data::SchemaExists()))
+            platform::msgBox(data::catalogIncompleteMessage(), platform::MsgInformation, notice);
+        else if (data::DatabaseUnreachable())
             data::ReportDatabaseUnreachable();
         return;
     }
@@ -157,9 +162,9 @@ void FrmUserLogin1::UserLogin()
     const std::optional<int> level = platform::toInt16(rs.field("Ifadmin").toDouble());
     if (!level)
         return; // a level no account can have: treated like a failed query
-    s.CurrentUserName = platform::trimSpaces(rs.text("UserName"));
-    s.CurrentUserDepartment = platform::trimSpaces(rs.text("Department"));
-    s.CurrentUserClass = platform::trimSpaces(rs.text("Class"));
+    s.CurrentUserName = data::TrimAccountText(rs.text("UserName"));
+    s.CurrentUserDepartment = data::TrimAccountText(rs.text("Department"));
+    s.CurrentUserClass = data::TrimAccountText(rs.text("Class"));
     s.CurrentUserLevel = *level;
     rs.close();
 

@@ -1,6 +1,7 @@
 #include "support/window_helpers.h"
 
 #include "data/database.h"
+#include "data/schema.h"
 #include "data/settings.h"
 #include "platform/message_box.h"
 
@@ -186,12 +187,24 @@ TEST_F(SettingsFiles, TheEmbeddedCatalogIsItsOwnersOnly)
     ASSERT_TRUE(OpenRecordset(QStringLiteral("CREATE TABLE t (x INTEGER)")));
     EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
+    // A catalog is created only by the setup's creation of the tables, its owner's alone;
+    // anything else that opens a missing one creates no file.
     const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
     ResetConnection();
     settings().sqliteFile = fresh;
-    ASSERT_TRUE(OpenRecordset(QStringLiteral("CREATE TABLE t (x INTEGER)")));
+    EXPECT_FALSE(OpenRecordset(QStringLiteral("CREATE TABLE t (x INTEGER)")));
+    EXPECT_TRUE(CatalogMissing());
+    EXPECT_TRUE(DatabaseUnreachable());
+    EXPECT_TRUE(LastDatabaseError().contains(QStringLiteral("first-run")));
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    ResetConnection();
+    ASSERT_TRUE(CreateSchema()) << qPrintable(LastDatabaseError());
+    EXPECT_FALSE(CatalogMissing());
     EXPECT_EQ(QFile::permissions(fresh) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
+    // Once made, it opens as before.
+    ResetConnection();
+    EXPECT_TRUE(OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info")));
 }
 
 TEST_F(SettingsFiles, AnOdbcServerOrCatalogCannotRewriteTheConnectionString)

@@ -117,6 +117,41 @@ TEST_P(FinalGradeTest, StudentsWithoutARowInEveryTableAreLeftOut)
     EXPECT_EQ(empty.gridRows().size(), 2u);
 }
 
+// A student whose class is stored with ideographic blanks (U+3000) around it is in the
+// class's grade list of every scheme, with the class column or without it; a class
+// that differs by the kind of a blank inside it is another.
+TEST_P(FinalGradeTest, IdeographicBlanksAroundAClassAreDropped)
+{
+    const QString ideographic(QChar(0x3000));
+    setUserField(QStringLiteral("Class"), QStringLiteral("20240102"),
+                 ideographic + QStringLiteral("2401") + ideographic);
+    setUserField(QStringLiteral("Class"), QStringLiteral("20250101"),
+                 QStringLiteral("24") + ideographic + QStringLiteral("01"));
+    for (Scheme scheme : {Scheme::PingShi, Scheme::ZongPing, Scheme::PingShi1, Scheme::ZongPing1}) {
+        const GradeScheme &g = gradeScheme(scheme);
+        SCOPED_TRACE(g.window.toStdString());
+        QStringList one(g.weightCount(), QString());
+        one[0] = QStringLiteral("1");
+        const struct {
+            QString className;
+            QStringList ids;
+        } cases[] = {
+            {QStringLiteral("2401"), {"20240101", "20240102", "20240103"}},
+            {ideographic + QStringLiteral(" 2401"), {"20240101", "20240102", "20240103"}},
+            {QStringLiteral("24 01"), {}},
+            {QStringLiteral("24") + ideographic + QStringLiteral("01 "), {"20250101"}},
+        };
+        for (const auto &c : cases) {
+            const GradeList list = runGrades(g, c.className, *checkWeights(one));
+            ASSERT_TRUE(list.ok);
+            QStringList ids;
+            for (const QStringList &row : list.records)
+                ids << row.value(0);
+            EXPECT_EQ(ids, c.ids) << c.className.toStdString();
+        }
+    }
+}
+
 TEST_P(FinalGradeTest, AMissingScoreAddsNothingAndNoScoreGivesNoGrade)
 {
     makeLegacyTable(QStringLiteral("exam_analyse_06"));

@@ -270,6 +270,37 @@ TEST_P(ScoreReportTest, NamesAndClassesAreComparedTrimmed)
     EXPECT_FALSE(column(r, 0).contains(QStringLiteral("20250101")));
 }
 
+// The ideographic blank (U+3000) around a stored class or name is dropped as U+0020
+// is: a student stored in "　2401　" is in 2401's reports. Inside a text the two blanks
+// stay different: "24 01" is not "24　01".
+TEST_P(ScoreReportTest, IdeographicBlanksAroundClassesAndNamesAreDropped)
+{
+    const QString ideographic(QChar(0x3000));
+    setUserField(QStringLiteral("Class"), QStringLiteral("20240102"),
+                 ideographic + QStringLiteral("2401 ") + ideographic);
+    setUserField(QStringLiteral("UserName"), QStringLiteral("20240102"), ideographic + QStringLiteral("李四"));
+    setUserField(QStringLiteral("Class"), QStringLiteral("20250101"),
+                 QStringLiteral("24") + ideographic + QStringLiteral("01"));
+    const struct {
+        const char *token;
+        QString className, name;
+        QStringList ids;
+    } cases[] = {
+        {"Class13", QStringLiteral("2401"), {}, {"20240101", "20240102", "20240103"}},
+        {"Class1", ideographic + QStringLiteral("2401"), {}, {"20240101", "20240102", "20240103"}},
+        {"Only13", QStringLiteral("2401"), QStringLiteral("李四"), {"20240102"}},
+        {"Only0", QStringLiteral(" 2401") + ideographic, ideographic + QStringLiteral("李四 "), {"20240102"}},
+        {"Class13", QStringLiteral("24 01"), {}, {}},
+        {"Class13", ideographic + QStringLiteral("24") + ideographic + QStringLiteral("01"), {}, {"20250101"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.token + (" " + c.className.toStdString()));
+        const ReportResult r = run(c.token, c.className, c.name);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(column(r, 0), c.ids);
+    }
+}
+
 TEST_P(ScoreReportTest, ADatabaseErrorIsAFailureNeverAnEmptyReport)
 {
     ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DROP TABLE exam_experiment_03")));

@@ -292,6 +292,62 @@ TEST_P(InfoListTest, AChangeIsSavedAndTheListShowsTheStoredValues)
     EXPECT_EQ(rowsOfAccount(QStringLiteral("20240103")), 18);
 }
 
+// Texts stored or typed with ideographic blanks (U+3000) around them are found and
+// saved without them, as with U+0020; a 修改 of such a row stores it trimmed.
+TEST_P(InfoListTest, IdeographicBlanksAroundTextsAreDropped)
+{
+    const QString ideographic(QChar(0x3000));
+    ASSERT_TRUE(
+        OpenRecordset(QStringLiteral("UPDATE user_info SET UserName = ?, Department = ?, Class = ? WHERE UserID = ?"),
+                      {ideographic + QStringLiteral("张三") + ideographic, ideographic + QStringLiteral("数学系 "),
+                       QStringLiteral(" 2401") + ideographic, QStringLiteral("20240101")}));
+    // Inside a text the kinds of blank stay apart: "24 01" is another class.
+    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET Class = ? WHERE UserID = ?"),
+                              {QStringLiteral("24") + ideographic + QStringLiteral("01"), QStringLiteral("20240102")}));
+    logInAs(QStringLiteral("admin"));
+    const struct {
+        const char *kind;
+        QString typed, department;
+        QStringList ids;
+    } queries[] = {
+        {"Class",
+         ideographic + QStringLiteral("2401"),
+         QStringLiteral("数学系") + ideographic,
+         {"admin", "2024s2", "2024x2", "2024t1", "2024t9", "20240101", "20250101"}},
+        {"Class", QStringLiteral("24 01"), QStringLiteral("数学系"), {}},
+        {"Class", QStringLiteral("24") + ideographic + QStringLiteral("01"), QStringLiteral("数学系"), {"20240102"}},
+        {"UserName", QStringLiteral("张三"), {}, {"20240101"}},
+        {"UserID", ideographic + QStringLiteral("20240101 "), {}, {"20240101"}},
+    };
+    for (const auto &q : queries) {
+        SCOPED_TRACE(q.kind + (" " + q.typed.toStdString()));
+        shared().QueryKind = QString::fromLatin1(q.kind);
+        shared().QueryUserId = shared().QueryUserName = shared().QueryClass = q.typed;
+        shared().QueryDepartment = q.department;
+        list = platform::show<FrmInfoList>();
+        EXPECT_EQ(sorted(listedIds()), sorted(q.ids));
+        platform::unload<FrmInfoList>();
+    }
+
+    openClassList(QStringLiteral("admin"));
+    pick(QStringLiteral("20240101"));
+    EXPECT_EQ(list->TxtName->text(), QStringLiteral("张三"));
+    EXPECT_EQ(list->TxtDepartment->text(), QStringLiteral("数学系"));
+    EXPECT_EQ(list->TxtClass->text(), QStringLiteral("2401"));
+    list->TxtID->setText(ideographic + QStringLiteral("20240101"));
+    list->TxtName->setText(ideographic + QStringLiteral("张三丰") + ideographic);
+    list->TxtPWD->setText(ideographic + QStringLiteral("pw") + ideographic);
+    list->CmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("修改信息成功！")});
+    EXPECT_EQ(field(QStringLiteral("UserName"), QStringLiteral("20240101")), QStringLiteral("张三丰"));
+    EXPECT_EQ(field(QStringLiteral("Department"), QStringLiteral("20240101")), QStringLiteral("数学系"));
+    EXPECT_EQ(field(QStringLiteral("Class"), QStringLiteral("20240101")), QStringLiteral("2401"));
+    // The password keeps its blanks.
+    EXPECT_EQ(VerifyPassword(field(QStringLiteral("Pwd"), QStringLiteral("20240101")),
+                             ideographic + QStringLiteral("pw") + ideographic),
+              PasswordCheck::Match);
+}
+
 TEST_P(InfoListTest, ANewQueryFromTheHomeWindowListsAnew)
 {
     logInAs(QStringLiteral("admin"));

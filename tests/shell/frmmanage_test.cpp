@@ -503,7 +503,7 @@ TEST_P(ManageTest, BlankAndFullWidthIdsAreRefused)
         {"admin", QStringLiteral("２０２４０１９９"), fullWidth, QStringLiteral("提示")},
         {"admin", QStringLiteral("ａｄｍｉｎ"), fullWidth, QStringLiteral("提示")},
         {"admin", QStringLiteral("2024\u30000199"), fullWidth, QStringLiteral("提示")},
-        {"admin", QStringLiteral("\u300020240199"), fullWidth, QStringLiteral("提示")},
+        {"admin", QStringLiteral("\u30002024\u30000199\u3000"), fullWidth, QStringLiteral("提示")},
         {"2024t1", QStringLiteral("2024０１９９"), fullWidth, QStringLiteral("提示")}, // past the prefix rule
     };
     for (const Case &c : cases) {
@@ -527,6 +527,63 @@ TEST_P(ManageTest, BlankAndFullWidthIdsAreRefused)
     QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
     EXPECT_EQ(userRows(QStringLiteral("20240199")), 1);
+}
+
+// The ideographic blank (U+3000) around an id, name, department or class is dropped as
+// U+0020 is: typed with an input method it is as invisible, and "　2401　" would be
+// another class than 2401. A text of such blanks alone is empty; a password keeps it.
+TEST_P(ManageTest, IdeographicBlanksAroundTheTextsAreDropped)
+{
+    const QString ideographic(QChar(0x3000));
+    const QString around = ideographic + QStringLiteral(" ") + ideographic;
+    // Each box holding blanks alone is refused as an empty one is.
+    const struct {
+        QLineEdit *FrmManage::*box;
+        const char *message;
+    } empties[] = {{&FrmManage::TxtID, "请输入学号"},
+                   {&FrmManage::TxtName, "请输入姓名"},
+                   {&FrmManage::TxtDepartment, "请输入系别"},
+                   {&FrmManage::TxtClass, "请输入班级"}};
+    logInAs(QStringLiteral("admin"));
+    for (const auto &e : empties) {
+        SCOPED_TRACE(e.message);
+        fillNewAccount(QStringLiteral("20240199"));
+        (form->*e.box)->setText(ideographic);
+        messages.clear();
+        form->CmdOKAdd->click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(e.message)});
+        EXPECT_EQ(messages.calls()[0].title, QStringLiteral("数据不完整"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info")).toInt(), 6);
+
+    // Typed around every text, they are dropped before the width and full-width rules;
+    // the password keeps its own.
+    fillNewAccount(QString());
+    for (QLineEdit *box : {form->TxtName, form->TxtDepartment, form->TxtClass})
+        box->clear();
+    typeText(form->TxtID, around + QStringLiteral("20240172") + ideographic);
+    typeText(form->TxtName, ideographic + QStringLiteral("张八") + ideographic);
+    typeText(form->TxtDepartment, around + QStringLiteral("数学系") + ideographic);
+    typeText(form->TxtClass, ideographic + QStringLiteral("数学2班") + around);
+    form->TxtPWD->setText(ideographic + QStringLiteral("pw") + ideographic);
+    messages.clear();
+    QTest::mouseClick(form->CmdOKAdd, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加信息成功！")});
+    ASSERT_TRUE(OpenRecordset(QStringLiteral("SELECT UserName, Department, Class, Pwd FROM user_info WHERE UserID = ?"),
+                              {QStringLiteral("20240172")}));
+    ASSERT_FALSE(DbRecordset().eof());
+    EXPECT_EQ(DbRecordset().text(QStringLiteral("UserName")), QStringLiteral("张八"));
+    EXPECT_EQ(DbRecordset().text(QStringLiteral("Department")), QStringLiteral("数学系"));
+    EXPECT_EQ(DbRecordset().text(QStringLiteral("Class")), QStringLiteral("数学2班"));
+    const QString hash = DbRecordset().text(QStringLiteral("Pwd"));
+    EXPECT_EQ(VerifyPassword(hash, ideographic + QStringLiteral("pw") + ideographic), PasswordCheck::Match);
+    EXPECT_EQ(VerifyPassword(hash, QStringLiteral("pw")), PasswordCheck::Mismatch);
+
+    // A score entered for the id typed with them goes to the account.
+    messages.clear();
+    enterScore(QStringLiteral("卷面成绩"), ideographic + QStringLiteral("20240172 "), QStringLiteral("88"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("增加卷面成绩成功！")});
+    EXPECT_EQ(scoreOf(QStringLiteral("exam_analyse_06"), QStringLiteral("20240172")), 88);
 }
 
 TEST_P(ManageTest, TheLevelBoxGivesTheLevel)

@@ -3,6 +3,7 @@
 
 #include "data/database.h"
 #include "data/password.h"
+#include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "platform/form.h"
@@ -11,9 +12,15 @@
 #include "shell/frmstudent.h"
 #include "shell/frmuserlogin1.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace data;
 using namespace shell;
@@ -32,6 +39,7 @@ protected:
                    QStringLiteral("数学系"), QStringLiteral("数学2401"));
         addAccount(QStringLiteral("t001"), QStringLiteral("李老师"), QStringLiteral("adminpw"), 1);
         addAccount(QStringLiteral("t002"), QStringLiteral("王老师"), QStringLiteral("superpw"), 2);
+        savedSettings = settings();
         settings().serverAddress = QStringLiteral("db.lab");
         login = platform::show<FrmUserLogin1>();
     }
@@ -51,6 +59,7 @@ protected:
 
     FrmUserLogin1 *login = nullptr;
     platform::MsgBoxScript messages;
+    Settings savedSettings;
 };
 
 TEST_P(LoginTest, LoadDisablesLoginAndTakesTheServerAddress)
@@ -230,6 +239,92 @@ TEST_P(LoginTest, AnUnreachableDatabaseIsToldAndTheWindowStays)
     EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
     EXPECT_EQ(platform::peek<FrmUserLogin1>(), login);
     EXPECT_EQ(login->TxtPWD->text(), QStringLiteral("s3cret"));
+}
+
+// The ideographic blank (U+3000) around the id is dropped as U+0020 is; the password
+// is taken as typed but for U+0020 around it.
+TEST_P(LoginTest, IdeographicBlanksAroundTheIdAreDropped)
+{
+    const QString ideographic(QChar(0x3000));
+    ASSERT_TRUE(OpenRecordset(QStringLiteral("UPDATE user_info SET Class = ? WHERE UserID = ?"),
+                              {ideographic + QStringLiteral("数学2401") + ideographic, QStringLiteral("20240101")}));
+    const struct {
+        QString id, password, message; // no message: the student home opens
+    } cases[] = {
+        {ideographic + QStringLiteral("20240101"), QStringLiteral("s3cret"), {}},
+        {QStringLiteral(" 20240101") + ideographic + QStringLiteral(" "), QStringLiteral("s3cret "), {}},
+        {ideographic + ideographic, QStringLiteral("s3cret"), QStringLiteral("请输入学号！")},
+        {QStringLiteral("20240101"), ideographic + QStringLiteral("s3cret"),
+         QStringLiteral("用户名和密码错误，请重新输入！")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id.toStdString() + "/" + c.password.toStdString());
+        platform::FormRegistry::unloadAll();
+        settle();
+        login = platform::show<FrmUserLogin1>();
+        messages.clear();
+        attempt(c.id, c.password);
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(platform::peek<FrmStudent>() != nullptr, c.message.isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(shared().CurrentUserId, QStringLiteral("20240101"));
+            EXPECT_EQ(shared().CurrentUserClass, QStringLiteral("数学2401"));
+        }
+    }
+}
+
+// A user who never ran the setup (another account on the machine) has no catalog, or
+// one left empty by an older version, or one that lacks its tables: whatever he types,
+// he is told that the catalog is missing or incomplete and what creates it, and no
+// file is left behind.
+TEST_P(LoginTest, AMissingOrIncompleteCatalogIsToldAndNoFileIsMade)
+{
+    const auto expectTold = [&](const char *what) {
+        SCOPED_TRACE(what);
+        for (const QString &id : {QStringLiteral("20240101"), QStringLiteral("nobody")}) {
+            messages.clear();
+            attempt(id, QStringLiteral("s3cret"));
+            ASSERT_EQ(messages.calls().size(), 1u);
+            EXPECT_EQ(messages.lastText(), catalogIncompleteMessage());
+            EXPECT_TRUE(messages.lastText().contains(QStringLiteral("不存在或不完整")));
+            EXPECT_TRUE(messages.lastText().contains(QStringLiteral("kestrum-admin first-run")));
+            EXPECT_EQ(messages.calls()[0].title, QStringLiteral("提示"));
+            EXPECT_EQ(messages.calls()[0].style, platform::MsgInformation);
+            EXPECT_EQ(platform::peek<FrmUserLogin1>(), login);
+            EXPECT_EQ(login->TxtPWD->text(), QStringLiteral("s3cret"));
+        }
+    };
+    if (GetParam() == testsupport::Backend::Sqlite) {
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString file = home.filePath(QStringLiteral("exam_AdvancedAlgebra.sqlite"));
+        ResetConnection();
+        settings().sqliteFile = file;
+        expectTold("no file");
+        EXPECT_TRUE(CatalogMissing());
+        EXPECT_TRUE(messages.lastText().contains(file));
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_TRUE(QDir(home.path()).isEmpty());
+
+        // The empty file an older version left behind.
+        QFile empty(file);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        ResetConnection();
+        expectTold("an empty file");
+        EXPECT_EQ(QFileInfo(file).size(), 0);
+    }
+    // A reachable catalog without its tables.
+    ResetConnection();
+    settings() = savedSettings;
+    shared().ServerAddress.clear(); // the login copied the test's made-up server
+    // (Those that name others go first.)
+    QStringList tables = allTableNames();
+    std::reverse(tables.begin(), tables.end());
+    OpenConnection();
+    for (const QString &table : tables)
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table))) << qPrintable(LastDatabaseError());
+    expectTold("no tables");
 }
 
 KESTRUM_CATALOG_TESTS(LoginTest);

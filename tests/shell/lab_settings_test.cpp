@@ -324,6 +324,32 @@ TEST_F(LabAdminTest, FirstRunAndInitAreTheOperatorsAlone)
     EXPECT_EQ(accounts(), 1);
 }
 
+// The ideographic blank (U+3000) around an id or a name given to the tool is dropped
+// as U+0020 is, as the login drops it; a new password keeps it.
+TEST_F(LabAdminTest, IdeographicBlanksAroundIdsAndNamesAreDropped)
+{
+    const QString ideographic(QChar(0x3000));
+    EXPECT_EQ(run(false,
+                  {QStringLiteral("add-admin"), ideographic + QStringLiteral("boss") + ideographic,
+                   ideographic + QStringLiteral("老板 "), QStringLiteral("1")},
+                  "pw\n"),
+              0)
+        << qPrintable(output);
+    EXPECT_EQ(levelOf(QStringLiteral("boss")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {QStringLiteral("boss")}),
+              QStringLiteral("老板"));
+    EXPECT_EQ(run(false, {QStringLiteral("set-level"), QStringLiteral(" boss") + ideographic, QStringLiteral("2")}), 0)
+        << qPrintable(output);
+    EXPECT_EQ(levelOf(QStringLiteral("boss")), 2);
+    EXPECT_EQ(run(false, {QStringLiteral("reset-password"), ideographic + QStringLiteral("boss")},
+                  (ideographic + QStringLiteral("n3w") + ideographic + QStringLiteral("\n")).toUtf8()),
+              0)
+        << qPrintable(output);
+    EXPECT_TRUE(passwordIs(QStringLiteral("boss"), ideographic + QStringLiteral("n3w") + ideographic));
+    // An id of such blanks alone is empty.
+    EXPECT_EQ(run(false, {QStringLiteral("set-level"), ideographic, QStringLiteral("1")}), 2);
+}
+
 // On a machine of its own (no system-wide file) the user sets his catalog up himself:
 // first-run writes his settings file, with no password, into a folder of his alone
 // whatever the umask.
