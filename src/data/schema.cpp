@@ -291,17 +291,16 @@ bool EnsureReceiptTable()
 {
     // A statement that only names the table: one short round trip per submission.
     const QString probe = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(receiptTableName());
-    if (OpenRecordset(probe))
-        return true;
     // A server that does not answer at all says nothing about the table: the submission
     // then writes its receipt as always, and fails with everything else while the server
     // stays away.
-    if (!OpenRecordset(QStringLiteral("SELECT 1")))
+    const auto answers = [] { return OpenRecordset(QStringLiteral("SELECT 1")); };
+    if (OpenRecordset(probe) || !answers())
         return true;
     // Another machine may create it at the same moment; then this statement fails and
     // the table is there all the same.
     ExecuteSql(schemaStatements(settings().driver).constLast());
-    return OpenRecordset(probe);
+    return OpenRecordset(probe) || !answers();
 }
 
 } // namespace data
