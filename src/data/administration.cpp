@@ -245,7 +245,7 @@ bool UpdateHandScore(const HandEntryPart &part, const QString &id, int score)
 
 QStringList DeletionTableOrder()
 {
-    QStringList tables{QStringLiteral("user_info"), QStringLiteral("exam_score")};
+    QStringList tables{QStringLiteral("user_info"), QStringLiteral("exam_score"), receiptTableName()};
     for (int c = 0; c <= 4; ++c)
         tables << analysisTableName(c);
     tables << analysisTableName(6);

@@ -157,8 +157,9 @@ void dropConnection()
     QSqlDatabase::removeDatabase(name);
 }
 
-// Runs a statement directly on the connection, outside the result-set machinery.
-bool execRaw(QSqlDatabase &db, const QString &statement, QVariant *first = nullptr)
+// Runs a statement directly on the connection, outside the result-set machinery; the
+// first fields of its first row into first and second.
+bool execRaw(QSqlDatabase &db, const QString &statement, QVariant *first = nullptr, QVariant *second = nullptr)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -166,8 +167,11 @@ bool execRaw(QSqlDatabase &db, const QString &statement, QVariant *first = nullp
         lastError = query.lastError().text();
         return false;
     }
-    if (first && query.next())
+    if (first && query.next()) {
         *first = query.value(0);
+        if (second)
+            *second = query.value(1);
+    }
     return true;
 }
 
@@ -402,10 +406,13 @@ DbTransaction::DbTransaction()
     }
     if (started_ && isPostgres()) {
         QVariant id;
-        if (execRaw(db, QStringLiteral("SELECT txid_current()"), &id))
+        QVariant serverStart;
+        if (execRaw(db, QStringLiteral("SELECT txid_current(), pg_postmaster_start_time()::text"), &id, &serverStart)) {
             txid_ = id.toLongLong();
-        else
+            serverStart_ = serverStart.toString();
+        } else {
             ok_ = false;
+        }
     }
     inTransaction = started_;
 }
@@ -486,23 +493,42 @@ void DbTransaction::rollback()
 
 namespace {
 
+// The statement that locks an account's user_info row for the rest of the transaction.
+QString accountLockStatement()
+{
+    if (isPostgres())
+        return QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ? FOR UPDATE");
+    if (settings().driver == QLatin1String("QODBC"))
+        return QStringLiteral("SELECT UserID FROM user_info WITH (UPDLOCK, ROWLOCK) WHERE UserID = ?");
+    // SQLite: the transaction holds the write lock of the whole file already.
+    return QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?");
+}
+
 // PostgreSQL keeps the fate of recent transactions: asked on the connection whether
 // the one whose commit answer was lost was committed. A transaction still in progress
 // (its server process not yet gone) is asked again a few times. None when the question
 // fails or the server does not know.
-std::optional<bool> transactionCommitted(qint64 txid)
+//
+// After a crash the server hands out again the transaction ids that nothing it kept
+// had used: once it has restarted (serverStart is when the server of the transaction
+// started), "committed" or "in progress" may be a later transaction's under the same
+// id. "aborted" still holds: a committed transaction's id is never handed out again.
+std::optional<bool> transactionCommitted(qint64 txid, const QString &serverStart)
 {
     if (txid == 0)
         return std::nullopt;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (!runStatement(QStringLiteral("SELECT txid_status(?)"), {txid}))
+        if (!runStatement(QStringLiteral("SELECT txid_status(?), pg_postmaster_start_time()::text"), {txid}))
             return std::nullopt;
         const QString status = currentRecordset.field(0).toString();
+        const bool restarted = currentRecordset.field(1).toString() != serverStart;
         currentRecordset = Recordset();
-        if (status == QLatin1String("committed"))
-            return true;
         if (status == QLatin1String("aborted"))
             return false;
+        if (restarted)
+            return std::nullopt;
+        if (status == QLatin1String("committed"))
+            return true;
         if (status != QLatin1String("in progress"))
             return std::nullopt;
         QThread::msleep(100);
@@ -510,11 +536,27 @@ std::optional<bool> transactionCommitted(qint64 txid)
     return std::nullopt;
 }
 
+// The unit's own check. For a unit of one account it runs once the account's lock is
+// taken: a unit whose server process outlived its connection holds that lock until it
+// has ended, so that what the check reads is final.
+std::optional<bool> checkStored(const QString *userId, const StoredCheck &stored)
+{
+    if (!userId)
+        return stored();
+    DbTransaction tx;
+    if (!tx.started() || !tx.query(accountLockStatement(), {*userId}))
+        return std::nullopt;
+    const std::optional<bool> done = stored();
+    tx.rollback();
+    return done;
+}
+
 // Whether a unit whose commit answer was lost was stored. The server may be restarting
 // (the usual reason for the loss): while it cannot be reached, or the question fails,
 // it is asked again for up to lostCommitPatienceMs. None when it stays unknown.
-std::optional<bool> askWhetherCommitted(qint64 txid, const StoredCheck &stored)
+std::optional<bool> askWhetherCommitted(const DbTransaction &tx, const QString *userId, const StoredCheck &stored)
 {
+    const qint64 txid = tx.serverTransactionId();
     const bool canAsk = (isPostgres() && txid != 0) || stored;
     if (!canAsk)
         return std::nullopt;
@@ -530,11 +572,11 @@ std::optional<bool> askWhetherCommitted(qint64 txid, const StoredCheck &stored)
         if (reconnect()) {
             bool answered = false;
             if (isPostgres() && txid != 0) {
-                done = transactionCommitted(txid);
+                done = transactionCommitted(txid, tx.serverStartedAt());
                 answered = done.has_value() || connectionAnswers();
             }
             if (!done && stored) {
-                done = stored();
+                done = checkStored(userId, stored);
                 answered = done.has_value() || connectionAnswers();
             }
             // A server that answered without knowing will not know any better later.
@@ -565,12 +607,7 @@ Attempt attemptUnit(const QString *userId, const Work &work, const StoredCheck &
             return lost ? Attempt::Lost : Attempt::Failed;
         }
         if (userId) {
-            QString lock = QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?");
-            if (isPostgres())
-                lock += QStringLiteral(" FOR UPDATE");
-            else if (settings().driver == QLatin1String("QODBC"))
-                lock = QStringLiteral("SELECT UserID FROM user_info WITH (UPDLOCK, ROWLOCK) WHERE UserID = ?");
-            if (tx.query(lock, {*userId}) && currentRecordset.eof()) {
+            if (tx.query(accountLockStatement(), {*userId}) && currentRecordset.eof()) {
                 tx.rollback();
                 return Attempt::NoAccount;
             }
@@ -579,7 +616,7 @@ Attempt attemptUnit(const QString *userId, const Work &work, const StoredCheck &
         if (worked && tx.commit())
             return Attempt::Stored;
         if (tx.commitAnswerLost()) {
-            const std::optional<bool> done = askWhetherCommitted(tx.serverTransactionId(), stored);
+            const std::optional<bool> done = askWhetherCommitted(tx, userId, stored);
             if (!done)
                 return Attempt::Unknown;
             return *done ? Attempt::Stored : Attempt::Lost;

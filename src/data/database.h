@@ -131,6 +131,8 @@ public:
     // PostgreSQL: the server's id of this transaction (0 elsewhere), by which the
     // fate of a commit whose answer was lost can be asked afterwards.
     qint64 serverTransactionId() const { return txid_; }
+    // PostgreSQL: when the server that ran this transaction started (empty elsewhere).
+    QString serverStartedAt() const { return serverStart_; }
 
 private:
     bool started_ = false;
@@ -138,6 +140,7 @@ private:
     bool finished_ = false;
     bool commitLost_ = false;
     qint64 txid_ = 0;
+    QString serverStart_;
 };
 
 enum class WorkOutcome {
@@ -159,7 +162,8 @@ using StoredCheck = std::function<std::optional<bool>()>;
 // Runs the work as one transaction. When it fails because the connection was lost,
 // it runs once more on a fresh connection before the unit counts as failed. When the
 // answer to its commit was lost, whether it was stored is asked first (PostgreSQL
-// knows the fate of its transactions; elsewhere stored tells), so that the unit is
+// knows the fate of its transactions while it has not restarted; otherwise stored
+// tells, which must be evidence of this unit alone), so that the unit is
 // never stored twice nor reported lost when it was kept; while the server cannot be
 // reached it is asked again for about 30 seconds, and Unknown when it stays away. A
 // fresh connection after a lost one waits a short random time first.
@@ -169,6 +173,8 @@ WorkOutcome RunUnitOfWork(const Work &work, const StoredCheck &stored = {});
 // that units of work of one account, from any number of machines, run one after the
 // other and each sees what the one before stored. NoAccount (nothing written) when the
 // id has no account. Every multi-row write of one account's results goes through this.
+// After a lost commit answer stored runs with the account's row locked, that is once
+// any unit of the account still running on the server has ended.
 WorkOutcome RunAccountUnitOfWork(const QString &userId, const Work &work, const StoredCheck &stored = {});
 
 // Tests: how the next commits behave. AnswerLostAfterCommit stores the work and then

@@ -49,22 +49,29 @@ RecordOutcome storeSubmission(const Submission &s)
 {
     lastRefusedForMissingAccount = false;
     RecordOutcome outcome = RecordOutcome::NotStored;
-    int timesBefore = 0;
+    // The submission's own receipt, the same in both runs of the unit: a first run whose
+    // commit was lost and found not stored left no row, and one that was stored makes
+    // a second run impossible (the id is the table's key).
+    const bool receipts = data::EnsureReceiptTable();
+    const QString receipt = receipts ? data::NewReceipt() : QString();
     const auto work = [&](data::DbTransaction &work) {
         data::Recordset &rows = data::DbRecordset();
+
+        if (receipts)
+            work.exec(QStringLiteral("INSERT INTO %1 (Receipt, Userid, Testid) VALUES (?, ?, ?)")
+                          .arg(data::receiptTableName()),
+                      {receipt, s.user, s.testId});
 
         // Every submission counts, whatever its total.
         if (!work.query(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
                         {s.user, s.testId}))
             return false;
         if (rows.eof()) {
-            timesBefore = 0;
             work.exec(
                 QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, Score, Times) "
                                "VALUES (?, 1, ?, ?, ?, ?, 1)"),
                 {s.user, s.testId, s.start, s.end, s.total});
         } else {
-            timesBefore = rows.integer(QStringLiteral("Times"));
             work.exec(QStringLiteral("UPDATE exam_score SET Havetest = 1, Times = COALESCE(Times, 0) + 1 "
                                      "WHERE Userid = ? AND Testid = ?"),
                       {s.user, s.testId});
@@ -103,7 +110,11 @@ RecordOutcome storeSubmission(const Submission &s)
         return work.ok();
     };
 
-    switch (data::RunAccountUnitOfWork(s.user, work, data::SubmissionCountedCheck(s.user, s.testId, timesBefore))) {
+    // After a lost commit answer only this submission's receipt tells whether it was
+    // stored: the account's count may have grown by another machine's submission. A
+    // catalog that cannot hold receipts leaves the server's own word, or none.
+    switch (
+        data::RunAccountUnitOfWork(s.user, work, receipts ? data::ReceiptStoredCheck(receipt) : data::StoredCheck{})) {
     case data::WorkOutcome::Stored:
         return outcome;
     case data::WorkOutcome::NoAccount:

@@ -12,7 +12,10 @@
 // attempt are stored together, or nothing is, and the caller tells the student that
 // the result was not stored. Two machines submitting for one account at the same
 // moment are both stored, one after the other. Nothing is stored for an id that has
-// no account (any more).
+// no account (any more). The transaction also writes the submission's receipt
+// (exam_receipt, a random id of its own): when the answer to the commit is lost, the
+// receipt alone says whether this submission was stored, and no submission is stored
+// twice.
 //
 // A scored experiment N stores by the same protocol: its exam_score row has test id
 // 10 + N (Starttime and Endtime "0": an experiment keeps no times) and its best row is

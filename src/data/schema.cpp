@@ -3,10 +3,13 @@
 #include "data/database.h"
 #include "data/settings.h"
 
+#include <QByteArray>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace data {
@@ -49,6 +52,15 @@ QStringList allTableNames()
     return names;
 }
 
+QString receiptTableName() { return QStringLiteral("exam_receipt"); }
+
+QStringList catalogTableNames()
+{
+    QStringList names = allTableNames();
+    names << receiptTableName();
+    return names;
+}
+
 QStringList schemaStatements(const QString &driver)
 {
     // SQL Server keeps Chinese text only in its national character types.
@@ -76,18 +88,28 @@ QStringList schemaStatements(const QString &driver)
     for (int n = 1; n <= 10; ++n)
         statements << QStringLiteral("CREATE TABLE %1 (Userid %2, Testid %3, Score %3, PRIMARY KEY (Userid))")
                           .arg(experimentTableName(n), id, number);
+    statements << QStringLiteral("CREATE TABLE %1 (Receipt %2 NOT NULL, Userid %3, Testid %4, PRIMARY KEY (Receipt))")
+                      .arg(receiptTableName(), col(ReceiptWidth), id, number);
     return statements;
 }
 
-std::function<std::optional<bool>()> SubmissionCountedCheck(const QString &userId, int testId, const int &timesBefore)
+QString NewReceipt()
 {
-    return [userId, testId, &timesBefore]() -> std::optional<bool> {
-        if (!OpenRecordset(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = ?"),
-                           {userId, testId}))
+    std::array<quint32, 4> bits{};
+    QRandomGenerator::system()->fillRange(bits.data(), bits.size());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(bits.data()), static_cast<int>(sizeof bits)).toHex());
+}
+
+std::function<std::optional<bool>()> ReceiptStoredCheck(const QString &receipt)
+{
+    return [receipt]() -> std::optional<bool> {
+        if (!OpenRecordset(QStringLiteral("SELECT Receipt FROM %1 WHERE Receipt = ?").arg(receiptTableName()),
+                           {receipt}))
             return std::nullopt;
-        const bool counted = !DbRecordset().eof() && DbRecordset().integer(QStringLiteral("Times")) > timesBefore;
+        const bool stored = !DbRecordset().eof();
         DbRecordset().close();
-        return counted;
+        return stored;
     };
 }
 
@@ -101,6 +123,8 @@ QStringList expectedColumns(const QString &table)
         return {QStringLiteral("Userid"),    QStringLiteral("Havetest"), QStringLiteral("Testid"),
                 QStringLiteral("Starttime"), QStringLiteral("Endtime"),  QStringLiteral("Score"),
                 QStringLiteral("Times")};
+    if (table.compare(receiptTableName(), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Receipt"), QStringLiteral("Userid"), QStringLiteral("Testid")};
     QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid")};
     for (int c = 0; c <= 5; ++c)
         if (table.compare(analysisTableName(c), Qt::CaseInsensitive) == 0)
@@ -164,8 +188,8 @@ std::optional<std::vector<ColumnInfo>> columnsOf(const QString &table)
 bool isTextColumn(const QString &column)
 {
     static const QStringList texts{
-        QStringLiteral("UserID"), QStringLiteral("UserName"),  QStringLiteral("Pwd"),    QStringLiteral("Department"),
-        QStringLiteral("Class"),  QStringLiteral("Starttime"), QStringLiteral("Endtime")};
+        QStringLiteral("UserID"), QStringLiteral("UserName"),  QStringLiteral("Pwd"),     QStringLiteral("Department"),
+        QStringLiteral("Class"),  QStringLiteral("Starttime"), QStringLiteral("Endtime"), QStringLiteral("Receipt")};
     return texts.contains(column, Qt::CaseInsensitive);
 }
 
@@ -193,7 +217,7 @@ CatalogCheck CheckCatalog()
         return check;
     }
     const QStringList present = db.tables();
-    for (const QString &table : allTableNames()) {
+    for (const QString &table : catalogTableNames()) {
         const bool found = std::any_of(present.begin(), present.end(), [&](const QString &name) {
             return name.compare(table, Qt::CaseInsensitive) == 0;
         });
@@ -234,7 +258,7 @@ bool SchemaExists()
     if (!db.isOpen())
         return false;
     const QStringList present = db.tables();
-    for (const QString &name : allTableNames()) {
+    for (const QString &name : catalogTableNames()) {
         bool found = false;
         for (const QString &table : present)
             found = found || table.compare(name, Qt::CaseInsensitive) == 0;
@@ -251,7 +275,7 @@ bool CreateSchema()
     if (!db.isOpen())
         return false;
     const QStringList present = db.tables();
-    const QStringList names = allTableNames();
+    const QStringList names = catalogTableNames();
     const QStringList statements = schemaStatements(settings().driver);
     for (int i = 0; i < names.size(); ++i) {
         bool found = false;
@@ -261,6 +285,22 @@ bool CreateSchema()
             return false;
     }
     return SchemaExists();
+}
+
+bool EnsureReceiptTable()
+{
+    // A statement that only names the table: one short round trip per submission.
+    const QString probe = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(receiptTableName());
+    // A server that does not answer at all says nothing about the table: the submission
+    // then writes its receipt as always, and fails with everything else while the server
+    // stays away.
+    const auto answers = [] { return OpenRecordset(QStringLiteral("SELECT 1")); };
+    if (OpenRecordset(probe) || !answers())
+        return true;
+    // Another machine may create it at the same moment; then this statement fails and
+    // the table is there all the same.
+    ExecuteSql(schemaStatements(settings().driver).constLast());
+    return OpenRecordset(probe) || !answers();
 }
 
 } // namespace data

@@ -1,6 +1,6 @@
 #pragma once
-// The catalog's 19 tables, as fixed lists that every statement takes its table and
-// column names from.
+// The catalog's 19 tables of accounts and results, and the receipt table, as fixed
+// lists that every statement takes its table and column names from.
 
 #include <QString>
 #include <QStringList>
@@ -24,17 +24,31 @@ QStringList analysisAreaColumns(int c);
 // exam_experiment_NN for experiment n = 1 .. 10.
 QString experimentTableName(int n);
 
-// After a submission whose commit answer was lost: whether it was counted, that is
-// whether the account's exam_score row of the test now counts more submissions than
-// timesBefore (read when the call is made, as the unit of work last saw it).
-std::function<std::optional<bool>()> SubmissionCountedCheck(const QString &userId, int testId, const int &timesBefore);
+// exam_receipt (Receipt, Userid, Testid): a row for every stored submission, written
+// in the submission's own transaction under an id that no other submission has. When
+// the answer to a commit is lost, the row tells whether this very submission was
+// stored; the count of another machine's submission on the same account cannot.
+// A row per submission is kept, a few dozen bytes; an account's rows go with it.
+QString receiptTableName();
+// Every table the program creates and checks: allTableNames() and exam_receipt.
+QStringList catalogTableNames();
+// Width of the receipt id: 128 random bits as 32 hexadecimal digits.
+constexpr int ReceiptWidth = 32;
+// A new receipt id, from the system's random source.
+QString NewReceipt();
+// Creates exam_receipt when a catalog made by an older version lacks it. False only
+// when the catalog answers and the table is missing and cannot be created.
+bool EnsureReceiptTable();
+// After a submission whose commit answer was lost: whether the receipt is stored.
+std::function<std::optional<bool>()> ReceiptStoredCheck(const QString &receipt);
 
 // The widths, in characters, of the id columns and of the text columns of user_info
 // (UserName, Department, Class); the windows refuse longer texts.
 constexpr int IdColumnWidth = 64;
 constexpr int UserTextColumnWidth = 64;
 
-// CREATE TABLE statements for the driver in use ("QSQLITE", "QPSQL", "QODBC").
+// CREATE TABLE statements for the driver in use ("QSQLITE", "QPSQL", "QODBC"), one
+// for each table of catalogTableNames(), in that order.
 QStringList schemaStatements(const QString &driver);
 
 // The columns a table of the catalog must have (the fixed lists above).
@@ -52,7 +66,7 @@ CatalogCheck CheckCatalog();
 
 // Creates every missing table on the open connection; true when all exist after.
 bool CreateSchema();
-// True when all 19 tables exist on the connection.
+// True when every table of catalogTableNames() exists on the connection.
 bool SchemaExists();
 
 } // namespace data

@@ -226,12 +226,15 @@ protected:
             OpenRecordset(QStringLiteral("INSERT INTO exam_score (Userid, Havetest, Testid, Starttime, Endtime, "
                                          "Score, Times) VALUES (?, 1, 2, '0', '0', 80, 3)"),
                           {QStringLiteral("20240101")}));
+        // The receipt of a submission of its.
+        ASSERT_TRUE(OpenRecordset(QStringLiteral("INSERT INTO exam_receipt (Receipt, Userid, Testid) VALUES (?, ?, 2)"),
+                                  {NewReceipt(), QStringLiteral("20240101")}));
     }
 
     int rowsOfAccount(const QString &id)
     {
         int n = 0;
-        for (const QString &table : allTableNames())
+        for (const QString &table : catalogTableNames())
             n += table == QLatin1String("user_info")
                      ? scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {id}).toInt()
                      : count(table, id);
@@ -239,25 +242,25 @@ protected:
     }
 };
 
-TEST_P(AdministrationDb, DeletionCoversAll19Tables)
+TEST_P(AdministrationDb, DeletionCoversEveryTable)
 {
     const QStringList order = DeletionTableOrder();
-    EXPECT_EQ(order.size(), 19);
-    const QStringList all = allTableNames();
+    EXPECT_EQ(order.size(), 20);
+    const QStringList all = catalogTableNames();
     EXPECT_EQ(QSet<QString>(order.begin(), order.end()), QSet<QString>(all.begin(), all.end()));
     EXPECT_EQ(order.last(), QStringLiteral("exam_analyse_05"));
 
-    EXPECT_EQ(rowsOfAccount(QStringLiteral("20240101")), 19);
+    EXPECT_EQ(rowsOfAccount(QStringLiteral("20240101")), 20);
     ASSERT_TRUE(DeleteAccountEverywhere(QStringLiteral("20240101")));
     EXPECT_EQ(rowsOfAccount(QStringLiteral("20240101")), 0);
-    EXPECT_EQ(rowsOfAccount(QStringLiteral("20240102")), 18); // no exam_score row
+    EXPECT_EQ(rowsOfAccount(QStringLiteral("20240102")), 18); // no exam_score row, no receipt
 }
 
 TEST_P(AdministrationDb, AFailedDeletionDeletesNothing)
 {
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE exam_analyse_05")));
     EXPECT_FALSE(DeleteAccountEverywhere(QStringLiteral("20240101")));
-    for (const QString &table : allTableNames()) {
+    for (const QString &table : catalogTableNames()) {
         if (table == QLatin1String("exam_analyse_05"))
             continue;
         const int n = table == QLatin1String("user_info")

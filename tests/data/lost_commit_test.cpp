@@ -78,14 +78,19 @@ public:
             stop();
     }
 
+    // The WAL writer waits long between its rounds, so that what no commit has flushed
+    // yet is still only in the server's memory when it is stopped, as in the moments
+    // before a crash: the ids of transactions that were running then are handed out
+    // again after the restart.
     bool start()
     {
-        return run(
-            QStringLiteral("pg_ctl"),
-            {QStringLiteral("-D"), data(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("log")),
-             QStringLiteral("-w"), QStringLiteral("-o"),
-             QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port_).arg(dir_.path()),
-             QStringLiteral("start")});
+        return run(QStringLiteral("pg_ctl"),
+                   {QStringLiteral("-D"), data(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("log")),
+                    QStringLiteral("-w"), QStringLiteral("-o"),
+                    QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off -c wal_writer_delay=10000")
+                        .arg(port_)
+                        .arg(dir_.path()),
+                    QStringLiteral("start")});
     }
     // As a crash or a power cut would: no checkpoint, the next start recovers.
     bool stop()
@@ -238,6 +243,33 @@ TEST_F(LostCommitTest, ASubmissionIsStoredOnceWhileTheServerRestarts)
     restart_.join();
     EXPECT_EQ(times(), 2);
     EXPECT_FALSE(data::lastResultMayBeStored());
+}
+
+// The server goes down before the commit, comes back, and another machine stores a
+// submission of the same account before the first asks: the server may have given the
+// first one's transaction id to the other's, and the account's count has grown. The
+// first is found not stored, stored once again, and told so.
+TEST_F(LostCommitTest, AnotherMachinesSubmissionAfterARestartDoesNotPassForALostOne)
+{
+    setReconnectWaitForTests(0, 0);
+    data::RecordOutcome other = data::RecordOutcome::NotStored;
+    setCommitFaultForTests(CommitFault::AnswerLostBeforeCommit, [&] {
+        ASSERT_TRUE(cluster_->stop());
+        ASSERT_TRUE(cluster_->start());
+        std::thread machine([&] {
+            other = data::RecordTestResult(chapter2(), submission(30));
+            ResetConnection();
+        });
+        machine.join();
+    });
+    EXPECT_EQ(data::RecordTestResult(chapter2(), submission(40)), data::RecordOutcome::BestReplaced);
+    EXPECT_EQ(other, data::RecordOutcome::BestReplaced);
+    EXPECT_FALSE(data::lastResultMayBeStored());
+    EXPECT_EQ(times(), 2);
+    EXPECT_EQ(
+        QueryCount(QStringLiteral("SELECT COUNT(*) FROM exam_receipt WHERE Userid = ?"), {QStringLiteral("20240101")}),
+        2);
+    setReconnectWaitForTests(50, 500);
 }
 
 TEST_F(LostCommitTest, AServerThatStaysAwaySaysTheResultMayBeStored)

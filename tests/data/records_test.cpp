@@ -8,6 +8,8 @@
 
 #include <QSqlDatabase>
 
+#include <thread>
+
 using namespace data;
 
 namespace {
@@ -260,6 +262,12 @@ TEST_P(RecordsTest, AFailureAtTheLastWriteUndoesTheNewBest)
     // A lower attempt does not touch Score, so it is still counted.
     EXPECT_EQ(RecordTestResult(chapter2(), attempt(3, {3, 0, 0, 0, 0, 0, 0}, "s3", "e3")), RecordOutcome::BestKept);
     EXPECT_EQ(scoreRow().times, 2);
+
+    // The PostgreSQL catalog serves the tests after this one.
+    if (isPostgres()) {
+        EXPECT_TRUE(data::OpenRecordset(QStringLiteral("DROP TRIGGER refuse_score ON exam_score")));
+        EXPECT_TRUE(data::OpenRecordset(QStringLiteral("DROP FUNCTION refuse_score()")));
+    }
 }
 
 TEST_P(RecordsTest, AnUnreachableDatabaseStoresNothing)
@@ -269,6 +277,55 @@ TEST_P(RecordsTest, AnUnreachableDatabaseStoresNothing)
     data::settings().serverAddress = QStringLiteral("127.0.0.1");
     data::settings().port = 1; // nothing listens there
     EXPECT_EQ(RecordTestResult(chapter2(), attempt(7, {1, 1, 1, 1, 1, 1, 1}, "a", "b")), RecordOutcome::NotStored);
+}
+
+// The answer to a submission's commit is lost, and before the program asks whether it
+// was stored another machine's submission on the same account is stored: the account's
+// count grows either way, so only the submission's own receipt can tell. Both end up
+// stored exactly once, and the first is told so.
+TEST_P(RecordsTest, AnotherMachinesSubmissionDoesNotPassForALostOne)
+{
+    data::setReconnectWaitForTests(0, 0);
+    for (const CommitFault fault : {CommitFault::AnswerLostBeforeCommit, CommitFault::AnswerLostAfterCommit}) {
+        SCOPED_TRACE(fault == CommitFault::AnswerLostBeforeCommit ? "not committed" : "committed");
+        ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_score")));
+        ASSERT_TRUE(data::OpenRecordset(QStringLiteral("DELETE FROM exam_receipt")));
+        ASSERT_TRUE(data::OpenRecordset(QStringLiteral("UPDATE exam_analyse_02 SET Score = 0")));
+        RecordOutcome other = RecordOutcome::NotStored;
+        data::setCommitFaultForTests(fault, [&] {
+            std::thread machine([&] {
+                other = RecordTestResult(chapter2(), attempt(5, {1, 1, 1, 1, 1, 1, 1}, "s2", "e2"));
+                data::ResetConnection();
+            });
+            machine.join();
+        });
+        const RecordOutcome first = RecordTestResult(chapter2(), attempt(9, {1, 1, 1, 1, 1, 1, 1}, "s1", "e1"));
+        EXPECT_NE(other, RecordOutcome::NotStored);
+        EXPECT_NE(first, RecordOutcome::NotStored);
+        EXPECT_FALSE(lastResultMayBeStored());
+        EXPECT_EQ(scoreRow().times, 2);
+        EXPECT_EQ(scoreRow().score, 9);
+        EXPECT_EQ(count(QStringLiteral("exam_receipt"), user), 2);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT Receipt) FROM exam_receipt")).toInt(), 2);
+    }
+    data::setCommitFaultForTests(CommitFault::Normal);
+    data::setReconnectWaitForTests(50, 500);
+}
+
+// A catalog made before receipts were kept: the first submission adds their table, and
+// the catalog check asks for it until then.
+TEST_P(RecordsTest, ACatalogWithoutReceiptsGetsTheirTable)
+{
+    ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DROP TABLE exam_receipt")));
+    EXPECT_TRUE(CheckCatalog().errors.join(QLatin1Char('\n')).contains(QStringLiteral("exam_receipt")));
+    EXPECT_FALSE(SchemaExists());
+    EXPECT_EQ(RecordExperimentResult(2, user, 70), RecordOutcome::BestReplaced);
+    EXPECT_EQ(count(QStringLiteral("exam_receipt"), user), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_receipt WHERE Userid = ?"), {user}).toInt(), 12);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LENGTH(Receipt) FROM exam_receipt")).toInt(), ReceiptWidth);
+    const CatalogCheck check = CheckCatalog();
+    EXPECT_TRUE(check.errors.isEmpty()) << qPrintable(check.errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(check.warnings.isEmpty()) << qPrintable(check.warnings.join(QLatin1Char('\n')));
 }
 
 TEST_P(RecordsTest, TheStudentIsToldWhenNothingWasStored)

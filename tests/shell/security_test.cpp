@@ -422,7 +422,7 @@ TEST_P(SecurityTest, AFreshConnectionAfterADropWaitsFirst)
 // Rebuilds the catalog as an older installation may have made it: no column defaults.
 void recreateWithoutDefaults()
 {
-    for (const QString &table : allTableNames())
+    for (const QString &table : catalogTableNames())
         ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table))) << qPrintable(LastDatabaseError());
     for (QString statement : schemaStatements(settings().driver)) {
         statement.replace(QStringLiteral(" NOT NULL DEFAULT 0"), QString());
@@ -465,7 +465,7 @@ TEST_P(SecurityTest, TheCatalogCheckSaysWhatIsWrong)
 {
     // The catalog as the program makes it, whatever a test before this one in the same
     // process (and database) did to its tables.
-    for (const QString &table : allTableNames())
+    for (const QString &table : catalogTableNames())
         ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE %1").arg(table))) << qPrintable(LastDatabaseError());
     ASSERT_TRUE(CreateSchema()) << qPrintable(LastDatabaseError());
     CatalogCheck fresh = CheckCatalog();

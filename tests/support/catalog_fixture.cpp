@@ -126,7 +126,7 @@ void CatalogTest::SetUp()
         s.databaseUser = pgUser();
         s.databaseName = postgres().name;
         ASSERT_TRUE(data::CreateSchema()) << qPrintable(data::LastDatabaseError());
-        for (const QString &table : data::allTableNames())
+        for (const QString &table : data::catalogTableNames())
             ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DELETE FROM %1").arg(table)));
     }
 }

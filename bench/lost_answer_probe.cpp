@@ -1,0 +1,364 @@
+// The lost-answer probe: lab machines submitting through the records code while the
+// PostgreSQL server is killed and restarted under them. Two machines share every
+// account. At the end what each machine was told is compared with what the catalog
+// holds, account by account:
+//   lost        a submission told stored whose total is above the stored best
+//   not counted told "stored" more often than Times counts
+//   duplicated  counted more often than told stored or "may be stored", or a second row
+//   torn        a stored row that disagrees with its partner: Times against the
+//               receipts, the best total of exam_score against the analysis row, the
+//               stamps or the percentages against the best total
+// It starts a cluster of its own in a temporary folder on a free loopback port (as root
+// the server runs as the postgres user) and removes it at the end.
+//
+//   lost_answer_probe [CLIENTS [ROUNDS [KILLS]]]     (defaults 200 100 4)
+//
+// The server is stopped as a crash would stop it (pg_ctl -m immediate) when 1/(KILLS+1),
+// 2/(KILLS+1), ... of the submissions are done, and started again 2 s later. The exit
+// status is 0 when every count above is 0.
+
+#include "data/database.h"
+#include "data/records.h"
+#include "data/schema.h"
+#include "data/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+class Cluster {
+public:
+    bool make(int connections)
+    {
+        QDir versions(QStringLiteral("/usr/lib/postgresql"));
+        QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        if (found.isEmpty() || !dir_.isValid())
+            return false;
+        bin_ = versions.filePath(found.last() + QStringLiteral("/bin"));
+        if (::geteuid() == 0) {
+            const passwd *pg = ::getpwnam("postgres");
+            if (!pg || ::chown(QFile::encodeName(dir_.path()).constData(), pg->pw_uid, pg->pw_gid) != 0)
+                return false;
+            runAs_ = {QStringLiteral("runuser"), QStringLiteral("-u"), QStringLiteral("postgres"),
+                      QStringLiteral("--")};
+        }
+        port_ = freePort();
+        connections_ = connections;
+        return port_ != 0
+               && run(QStringLiteral("initdb"),
+                      {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                       QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("--no-sync")})
+               && start();
+    }
+    ~Cluster()
+    {
+        if (!bin_.isEmpty())
+            kill();
+    }
+    bool start()
+    {
+        return run(QStringLiteral("pg_ctl"),
+                   {QStringLiteral("-D"), data(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("log")),
+                    QStringLiteral("-w"), QStringLiteral("-o"),
+                    QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c max_connections=%3")
+                        .arg(port_)
+                        .arg(dir_.path())
+                        .arg(connections_),
+                    QStringLiteral("start")});
+    }
+    // Every server process ends at once, nothing is written: the next start recovers.
+    bool kill()
+    {
+        return run(QStringLiteral("pg_ctl"),
+                   {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
+                    QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+    int port() const { return port_; }
+
+private:
+    static int freePort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return 0;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        int port = 0;
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+        ::close(fd);
+        return port;
+    }
+    QString data() const { return dir_.filePath(QStringLiteral("data")); }
+    bool run(const QString &program, const QStringList &args) const
+    {
+        QStringList command = runAs_;
+        command << bin_ + QLatin1Char('/') + program << args;
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setWorkingDirectory(dir_.path());
+        process.start(command.takeFirst(), command);
+        return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+
+    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/kestrum-probe-XXXXXX")};
+    QString bin_;
+    QStringList runAs_;
+    int port_ = 0;
+    int connections_ = 100;
+};
+
+const std::vector<int> maxima{25, 6, 26, 5, 14, 9, 15};
+
+// The points of a paper with the given total, area by area.
+std::vector<int> areaPoints(int total)
+{
+    std::vector<int> points;
+    for (int maximum : maxima) {
+        points.push_back(std::min(maximum, total));
+        total -= points.back();
+    }
+    return points;
+}
+
+int totalOf(int client, int round) { return (client * 37 + round * 11) % 101; }
+
+QString account(int a) { return QStringLiteral("p%1").arg(a, 4, 10, QLatin1Char('0')); }
+
+struct Told {
+    int stored = 0, notStored = 0, maybe = 0;
+    int bestStored = -1; // the highest total told stored
+};
+
+bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(db);
+    bool ran = false;
+    if (values.isEmpty()) {
+        ran = q.exec(sql); // CREATE DATABASE cannot be prepared
+    } else {
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        ran = q.exec();
+    }
+    if (!ran) {
+        std::fprintf(stderr, "probe: %s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The driver's complaints about connections the server dropped are expected here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const int clients = argc > 1 ? std::max(2, std::atoi(argv[1])) / 2 * 2 : 200;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;
+    const int kills = argc > 3 ? std::max(0, std::atoi(argv[3])) : 4;
+    const int accounts = clients / 2;
+    const int submissions = clients * rounds;
+
+    Cluster cluster;
+    if (!cluster.make(clients + 20)) {
+        std::fprintf(stderr, "probe: the PostgreSQL cluster could not be made\n");
+        return 2;
+    }
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("probe_admin"));
+        admin.setHostName(QStringLiteral("127.0.0.1"));
+        admin.setPort(cluster.port());
+        admin.setUserName(QStringLiteral("postgres"));
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open() || !exec(admin, QStringLiteral("CREATE DATABASE kestrum_probe")))
+            return 2;
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe_admin"));
+
+    data::Settings &s = data::settings();
+    s.driver = QStringLiteral("QPSQL");
+    s.serverAddress = QStringLiteral("127.0.0.1");
+    s.port = cluster.port();
+    s.databaseUser = QStringLiteral("postgres");
+    s.databaseName = QStringLiteral("kestrum_probe");
+    s.connectTimeout = 30;
+    if (!data::CreateSchema())
+        return 2;
+    {
+        data::DbTransaction tx;
+        for (int a = 0; a < accounts; ++a)
+            tx.exec(QStringLiteral("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin, State) "
+                                   "VALUES (?, ?, 'x', 'd', 'c', 0, 0)"),
+                    {account(a), account(a)});
+        if (!tx.commit())
+            return 2;
+    }
+    data::ResetConnection();
+
+    const data::TestRecordTable table = data::TestRecordTable::forTest(2, maxima);
+    std::vector<Told> told(static_cast<std::size_t>(clients));
+    std::atomic<int> done{0};
+    std::atomic<bool> finished{false};
+    int killed = 0;
+    QElapsedTimer clock;
+    clock.start();
+
+    std::thread killer([&] {
+        for (int k = 1; k <= kills; ++k) {
+            const int at = submissions * k / (kills + 1);
+            while (done.load() < at && !finished.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (finished.load())
+                return;
+            if (cluster.kill()) {
+                ++killed;
+                std::fprintf(stderr, "probe: server killed at %d of %d submissions (%.1f s)\n", done.load(),
+                             submissions, clock.elapsed() / 1000.0);
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            if (!cluster.start())
+                std::fprintf(stderr, "probe: the server did not start again\n");
+        }
+    });
+
+    std::vector<std::thread> machines;
+    for (int c = 0; c < clients; ++c)
+        machines.emplace_back([&, c] {
+            Told &mine = told[static_cast<std::size_t>(c)];
+            for (int r = 0; r < rounds; ++r) {
+                data::TestResult result;
+                result.userId = account(c / 2);
+                result.total = totalOf(c, r);
+                result.startStamp = QStringLiteral("s%1").arg(result.total);
+                result.endStamp = QStringLiteral("e%1").arg(result.total);
+                result.areaPoints = areaPoints(result.total);
+                if (data::RecordTestResult(table, result) != data::RecordOutcome::NotStored) {
+                    ++mine.stored;
+                    mine.bestStored = std::max(mine.bestStored, result.total);
+                } else if (data::lastResultMayBeStored()) {
+                    ++mine.maybe;
+                    std::fprintf(stderr, "probe: may be stored: %s\n", qPrintable(data::LastDatabaseError()));
+                } else {
+                    ++mine.notStored;
+                }
+                ++done;
+            }
+            data::ResetConnection();
+        });
+    for (std::thread &machine : machines)
+        machine.join();
+    finished = true;
+    killer.join();
+    const double seconds = clock.elapsed() / 1000.0;
+
+    // The catalog as the teacher finds it.
+    data::ResetConnection();
+    long lost = 0, notCounted = 0, duplicated = 0, torn = 0;
+    long toldStored = 0, toldNotStored = 0, toldMaybe = 0, counted = 0;
+    for (int a = 0; a < accounts; ++a) {
+        const Told &x = told[static_cast<std::size_t>(2 * a)];
+        const Told &y = told[static_cast<std::size_t>(2 * a + 1)];
+        const int stored = x.stored + y.stored;
+        const int maybe = x.maybe + y.maybe;
+        toldStored += stored;
+        toldNotStored += x.notStored + y.notStored;
+        toldMaybe += maybe;
+        const QVariantList id{account(a)};
+
+        const int scoreRows =
+            data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM exam_score WHERE Userid = ? AND Testid = 2"), id);
+        const int analysisRows =
+            data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM exam_analyse_02 WHERE Userid = ?"), id);
+        const int receipts = data::QueryCount(QStringLiteral("SELECT COUNT(*) FROM exam_receipt WHERE Userid = ?"), id);
+        duplicated += std::max(0, scoreRows - 1) + std::max(0, analysisRows - 1);
+
+        int times = 0, score = -1, analysisScore = -1;
+        QString start, end;
+        std::vector<int> percentages;
+        if (data::OpenRecordset(QStringLiteral("SELECT Times, Score, Starttime, Endtime, Havetest FROM exam_score "
+                                               "WHERE Userid = ? AND Testid = 2"),
+                                id)
+            && !data::DbRecordset().eof()) {
+            times = data::DbRecordset().integer(QStringLiteral("Times"));
+            score = data::DbRecordset().integer(QStringLiteral("Score"));
+            start = data::DbRecordset().text(QStringLiteral("Starttime"));
+            end = data::DbRecordset().text(QStringLiteral("Endtime"));
+            if (data::DbRecordset().integer(QStringLiteral("Havetest")) != 1)
+                ++torn;
+        }
+        if (data::OpenRecordset(QStringLiteral("SELECT Score, %1 FROM exam_analyse_02 WHERE Userid = ?")
+                                    .arg(table.areaColumns.join(QStringLiteral(", "))),
+                                id)
+            && !data::DbRecordset().eof()) {
+            analysisScore = data::DbRecordset().field(0).toInt();
+            for (int k = 1; k <= table.areaColumns.size(); ++k)
+                percentages.push_back(data::DbRecordset().field(k).toInt());
+        }
+        counted += times;
+        notCounted += std::max(0, stored - times);
+        duplicated += std::max(0, times - stored - maybe);
+        QStringList why;
+        if (receipts != times)
+            why << QStringLiteral("%1 receipts, Times %2").arg(receipts).arg(times);
+        if (score != analysisScore)
+            why << QStringLiteral("best %1 in exam_score, %2 in exam_analyse_02").arg(score).arg(analysisScore);
+        if (times > 0) {
+            if (start != QStringLiteral("s%1").arg(score) || end != QStringLiteral("e%1").arg(score))
+                why << QStringLiteral("stamps %1 %2 with best %3").arg(start, end).arg(score);
+            std::vector<int> expected;
+            const std::vector<int> points = areaPoints(score);
+            for (std::size_t k = 0; k < maxima.size(); ++k)
+                expected.push_back(data::AreaPercentage(points[k], maxima[k]));
+            if (percentages != expected)
+                why << QStringLiteral("percentages not those of %1").arg(score);
+        }
+        if (!why.isEmpty()) {
+            ++torn;
+            if (torn <= 10)
+                std::printf("torn %s: %s\n", qPrintable(account(a)), qPrintable(why.join(QStringLiteral("; "))));
+        }
+        // Every total told stored is at most the stored best.
+        for (const Told *machine : {&x, &y})
+            if (machine->bestStored > score)
+                ++lost;
+    }
+
+    std::printf("probe: %d clients (2 per account, %d accounts) x %d rounds = %d submissions in %.1f s; "
+                "server killed %d times\n",
+                clients, accounts, rounds, submissions, seconds, killed);
+    std::printf("told: %ld stored, %ld not stored, %ld may be stored; counted (sum of Times): %ld\n", toldStored,
+                toldNotStored, toldMaybe, counted);
+    std::printf("lost %ld, not counted %ld, duplicated %ld, torn %ld\n", lost, notCounted, duplicated, torn);
+    return lost + notCounted + duplicated + torn == 0 ? 0 : 1;
+}
