@@ -11,7 +11,12 @@ namespace detail {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+// A pasted tab, carriage return or line feed is as blank as a space: a box that shows
+// "9" reads 9 whatever invisible characters came along with it.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The full-width blank U+3000 in UTF-8.
+constexpr std::string_view kWideBlank = "\xE3\x80\x80";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -25,6 +30,20 @@ std::size_t skipBlanks(std::string_view text, std::size_t i)
     return i;
 }
 
+// Position of the first character that is neither a blank nor a full-width blank: the
+// full-width blank an input method types counts only before the number, as it does at
+// the ends of every typed answer.
+std::size_t skipLeading(std::string_view text)
+{
+    std::size_t i = 0;
+    for (;;) {
+        i = skipBlanks(text, i);
+        if (text.substr(i, kWideBlank.size()) != kWideBlank)
+            return i;
+        i += kWideBlank.size();
+    }
+}
+
 // The slow road for decimals, exponents and very long digit runs: gathers the
 // characters of the number without blanks and lets from_chars round it. `held`, when
 // given, tells whether a double holds the number: false for one beyond its range
@@ -34,7 +53,7 @@ double readGeneral(std::string_view text, bool *held = nullptr)
     if (held)
         *held = true;
     std::string clean;
-    std::size_t i = skipBlanks(text, 0);
+    std::size_t i = skipLeading(text);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -120,7 +139,7 @@ Reading readNumber(std::string_view text, std::size_t *stop)
     if (stop)
         *stop = 0;
     // The fast road: blanks, a sign and digits only, as nearly every text is.
-    std::size_t i = skipBlanks(text, 0);
+    std::size_t i = skipLeading(text);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -201,6 +220,18 @@ bool NumericHeld(std::string_view text)
     bool held = true;
     detail::readGeneral(text, &held);
     return held;
+}
+
+bool BeginsWithNumber(std::string_view text)
+{
+    std::size_t i = detail::skipLeading(text);
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        i = detail::skipBlanks(text, i + 1);
+    if (i < text.size() && text[i] == '.')
+        i = detail::skipBlanks(text, i + 1);
+    else if (i >= text.size() || !detail::isDigit(text[i]))
+        return false;
+    return i < text.size() && detail::isDigit(text[i]) && NumericHeld(text);
 }
 
 std::int64_t NumericRounded(std::string_view text)

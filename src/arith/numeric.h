@@ -8,8 +8,9 @@
 
 namespace arith {
 
-// The numeric reading of a text (its "leading numeric part"). Blanks, tabs and
-// line feeds anywhere in the text are skipped; then an optional sign, digits
+// The numeric reading of a text (its "leading numeric part"). Blanks (space, tab,
+// carriage return, line feed) anywhere in the text are skipped, and full-width
+// blanks (U+3000) before the number; then an optional sign, digits
 // with at most one decimal point and an optional exponent (E or D, either case,
 // an optional sign and digits) are read up to the first character that cannot
 // continue the number. A text that does not begin with a number reads as 0.
@@ -27,6 +28,12 @@ bool NumericHeld(std::string_view text);
 // limits of the 64-bit range. Use this rather than casting NumericValue(), which
 // may be huge or infinite for typed text.
 std::int64_t NumericRounded(std::string_view text);
+
+// Whether the text begins with a number the numeric reading finds and a double holds:
+// after the blanks, an optional sign, then a digit or a point followed by a digit. This
+// is the one test of every box read as a number; a box that fails it is no number,
+// never 0 ("", "x", "１２" in full-width digits, "1e-400", "1e400").
+bool BeginsWithNumber(std::string_view text);
 
 // Removes leading and trailing blanks (U+0020 only; tabs and other white space
 // stay). This is the one trim of the program.

@@ -23,14 +23,9 @@ double numberValue(const QString &text) { return arith::NumericValue(text.toStdS
 
 bool trimmedBeginsWithNumber(const QString &text)
 {
-    const QString t = trimBlanks(text);
-    int i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        ++i;
-    if (i < t.size() && t[i] == QLatin1Char('.'))
-        ++i;
-    // "1e-400" and "1e400" are numbers no box can hold: neither 0 nor infinity, no number.
-    return i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') && arith::NumericHeld(t.toStdString());
+    // The same test as the papers': "1e-400" and "1e400" are numbers no box can hold,
+    // neither 0 nor infinity, so no number.
+    return arith::BeginsWithNumber(trimBlanks(text).toStdString());
 }
 
 } // namespace experiments
@@ -72,7 +67,8 @@ std::optional<Int> plus(Int a, Int b)
     return r;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+// The blanks numberValue skips, a pasted carriage return included.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A typed decimal as written: 0.d1d2d3… × 10^point, digits without leading or trailing
@@ -96,7 +92,9 @@ std::optional<Decimal> readDecimal(const QString &typed)
         while (i < text.size() && isBlank(text[i]))
             ++i;
     };
-    skip();
+    // Full-width blanks count before the number, as they do for numberValue.
+    for (skip(); text.compare(i, 3, "\xE3\x80\x80") == 0; skip())
+        i += 3;
     Decimal d;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         d.negative = text[i] == '-';

@@ -30,10 +30,58 @@ TEST(NumericValue, ReadsTheLeadingNumber)
         {"+-5", 0},      {"-0", 0},
         {"3a", 3},       {"12345678901234567890", 12345678901234567890.0},
         {"1e-400", 0},   {"9E99", 9e99},
-        {"\r5", 0},
+        {"\r5", 5},      {"5\r\n", 5},
     };
     for (const auto &c : cases)
         EXPECT_EQ(arith::NumericValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+// One table of spellings a student may type or paste into a box, read by the one
+// reading every box goes through: whether it begins with a number, and its value.
+struct SpellingCase {
+    const char *text;
+    bool number;
+    double value;
+};
+
+const SpellingCase kSpellings[] = {
+    {"\r9", true, 9},
+    {"\n9", true, 9},
+    {"\t9", true, 9},
+    {"9\r\n", true, 9},
+    {"\xE3\x80\x80"
+     "9"
+     "\xE3\x80\x80",
+     true, 9},                                  // U+3000 around
+    {"\xE3\x80\x80\r\xE3\x80\x80-9", true, -9}, // blanks of both kinds before
+    {"1e-400", false, 0},                       // too small to hold: no number, never 0
+    {"-1e-400", false, 0},
+    {"0.1e-330", false, 0},
+    {"1e400", false, std::numeric_limits<double>::infinity()},
+    {"1/2", true, 1}, // the leading number
+    {"-1/2", true, -1},
+    {"\xE2\x88\x92"
+     "1/2",
+     false, 0},                             // U+2212 is no minus sign here
+    {"\xEF\xBC\x91\xEF\xBC\x92", false, 0}, // full-width digits are no digits
+    {"", false, 0},
+    {"- 9", true, -9},
+    {". 5", true, 0.5},
+    {"x9", false, 0},
+};
+
+TEST(BeginsWithNumber, AgreesWithTheValueOnEverySpelling)
+{
+    for (const SpellingCase &c : kSpellings) {
+        EXPECT_EQ(arith::BeginsWithNumber(c.text), c.number) << '"' << c.text << '"';
+        EXPECT_EQ(arith::NumericValue(c.text), c.value) << '"' << c.text << '"';
+    }
+    EXPECT_FALSE(arith::BeginsWithNumber("0." + std::string(400, '0') + "1"));
+    EXPECT_EQ(arith::NumericRounded("\r9"), 9);
+    // A pasted carriage return is blank inside a number too, as a line feed is.
+    EXPECT_EQ(arith::NumericValue("1\r2"), 12);
+    // Fractions read both parts alike.
+    EXPECT_EQ(arith::FracReduce("\r2/\r4"), "1/2");
 }
 
 TEST(NumericValue, OverflowReadsAsInfinity)

@@ -13,31 +13,34 @@
 
 namespace exams::kinds {
 
-namespace {
+bool beginsWithNumber(std::string_view text) { return arith::BeginsWithNumber(text); }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-} // namespace
-
-bool beginsWithNumber(std::string_view text)
+QString shownText(const QString &typed)
 {
-    std::string compact;
-    for (char c : text)
-        if (!isBlank(c))
-            compact += c;
-    std::size_t i = 0;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
-        ++i;
-    const bool number =
-        (i < compact.size() && compact[i] >= '0' && compact[i] <= '9')
-        || (i + 1 < compact.size() && compact[i] == '.' && compact[i + 1] >= '0' && compact[i + 1] <= '9');
-    // "1e-400" and "1e400" are numbers no box can hold: neither 0 nor infinity.
-    return number && arith::NumericHeld(text);
+    auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+               || c == QLatin1Char('\n');
+    };
+    qsizetype begin = 0, end = typed.size();
+    while (begin < end && blank(typed.at(begin)))
+        ++begin;
+    while (end > begin && blank(typed.at(end - 1)))
+        --end;
+    return typed.mid(begin, end - begin);
+}
+
+std::optional<double> numberInBox(const QString &typed)
+{
+    const std::string text = platform::trimBlanks(typed).toStdString();
+    if (!beginsWithNumber(text))
+        return std::nullopt;
+    return arith::NumericValue(text);
 }
 
 QString reducedAnswer(const QString &typed)
 {
-    const std::string text = typed.toStdString();
+    // A pasted tab or line break around a fraction is no part of it.
+    const std::string text = shownText(typed).toStdString();
     const std::size_t slash = text.find('/');
     if (!beginsWithNumber(std::string_view(text).substr(0, slash)))
         return QString();

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,11 +27,20 @@ enum class Comparison {
 // Whether the typed text answers the key in the given way.
 bool answerMatches(Comparison way, const QString &typed, const QString &key);
 
-// Whether the numeric reading of the text finds a number at its start (blanks are
-// skipped anywhere, as the reading itself does): a sign, then a digit or a point
-// followed by a digit; and whether that number can be held: "1e-400" (too small,
-// not 0) and "1e400" (too large) are no numbers, so they match no key.
+// Whether the numeric reading of the text finds a number at its start (blanks, a
+// pasted tab, carriage return or line feed included, are skipped anywhere, as the
+// reading itself does): a sign, then a digit or a point followed by a digit; and
+// whether that number can be held: "1e-400" (too small, not 0) and "1e400" (too
+// large) are no numbers, so they match no key.
 bool beginsWithNumber(std::string_view text);
+
+// The text a box shows: without the blanks at its ends that the reading of a number
+// skips (U+0020, the full-width U+3000, a pasted tab, carriage return or line feed).
+QString shownText(const QString &typed);
+
+// The leading number of a typed box, read as every numeric box is read; nothing when
+// the box does not begin with a number it can hold (an empty box included).
+std::optional<double> numberInBox(const QString &typed);
 
 // The typed text in fraction normal form, or an empty text when it is not a
 // fraction at all (empty, not beginning with a number, a zero denominator, a part

@@ -548,9 +548,11 @@ CalculatorResult calculateDeterminant(const std::array<QString, 9> &cells)
 {
     double a[3][3];
     for (int k = 0; k < 9; ++k) {
+        // Each cell's whole text is one decimal; a number too small to hold is no 0.
         bool ok = false;
-        const double v = platform::trimBlanks(cells[std::size_t(k)]).toDouble(&ok);
-        if (!ok || !std::isfinite(v))
+        const QString cell = platform::trimBlanks(cells[std::size_t(k)]);
+        const double v = cell.toDouble(&ok);
+        if (!ok || !std::isfinite(v) || !arith::NumericHeld(cell.trimmed().toStdString()))
             return {std::nullopt, k};
         a[k / 3][k % 3] = v;
     }

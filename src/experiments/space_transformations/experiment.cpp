@@ -278,8 +278,20 @@ experiment::experiment()
             repaintViews();
         });
     };
-    op(generate, &Shiyan10::generate);
-    op(change, &Shiyan10::change);
+    // A cell that is no number is refused with a message rather than drawn as 0.
+    auto refusing = [this](QPushButton *b, QString (Shiyan10::*refusal)() const, void (Shiyan10::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, refusal, f] {
+            if (const QString message = (shiyan10().*refusal)(); !message.isEmpty()) {
+                platform::msgBox(message, platform::MsgOkOnly);
+                return;
+            }
+            (shiyan10().*f)();
+            showState();
+            repaintViews();
+        });
+    };
+    refusing(generate, &Shiyan10::generateRefusal, &Shiyan10::generate);
+    refusing(change, &Shiyan10::changeRefusal, &Shiyan10::change);
     op(nextstep, &Shiyan10::nextStep);
     op(initialize, &Shiyan10::initialize);
     op(exchange, &Shiyan10::exchange);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace experiments::space {
 
@@ -50,13 +51,55 @@ VertexSet scaled(const VertexSet &v, double factor)
     return r;
 }
 
+std::optional<double> cellValue(const QString &text)
+{
+    const bool showsNothing = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+               || c == QLatin1Char('\n');
+    });
+    if (showsNothing)
+        return 0.0;
+    // The task page asks for non-integers as fractions ("如 4/5"); the work area that
+    // tries them out reads them the same way.
+    if (const std::optional<Ratio> v = exactFraction(text))
+        return toDouble(*v);
+    // A decimal too long or too large to hold exactly (1e300) is still a number a double holds.
+    if (!text.contains(QLatin1Char('/')) && trimmedBeginsWithNumber(text))
+        return numberValue(trimBlanks(text));
+    return std::nullopt;
+}
+
+int unreadableCell(const std::array<QString, 9> &texts)
+{
+    for (int k = 0; k < 9; ++k)
+        if (!cellValue(texts[std::size_t(k)]))
+            return k;
+    return -1;
+}
+
 Matrix3 matrixFromTexts(const std::array<QString, 9> &texts)
 {
     Matrix3 m{};
     for (int k = 0; k < 9; ++k)
-        m[k / 3][k % 3] = numberValue(texts[k]);
+        m[k / 3][k % 3] = cellValue(texts[std::size_t(k)]).value_or(0.0);
     return m;
 }
+
+namespace {
+
+QString cellMessage(const QString &matrix, int k)
+{
+    return QStringLiteral("%1第%2行第%3列不是一个数，请输入整数、小数或分数（如 4/5）")
+        .arg(matrix)
+        .arg(k / 3 + 1)
+        .arg(k % 3 + 1);
+}
+
+} // namespace
+
+QString dataCellMessage(int k) { return cellMessage(QStringLiteral("数据矩阵"), k); }
+
+QString transformCellMessage(int k) { return cellMessage(QStringLiteral("变换矩阵"), k); }
 
 VertexSet unitCube()
 {
@@ -449,7 +492,9 @@ void Shiyan10::load()
 void Shiyan10::readTyped()
 {
     for (int k = 0; k < 9; ++k)
-        TypedDataValues[std::size_t(k)] = numberValue(dataTexts[std::size_t(k)]);
+        // A cell that is no number equals no drawn value, so 绘图 stays on to say so.
+        TypedDataValues[std::size_t(k)] =
+            cellValue(dataTexts[std::size_t(k)]).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 void Shiyan10::setDataText(int k, const QString &text)
@@ -477,9 +522,21 @@ void Shiyan10::setTransformText(int k, const QString &text)
     applyRow(Operation::TransformCellBeforeStep, anyData);
 }
 
+QString Shiyan10::generateRefusal() const
+{
+    const int k = unreadableCell(dataTexts);
+    return k < 0 ? QString() : dataCellMessage(k);
+}
+
+QString Shiyan10::changeRefusal() const
+{
+    const int k = unreadableCell(transformTexts);
+    return k < 0 ? QString() : transformCellMessage(k);
+}
+
 void Shiyan10::generate()
 {
-    if (!buttons[Button::Generate])
+    if (!buttons[Button::Generate] || !generateRefusal().isEmpty())
         return;
     MatData = matrixFromTexts(dataTexts);
     VtxInitial = applyMatrix(MatData, scaled(unitCube(), std::pow(1.2, double(ZoomCount))));
@@ -493,7 +550,7 @@ void Shiyan10::generate()
 
 void Shiyan10::change()
 {
-    if (!buttons[Button::Change])
+    if (!buttons[Button::Change] || !changeRefusal().isEmpty())
         return;
     MatTransform = matrixFromTexts(transformTexts);
     MatAfter = multiply(MatTransform, MatAfter);
@@ -713,7 +770,12 @@ RotationReading readRotation(const QString &x, const QString &y, const QString &
         r.message = IncompleteRotation;
         return r;
     }
-    r.matrix = rotationMatrix(numberValue(x), numberValue(y), numberValue(z), numberValue(angle));
+    const std::optional<double> ax = cellValue(x), ay = cellValue(y), az = cellValue(z), degrees = cellValue(angle);
+    if (!ax || !ay || !az || !degrees) {
+        r.message = UnreadableRotation;
+        return r;
+    }
+    r.matrix = rotationMatrix(*ax, *ay, *az, *degrees);
     if (!r.matrix)
         r.message = ZeroAxisRotation;
     return r;

@@ -32,9 +32,20 @@ Matrix3 multiply(const Matrix3 &a, const Matrix3 &b);
 VertexSet applyMatrix(const Matrix3 &m, const VertexSet &v);
 Point3 applyMatrix(const Matrix3 &m, const Point3 &p);
 VertexSet scaled(const VertexSet &v, double factor);
+// A cell of the work area or the rotation dialog read as the task page reads its boxes:
+// a whole number, a decimal or a fraction ("4/5", "-1/2", "9/8"), exactly; a cell that
+// shows nothing (empty, or blanks only) is 0. Nothing for a cell that is no number, a
+// number a double cannot hold or a zero denominator.
+std::optional<double> cellValue(const QString &text);
+// The first cell (0..8) of the nine that is no number, or -1 when every cell reads.
+int unreadableCell(const std::array<QString, 9> &texts);
 // A matrix read row by row from nine texts (cell k is row k div 3, column k mod 3), each
-// the leading numeric part of its text; an empty text is 0.
+// by cellValue; a cell that is no number reads 0 here (callers refuse it first).
 Matrix3 matrixFromTexts(const std::array<QString, 9> &texts);
+// Why 绘图 or 变换 draws nothing: cell k (row k div 3 + 1, column k mod 3 + 1) of the
+// data matrix D or of the transformation matrix A is no number.
+QString dataCellMessage(int k);
+QString transformCellMessage(int k);
 
 // The unit cube: vertex 0 (0,0,1), 1 (0,1,1), 2 (1,1,1), 3 (1,0,1), 4 the origin,
 // 5 (0,1,0), 6 (1,1,0), 7 (1,0,0).
@@ -149,6 +160,10 @@ struct Shiyan10 {
     void setDataText(int k, const QString &text);
     void setTransformText(int k, const QString &text);
 
+    // 绘图 and 变换 draw nothing while a cell of their matrix is no number; the window
+    // shows the message these give (empty when every cell reads).
+    QString generateRefusal() const;
+    QString changeRefusal() const;
     void generate();   // 绘图
     void change();     // 变换
     void nextStep();   // 下一次
@@ -198,6 +213,7 @@ struct RotationReading {
 RotationReading readRotation(const QString &x, const QString &y, const QString &z, const QString &angle);
 inline const QString IncompleteRotation = QStringLiteral("参数不全，无法进行旋转");
 inline const QString ZeroAxisRotation = QStringLiteral("旋转轴方向不能全为0，无法进行旋转");
+inline const QString UnreadableRotation = QStringLiteral("参数不是一个数，无法进行旋转");
 
 // The calculator: the product of the left and the middle grid as texts of the right grid.
 std::array<QString, 9> calculatorProduct(const std::array<QString, 9> &left, const std::array<QString, 9> &right);

@@ -140,6 +140,61 @@ TEST_F(WorkAreaTest, AFullSequenceOfSteps)
     EXPECT_EQ(area->Text2[0]->text(), QString());
 }
 
+// A = diag(1/2, −1, 2) as the page writes non-integers: the cube is halved in x,
+// mirrored in y and doubled in z, as "0.5" would make it.
+TEST_F(WorkAreaTest, AStepTypedWithFractionsTransformsByTheirValues)
+{
+    typeStep({"1/2", "", "", "", "-1", "", "", "", "\r2"});
+    click(area->change);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(area->picture_change->isVisible());
+    const Matrix3 &a = shiyan10().MatTransform;
+    EXPECT_EQ(a[0][0], 0.5);
+    EXPECT_EQ(a[1][1], -1);
+    EXPECT_EQ(a[2][2], 2);
+    for (int j = 0; j < 8; ++j) {
+        EXPECT_EQ(shiyan10().VtxAfter[0][std::size_t(j)], 0.5 * shiyan10().VtxBefore[0][std::size_t(j)]) << j;
+        EXPECT_EQ(shiyan10().VtxAfter[1][std::size_t(j)], -shiyan10().VtxBefore[1][std::size_t(j)]) << j;
+        EXPECT_EQ(shiyan10().VtxAfter[2][std::size_t(j)], 2 * shiyan10().VtxBefore[2][std::size_t(j)]) << j;
+    }
+    // The data matrix reads fractions too.
+    click(area->nextstep);
+    click(area->initialize);
+    area->Text1[0]->setText(QStringLiteral("9/8"));
+    click(area->generate);
+    EXPECT_EQ(shiyan10().MatData[0][0], 1.125);
+}
+
+// A cell that is no number is refused with a message; nothing is drawn or transformed.
+TEST_F(WorkAreaTest, ACellThatIsNoNumberIsRefused)
+{
+    typeStep({"2", "", "", "", "x", "", "", "", "1"});
+    click(area->change);
+    EXPECT_EQ(boxes.lastText(), transformCellMessage(4));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("变换矩阵第2行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_FALSE(area->picture_change->isVisible());
+    EXPECT_FALSE(area->nextstep->isEnabled());
+
+    boxes.clear();
+    area->Text1[8]->setText(QStringLiteral("1e-400"));
+    EXPECT_TRUE(area->generate->isEnabled());
+    const Matrix3 drawn = shiyan10().MatData;
+    click(area->generate);
+    EXPECT_EQ(boxes.lastText(), dataCellMessage(8));
+    EXPECT_EQ(shiyan10().MatData, drawn);
+
+    click(area->rotate);
+    auto *dialog = platform::peek<xuanzhuan>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1->setText(QStringLiteral("1/2"));
+    dialog->Text2->setText(QStringLiteral("0"));
+    dialog->Text3->setText(QStringLiteral("abc"));
+    dialog->Text4->setText(QStringLiteral("90"));
+    dialog->Command1_Click();
+    EXPECT_EQ(boxes.lastText(), UnreadableRotation);
+    EXPECT_NE(platform::peek<xuanzhuan>(), nullptr);
+}
+
 TEST_F(WorkAreaTest, RotationDialogAppliesItsStepAndRefusesAZeroAxis)
 {
     click(area->rotate);

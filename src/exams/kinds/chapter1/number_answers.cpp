@@ -4,13 +4,7 @@
 
 namespace exams::kinds {
 
-std::optional<double> typedValue(const QString &typed)
-{
-    const std::string text = trimBlanks(typed).toStdString();
-    if (!beginsWithNumber(text))
-        return std::nullopt;
-    return arith::NumericValue(text);
-}
+std::optional<double> typedValue(const QString &typed) { return numberInBox(typed); }
 
 std::optional<long long> roundedNumber(const QString &typed)
 {
@@ -30,7 +24,10 @@ bool truthEquals(const QString &typed, long long key)
 {
     if (!valueEquals(typed, key))
         return false;
-    return key != 0 || trimBlanks(typed) == QLatin1String("0");
+    if (key != 0)
+        return true;
+    // What the box shows must be "0".
+    return shownText(typed) == QLatin1String("0");
 }
 
 } // namespace exams::kinds

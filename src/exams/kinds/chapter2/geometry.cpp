@@ -16,6 +16,10 @@ using namespace draw;
 
 namespace {
 
+// A typed coordinate or area: the box's leading number, nothing when it holds none.
+std::optional<double> typedNumber(const QString &text) { return numberInBox(text); }
+
+// A coordinate of the drawn matrix, which the generator wrote.
 double readNumber(const QString &text) { return arith::NumericValue(utf8(platform::trimBlanks(text))); }
 
 // P1P3 = P1P2 + P1P4 as typed, before any rounding: (1.4,1),(3,2),(4,5),(2,4) is no
@@ -80,16 +84,21 @@ QStringList acceptedEdgeMatrices(std::span<const double, 4> x, std::span<const d
 int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 8> typedVertices,
                        std::span<const QString, 5> typedEdges, ParallelogramMarks &marks)
 {
-    std::array<double, 4> x{}, y{};
-    for (int k = 0; k < 4; ++k) {
-        x[k] = readNumber(typedVertices[2 * k]);
-        y[k] = readNumber(typedVertices[2 * k + 1]);
-    }
     auto reject = [&] {
         marks.vertices.fill(BoxMark::Wrong);
         marks.edges.fill(BoxMark::Wrong);
         return 0;
     };
+    // A vertex box without a number is no vertex at all, never one at 0.
+    std::array<double, 4> x{}, y{};
+    for (int k = 0; k < 4; ++k) {
+        const auto typedX = typedNumber(typedVertices[2 * k]);
+        const auto typedY = typedNumber(typedVertices[2 * k + 1]);
+        if (!typedX || !typedY)
+            return reject();
+        x[k] = *typedX;
+        y[k] = *typedY;
+    }
 
     // No vertex at the origin.
     for (int k = 0; k < 4; ++k)
@@ -138,8 +147,8 @@ int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 
         whole(q.LabCh2T17(0)) * whole(q.LabCh2T17(3)) - whole(q.LabCh2T17(2)) * whole(q.LabCh2T17(1));
     const std::int64_t detB = whole(typedEdges[0]) * whole(typedEdges[3]) - whole(typedEdges[2]) * whole(typedEdges[1]);
     const double expected = std::fabs(double(detP)) * std::fabs(double(detB));
-    const double typedArea = readNumber(typedEdges[4]);
-    const bool areaRight = std::fabs(expected - typedArea) < 0.0001;
+    const auto typedArea = typedNumber(typedEdges[4]);
+    const bool areaRight = typedArea && std::fabs(expected - *typedArea) < 0.0001;
     marks.edges(4) = markFor(areaRight);
     if (areaRight)
         points += 2;

@@ -20,21 +20,14 @@ using platform::RndInt;
 
 namespace {
 
-// The leading number of a typed box; false when the trimmed text does not begin
-// with a number (an empty box included).
+// The leading number of a typed box, read as every numeric box is; false when the box
+// holds no number a double can hold (an empty box, "x", "1e-400" included).
 bool leadingNumber(const QString &typed, double &value)
 {
-    const QString t = trimBlanks(typed);
-    qsizetype i = 0;
-    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
-        ++i;
-    const bool digit = i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128;
-    const bool point =
-        i + 1 < t.size() && t.at(i) == QLatin1Char('.') && t.at(i + 1).isDigit() && t.at(i + 1).unicode() < 128;
-    if (!digit && !point)
-        return false;
-    value = arith::NumericValue(utf8(t));
-    return std::isfinite(value);
+    const std::optional<double> v = numberInBox(typed);
+    if (v)
+        value = *v;
+    return v.has_value();
 }
 
 } // namespace
