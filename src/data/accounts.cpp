@@ -127,11 +127,15 @@ CreateAccountResult CreateAccount(const NewAccount &account)
         }
         return tx.ok();
     };
-    // After a lost commit answer the account's row tells whether it was stored.
+    // After a lost commit answer the account's row tells whether this creation was
+    // stored: its password hash carries a salt drawn for this creation alone (a fixed-width
+    // column of an older catalog pads it with blanks), so a row
+    // another administrator created with the same id meanwhile does not pass for it.
     const auto stored = [&]() -> std::optional<bool> {
-        if (!OpenRecordset(QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?"), {account.id}))
+        if (!OpenRecordset(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {account.id}))
             return std::nullopt;
-        return !DbRecordset().eof();
+        const Recordset &rows = DbRecordset();
+        return !rows.eof() && platform::trimSpaces(rows.field(0).toString()) == hash;
     };
     const WorkOutcome outcome = RunUnitOfWork(work, stored);
     if (exists)

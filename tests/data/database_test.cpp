@@ -5,6 +5,8 @@
 #include "data/schema.h"
 #include "platform/form.h"
 
+#include <thread>
+
 using namespace data;
 
 namespace {
@@ -99,6 +101,36 @@ TEST_P(DatabaseTest, AnAccountIsStoredWholeOrNotAtAll)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info")).toInt(), 0);
     EXPECT_EQ(count(QStringLiteral("exam_analyse_00"), QStringLiteral("20240003")), 0);
     EXPECT_EQ(count(QStringLiteral("exam_experiment_09"), QStringLiteral("20240003")), 0);
+}
+
+// An account whose commit answer was lost is judged by its own row: another
+// administrator who creates the same id meanwhile does not make a rolled-back creation
+// pass for a stored one.
+TEST_P(DatabaseTest, AnotherAdministratorsAccountDoesNotPassForALostOne)
+{
+    setReconnectWaitForTests(0, 0);
+    int n = 0;
+    for (const CommitFault fault : {CommitFault::AnswerLostBeforeCommit, CommitFault::AnswerLostAfterCommit}) {
+        const bool committed = fault == CommitFault::AnswerLostAfterCommit;
+        SCOPED_TRACE(committed ? "committed" : "not committed");
+        const QString id = QStringLiteral("2024020%1").arg(++n);
+        CreateAccountResult other = CreateAccountResult::Failed;
+        setCommitFaultForTests(fault, [&] {
+            std::thread machine([&] {
+                other = CreateAccount({id, QStringLiteral("赵六"), QStringLiteral("pw2"), {}, {}, 0});
+                ResetConnection();
+            });
+            machine.join();
+        });
+        const CreateAccountResult first = CreateAccount({id, QStringLiteral("王五"), QStringLiteral("pw1"), {}, {}, 0});
+        setCommitFaultForTests(CommitFault::Normal);
+        EXPECT_EQ(first == CreateAccountResult::Created, committed);
+        EXPECT_EQ(other, committed ? CreateAccountResult::Exists : CreateAccountResult::Created);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {id}).toInt(), 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {id}).toString(),
+                  committed ? QStringLiteral("王五") : QStringLiteral("赵六"));
+    }
+    setReconnectWaitForTests(50, 500);
 }
 
 TEST_P(DatabaseTest, ValuesAreBoundNotSpliced)
