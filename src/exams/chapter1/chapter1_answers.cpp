@@ -290,9 +290,14 @@ void Frm1T15::fill(const kinds::EigenvalueSystemQuestion &q)
     QHash<QString, QString> f{{"e1", w.equations[0]},
                               {"e2", w.equations[1]},
                               {"e3", w.equations[2]},
-                              {"factored", w.factored},
+                              {"factored", spacedSigns(w.factored, SignSpacing::BetweenTerms)},
                               {"roots", w.roots}};
     addCells(f, QStringLiteral("g"), w.grid, 0, 8);
+    // The diagonal's "4 − a" with its sign spaced, as the factors beside it.
+    for (int i = 0; i < 9; i += 4) {
+        const QString name = QStringLiteral("g(%1)").arg(i);
+        f.insert(name, spacedSigns(f.value(name), SignSpacing::BetweenTerms));
+    }
     showWorking(f);
 }
 
