@@ -26,7 +26,6 @@ int nonzero(int n, int c)
     return v;
 }
 
-std::string utf8(const QString &s) { return s.toStdString(); }
 QString text(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
