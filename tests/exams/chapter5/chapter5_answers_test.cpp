@@ -323,9 +323,11 @@ TEST_F(ComputationAnswers, Frm5T14SaysWhyTheThirdEigenvectorIsOrthogonalForBothK
         if (*c.repeated) {
             EXPECT_TRUE(text.contains(QStringLiteral("二重特征值"))) << c.xi3;
             EXPECT_FALSE(text.contains(QStringLiteral("都不相等")));
-            // The reason names the repeated eigenvalue: λ3 = λk.
-            EXPECT_TRUE(text.contains(QStringLiteral("λ3 = λ") + QString::fromLatin1(c.repeated)))
+            // The reason names the repeated eigenvalue: λ3 = λk, λ slanted from the mathematics
+            // face as in the formulas around it.
+            EXPECT_TRUE(text.contains(QStringLiteral("\U0001D7063 = \U0001D706") + QString::fromLatin1(c.repeated)))
                 << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("λ"))) << text.toStdString();
         } else {
             EXPECT_TRUE(text.contains(QStringLiteral("都不相等"))) << c.xi3;
             EXPECT_FALSE(text.contains(QStringLiteral("二重特征值")));
