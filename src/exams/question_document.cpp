@@ -68,13 +68,34 @@ QString inFormulaFace(const QString &html)
 QString QuestionDocument::plainMathHtml(const QString &text, bool italicLetters)
 {
     QString html;
-    for (const QChar c : text) {
-        if (italicLetters && c.isLetter() && c.unicode() < 128)
+    int brackets = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('('))
+            ++brackets;
+        else if (c == QLatin1Char(')') && brackets > 0)
+            --brackets;
+        if (c == QLatin1Char(' ') || c == QChar::Nbsp) {
+            // A vector or a point, "(2, 1, −2)ᵀ", stays on one line: the blanks after its
+            // commas do not break.
+            const bool kept = c == QChar::Nbsp || (brackets > 0 && i > 0 && text.at(i - 1) == QLatin1Char(','));
+            html += blankHtml(kept);
+        } else if (italicLetters && c.isLetter() && c.unicode() < 128)
             html += QStringLiteral("<i>") + c + QStringLiteral("</i>");
         else
             html += widgets::mathCharHtml(c, false); // a size's '*' is set by sizeHtml
     }
     return html;
+}
+
+QString QuestionDocument::blankHtml(bool noBreak)
+{
+    // The blank of the mathematics face, a third of an em whether it may break or not:
+    // the formula face's own no-break space is half an em, and a no-wrap style turns
+    // every blank it holds into a no-break space, so a formula kept on one line would
+    // stand with its blanks stretched.
+    return QStringLiteral("<span style=\"font-family:'Latin Modern Math'\">%1</span>")
+        .arg(noBreak ? QStringLiteral("&nbsp;") : QStringLiteral(" "));
 }
 
 QString QuestionDocument::formulaHtml(const QString &text) { return inFormulaFace(plainMathHtml(text)); }
@@ -163,9 +184,13 @@ QStringList expandNames(const QStringList &names)
 // around it (4 pixels around + and −, 5 around =).
 QString systemRowHtml(const QString &text)
 {
+    // An equation written out on one line has its signs between terms spaced as the
+    // columns' signs stand apart: "5x + 9y − 3z = 0", "(4 − a)x − 13y = 0", a missing
+    // term leaving no double blank.
     if (!text.contains(QLatin1Char('\t')))
         return QStringLiteral("<tr><td style=\"white-space:pre; %1\">%2</td></tr>")
-            .arg(FormulaFaceStyle, slantGreek(QuestionDocument::plainMathHtml(text)));
+            .arg(FormulaFaceStyle,
+                 slantGreek(QuestionDocument::plainMathHtml(spacedSigns(text, SignSpacing::BetweenTerms))));
     const QStringList cells = text.split(QLatin1Char('\t'));
     QString row = QStringLiteral("<tr>");
     for (qsizetype i = 0; i < cells.size(); ++i) {

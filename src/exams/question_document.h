@@ -64,7 +64,11 @@ public:
     // italic unless asked otherwise, '-' as the minus sign, no face of its own (unlike
     // widgets::mathHtml, which sets its runs in the formula face). Windows use it for
     // their own rich-text labels as well.
+    // A blank after a comma inside brackets ("(2, 1, −2)ᵀ") and a no-break space of the
+    // text do not break; every blank is set as blankHtml().
     static QString plainMathHtml(const QString &text, bool italicLetters = true);
+    // A blank of a formula, breaking or not, a third of an em as TeX sets it.
+    static QString blankHtml(bool noBreak);
     // plainMathHtml() in the face and size of the formula pictures, as a {{Name}} field.
     static QString formulaHtml(const QString &text);
     // formulaHtml() with each small Greek letter slanted from the mathematics face, as

@@ -7,7 +7,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 using exams::QuestionDocument;
 
@@ -69,8 +72,10 @@ TEST(QuestionDocument, FieldLanguage)
     // A system: the equations one above the other behind a brace, in the order named.
     const QString system = QuestionDocument::filledHtml(QStringLiteral("{{system E1 E2}}"), fields);
     EXPECT_TRUE(system.contains(QStringLiteral(">{<"))) << qPrintable(system);
-    const qsizetype e1 = system.indexOf(QStringLiteral("<i>x</i>+<i>y</i>=1"));
-    const qsizetype e2 = system.indexOf(QStringLiteral("<i>x</i>") + minus + QStringLiteral("<i>y</i>=3"));
+    // An equation on one line has the signs between its terms spaced.
+    const QString blank = QuestionDocument::blankHtml(false);
+    const qsizetype e1 = system.indexOf("<i>x</i>" + blank + "+" + blank + "<i>y</i>=1");
+    const qsizetype e2 = system.indexOf("<i>x</i>" + blank + minus + blank + "<i>y</i>=3");
     EXPECT_TRUE(e1 >= 0 && e1 < e2) << qPrintable(system);
     // Tab-separated terms stand one a cell, so the unknowns of the equations line up;
     // the signs have their spaces, the right side is set to the left.
@@ -134,7 +139,7 @@ TEST(QuestionDocument, FractionsFieldBuildsEachFractionUp)
     // Without a fraction the text stays on the line, in the face of the formula pictures.
     EXPECT_EQ(QuestionDocument::filledHtml(QStringLiteral("{{F|fractions}}"),
                                            {{QStringLiteral("F"), QStringLiteral("a ≠ 5")}}),
-              face("<i>a</i> ≠ 5"));
+              face("<i>a</i>" + QuestionDocument::blankHtml(false) + "≠" + QuestionDocument::blankHtml(false) + "5"));
 }
 
 } // namespace
@@ -179,4 +184,99 @@ TEST(QuestionDocument, GreekFilledInIsSetFromTheMathematicsFace)
     if (QFontDatabase::families().contains(QStringLiteral("Latin Modern Math"))) {
         EXPECT_TRUE(QFontMetrics(QFont(QStringLiteral("Latin Modern Math"))).inFontUcs4(slantedLambda));
     }
+}
+
+namespace {
+
+bool haveMathematicsFaces()
+{
+    const QStringList families = QFontDatabase::families();
+    return families.contains(QStringLiteral("Latin Modern Roman"))
+           && families.contains(QStringLiteral("Latin Modern Math"));
+}
+
+// The width of the first line of the HTML laid out without margins.
+qreal lineWidth(const QString &html)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    document.setTextWidth(4000);
+    document.size();
+    QTextBlock block = document.begin();
+    while (block.isValid() && block.text().isEmpty())
+        block = block.next();
+    return block.isValid() ? block.layout()->lineAt(0).naturalTextWidth() : 0;
+}
+
+} // namespace
+
+// A vector written on the line, "(10, −23, 45)ᵀ", is never broken inside its brackets,
+// whatever width the paragraph is laid out at.
+TEST(QuestionDocument, AVectorStaysOnOneLine)
+{
+    const QString words = QStringLiteral("对应于这个特征值的特征向量依次为这样一些向量，下面来求对应于它的特征向量 ");
+    for (const char *text : {"(10, -23, 45)ᵀ", "p = (2, 1, -2)ᵀ", "(x, y, z, w)ᵀ = (1, 0, 0, 0)ᵀ"}) {
+        const QString formula = QString::fromUtf8(text);
+        const QString html = "<p>" + words + exams::QuestionDocument::formulaHtml(formula) + "。</p>";
+        for (int width = 120; width <= 600; width += 3) {
+            QTextDocument document;
+            document.setHtml(html);
+            document.setTextWidth(width);
+            document.size();
+            const QTextBlock block = document.begin();
+            const QString shown = block.text();
+            const qsizetype open = shown.indexOf(QLatin1Char('('));
+            const qsizetype close = shown.indexOf(QLatin1Char(')'), open);
+            ASSERT_TRUE(open >= 0 && close > open) << qPrintable(shown);
+            for (int i = 1; i < block.layout()->lineCount(); ++i) {
+                const int start = block.layout()->lineAt(i).textStart();
+                EXPECT_FALSE(start > open && start <= close)
+                    << text << " breaks at width " << width << " before \"" << qPrintable(shown.mid(start, 6)) << "\"";
+            }
+        }
+    }
+}
+
+// A blank of a formula is as wide whether it may break or not, and in a cell that keeps
+// its text on one line (which turns every blank into a no-break space): the formula
+// face's own no-break space is half as wide again as its blank.
+TEST(QuestionDocument, ABlankThatDoesNotBreakIsAsWideAsOneThatDoes)
+{
+    if (!haveMathematicsFaces())
+        GTEST_SKIP() << "the mathematics faces are not installed";
+    const QString minus = QString(QChar(0x2212));
+    const qreal spaced = lineWidth(QuestionDocument::formulaHtml(QStringLiteral("R(6E - A) + R(8E + A) ⩽ n")));
+    const qreal kept = lineWidth(
+        QuestionDocument::formulaHtml(QString::fromUtf8("R(6E\u00a0-\u00a0A) + R(8E\u00a0+\u00a0A)\u00a0⩽\u00a0n")));
+    EXPECT_NEAR(kept, spaced, 0.5);
+    const qreal vector = lineWidth(QuestionDocument::formulaHtml(QStringLiteral("(0, 3, 4)")));
+    const qreal tight = lineWidth(QuestionDocument::formulaHtml(QStringLiteral("(0,3,4)")));
+    const qreal blank = lineWidth(QuestionDocument::formulaHtml(QStringLiteral("0 0")))
+                        - lineWidth(QuestionDocument::formulaHtml(QStringLiteral("00")));
+    EXPECT_NEAR(vector - tight, 2 * blank, 0.5);
+    // A matrix cell keeps its entry on one line.
+    const QString cell = QuestionDocument::filledHtml(QStringLiteral("{{det 1 1 D}}"),
+                                                      {{QStringLiteral("D"), QStringLiteral("17 - λ")}});
+    const QString tightCell =
+        QuestionDocument::filledHtml(QStringLiteral("{{det 1 1 D}}"), {{QStringLiteral("D"), QStringLiteral("17-λ")}});
+    EXPECT_NEAR(lineWidth(cell) - lineWidth(tightCell), 2 * blank, 0.5);
+    EXPECT_GT(blank, 3);
+}
+
+// An equation of a system written on one line ("5x+9y-3z = 0", a missing term leaving
+// two blanks) has the signs between its terms spaced, as the systems set in columns.
+TEST(QuestionDocument, AnEquationOnOneLineHasItsSignsSpaced)
+{
+    const QString minus = QString(QChar(0x2212));
+    const QHash<QString, QString> fields = {{QStringLiteral("E1"), QStringLiteral("5x+9y-3z = 0")},
+                                            {QStringLiteral("E2"), QStringLiteral("-3x  +3z = 0")},
+                                            {QStringLiteral("E3"), QStringLiteral("(4-a)x-13y+10z = 0")},
+                                            {QStringLiteral("E4"), QStringLiteral("6x+3y  = -1")}};
+    QTextDocument document;
+    document.setHtml(QuestionDocument::filledHtml(QStringLiteral("{{system E1 E2 E3 E4}}"), fields));
+    const QString shown = document.toPlainText();
+    for (const QString &line : {"5x + 9y " + minus + " 3z = 0", minus + "3x + 3z = 0",
+                                "(4 " + minus + " a)x " + minus + " 13y + 10z = 0", "6x + 3y = " + minus + "1"})
+        EXPECT_TRUE(shown.contains(line)) << qPrintable(line) << " in " << qPrintable(shown);
 }

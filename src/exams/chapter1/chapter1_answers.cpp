@@ -243,18 +243,23 @@ void Form12::fill(const kinds::PolynomialDegreeQuestion &q)
 {
     const auto w = kinds::workPolynomialDegree(q);
     QHash<QString, QString> f{{"count", kinds::integerText(static_cast<long long>(w.terms.size()))},
-                              {"summary", w.summary}};
+                              {"summary", spacedSigns(w.summary, SignSpacing::BetweenTerms)}};
     addCells(f, QStringLiteral("g"), q.Label7, 16, 31);
     QStringList lines;
     for (const auto &term : w.terms) {
         QString line = QStringLiteral("(−1)<sup><i>t</i></sup>");
         for (const QString &pair : term.indexPairs)
             line += QStringLiteral("<i>a</i><sub>%1</sub>").arg(pair);
+        // A factor or a coefficient ±1 is written as its sign alone: (x), (−x), −x⁴.
         QString product = term.product;
+        product.replace(QStringLiteral("(1x)"), QStringLiteral("(x)"));
+        product.replace(QStringLiteral("(-1x)"), QStringLiteral("(-x)"));
         product.replace(QLatin1Char('*'), QStringLiteral("·"));
         product.replace(QLatin1Char('-'), QChar(0x2212));
         product.replace(QLatin1Char('x'), QStringLiteral("<i>x</i>"));
-        QString value = kinds::integerText(term.value);
+        QString value = term.value == 1    ? QString()
+                        : term.value == -1 ? QStringLiteral("-")
+                                           : kinds::integerText(term.value);
         value.replace(QLatin1Char('-'), QChar(0x2212));
         line += QStringLiteral(" ＝ (−1)<sup>%1</sup>%2 ＝ %3<i>x</i><sup>4</sup>")
                     .arg(term.inversions)
@@ -290,9 +295,14 @@ void Frm1T15::fill(const kinds::EigenvalueSystemQuestion &q)
     QHash<QString, QString> f{{"e1", w.equations[0]},
                               {"e2", w.equations[1]},
                               {"e3", w.equations[2]},
-                              {"factored", w.factored},
+                              {"factored", spacedSigns(w.factored, SignSpacing::BetweenTerms)},
                               {"roots", w.roots}};
     addCells(f, QStringLiteral("g"), w.grid, 0, 8);
+    // The diagonal's "4 − a" with its sign spaced, as the factors beside it.
+    for (int i = 0; i < 9; i += 4) {
+        const QString name = QStringLiteral("g(%1)").arg(i);
+        f.insert(name, spacedSigns(f.value(name), SignSpacing::BetweenTerms));
+    }
     showWorking(f);
 }
 

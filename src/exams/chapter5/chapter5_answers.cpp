@@ -84,10 +84,11 @@ void Frm5T13::fill(const kinds::DiagonaliseQuestion &question) { showWorking(kin
 
 namespace {
 
-// A symbol with a subscript, in the face of the formula pictures: λ₃, ξ₁.
+// A symbol with a subscript, in the face of the formula pictures, the Greek slanted from
+// the mathematics face as the pictures set it: λ₃, ξ₁.
 QString subscripted(const QString &symbol, int n)
 {
-    return QStringLiteral("<i>") + QuestionDocument::formulaHtml(symbol) + QStringLiteral("</i><sub>")
+    return QuestionDocument::formulaGreekHtml(symbol) + QStringLiteral("<sub>")
            + QuestionDocument::formulaHtml(QString::number(n)) + QStringLiteral("</sub>");
 }
 
@@ -105,13 +106,16 @@ QString orthogonalityReason(const QString &repeated)
             .arg(l(3), l(1), l(2), xi(3), xi(1), xi(2));
     const int k = repeated.toInt(), m = 3 - k;
     return QStringLiteral(
-               "这里 %1 = %2，它是 %9 的二重特征值。因为 %1 ≠ %3，而实对称矩阵对应于不同特征值的特征向量是正交的，"
+               "这里 %1%11%2，它是 %9 的二重特征值。因为 %1%12%3，而实对称矩阵对应于不同特征值的特征向量是正交的，"
                "所以对应于 %1 的特征向量都与 %4 正交；又实对称矩阵的二重特征值恰有两个线性无关的特征向量，"
                "所以对应于 %2 的特征向量连同零向量恰好构成与 %4 正交的平面，%5 也在其中。"
                "为使 %10 成为正交矩阵，在这个平面中取与 %5 正交的向量作为 %6，它仍是对应于 %1 的特征向量。"
                "这样取的 %6 与 %7、%8 都正交，")
         .arg(l(3), l(k), l(m), xi(m), xi(k), xi(3), xi(1), xi(2), QuestionDocument::formulaHtml(QStringLiteral("A")),
-             QuestionDocument::formulaHtml(QStringLiteral("Q")));
+             QuestionDocument::formulaHtml(QStringLiteral("Q")),
+             // The relations in the formula face with its blanks, as the formulas around them.
+             QuestionDocument::formulaHtml(QStringLiteral(" = ")),
+             QuestionDocument::formulaHtml(QStringLiteral(" ≠ ")));
 }
 
 } // namespace

@@ -57,7 +57,9 @@ QString formHtml(const std::vector<Term> &terms)
 
 QString vectorHtml(const QStringList &components)
 {
-    return QStringLiteral("(") + math(components.join(QStringLiteral(", "))) + QStringLiteral(")<sup>T</sup>");
+    // The brackets inside the formula's text, which keeps a vector on one line.
+    return math(QStringLiteral("(") + components.join(QStringLiteral(", ")) + QStringLiteral(")"))
+           + QStringLiteral("<sup>T</sup>");
 }
 
 template <class Array> QStringList items(const Array &a, int first, int last)

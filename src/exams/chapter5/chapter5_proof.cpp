@@ -41,10 +41,13 @@ void characteristic(QHash<QString, QString> &f, const std::array<QString, 9> &a,
 {
     for (int i = 0; i < 9; ++i) {
         f.insert(QStringLiteral("a(%1)").arg(i), a[i]);
-        // A diagonal entry less λ; a zero entry leaves −λ alone.
+        // A diagonal entry less λ, its sign spaced as in the factors "(λ − 9)"; a zero
+        // entry leaves −λ alone.
         const bool zero = a[i].trimmed() == QLatin1String("0");
         f.insert(QStringLiteral("d(%1)").arg(i),
-                 i % 4 == 0 ? (zero ? QString() : a[i].trimmed()) + QStringLiteral("-λ") : a[i]);
+                 i % 4 == 0 ? spacedSigns((zero ? QString() : a[i].trimmed()) + QStringLiteral("-λ"),
+                                          SignSpacing::BetweenTerms)
+                            : a[i]);
     }
     auto factors = [](const std::array<int, 3> &r) {
         return math(QStringLiteral("-") + factor(QStringLiteral("λ"), r[0]) + factor(QStringLiteral("λ"), r[1])

@@ -4,6 +4,7 @@
 #include "exams/comprehensive/comprehensive_paper.h"
 #include "exams/kinds/chapter2/computation.h"
 #include "exams/kinds/chapter3/elimination.h"
+#include "exams/kinds/chapter3/statements.h"
 #include "exams/question_document.h"
 #include "platform/text.h"
 #include "widgets/style.h"
@@ -179,6 +180,9 @@ QHash<QString, QString> comprehensiveQuestionFields(const ComprehensivePaper &pa
     addLetters(fields);
     addComposedFormulas(fields, labels.shown, k);
     switch (k) {
+    case 24:
+        fields.insert(QStringLiteral("LabzhT24(2)"), kinds::rankBoundText(item(labels.shown, "LabzhT24", 2)));
+        break;
     case 22:
         fields.insert(QStringLiteral("columnOperation"),
                       columnOperation(item(labels.shown, "LabzhT22", 4), QStringLiteral("t22_f3.svg")));

@@ -186,7 +186,7 @@ TEST_P(Form0Test, AScriptedDrawShowsTheWorkedExamplesOnThePaper)
     shows(1, QStringLiteral("2 1 4 3"));
     shows(5, QStringLiteral("−7"));
     shows(7, QStringLiteral("9 阶行列式"));
-    shows(12, QStringLiteral("2x  −3z = −4"));
+    shows(12, QStringLiteral("2x − 3z = −4")); // the signs between terms spaced, no double blank
     shows(14, QStringLiteral("第 2 行"));
     for (int k = 0; k <= 8; ++k)
         EXPECT_EQ(form->PictureJHT(k)->isVisible(), k == 2) << k;
@@ -438,6 +438,12 @@ TEST_P(Form0Test, EveryWorkedAnswerShowsTheKeysOfFortyPapers)
         EXPECT_EQ(field(platform::peek<Form11>(), "z"), p.q12.Ch1Q12Solution(3));
         EXPECT_TRUE(field(platform::peek<Form12>(), "summary")
                         .endsWith(QStringLiteral(" = ") + QString::number(p.Ch1Keys(15))));
+        // Question 13's working as a teacher writes it: the signs of the sum spaced, a factor
+        // ±1 of x as (x) or (−x), never (1x) or (−1x).
+        EXPECT_FALSE(field(platform::peek<Form12>(), "summary").contains(QRegularExpression(QStringLiteral("\\d[-+]"))))
+            << field(platform::peek<Form12>(), "summary").toStdString();
+        const QString terms = QTextDocumentFragment::fromHtml(field(platform::peek<Form12>(), "terms")).toPlainText();
+        EXPECT_FALSE(terms.contains(QRegularExpression(QStringLiteral("\\(−?1x\\)|[^0-9]1x4")))) << terms.toStdString();
         EXPECT_EQ(field(platform::peek<Frm1T14>(), "value"), p.q14.Lab14Jd);
         EXPECT_EQ(field(platform::peek<Frm1T15>(), "roots"),
                   QStringLiteral("a = %1 或 a = %2 或 a = %3 。")

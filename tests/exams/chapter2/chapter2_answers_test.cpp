@@ -615,15 +615,20 @@ TEST(ZeroDeterminant, NoWorkedAnswerShowsAnAllZeroInverse)
 
 TEST(Frm2T14Test, ComposesTheProofFromTheKey)
 {
+    // |cE| = cⁿ as a teacher writes it: a negative c in brackets, a positive one bare, and
+    // |E| = 1 with no power. (1) is divided by c, multiplied by −1 when c = −1, and left
+    // as it is when c = 1: no fraction over ±1.
     struct Case {
         const char *key, *equation4, *equation6end, *numerator, *denominator;
         bool fraction;
+        const char *step;    // the words of the step from (1) to the inverse
+        const char *product; // the left side of that step, "" when there is none
     } cases[] = {
-        {"-4#3#-5", "(A - 4E)(A + 3E) = -5E", "= (-5)", "-A - 3E", "5", true},
-        {"2#3#7", "(A + 2E)(A + 3E) = 7E", "= (7)", "A + 3E", "7", true},
-        {"1#-2#1", "(A + E)(A - 2E) = E", "= (1)", "A - 2E", "1", false},
-        {"3#2#-1", "(A + 3E)(A + 2E) = -E", "= (-1)", "-A - 2E", "1", false},
-        {"-1#5#4", "(A - E)(A + 5E) = 4E", "= (4)", "A + 5E", "4", true},
+        {"-4#3#-5", "(A - 4E)(A + 3E) = -5E", "= (-5)", "-A - 3E", "5", true, "（1）式两边除以", "(A - 4E)"},
+        {"2#3#7", "(A + 2E)(A + 3E) = 7E", "= 7", "A + 3E", "7", true, "（1）式两边除以", "(A + 2E)"},
+        {"1#-2#1", "(A + E)(A - 2E) = E", "= 1", "A - 2E", "1", false, "", ""},
+        {"3#2#-1", "(A + 3E)(A + 2E) = -E", "= (-1)", "-A - 2E", "1", false, "（1）式两边乘以", "(A + 3E)(-A - 2E)"},
+        {"-1#5#4", "(A - E)(A + 5E) = 4E", "= 4", "A + 5E", "4", true, "（1）式两边除以", "(A - E)"},
     };
     for (const Case &c : cases) {
         kinds::PolynomialInverseQuestion q;
@@ -632,21 +637,43 @@ TEST(Frm2T14Test, ComposesTheProofFromTheKey)
         Frm2T14 w;
         w.fill(q);
         SCOPED_TRACE(c.key);
+        const bool unit = QString::fromUtf8(c.key).endsWith(QLatin1String("#1"));
         EXPECT_EQ(text(w.Label1(2)), typed(QStringLiteral("+ A - 5E = O")));
         EXPECT_EQ(text(w.Label1(4)), typed(QString::fromUtf8(c.equation4)));
-        EXPECT_TRUE(text(w.Label1(6)).endsWith(QString::fromUtf8(c.equation6end)));
+        EXPECT_TRUE(text(w.Label1(6)).endsWith(QString::fromUtf8(c.equation6end))) << qPrintable(text(w.Label1(6)));
         EXPECT_EQ(text(w.Label1(30)), typed(QString::fromUtf8(c.numerator)));
         EXPECT_EQ(w.Line2->isVisibleTo(&w), c.fraction);
         EXPECT_EQ(w.Label1(29)->isVisibleTo(&w), c.fraction);
         if (c.fraction) {
             EXPECT_EQ(text(w.Label1(29)), typed(QString::fromUtf8(c.denominator)));
         } else {
-            EXPECT_NEAR(platform::topTwips(w.Label1(30)), 7080, 15);
+            // The inverse on one line: below the division, or in its place when there is none.
+            EXPECT_NEAR(platform::topTwips(w.Label1(30)), unit ? 5400 : 7080, 15);
+            EXPECT_NEAR(platform::topTwips(w.Label1(27)), unit ? 5400 : 7080, 15);
         }
-        // The first fraction always keeps its bar and denominator.
-        EXPECT_TRUE(w.Line1->isVisibleTo(&w));
-        EXPECT_NEAR(gapTwips(w.Label1(6), w.Label2(1)), 20, 15);
-        EXPECT_NEAR(gapTwips(w.Label2(1), w.Label1(7)), 40, 15);
+        // The step from (1): its words and left side, a fraction over c only when |c| > 1.
+        QStringList steps;
+        for (QLabel *label : w.findChildren<QLabel *>())
+            if (label->isVisibleTo(&w)
+                && (text(label).contains(QStringLiteral("除以")) || text(label).contains(QStringLiteral("乘以"))))
+                steps << text(label);
+        EXPECT_EQ(steps, unit ? QStringList() : QStringList{QString::fromUtf8(c.step)});
+        EXPECT_EQ(w.Label1(20)->isVisibleTo(&w), !unit);
+        EXPECT_EQ(w.Label1(22)->isVisibleTo(&w), !unit);
+        if (!unit) {
+            EXPECT_EQ(text(w.Label1(22)), typed(QString::fromUtf8(c.product)));
+        }
+        EXPECT_EQ(w.Line1->isVisibleTo(&w), c.fraction);
+        EXPECT_EQ(w.Label1(24)->isVisibleTo(&w), c.fraction);
+        EXPECT_EQ(w.Label1(23)->isVisibleTo(&w), c.fraction);
+        // The power n stands only over a number other than 1.
+        EXPECT_EQ(w.Label2(1)->isVisibleTo(&w), !unit);
+        if (!unit) {
+            EXPECT_NEAR(gapTwips(w.Label1(6), w.Label2(1)), 20, 15);
+            EXPECT_NEAR(gapTwips(w.Label2(1), w.Label1(7)), 40, 15);
+        } else {
+            EXPECT_NEAR(gapTwips(w.Label1(6), w.Label1(7)), 40, 15);
+        }
         EXPECT_NEAR(gapTwips(w.Label1(11), w.Label1(12)), 40, 15);
         EXPECT_NEAR(gapTwips(w.Label1(14), w.Label1(15)), 40, 15);
     }

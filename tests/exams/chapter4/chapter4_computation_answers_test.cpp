@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace exams;
@@ -180,10 +181,16 @@ int signsSetInTheFormulaFace(const QString &html)
     shown.setHtml(html);
     int signs = 0;
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        QString previous;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment piece = it.fragment();
             const QString text = piece.text();
+            const QString before = std::exchange(previous, text);
             const bool sign = text.contains(QChar(0x2212)) || text.contains(QLatin1Char('+'));
+            // A sign between terms stands after a no-break blank, which is set as the
+            // mathematics face's blank (a fragment of its own).
+            if (sign && text.size() == 1 && before.endsWith(QChar(0x00A0)))
+                ++signs;
             if (!sign && !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
                 continue;
             EXPECT_TRUE(piece.charFormat().fontFamilies().toStringList().contains(widgets::mathFamily()))

@@ -114,6 +114,49 @@ TEST_F(ComputationAnswers, Frm5T8BuildsUpEveryFraction)
     }
 }
 
+// Question 8's φ(λ) is written as a teacher writes it: a coefficient 1 of λ as its sign
+// alone ("1/λ + λ + 3", never "+ 1λ"), a constant 1 as a digit.
+TEST_F(ComputationAnswers, Frm5T8WritesACoefficientOneOfLambdaAsItsSignAlone)
+{
+    const struct {
+        const char *mark, *coefficient, *constant, *function;
+    } cases[] = {
+        {"-1", "+1", "+3", "φ(λ) = 1/λ + λ + 3"},  {"-1", "+1", "-", "φ(λ) = 1/λ + λ - 1"},
+        {"*", "+", "+", "φ(λ) = |A|/λ + λ + 1"},   {"*", "-", "-7", "φ(λ) = |A|/λ - λ - 7"},
+        {"3", "+", "+2", "φ(λ) = λ³ + λ + 2"},     {"3", "-4", "+1", "φ(λ) = λ³ - 4λ + 1"},
+        {"-1", "+2", "+5", "φ(λ) = 1/λ + 2λ + 5"},
+    };
+    for (const auto &c : cases) {
+        kinds::MatrixPolynomialQuestion m;
+        m.LabT2802(0) = QStringLiteral("-3,2,4");
+        m.LabT2802(1) = QString::fromLatin1(c.mark);
+        m.LabT2802(2) = QString::fromLatin1(c.coefficient);
+        m.LabT2802(4) = QString::fromLatin1(c.constant);
+        m.LabT8Jd(0) = QStringLiteral("1");
+        SCOPED_TRACE(c.function);
+        auto *w = open<Frm5T8>(m, 8);
+        EXPECT_EQ(w->shownFields().value(QStringLiteral("function")), QString::fromUtf8(c.function));
+    }
+}
+
+// Every drawn question 8 writes its φ(λ) without a digit 1 before λ and without two signs
+// in a row.
+TEST(Frm5T8Working, NoDrawnPaperWritesAUnitCoefficientOrTwoSigns)
+{
+    static const QRegularExpression unit(QStringLiteral("(^|[^\\w./|])1λ"));
+    static const QRegularExpression signs(QStringLiteral("[-+−]\\s*[-+−]"));
+    platform::seedRandom(808);
+    int unitDraws = 0;
+    for (int n = 0; n < 600; ++n) {
+        const kinds::MatrixPolynomialQuestion q = kinds::drawMatrixPolynomial();
+        const QString function = kinds::workedFields(q).value(QStringLiteral("function"));
+        EXPECT_FALSE(function.contains(unit)) << qPrintable(function);
+        EXPECT_FALSE(function.contains(signs)) << qPrintable(function);
+        unitDraws += q.LabT2802(2) == QLatin1String("+1") ? 1 : 0;
+    }
+    EXPECT_GT(unitDraws, 0) << "no draw had the coefficient 1";
+}
+
 TEST_F(ComputationAnswers, Frm5T12ComparesTheCoefficientsOfBothCharacteristicPolynomials)
 {
     struct Case {
@@ -280,9 +323,11 @@ TEST_F(ComputationAnswers, Frm5T14SaysWhyTheThirdEigenvectorIsOrthogonalForBothK
         if (*c.repeated) {
             EXPECT_TRUE(text.contains(QStringLiteral("二重特征值"))) << c.xi3;
             EXPECT_FALSE(text.contains(QStringLiteral("都不相等")));
-            // The reason names the repeated eigenvalue: λ3 = λk.
-            EXPECT_TRUE(text.contains(QStringLiteral("λ3 = λ") + QString::fromLatin1(c.repeated)))
+            // The reason names the repeated eigenvalue: λ3 = λk, λ slanted from the mathematics
+            // face as in the formulas around it.
+            EXPECT_TRUE(text.contains(QStringLiteral("\U0001D7063 = \U0001D706") + QString::fromLatin1(c.repeated)))
                 << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("λ"))) << text.toStdString();
         } else {
             EXPECT_TRUE(text.contains(QStringLiteral("都不相等"))) << c.xi3;
             EXPECT_FALSE(text.contains(QStringLiteral("二重特征值")));

@@ -181,4 +181,22 @@ TEST(ComprehensiveDocuments, TemplateThirtyThreeSpacesItsSigns)
     }
 }
 
+// Template 24's bound is written as a teacher writes it: R(A, B), R(A + B), R(AB).
+TEST(ComprehensiveDocuments, TemplateTwentyFourWritesItsRankAsATeacherDoes)
+{
+    ComprehensivePaper paper = drawComprehensivePaper();
+    const struct {
+        const char *drawn, *shown;
+    } cases[] = {
+        {"R(A , B) ≤ ", "R(A, B) ≤"},
+        {"R(A + B) ≤ ", "R(A + B) ≤"},
+        {"R(A B) ≤ ", "R(AB) ≤"},
+    };
+    for (const auto &c : cases) {
+        paper.templates.t24.question.LabT3906 = QString::fromUtf8(c.drawn);
+        EXPECT_EQ(comprehensiveQuestionFields(paper, 24).value(QStringLiteral("LabzhT24(2)")),
+                  QString::fromUtf8(c.shown));
+    }
+}
+
 } // namespace

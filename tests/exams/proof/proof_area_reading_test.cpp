@@ -276,7 +276,8 @@ TEST_F(ProofAreaReadingTest, Chapter4RankStatementsWriteNoUnitCoefficient)
 }
 
 // Chapter 5's variant-1 heading and determinant: a zero on the diagonal leaves −λ,
-// and λ in the determinant is the slanted λ of the statements.
+// another entry less λ has its sign spaced ("17 − λ", as the factors "(λ − 9)"), and λ
+// in the determinant is the slanted λ of the statements.
 TEST_F(ProofAreaReadingTest, Chapter5DeterminantWritesMinusLambdaForAZeroEntry)
 {
     std::uint64_t seed = 500;
@@ -292,14 +293,20 @@ TEST_F(ProofAreaReadingTest, Chapter5DeterminantWritesMinusLambdaForAZeroEntry)
         const QHash<QString, QString> fields = chapter5ProofFields(1, p);
         for (int i : {0, 4, 8}) {
             const QString cell = fields.value(QStringLiteral("d(%1)").arg(i));
-            EXPECT_EQ(cell, (p.Lab5T18_1(i).trimmed() == QStringLiteral("0") ? QString() : p.Lab5T18_1(i).trimmed())
-                                + QStringLiteral("-λ"));
+            EXPECT_EQ(cell, p.Lab5T18_1(i).trimmed() == QStringLiteral("0")
+                                ? QStringLiteral("-λ")
+                                : p.Lab5T18_1(i).trimmed() + QStringLiteral(" - λ"));
         }
         MemberArea area(chapter5ProofMember(1, &p));
         const QString statement = area.OLE1(1)->toPlainText();
         EXPECT_FALSE(statement.contains(QStringLiteral("0−"))) << statement.toStdString();
         EXPECT_FALSE(statement.contains(QStringLiteral("λ"))) << "λ as an upright letter: " << statement.toStdString();
         EXPECT_TRUE(statement.contains(QStringLiteral("−\U0001D706"))) << statement.toStdString();
+        bool lessened = false;
+        for (int i : {0, 4, 8})
+            lessened = lessened || p.Lab5T18_1(i).trimmed() != QStringLiteral("0");
+        EXPECT_EQ(statement.contains(QStringLiteral(" − \U0001D706")), lessened) << statement.toStdString();
+        EXPECT_FALSE(statement.contains(QRegularExpression(QStringLiteral("[0-9]−")))) << statement.toStdString();
     }
     EXPECT_EQ(zeros, 3);
 }

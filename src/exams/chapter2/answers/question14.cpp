@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace exams {
@@ -64,7 +65,7 @@ Frm2T14::Frm2T14() : WorkedAnswer(14, 11145, 7710)
     Label1.set(23, makeLabel(QString(), 5520, 6120));
     equalsE_ = makeLabel(QStringLiteral("＝E"), 6240, 5880);
 
-    makeLabel(QStringLiteral("由此可得"), 2400, 7080);
+    hereby_ = makeLabel(QStringLiteral("由此可得"), 2400, 7080);
     Label1.set(27, makeLabel(QString(), 4320, 7080));
     inverseMark_ = makeRaised(QStringLiteral("−1"), 5200, 7080);
     equals_ = makeLabel(QStringLiteral("＝"), 5600, 7080);
@@ -85,15 +86,20 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     const QString Y = QStringLiteral("A") + term(b);
     const QString Z = c == 1 ? QStringLiteral("E") : c == -1 ? QStringLiteral("-E") : QString::number(c) + "E";
     const QString cText = QString::number(c);
+    // The n-th power of c as a teacher writes it: 7ⁿ, (−5)ⁿ, and |E| = 1 with no power.
+    const QString power = c == 1 ? QStringLiteral("1") : c > 0 ? cText : "(" + cText + ")";
+    // The other factor of E: (X)(Y) = cE gives (X)·(Y)/c = E, and for c = −1 the product
+    // (X)(−A − bE) = E, with no fraction over ±1.
+    const QString negatedY = QStringLiteral("-A") + term(-b);
 
     setCaption(Label1(4), "(" + X + ")(" + Y + ") = " + Z);
-    setCaption(Label1(6), "|(" + X + ")(" + Y + ")| = |" + Z + "| = (" + cText + ")");
+    setCaption(Label1(6), "|(" + X + ")(" + Y + ")| = |" + Z + "| = " + power);
     setCaption(Label1(9), "|(" + X + ")(" + Y + ")| = |" + X + "||" + Y + "|");
     setCaption(Label1(11), "|" + X + "||" + Y + "|");
     setCaption(Label1(14), "|" + X + "|");
     setCaption(Label1(17), X);
     setCaption(Label1(20), cText);
-    setCaption(Label1(22), "(" + X + ")");
+    setCaption(Label1(22), c == -1 ? "(" + X + ")(" + negatedY + ")" : "(" + X + ")");
     setCaption(Label1(24), Y);
     setCaption(Label1(23), cText);
     setCaption(Label1(27), "(" + X + ")");
@@ -101,9 +107,25 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
         setCaption(Label1(30), Y);
         setCaption(Label1(29), cText);
     } else {
-        setCaption(Label1(30), QStringLiteral("-A") + term(-b));
+        setCaption(Label1(30), negatedY);
         setCaption(Label1(29), QString::number(-c));
     }
+    // (1) reads X·Y = E already when c = 1: the inverse follows from it directly. When
+    // c = −1 both sides are multiplied by −1.
+    Label2(1)->setVisible(c != 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{divide_, Label1(20), got_, Label1(22), equalsE_})
+        w->setVisible(c != 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1(24), Label1(23), Line1})
+        w->setVisible(c != 1 && c != -1);
+    divide_->setText(c == -1 ? QStringLiteral("（1）式两边乘以") : QStringLiteral("（1）式两边除以"));
+    divide_->adjustSize();
+    hereby_->setText(c == 1 ? QStringLiteral("由（1）式可得") : QStringLiteral("由此可得"));
+    hereby_->adjustSize();
+    // Without the division the inverse moves up into its line (it has no fraction then).
+    const double inverseTop = c == 1 ? 5400 : 7080;
+    hereby_->move(platform::twipsToPixels(2400), platform::twipsToPixels(inverseTop));
+    Label1(27)->move(platform::twipsToPixels(4320), platform::twipsToPixels(inverseTop));
+    equals_->move(equals_->x(), platform::twipsToPixels(inverseTop));
 
     // Each composed text pushes what follows it, and each word stands just before
     // the formula it introduces (the formulas keep their column).
@@ -120,23 +142,30 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
                                         std::pair{so_, Label1(14)}, std::pair{that_, Label1(17)}})
         word->move(formula->x() - platform::twipsToPixels(60) - word->width(), word->y());
     raise(Label2(1), Label1(6));
-    placeAfter(Label1(7), Label2(1), 40);
+    if (c == 1)
+        placeAfter(Label1(7), Label1(6), 40);
+    else
+        placeAfter(Label1(7), Label2(1), 40);
     placeAfter(Label1(12), Label1(11), 40);
     placeAfter(Label1(15), Label1(14), 40);
     placeAfter(one_, Label1(4), 120);
     placeAfter(invertible_, Label1(17), 60);
     placeAfter(Label1(20), divide_, 60);
     placeAfter(got_, Label1(20), 60);
-    widgets::layOutFraction(Label1(24), Label1(23), Line1,
-                            Label1(22)->x() + Label1(22)->width() + platform::twipsToPixels(60));
-    placeAfter(equalsE_, Line1, 60);
+    if (c == -1) {
+        placeAfter(equalsE_, Label1(22), 60);
+    } else {
+        widgets::layOutFraction(Label1(24), Label1(23), Line1,
+                                Label1(22)->x() + Label1(22)->width() + platform::twipsToPixels(60));
+        placeAfter(equalsE_, Line1, 60);
+    }
     raise(inverseMark_, Label1(27));
     placeAfter(equals_, inverseMark_, 40);
 
     const int fractionLeft = equals_->x() + equals_->width() + platform::twipsToPixels(60);
     if (c == 1 || c == -1) {
         // Dividing by 1 or -1 leaves no fraction: the numerator moves onto the line.
-        Label1(30)->move(fractionLeft, platform::twipsToPixels(7080));
+        Label1(30)->move(fractionLeft, platform::twipsToPixels(inverseTop));
         Label1(29)->hide();
         Line2->hide();
     } else {

@@ -24,6 +24,8 @@ private:
     // Fixed words that follow a composed text.
     QLabel *one_ = nullptr, *divide_ = nullptr, *invertible_ = nullptr, *got_ = nullptr, *equalsE_ = nullptr,
            *inverseMark_ = nullptr, *equals_ = nullptr;
+    // "由此可得", which introduces the inverse.
+    QLabel *hereby_ = nullptr;
     // The words that introduce a formula, and A² of the given equation.
     QLabel *rewritten_ = nullptr, *whereas_ = nullptr, *hence_ = nullptr, *so_ = nullptr, *that_ = nullptr,
            *square_ = nullptr, *squareMark_ = nullptr;

@@ -246,6 +246,14 @@ RankBoundQuestion drawRankBound()
     return q;
 }
 
+QString rankBoundText(const QString &relation)
+{
+    QString text = relation.trimmed();
+    text.replace(QStringLiteral(" , "), QStringLiteral(", "));
+    text.replace(QStringLiteral("A B"), QStringLiteral("AB"));
+    return text;
+}
+
 long long binomial(int n, int k)
 {
     if (k < 0 || k > n)

@@ -232,6 +232,8 @@ struct RankBoundQuestion {
     void rightAnswer(std::span<QString, 1> typed) const { typed[0] = LabT9Jd(0); }
 };
 RankBoundQuestion drawRankBound();
+// The drawn relation as a teacher writes it: "R(A, B) ≤", "R(A + B) ≤", "R(AB) ≤".
+QString rankBoundText(const QString &relation);
 
 // "A is m*n: how many minors of order k?"
 struct MinorCountQuestion {

@@ -127,7 +127,7 @@ QHash<QString, QString> workedFields(const kinds::RankBoundQuestion &p)
     QHash<QString, QString> f;
     f.insert(QStringLiteral("rankA"), p.LabT3902);
     f.insert(QStringLiteral("rankB"), p.LabT3904);
-    f.insert(QStringLiteral("relation"), p.LabT3906);
+    f.insert(QStringLiteral("relation"), rankBoundText(p.LabT3906));
     f.insert(QStringLiteral("bound"), p.LabT9Jd(0));
     return f;
 }

@@ -26,7 +26,6 @@ int nonzero(int n, int c)
     return v;
 }
 
-std::string utf8(const QString &s) { return s.toStdString(); }
 QString text(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
@@ -164,7 +163,8 @@ QString shownCoefficient(int c)
 
 namespace {
 
-// A shown coefficient ("+", "-", "+7", "-7") before a term: " + λ", " - 7λ".
+// A shown coefficient ("+", "-", "+1", "+7", "-7") before a term: " + λ", " - 7λ". A
+// coefficient 1 before a letter is written as its sign alone (" + λ", never " + 1λ").
 QString termAfter(const QString &shown, const QString &letter)
 {
     const QString c = shown.trimmed();
@@ -174,6 +174,8 @@ QString termAfter(const QString &shown, const QString &letter)
         magnitude.remove(0, 1);
     if (magnitude.isEmpty() && letter.isEmpty())
         magnitude = QStringLiteral("1");
+    if (magnitude == QLatin1String("1") && !letter.isEmpty())
+        magnitude.clear();
     return sign + magnitude + letter;
 }
 
