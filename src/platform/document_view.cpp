@@ -2,6 +2,7 @@
 
 #include "platform/images_ahead.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -46,6 +48,10 @@ void DocumentView::setSeeThrough()
     for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
         seeThrough.setBrush(role, Qt::transparent);
     setPalette(seeThrough);
+    // The scroll bars keep the program's colours: a palette handed down to them would
+    // leave their groove and handle unpainted, a black strip on the screen.
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
+        bar->setPalette(QApplication::palette(bar));
 }
 
 void DocumentView::setDocumentBase(const QString &path)

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,8 +61,9 @@ TEST(DocumentView, PicturesAreRenderedOnceAndKeptByFolder)
     DocumentView chapter1;
     ASSERT_TRUE(chapter1.setDocumentPath(QStringLiteral(":/content/exams/chapter1/answers/q04.html")));
     const QStringList sources = chapter1.imageSources();
-    if (sources.contains(QStringLiteral("q04_f1.svg")))
+    if (sources.contains(QStringLiteral("q04_f1.svg"))) {
         EXPECT_NE(chapter1.loadImage(QStringLiteral("q04_f1.svg")).cacheKey(), a.cacheKey());
+    }
 }
 
 } // namespace
@@ -97,6 +100,33 @@ TEST(DocumentView, ADocumentBaseLoadsNothing)
     EXPECT_EQ(view.documentPath(), QStringLiteral(":/content/exams/chapter2/answers/q04.html"));
     EXPECT_TRUE(view.toPlainText().isEmpty());
     EXPECT_FALSE(view.loadImage(QStringLiteral("q04_f1.svg")).isNull());
+}
+
+// A view that shows the window through it still draws its scroll bar: the window's
+// colour must not show where the bar stands.
+TEST(DocumentView, ASeeThroughViewDrawsItsScrollBar)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::magenta);
+    window.setPalette(palette);
+    window.resize(300, 200);
+    DocumentView view(&window);
+    view.setSeeThrough();
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.setGeometry(0, 0, 300, 200);
+    view.setPlainText(QStringLiteral("一行\n").repeated(60));
+    window.show();
+    const QScrollBar *bar = view.verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QImage image = window.grab().toImage();
+    const QRect area(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+    int windowColour = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            windowColour += QColor(image.pixel(x, y)) == QColor(Qt::magenta) ? 1 : 0;
+    EXPECT_EQ(windowColour, 0);
 }
 
 } // namespace
