@@ -39,7 +39,9 @@ TEST(MathEscaper, BothMathematicsFunctionsEscapeAlike)
     EXPECT_EQ(widgets::mathCharHtml(QChar(0x4e2d)), QStringLiteral("中"));
     // A text with markup characters reaches neither as markup.
     const QString text = QStringLiteral("1<2 & 3>-4");
-    EXPECT_EQ(exams::QuestionDocument::plainMathHtml(text, false), QStringLiteral("1&lt;2 &amp; 3&gt;\u22124"));
+    const QString blank = exams::QuestionDocument::blankHtml(false);
+    EXPECT_EQ(exams::QuestionDocument::plainMathHtml(text, false),
+              QStringLiteral("1&lt;2") + blank + QStringLiteral("&amp;") + blank + QStringLiteral("3&gt;\u22124"));
     EXPECT_FALSE(widgets::mathHtml(text).contains(QStringLiteral("1<2")));
     EXPECT_TRUE(widgets::mathHtml(text).contains(QStringLiteral("&lt;")));
 }
