@@ -17,6 +17,8 @@
 // 2/(KILLS+1), ... of the submissions are done, and started again 2 s later. The exit
 // status is 0 when every count above is 0.
 
+#include "support/throw_away_cluster.h"
+
 #include "data/database.h"
 #include "data/records.h"
 #include "data/schema.h"
@@ -40,100 +42,7 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <pwd.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-
-class Cluster {
-public:
-    bool make(int connections)
-    {
-        QDir versions(QStringLiteral("/usr/lib/postgresql"));
-        QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
-        if (found.isEmpty() || !dir_.isValid())
-            return false;
-        bin_ = versions.filePath(found.last() + QStringLiteral("/bin"));
-        if (::geteuid() == 0) {
-            const passwd *pg = ::getpwnam("postgres");
-            if (!pg || ::chown(QFile::encodeName(dir_.path()).constData(), pg->pw_uid, pg->pw_gid) != 0)
-                return false;
-            runAs_ = {QStringLiteral("runuser"), QStringLiteral("-u"), QStringLiteral("postgres"),
-                      QStringLiteral("--")};
-        }
-        port_ = freePort();
-        connections_ = connections;
-        return port_ != 0
-               && run(QStringLiteral("initdb"),
-                      {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
-                       QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("--no-sync")})
-               && start();
-    }
-    ~Cluster()
-    {
-        if (!bin_.isEmpty())
-            kill();
-    }
-    bool start()
-    {
-        return run(QStringLiteral("pg_ctl"),
-                   {QStringLiteral("-D"), data(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("log")),
-                    QStringLiteral("-w"), QStringLiteral("-o"),
-                    QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c max_connections=%3")
-                        .arg(port_)
-                        .arg(dir_.path())
-                        .arg(connections_),
-                    QStringLiteral("start")});
-    }
-    // Every server process ends at once, nothing is written: the next start recovers.
-    bool kill()
-    {
-        return run(QStringLiteral("pg_ctl"),
-                   {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
-                    QStringLiteral("-w"), QStringLiteral("stop")});
-    }
-    int port() const { return port_; }
-
-private:
-    static int freePort()
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0)
-            return 0;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        int port = 0;
-        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-        ::close(fd);
-        return port;
-    }
-    QString data() const { return dir_.filePath(QStringLiteral("data")); }
-    bool run(const QString &program, const QStringList &args) const
-    {
-        QStringList command = runAs_;
-        command << bin_ + QLatin1Char('/') + program << args;
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setWorkingDirectory(dir_.path());
-        process.start(command.takeFirst(), command);
-        return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
-               && process.exitCode() == 0;
-    }
-
-    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/kestrum-probe-XXXXXX")};
-    QString bin_;
-    QStringList runAs_;
-    int port_ = 0;
-    int connections_ = 100;
-};
 
 const std::vector<int> maxima{25, 6, 26, 5, 14, 9, 15};
 
@@ -189,8 +98,8 @@ int main(int argc, char **argv)
     const int accounts = clients / 2;
     const int submissions = clients * rounds;
 
-    Cluster cluster;
-    if (!cluster.make(clients + 20)) {
+    testsupport::ThrowAwayCluster cluster(QStringLiteral("-c max_connections=%1").arg(clients + 20));
+    if (!cluster.make().isEmpty()) {
         std::fprintf(stderr, "probe: the PostgreSQL cluster could not be made\n");
         return 2;
     }
@@ -241,7 +150,7 @@ int main(int argc, char **argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (finished.load())
                 return;
-            if (cluster.kill()) {
+            if (cluster.stop()) {
                 ++killed;
                 std::fprintf(stderr, "probe: server killed at %d of %d submissions (%.1f s)\n", done.load(),
                              submissions, clock.elapsed() / 1000.0);

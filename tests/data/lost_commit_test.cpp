@@ -3,6 +3,7 @@
 // the student that the result may be stored. The server is a throw-away cluster of
 // this test's own, stopped and started here (never a shared one).
 
+#include "support/throw_away_cluster.h"
 #include "support/window_helpers.h"
 
 #include "data/accounts.h"
@@ -29,115 +30,9 @@
 #include <memory>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <pwd.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace data;
 
 namespace {
-
-// A PostgreSQL cluster in a temporary folder on a free loopback port. As root the
-// server runs as the postgres user (it refuses to run as root).
-class ThrowAwayCluster {
-public:
-    // Empty when it is up; else why it could not be made.
-    QString make()
-    {
-        QDir versions(QStringLiteral("/usr/lib/postgresql"));
-        QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
-        if (found.isEmpty())
-            return QStringLiteral("no PostgreSQL server programs in /usr/lib/postgresql");
-        bin_ = versions.filePath(found.last() + QStringLiteral("/bin"));
-        if (::geteuid() == 0) {
-            const passwd *pg = ::getpwnam("postgres");
-            if (!pg)
-                return QStringLiteral("running as root without a postgres user to run the server");
-            if (::chown(QFile::encodeName(dir_.path()).constData(), pg->pw_uid, pg->pw_gid) != 0)
-                return QStringLiteral("cannot hand the cluster's folder to postgres");
-            runAs_ = {QStringLiteral("runuser"), QStringLiteral("-u"), QStringLiteral("postgres"),
-                      QStringLiteral("--")};
-        }
-        port_ = freePort();
-        if (port_ == 0)
-            return QStringLiteral("no free port");
-        if (!run(QStringLiteral("initdb"),
-                 {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-A"),
-                  QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")}))
-            return QStringLiteral("initdb failed");
-        if (!start())
-            return QStringLiteral("the server did not start");
-        return {};
-    }
-    ~ThrowAwayCluster()
-    {
-        if (!bin_.isEmpty())
-            stop();
-    }
-
-    // The WAL writer waits long between its rounds, so that what no commit has flushed
-    // yet is still only in the server's memory when it is stopped, as in the moments
-    // before a crash: the ids of transactions that were running then are handed out
-    // again after the restart.
-    bool start()
-    {
-        return run(QStringLiteral("pg_ctl"),
-                   {QStringLiteral("-D"), data(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("log")),
-                    QStringLiteral("-w"), QStringLiteral("-o"),
-                    QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off -c wal_writer_delay=10000")
-                        .arg(port_)
-                        .arg(dir_.path()),
-                    QStringLiteral("start")});
-    }
-    // As a crash or a power cut would: no checkpoint, the next start recovers.
-    bool stop()
-    {
-        return run(QStringLiteral("pg_ctl"),
-                   {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
-                    QStringLiteral("-w"), QStringLiteral("stop")});
-    }
-    int port() const { return port_; }
-
-private:
-    // A port the system hands out as free on loopback.
-    static int freePort()
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0)
-            return 0;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        int port = 0;
-        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-        ::close(fd);
-        return port;
-    }
-    QString data() const { return dir_.filePath(QStringLiteral("data")); }
-    bool run(const QString &program, const QStringList &args) const
-    {
-        QStringList command = runAs_;
-        command << bin_ + QLatin1Char('/') + program << args;
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setWorkingDirectory(dir_.path());
-        process.start(command.takeFirst(), command);
-        if (!process.waitForFinished(120000))
-            return false;
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/kestrum-lost-XXXXXX")};
-    QString bin_;
-    QStringList runAs_;
-    int port_ = 0;
-};
 
 data::TestRecordTable chapter2() { return data::TestRecordTable::forTest(2, {25, 6, 26, 5, 14, 9, 15}); }
 
@@ -157,7 +52,8 @@ protected:
     void SetUp() override
     {
         ResetConnection();
-        cluster_ = std::make_unique<ThrowAwayCluster>();
+        cluster_ =
+            std::make_unique<testsupport::ThrowAwayCluster>(QStringLiteral("-c fsync=off -c wal_writer_delay=10000"));
         if (const QString why = cluster_->make(); !why.isEmpty()) {
             cluster_.reset();
             GTEST_SKIP() << qPrintable(why);
@@ -220,7 +116,7 @@ protected:
         return DbRecordset().field(0).toInt();
     }
 
-    std::unique_ptr<ThrowAwayCluster> cluster_;
+    std::unique_ptr<testsupport::ThrowAwayCluster> cluster_;
     std::thread restart_;
     platform::MsgBoxScript messages;
 };
