@@ -60,8 +60,9 @@ template <class Paper> void expectOpensUnderItsCover()
     const QRect hidden = paper->cover->geometry().united(paper->banner->geometry());
     for (QFrame *frame : paper->questionFrames) {
         const QRect inWindow = QRect(frame->mapTo(paper, QPoint(0, 0)), frame->size()).intersected(paper->rect());
-        if (frame->isVisibleTo(paper) && !inWindow.isEmpty())
+        if (frame->isVisibleTo(paper) && !inWindow.isEmpty()) {
             EXPECT_TRUE(hidden.contains(inWindow));
+        }
     }
     for (QuestionDocument *text : paper->questionTexts)
         EXPECT_TRUE(text->toPlainText().isEmpty()) << qPrintable(text->templateText().left(60));

@@ -158,8 +158,9 @@ TEST(Workbook, AWorkbookCutShortIsNeverReportedAsSaved)
         EXPECT_FALSE(error.isEmpty());
         // The larger rooms let the library finish "successfully" with a part cut
         // short: only reading the file back finds it.
-        if (room >= 12000)
+        if (room >= 12000) {
             EXPECT_TRUE(error.contains(QStringLiteral("没有完整写入"))) << qPrintable(error);
+        }
         EXPECT_TRUE(small.verifyXlsx(path));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.xlsx")});
     }

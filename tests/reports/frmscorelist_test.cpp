@@ -181,8 +181,9 @@ TEST_P(ScoreListTest, TheExportHoldsEveryRowAsTextAndReopens)
     EXPECT_TRUE(cells.allText);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 11; ++c)
-            if (!grid[r][c].isEmpty())
+            if (!grid[r][c].isEmpty()) {
                 EXPECT_EQ(cells.texts.at({r + 3, c + 1}), grid[r][c]) << r << "," << c;
+            }
     EXPECT_EQ(cells.texts.at({8, 1}), QStringLiteral("平均分"));
     EXPECT_EQ(cells.texts.at({8, 5}), QStringLiteral("77")); // the two others never sat the test
 }

@@ -551,8 +551,9 @@ TEST(MatrixCells, WidenToTheirText)
     EXPECT_GT(w.Label1(46)->geometry().right(), closingBefore);
     // Everything stays inside the window.
     for (QWidget *child : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden())
+        if (!child->isHidden()) {
             EXPECT_LE(child->geometry().right(), w.width());
+        }
     EXPECT_GE(w.width(), windowBefore);
 }
 
@@ -925,8 +926,9 @@ TEST_F(PaperAnswers, ExplanationsNeedNoScrollBox)
             for (QWidget *widget : answer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
                 const QRect r = widget->geometry();
                 if (widget != answer->Explanation && !widget->isHidden() && r.y() > explanation.y()
-                    && r.left() < explanation.right() && r.right() > explanation.left())
+                    && r.left() < explanation.right() && r.right() > explanation.left()) {
                     EXPECT_GT(r.top(), explanation.bottom() - 2);
+                }
             }
         }
     }

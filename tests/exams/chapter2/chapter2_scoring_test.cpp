@@ -445,7 +445,7 @@ TEST(Chapter2Scoring, ProofOrder)
     };
     const std::vector<int> identity{0, 1, 2, 3, 4, 5, 6};
     const std::vector<int> swapped{1, 0, 2, 3, 4, 5, 6};
-    const BoxMark R = BoxMark::Right, W = BoxMark::Wrong, U = BoxMark::Unmarked;
+    const BoxMark R = BoxMark::Right, W = BoxMark::Wrong;
     const std::vector<Case> cases = {
         {identity, "1,2,3,4,5,6,7", 5, R, R},
         {identity, "2,3,4,5,1,6,7", 5, R, R},

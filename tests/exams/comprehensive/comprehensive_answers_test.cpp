@@ -307,8 +307,9 @@ TEST_F(ComprehensiveAnswers, EveryWorkedAnswerExplainsThisPapersQuestionUnderIts
                     << qPrintable(shown);
             // The banks explain the drawn statement by its number: the window shows the
             // working of this paper's own question.
-            if ((k >= 8 && k <= 10) || (k >= 12 && k <= 16))
+            if ((k >= 8 && k <= 10) || (k >= 12 && k <= 16)) {
                 EXPECT_EQ(w->shownFields(), bankWorkedFields(paper, k)) << k;
+            }
             // A new paper closes it.
             announceNewDraw(comprehensivePaperKey());
             testsupport::settle();

@@ -89,9 +89,10 @@ TEST(ComprehensiveDocuments, EveryDocumentNamesOnlyItsTemplatesFields)
                 const bool mayBeEmpty = name == QLatin1String("LabzhT20(2)");
                 if (!mayBeEmpty
                     && (name.startsWith(QLatin1String("LabzhT")) || name.startsWith(QLatin1String("labzhT"))
-                        || name.startsWith(QLatin1String("LabT3202"))))
+                        || name.startsWith(QLatin1String("LabT3202")))) {
                     EXPECT_FALSE(fields.value(name).trimmed().isEmpty())
                         << "template " << k << ": " << qPrintable(name) << " shows nothing";
+                }
             }
         }
     }
@@ -110,8 +111,9 @@ TEST(ComprehensiveDocuments, NoDocumentShowsAKeyOrAnotherTemplatesLabels)
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             EXPECT_FALSE(it.key().contains(QLatin1String("Jd"))) << k << ": " << qPrintable(it.key());
             const auto m = own.match(it.key());
-            if (m.hasMatch())
+            if (m.hasMatch()) {
                 EXPECT_EQ(m.captured(1).toInt(), k) << qPrintable(it.key());
+            }
         }
     }
 }

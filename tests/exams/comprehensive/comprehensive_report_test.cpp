@@ -240,8 +240,9 @@ TEST_F(ZhtreportTest, CoversTheScreenWithItsFrameOnIt)
         EXPECT_TRUE(QRect(0, 0, w, h).contains(frame)) << w;
         // Every sentence stays inside the window.
         for (int i = 0; i <= 45; ++i)
-            if (report->Label1(i)->isVisibleTo(report))
+            if (report->Label1(i)->isVisibleTo(report)) {
                 EXPECT_LE(report->Label1(i)->geometry().right(), report->width()) << w << " label " << i;
+            }
     }
     platform::setScreenSizeTwipsForTest(0, 0);
 }

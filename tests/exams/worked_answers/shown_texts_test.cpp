@@ -182,8 +182,9 @@ protected:
             ASSERT_TRUE(records.contains(it.key())) << it.key().toStdString();
             const Record &was = records[it.key()];
             EXPECT_EQ(it.value().first.toStdString(), was.first.toStdString()) << it.key().toStdString();
-            if (CompareDigests)
+            if (CompareDigests) {
                 EXPECT_EQ(it.value().digest, was.digest) << it.key().toStdString();
+            }
         }
     }
 };

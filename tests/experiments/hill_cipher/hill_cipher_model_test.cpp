@@ -101,10 +101,12 @@ TEST(HillCipher, EveryDrawnKeyIsInvertibleAndItsTasksAreRight)
         ASSERT_EQ(t.answer.size(), length);
         for (QChar c : t.answer + t.message)
             ASSERT_TRUE(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-        if (draw % 4 < 2 && length % n == 0)
+        if (draw % 4 < 2 && length % n == 0) {
             ASSERT_EQ(decrypt(t.key, n, t.answer), t.message);
-        if (draw % 4 >= 2 && length % n == 0)
+        }
+        if (draw % 4 >= 2 && length % n == 0) {
             ASSERT_EQ(encrypt(t.key, n, t.answer), t.message);
+        }
         if (length % n != 0)
             ++padded;
     }
@@ -121,8 +123,9 @@ TEST(HillCipher, TheOneLetterExampleNeverShowsZ)
         ASSERT_NE(e.plain, QLatin1Char('Z'));
         ASSERT_NE(e.cipher, QLatin1Char('Z'));
         ASSERT_EQ(letterNumber(e.cipher), letterNumber(e.plain) * e.key % 26);
-        if (e.key == 1)
+        if (e.key == 1) {
             ASSERT_EQ(e.plain, e.cipher);
+        }
     }
     // r = 0.99… for the letter gives Z, which becomes I.
     double draws[] = {0, 0.999999};
@@ -150,8 +153,9 @@ TEST(HillCipher, InverseTrial)
     for (const Case &c : cases) {
         const InverseTrial t = inverseTrial(c.a, c.k);
         EXPECT_EQ(t.outcome, c.outcome) << c.a << " " << c.k;
-        if (c.outcome == InverseTrial::Found)
+        if (c.outcome == InverseTrial::Found) {
             EXPECT_EQ(t.x, c.x) << c.a << " " << c.k;
+        }
     }
     EXPECT_EQ(multiplyLetter(7, QLatin1Char('Z')), QLatin1Char('Z'));
     for (int c = 0; c < 12; ++c) {

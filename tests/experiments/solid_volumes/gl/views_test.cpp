@@ -155,10 +155,10 @@ TEST_F(VolumesViewsTest, PointingBesideAVertexBlinksItsLabelRedThenBlueAndTheBac
     EXPECT_EQ(page->PickedVertex, nearest);
     QLabel *label = page->lblT2(nearest);
     // The first tick (500 ms) shows red, the next blue.
-    QTest::qWaitFor([&] { return label->autoFillBackground(); }, 3000);
+    (void)QTest::qWaitFor([&] { return label->autoFillBackground(); }, 3000);
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(widgets::backColour(label), QColor(255, 0, 0));
-    QTest::qWaitFor([&] { return widgets::backColour(label) != QColor(255, 0, 0); }, 3000);
+    (void)QTest::qWaitFor([&] { return widgets::backColour(label) != QColor(255, 0, 0); }, 3000);
     EXPECT_EQ(widgets::backColour(label), QColor(0, 0, 255));
 
     QTest::mouseMove(view, QPoint(3, 3));
