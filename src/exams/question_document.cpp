@@ -80,6 +80,11 @@ QString QuestionDocument::plainMathHtml(const QString &text, bool italicLetters)
             // commas do not break.
             const bool kept = c == QChar::Nbsp || (brackets > 0 && i > 0 && text.at(i - 1) == QLatin1Char(','));
             html += blankHtml(kept);
+        } else if (c == QLatin1Char('.') && i + 1 < text.size() && text.at(i + 1).isDigit()
+                   && (i == 0 || !text.at(i - 1).isDigit())) {
+            // A number kept as ".5" (the form the paper's data holds) is written as a
+            // teacher writes it: 0.5.
+            html += QStringLiteral("0.");
         } else if (italicLetters && c.isLetter() && c.unicode() < 128)
             html += QStringLiteral("<i>") + c + QStringLiteral("</i>");
         else

@@ -280,3 +280,19 @@ TEST(QuestionDocument, AnEquationOnOneLineHasItsSignsSpaced)
                                 "(4 " + minus + " a)x " + minus + " 13y + 10z = 0", "6x + 3y = " + minus + "1"})
         EXPECT_TRUE(shown.contains(line)) << qPrintable(line) << " in " << qPrintable(shown);
 }
+
+// A number the paper's data keeps as ".5" reads as a teacher writes it; the points of
+// other numbers stay as they are.
+TEST(QuestionDocument, ANumberIsNeverWrittenWithABarePoint)
+{
+    const struct {
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        {".5", "0.5"}, {"-.5", "\u22120.5"}, {"2.5", "2.5"}, {"12.75", "12.75"}, {"(.5, -1.5)", "(0.5, \u22121.5)"}};
+    for (const auto &c : cases) {
+        QTextDocument document;
+        document.setHtml(exams::QuestionDocument::plainMathHtml(QString::fromUtf8(c.text), false));
+        EXPECT_EQ(document.toPlainText(), QString::fromUtf8(c.shown)) << c.text;
+    }
+}
