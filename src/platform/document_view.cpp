@@ -44,14 +44,22 @@ void DocumentView::setSeeThrough()
 {
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    const QPalette::ColorRole roles[] = {QPalette::Base, QPalette::Window, QPalette::Button};
     QPalette seeThrough = palette();
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+    for (const QPalette::ColorRole role : roles)
         seeThrough.setBrush(role, Qt::transparent);
     setPalette(seeThrough);
-    // The scroll bars keep the program's colours: a palette handed down to them would
-    // leave their groove and handle unpainted, a black strip on the screen.
-    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
-        bar->setPalette(QApplication::palette(bar));
+    // The scroll bars keep the program's colours, set explicitly so that the see-through
+    // ones are not handed down to them: a transparent groove and handle reach the screen
+    // as a black strip.
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        const QPalette program = QApplication::palette(bar);
+        QPalette own = bar->palette();
+        for (const QPalette::ColorRole role : roles)
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                own.setBrush(group, role, program.brush(group, role));
+        bar->setPalette(own);
+    }
 }
 
 void DocumentView::setDocumentBase(const QString &path)

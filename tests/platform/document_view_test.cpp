@@ -102,31 +102,22 @@ TEST(DocumentView, ADocumentBaseLoadsNothing)
     EXPECT_FALSE(view.loadImage(QStringLiteral("q04_f1.svg")).isNull());
 }
 
-// A view that shows the window through it still draws its scroll bar: the window's
-// colour must not show where the bar stands.
-TEST(DocumentView, ASeeThroughViewDrawsItsScrollBar)
+// A view that shows the window through it still draws its scroll bars: their groove and
+// handle keep the program's opaque colours (transparent ones reach an X screen as a
+// black strip).
+TEST(DocumentView, ASeeThroughViewDrawsItsScrollBars)
 {
     QWidget window;
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, Qt::magenta);
-    window.setPalette(palette);
-    window.resize(300, 200);
     DocumentView view(&window);
     view.setSeeThrough();
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    view.setGeometry(0, 0, 300, 200);
     view.setPlainText(QStringLiteral("一行\n").repeated(60));
     window.show();
-    const QScrollBar *bar = view.verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
-    const QImage image = window.grab().toImage();
-    const QRect area(bar->mapTo(&window, QPoint(0, 0)), bar->size());
-    int windowColour = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            windowColour += QColor(image.pixel(x, y)) == QColor(Qt::magenta) ? 1 : 0;
-    EXPECT_EQ(windowColour, 0);
+    EXPECT_EQ(view.palette().color(QPalette::Base).alpha(), 0);
+    for (const QScrollBar *bar : {view.verticalScrollBar(), view.horizontalScrollBar()})
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                EXPECT_EQ(bar->palette().color(group, role).alpha(), 255) << role << " " << group;
 }
 
 } // namespace
