@@ -2,20 +2,10 @@
 
 namespace platform {
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
+namespace {
 
-QString trimBlanks(const QString &text)
+template <typename Blank> QString trimmed(const QString &text, Blank blank)
 {
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && blank(text.at(begin)))
@@ -23,6 +13,26 @@ QString trimBlanks(const QString &text)
     while (end > begin && blank(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+QString trimSpaces(const QString &text)
+{
+    return trimmed(text, [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+QString trimBlanks(const QString &text)
+{
+    return trimmed(text, [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); });
+}
+
+QString trimShownBlanks(const QString &text)
+{
+    return trimmed(text, [](QChar c) {
+        return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+               || c == QLatin1Char('\n');
+    });
 }
 
 double roundHalfEven(double value)

@@ -16,6 +16,11 @@ QString trimSpaces(const QString &text);
 // and the full-width blank U+3000.
 QString trimBlanks(const QString &text);
 
+// Removes every blank a box can hold without showing it at both ends: U+0020, the
+// full-width U+3000, and a pasted tab, carriage return or line feed. What is left is
+// what the box shows.
+QString trimShownBlanks(const QString &text);
+
 // Rounds half to even, as conversions of numbers to integers do (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
 

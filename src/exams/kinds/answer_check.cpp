@@ -15,19 +15,7 @@ namespace exams::kinds {
 
 bool beginsWithNumber(std::string_view text) { return arith::BeginsWithNumber(text); }
 
-QString shownText(const QString &typed)
-{
-    auto blank = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t') || c == QLatin1Char('\r')
-               || c == QLatin1Char('\n');
-    };
-    qsizetype begin = 0, end = typed.size();
-    while (begin < end && blank(typed.at(begin)))
-        ++begin;
-    while (end > begin && blank(typed.at(end - 1)))
-        --end;
-    return typed.mid(begin, end - begin);
-}
+QString shownText(const QString &typed) { return platform::trimShownBlanks(typed); }
 
 std::optional<double> numberInBox(const QString &typed)
 {

@@ -1,5 +1,7 @@
 #include "experiments/space_transformations/space_model.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -53,11 +55,7 @@ VertexSet scaled(const VertexSet &v, double factor)
 
 std::optional<double> cellValue(const QString &text)
 {
-    const bool showsNothing = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t') || c == QLatin1Char('\r')
-               || c == QLatin1Char('\n');
-    });
-    if (showsNothing)
+    if (platform::trimShownBlanks(text).isEmpty())
         return 0.0;
     // The task page asks for non-integers as fractions ("如 4/5"); the work area that
     // tries them out reads them the same way.
