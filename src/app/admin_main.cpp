@@ -3,7 +3,9 @@
 //   kestrum-admin init                      create the missing tables on the configured
 //                                           database and check an existing catalog
 //   kestrum-admin add-admin ID NAME LEVEL   add an administrator (level 1 or 2); the
-//                                           password is read from standard input
+//                                           password is read from standard input; the
+//                                           texts are refused as the account form
+//                                           refuses them
 //   kestrum-admin first-run                 on an empty catalog: create the tables and the
 //                                           unrestricted administrator with a random
 //                                           password, printed once; on a catalog that has
@@ -92,27 +94,65 @@ QString readSecretLine(const char *prompt)
     return QString::fromStdString(line);
 }
 
-// A new password from standard input, by the rule of the login: the blanks around it
-// dropped, and refused (empty) when it holds a control or format character.
-std::optional<QString> readNewPassword()
+// A refusal of the rules every account creation follows, in the tool's words; nothing
+// is stored.
+int refuse(const data::AccountTextRefusal &refusal)
 {
-    const QString password = data::CredentialText(readSecretLine("new password: "));
-    if (data::HasInvisibleCharacter(password)) {
-        std::fprintf(stderr, "kestrum-admin: the password holds a control or invisible character, which nobody "
-                             "can type at the login\n");
-        return std::nullopt;
+    const char *const fields[] = {"id", "name", "password (on standard input)", "department", "class"};
+    const QString field = QString::fromLatin1(fields[static_cast<int>(refusal.field)]);
+    QString why;
+    switch (refusal.fault) {
+    case data::AccountTextFault::Empty:
+        why = QStringLiteral("the %1 is empty").arg(field);
+        break;
+    case data::AccountTextFault::TooLong:
+        why = QStringLiteral("the %1 is longer than %2 characters, the width of its column")
+                  .arg(field)
+                  .arg(data::accountFieldWidth(refusal.field));
+        break;
+    case data::AccountTextFault::Invisible:
+        why = QStringLiteral("the %1 holds a control or invisible character (a zero-width one, for instance), "
+                             "which nobody can type at the login")
+                  .arg(field);
+        break;
+    case data::AccountTextFault::FullWidth:
+        why = QStringLiteral("the %1 holds a full-width character (\"１２\" reads as 12 but is another id, which "
+                             "nobody finds by typing 12)")
+                  .arg(field);
+        break;
     }
-    return password;
+    std::fprintf(stderr, "kestrum-admin: %s (the account form says \"%s\"); nothing was stored\n", qPrintable(why),
+                 qPrintable(data::accountTextRefusalMessage(refusal)));
+    return 2;
 }
 
-// An id given on the command line, by the rule of the login: the blanks around it
-// (U+0020 and U+3000) dropped.
+// A new password from standard input, by the rule of the login: the blanks (U+0020)
+// around it dropped; refused when empty or when it holds a control or format character.
+std::optional<QString> readNewPassword()
+{
+    const QString typed = readSecretLine("new password: ");
+    if (const auto refusal = data::NewAccountTextRefusal({{data::AccountField::Password, typed}})) {
+        refuse(*refusal);
+        return std::nullopt;
+    }
+    return data::CredentialText(typed);
+}
+
+// The id of an existing account given on the command line, by the rule of the login:
+// the blanks around it (U+0020 and U+3000) dropped, refused when nothing remains or
+// when it holds a control or format character. The rules of a new id (its width, no
+// full-width character) are not asked of it: the account an older catalog holds under
+// such an id is still found, as the login finds it.
 std::optional<QString> accountId(const QString &typed)
 {
     const QString id = data::TrimAccountText(typed);
+    if (id.isEmpty()) {
+        std::fprintf(stderr, "kestrum-admin: the id is empty; nothing was stored\n");
+        return std::nullopt;
+    }
     if (data::HasInvisibleCharacter(id)) {
         std::fprintf(stderr, "kestrum-admin: the id holds a control or invisible character, which nobody can type "
-                             "at the login\n");
+                             "at the login; nothing was stored\n");
         return std::nullopt;
     }
     return id;
@@ -154,30 +194,29 @@ int reportUpdate(data::AccountUpdate result, const QString &id, const char *done
 
 int resetPassword(const QString &idText)
 {
-    const std::optional<QString> checkedId = accountId(idText);
-    const std::optional<QString> checkedPassword = checkedId ? readNewPassword() : std::nullopt;
-    if (!checkedId || !checkedPassword)
+    const std::optional<QString> id = accountId(idText);
+    if (!id)
         return 2;
-    const QString id = *checkedId;
-    const QString password = *checkedPassword;
-    if (id.isEmpty() || password.isEmpty()) {
-        std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
+    const std::optional<QString> password = readNewPassword();
+    if (!password)
         return 2;
-    }
     if (!connectAndCreate())
         return 1;
-    return reportUpdate(data::ResetAccountPassword(id, password), id, "new password stored for");
+    return reportUpdate(data::ResetAccountPassword(*id, *password), *id, "new password stored for");
 }
 
 int setLevel(const QString &idText, const QString &levelText)
 {
-    const QString id = data::TrimAccountText(idText);
     bool ok = false;
     const int level = levelText.toInt(&ok);
-    if (id.isEmpty() || !ok || level < 0 || level > 2) {
+    if (!ok || level < 0 || level > 2) {
         std::fprintf(stderr, "kestrum-admin: LEVEL is 0 (student), 1 (administrator) or 2 (super administrator)\n");
         return 2;
     }
+    const std::optional<QString> checkedId = accountId(idText);
+    if (!checkedId)
+        return 2;
+    const QString id = *checkedId;
     if (!connectAndCreate())
         return 1;
     const std::optional<data::AccountLookup> account = data::LookUpAccount(id);
@@ -199,7 +238,7 @@ int setLevel(const QString &idText, const QString &levelText)
                         qPrintable(QStringLiteral("level %1 stored for").arg(level)));
 }
 
-int addAdmin(const QString &idText, const QString &name, const QString &levelText)
+int addAdmin(const QString &idText, const QString &nameText, const QString &levelText)
 {
     bool ok = false;
     const int level = levelText.toInt(&ok);
@@ -207,31 +246,18 @@ int addAdmin(const QString &idText, const QString &name, const QString &levelTex
         std::fprintf(stderr, "kestrum-admin: LEVEL is 1 (administrator) or 2 (super administrator)\n");
         return 2;
     }
-    const std::optional<QString> checkedId = accountId(idText);
-    const std::optional<QString> checkedPassword = checkedId ? readNewPassword() : std::nullopt;
-    if (!checkedId || !checkedPassword)
+    // The rules of the account form, on every driver, before the password is asked
+    // for; the tool gives an administrator no department or class.
+    if (const auto refusal =
+            data::NewAccountTextRefusal({{data::AccountField::Id, idText}, {data::AccountField::Name, nameText}}))
+        return refuse(*refusal);
+    const std::optional<QString> password = readNewPassword();
+    if (!password)
         return 2;
-    const QString id = *checkedId;
-    const QString password = *checkedPassword;
-    if (id.isEmpty() || password.isEmpty()) {
-        std::fprintf(stderr, "kestrum-admin: the id and the password (on standard input) must not be empty\n");
-        return 2;
-    }
-    if (data::HasFullWidthCharacter(id)) {
-        std::fprintf(stderr, "kestrum-admin: the id holds a full-width character (\"１２\" reads as 12 "
-                             "but is another id, which nobody finds by typing 12)\n");
-        return 2;
-    }
-    // The name follows the rule of every account text.
-    const std::optional<QString> checkedName = data::AccountText(name);
-    if (!checkedName) {
-        std::fprintf(stderr, "kestrum-admin: the name holds a control or format character (a zero-width one, "
-                             "for instance)\n");
-        return 2;
-    }
+    const QString id = *data::AccountText(idText);
     if (!connectAndCreate())
         return 1;
-    switch (data::CreateAccount({id, *checkedName, password, {}, {}, level})) {
+    switch (data::CreateAccount({id, *data::AccountText(nameText), *password, {}, {}, level})) {
     case data::CreateAccountResult::Created:
         std::printf("added %s\n", qPrintable(id));
         return 0;
@@ -338,6 +364,13 @@ int firstRun()
                     "(kestrum-admin add-admin %s NAME 2 adds it.)\n",
                     accounts, qPrintable(id), qPrintable(id));
         return 0;
+    }
+    // The id the settings name is a new account's id like any other.
+    if (const auto refusal = data::NewAccountTextRefusal({{data::AccountField::Id, id}})) {
+        std::fprintf(stderr, "kestrum-admin: UnrestrictedAdminId in %s cannot be given to an account\n",
+                     qPrintable(data::settingsFileInUse()));
+        refuse(*refusal);
+        return 1;
     }
     const QString password = data::RandomPassword();
     if (data::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2})

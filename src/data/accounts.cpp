@@ -7,6 +7,7 @@
 #include "data/schema.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace data {
 
@@ -88,6 +89,82 @@ QString invisibleInField(const QString &field)
 QString invisibleInId() { return invisibleInField(QStringLiteral("学号")); }
 
 QString invisibleInPassword() { return invisibleInField(QStringLiteral("密码")); }
+
+QString accountFieldCaption(AccountField field)
+{
+    switch (field) {
+    case AccountField::Id:
+        return QStringLiteral("学号");
+    case AccountField::Name:
+        return QStringLiteral("姓名");
+    case AccountField::Password:
+        return QStringLiteral("密码");
+    case AccountField::Department:
+        return QStringLiteral("系别");
+    case AccountField::Class:
+        break;
+    }
+    return QStringLiteral("班级");
+}
+
+int accountFieldWidth(AccountField field)
+{
+    switch (field) {
+    case AccountField::Id:
+        return IdColumnWidth;
+    case AccountField::Password:
+        return 0;
+    case AccountField::Name:
+    case AccountField::Department:
+    case AccountField::Class:
+        break;
+    }
+    return UserTextColumnWidth;
+}
+
+std::optional<AccountTextRefusal> NewAccountTextRefusal(const QList<TypedAccountText> &texts)
+{
+    using Rule = bool (*)(AccountField, const QString &);
+    const Rule empty = [](AccountField field, const QString &typed) {
+        return (field == AccountField::Password ? CredentialText(typed) : TrimAccountText(typed)).isEmpty();
+    };
+    // A text longer than its column would be cut or refused by the database, and which
+    // of the two depends on the driver.
+    const Rule tooLong = [](AccountField field, const QString &typed) {
+        return field != AccountField::Password && TrimAccountText(typed).size() > accountFieldWidth(field);
+    };
+    const Rule invisible = [](AccountField field, const QString &typed) {
+        return field == AccountField::Password ? !PasswordText(typed) : !AccountText(typed);
+    };
+    const Rule fullWidth = [](AccountField field, const QString &typed) {
+        return field == AccountField::Id && HasFullWidthCharacter(TrimAccountText(typed));
+    };
+    const std::pair<AccountTextFault, Rule> rules[] = {{AccountTextFault::Empty, empty},
+                                                       {AccountTextFault::TooLong, tooLong},
+                                                       {AccountTextFault::Invisible, invisible},
+                                                       {AccountTextFault::FullWidth, fullWidth}};
+    for (const auto &[fault, breaks] : rules)
+        for (const TypedAccountText &t : texts)
+            if (breaks(t.field, t.typed))
+                return AccountTextRefusal{t.field, fault};
+    return std::nullopt;
+}
+
+QString accountTextRefusalMessage(const AccountTextRefusal &refusal)
+{
+    const QString caption = accountFieldCaption(refusal.field);
+    switch (refusal.fault) {
+    case AccountTextFault::Empty:
+        return QStringLiteral("请输入") + caption;
+    case AccountTextFault::TooLong:
+        return QStringLiteral("%1不能超过%2个字符").arg(caption).arg(accountFieldWidth(refusal.field));
+    case AccountTextFault::Invisible:
+        return invisibleInField(caption);
+    case AccountTextFault::FullWidth:
+        break;
+    }
+    return fullWidthInId();
+}
 
 CreateAccountResult CreateAccount(const NewAccount &account)
 {

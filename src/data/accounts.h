@@ -1,6 +1,7 @@
 #pragma once
 // Account rows: a user_info row together with its zero rows.
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -57,6 +58,31 @@ bool TrimmedTextEquals(const QString &stored, const QString &typed);
 std::optional<QString> PasswordText(const QString &typed);
 // The refusal of a text that breaks the rule, naming its field ("姓名", "班级", ...).
 QString invisibleInField(const QString &field);
+
+// The texts of a new account as typed, checked by the rules of the account form,
+// wherever an account is created (the form and kestrum-admin), so that no way in
+// stores what another refuses. The rules go stage by stage over the texts given, in
+// the order given: a text empty or of blanks alone, a text longer than its column
+// (the password, stored as its hash, has no limit), a text with a control or format
+// character (AccountText, PasswordText), an id with a full-width character. The
+// first text that breaks a rule is refused; none when every text keeps them.
+enum class AccountField { Id, Name, Password, Department, Class };
+enum class AccountTextFault { Empty, TooLong, Invisible, FullWidth };
+struct TypedAccountText {
+    AccountField field;
+    QString typed;
+};
+struct AccountTextRefusal {
+    AccountField field;
+    AccountTextFault fault;
+};
+std::optional<AccountTextRefusal> NewAccountTextRefusal(const QList<TypedAccountText> &texts);
+// The caption of a field on the account form ("学号", "姓名", ...) and the width of its
+// column (0 for the password).
+QString accountFieldCaption(AccountField field);
+int accountFieldWidth(AccountField field);
+// The account form's notice of a refusal: "请输入姓名", "姓名不能超过64个字符", ...
+QString accountTextRefusalMessage(const AccountTextRefusal &refusal);
 
 struct NewAccount {
     QString id;

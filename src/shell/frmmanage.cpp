@@ -3,7 +3,6 @@
 #include "data/accounts.h"
 #include "data/administration.h"
 #include "data/database.h"
-#include "data/schema.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "platform/message_box.h"
@@ -447,54 +446,20 @@ void FrmManage::CmdOKAdd_Click()
         tellPrefixRule();
         return;
     }
-    const struct {
-        QLineEdit *box;
-        const char *message;
-    } required[] = {{TxtID, "请输入学号"},
-                    {TxtName, "请输入姓名"},
-                    {TxtPWD, "请输入密码"},
-                    {TxtDepartment, "请输入系别"},
-                    {TxtClass, "请输入班级"}};
-    for (const auto &r : required) {
-        // A text of blanks alone (U+0020 or U+3000) is as empty as none.
-        const QString text =
-            r.box == TxtPWD ? data::CredentialText(r.box->text()) : data::TrimAccountText(r.box->text());
-        if (text.isEmpty()) {
-            msgBox(QString::fromUtf8(r.message), platform::MsgInformation, incomplete);
-            return;
-        }
-    }
-    // A text longer than its column would be cut or refused by the database.
-    const struct {
-        QLineEdit *box;
-        const char *caption;
-        int width;
-    } widths[] = {{TxtID, "学号", data::IdColumnWidth},
-                  {TxtName, "姓名", data::UserTextColumnWidth},
-                  {TxtDepartment, "系别", data::UserTextColumnWidth},
-                  {TxtClass, "班级", data::UserTextColumnWidth}};
-    for (const auto &w : widths) {
-        if (data::TrimAccountText(w.box->text()).size() > w.width) {
-            msgBox(QStringLiteral("%1不能超过%2个字符").arg(QString::fromUtf8(w.caption)).arg(w.width),
-                   platform::MsgInformation, incomplete);
-            return;
-        }
-    }
-    // Every text of an account follows one rule: an id or password the login would
-    // refuse, or a name, department or class with a character nobody sees, is never
-    // stored.
-    const struct {
-        QLineEdit *box;
-        const char *field;
-    } texts[] = {{TxtID, "学号"}, {TxtName, "姓名"}, {TxtPWD, "密码"}, {TxtDepartment, "系别"}, {TxtClass, "班级"}};
-    for (const auto &t : texts) {
-        if (!(t.box == TxtPWD ? data::PasswordText(t.box->text()) : data::AccountText(t.box->text()))) {
-            msgBox(data::invisibleInField(QString::fromUtf8(t.field)), platform::MsgInformation, notice);
-            return;
-        }
-    }
-    if (data::HasFullWidthCharacter(data::TrimAccountText(TxtID->text()))) {
-        msgBox(data::fullWidthInId(), platform::MsgInformation, notice);
+    // Every text of an account follows the rules of every account creation: none
+    // empty, none longer than its column, an id or password the login would refuse,
+    // or a name, department or class with a character nobody sees, is never stored.
+    using data::AccountField;
+    const std::optional<data::AccountTextRefusal> refusal =
+        data::NewAccountTextRefusal({{AccountField::Id, TxtID->text()},
+                                     {AccountField::Name, TxtName->text()},
+                                     {AccountField::Password, TxtPWD->text()},
+                                     {AccountField::Department, TxtDepartment->text()},
+                                     {AccountField::Class, TxtClass->text()}});
+    if (refusal) {
+        const bool missing =
+            refusal->fault == data::AccountTextFault::Empty || refusal->fault == data::AccountTextFault::TooLong;
+        msgBox(data::accountTextRefusalMessage(*refusal), platform::MsgInformation, missing ? incomplete : notice);
         return;
     }
     // The level box offers only the levels this administrator may give; a level

@@ -248,6 +248,81 @@ TEST_P(SecurityTest, TheOperatorResetsAPasswordAndSetsALevel)
     EXPECT_EQ(levelOf(QStringLiteral("2024s2")), 0);
 }
 
+// The tool refuses what the account form refuses, by the same rules, on every driver:
+// with a message that says why (and the form's own notice), and nothing written; the
+// commands that name an existing account find it by the rule of the login.
+TEST_P(SecurityTest, TheToolRefusesWhatTheAccountFormRefuses)
+{
+    if (QFile::exists(QStringLiteral("/etc/kestrum/kestrum.ini")))
+        GTEST_SKIP() << "a system-wide settings file would decide the tool's database";
+    const QString longest(IdColumnWidth, QLatin1Char('a'));
+    const QString longName(UserTextColumnWidth + 1, QChar(0x6587)); // 文
+    const QString ideographic(QChar(0x3000));
+    const auto rows = [this] {
+        int total = 0;
+        for (const QString &table : catalogTableNames())
+            total += scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+        ShutdownConnection();
+        return total;
+    };
+    const int before = rows();
+    AdminTool tool(settings());
+    const struct {
+        QStringList args;
+        QByteArray input;
+        int exit;
+        const char *why;
+        const char *notice; // the account form's, or none
+    } cases[] = {
+        {{"add-admin", "9006", "", "1"}, "pw\n", 2, "the name is empty", "请输入姓名"},
+        {{"add-admin", "9004", ideographic + QStringLiteral(" "), "1"}, "pw\n", 2, "the name is empty", "请输入姓名"},
+        {{"add-admin", longest + QLatin1Char('a'), "X", "1"},
+         "pw\n",
+         2,
+         "the id is longer than 64",
+         "学号不能超过64个字符"},
+        {{"add-admin", "9005", longName, "1"}, "pw\n", 2, "the name is longer than 64", "姓名不能超过64个字符"},
+        {{"add-admin", ideographic, "X", "2"}, "pw\n", 2, "the id is empty", "请输入学号"},
+        {{"add-admin", "9003", QStringLiteral("王\u200B五"), "1"},
+         "pw\n",
+         2,
+         "the name holds a control",
+         "姓名中不能含有控制字符或不可见字符！"},
+        {{"add-admin", "１２", "X", "1"}, "pw\n", 2, "full-width", "学号中不能含有全角字符！"},
+        {{"add-admin", "9002", "X", "1"}, " \n", 2, "the password (on standard input) is empty", "请输入密码"},
+        {{"add-admin", "9002", "X", "3"}, "pw\n", 2, "LEVEL is 1", nullptr},
+        // An id the form refuses names no account; the lookup says so on every driver.
+        {{"set-level", longest + QLatin1Char('a'), "1"}, {}, 1, "there is no account", nullptr},
+        {{"reset-password", longest + QLatin1Char('a')}, "pw\n", 1, "there is no account", nullptr},
+        {{"set-level", QStringLiteral("2024\u200Bs2"), "1"}, {}, 2, "control or invisible", nullptr},
+        {{"set-level", " ", "1"}, {}, 2, "the id is empty", nullptr},
+        {{"set-level", "20240101", "1.5"}, {}, 2, "LEVEL is 0", nullptr},
+        {{"reset-password", ideographic}, "pw\n", 2, "the id is empty", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(tool.run(c.args, c.input), c.exit) << qPrintable(tool.output);
+        EXPECT_TRUE(tool.output.contains(QString::fromUtf8(c.why))) << qPrintable(tool.output);
+        if (c.notice) {
+            EXPECT_TRUE(tool.output.contains(QString::fromUtf8(c.notice))) << qPrintable(tool.output);
+        }
+        // Never the server's own words.
+        EXPECT_FALSE(tool.output.contains(QStringLiteral("too long"))) << qPrintable(tool.output);
+        EXPECT_FALSE(tool.output.contains(QStringLiteral("transaction"))) << qPrintable(tool.output);
+    }
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(levelOf(QStringLiteral("2024s2")), 2);
+
+    // The widest texts the form accepts are stored, and the administrator logs in.
+    const QString widestName(UserTextColumnWidth, QChar(0x6587));
+    ShutdownConnection();
+    EXPECT_EQ(tool.run({QStringLiteral("add-admin"), longest, widestName, QStringLiteral("1")}, "pw\n"), 0)
+        << qPrintable(tool.output);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {longest}).toString(),
+              widestName);
+    EXPECT_EQ(levelOf(longest), 1);
+}
+
 // --- Login ------------------------------------------------------------------------
 
 TEST_P(SecurityTest, EveryRefusedLoginRunsOnePasswordVerification)
