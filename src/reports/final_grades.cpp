@@ -331,7 +331,7 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
         QStringList row;
         row.reserve(leading + parts + 1);
         for (int c = 0; c < leading; ++c)
-            row << fieldText(rs.field(c)).value_or(QString());
+            row << accountFieldText(rs.field(c)).value_or(QString());
         WeightedSum total;
         bool anyPart = false;
         for (int k = 0; k < parts; ++k) {

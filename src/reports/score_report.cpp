@@ -89,6 +89,17 @@ std::optional<QString> fieldText(const QVariant &value)
     return text;
 }
 
+std::optional<QString> accountFieldText(const QVariant &value)
+{
+    const std::optional<QString> text = fieldText(value);
+    if (!text)
+        return std::nullopt;
+    const QString trimmed = data::TrimAccountText(*text);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
 ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteria)
 {
     ReportResult result;
@@ -156,7 +167,8 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
                 continue;
             }
             const bool numeric = column.source == CellSource::Score || column.source == CellSource::Percent;
-            const std::optional<QString> text = fieldText(rs.field(position[c]));
+            const std::optional<QString> text =
+                numeric ? fieldText(rs.field(position[c])) : accountFieldText(rs.field(position[c]));
             if (!text || (numeric && !sat)) {
                 // A missing value is shown empty and counts in no average.
                 row << QString();

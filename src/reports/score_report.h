@@ -69,6 +69,11 @@ ReportResult runReport(const ReportDesign &design, const ReportCriteria &criteri
 // for a missing value (NULL, or nothing but blanks).
 std::optional<QString> fieldText(const QVariant &value);
 
+// A student's id, name or class as a grid shows it: without the blanks around it,
+// U+3000 as well as U+0020, as every account text is trimmed, so that a row stored
+// earlier as "　数学2班　" shows the class it was found by. None for a missing value.
+std::optional<QString> accountFieldText(const QVariant &value);
+
 // What the administrator is told when a report or grade list could not be read.
 QString failureMessage(bool unreachable);
 // Shows it ("提示", information icon).

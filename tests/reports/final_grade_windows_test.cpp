@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -149,6 +150,49 @@ TEST_P(FinalGradeTest, IdeographicBlanksAroundAClassAreDropped)
                 ids << row.value(0);
             EXPECT_EQ(ids, c.ids) << c.className.toStdString();
         }
+    }
+}
+
+// Such a student's class and name are shown trimmed, in the grade window's grid, its
+// print preview and the saved workbook (the one scheme with a class column), and in
+// the lists of every scheme.
+TEST_P(FinalGradeTest, APaddedClassAndNameAreShownTrimmed)
+{
+    const QString ideographic(QChar(0x3000));
+    setUserField(QStringLiteral("Class"), QStringLiteral("20240102"),
+                 ideographic + QStringLiteral("2401") + ideographic);
+    setUserField(QStringLiteral("UserName"), QStringLiteral("20240102"), QStringLiteral(" 李四") + ideographic);
+    for (Scheme scheme : {Scheme::PingShi, Scheme::ZongPing, Scheme::PingShi1, Scheme::ZongPing1}) {
+        const GradeScheme &g = gradeScheme(scheme);
+        QStringList one(g.weightCount(), QString());
+        one[0] = QStringLiteral("1");
+        const GradeList list = runGrades(g, QStringLiteral("2401"), *checkWeights(one));
+        ASSERT_EQ(list.records.size(), 3u) << g.window.toStdString();
+        EXPECT_EQ(list.records[1].mid(0, g.classColumn ? 3 : 2),
+                  (QStringList{"20240102", "李四", "2401"}.mid(0, g.classColumn ? 3 : 2)))
+            << g.window.toStdString();
+    }
+
+    openHome(QStringLiteral("2401"));
+    auto *dialog = openDialog<FrmPSCJ>();
+    type(dialog, {"1", "", "", "", "", ""});
+    dialog->Command1->click();
+    testsupport::settle();
+    auto *window = platform::peek<FrmPingShiChengJi>();
+    ASSERT_NE(window, nullptr);
+    const QStringList shown{"20240102", "李四", "2401"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("总评成绩.xlsx"));
+    platform::PrintPreviewScript preview([&](const platform::Workbook &book) { ASSERT_TRUE(book.saveXlsx(path)); });
+    window->cmdBaobiao->click();
+    ASSERT_EQ(preview.previews().size(), 1u);
+    const platform::Worksheet &sheet = preview.previews()[0].activeSheet();
+    const reporttest::SheetCells cells = reporttest::readSheet(path);
+    ASSERT_FALSE(cells.texts.empty()) << "unzip could not read the workbook";
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(window->GrdTBL->cellText(3, c), shown[c]);
+        EXPECT_EQ(sheet.text(6, c + 1), shown[c]);
+        EXPECT_EQ(cells.texts.at({6, c + 1}), shown[c]);
     }
 }
 

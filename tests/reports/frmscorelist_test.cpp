@@ -9,62 +9,14 @@
 #include "reports/score_report.h"
 #include "shell/launchers.h"
 
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <map>
-
 using namespace reports;
+using reporttest::readSheet;
+using reporttest::SheetCells;
 
 namespace {
-
-// The cells of the first sheet of an .xlsx file, read back from its XML: (row,
-// column) -> text, and whether every cell is a text cell.
-struct SheetCells {
-    std::map<std::pair<int, int>, QString> texts;
-    bool allText = true;
-};
-
-QString unzipEntry(const QString &archive, const QString &entry)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry});
-    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
-}
-
-SheetCells readSheet(const QString &path)
-{
-    SheetCells cells;
-    const QString sheet = unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml"));
-    const QString strings = unzipEntry(path, QStringLiteral("xl/sharedStrings.xml"));
-    QStringList shared;
-    auto it = QRegularExpression(QStringLiteral("<si><t[^>]*>([^<]*)</t></si>")).globalMatch(strings);
-    while (it.hasNext())
-        shared << it.next().captured(1);
-    auto cell = QRegularExpression(QStringLiteral("<c r=\"([A-Z]+)(\\d+)\"([^>]*?)(/>|>(.*?)</c>)")).globalMatch(sheet);
-    while (cell.hasNext()) {
-        const auto m = cell.next();
-        int col = 0;
-        for (QChar ch : m.captured(1))
-            col = col * 26 + (ch.unicode() - 'A' + 1);
-        const int row = m.captured(2).toInt();
-        const QString attributes = m.captured(3);
-        const QString body = m.captured(5);
-        if (body.isEmpty())
-            continue; // a formatted empty cell
-        if (!attributes.contains(QStringLiteral("t=\"s\""))) {
-            cells.allText = false;
-            continue;
-        }
-        const QRegularExpressionMatch v = QRegularExpression(QStringLiteral("<v>(\\d+)</v>")).match(body);
-        cells.texts[{row, col}] = shared.value(v.captured(1).toInt());
-    }
-    return cells;
-}
 
 class ScoreListTest : public reporttest::ReportCatalogTest {
 protected:
@@ -186,6 +138,41 @@ TEST_P(ScoreListTest, TheExportHoldsEveryRowAsTextAndReopens)
             }
     EXPECT_EQ(cells.texts.at({8, 1}), QStringLiteral("平均分"));
     EXPECT_EQ(cells.texts.at({8, 5}), QStringLiteral("77")); // the two others never sat the test
+}
+
+// A student stored earlier with blanks around his class and name (U+3000 among them)
+// is found by the class and by his name, and every cell shows them trimmed: the grid,
+// the print preview and the saved workbook.
+TEST_P(ScoreListTest, APaddedClassAndNameAreShownTrimmedWhereverTheRowGoes)
+{
+    const QString ideographic(QChar(0x3000));
+    setUserField(QStringLiteral("Class"), QStringLiteral("20240102"),
+                 ideographic + QStringLiteral("2401 ") + ideographic);
+    setUserField(QStringLiteral("UserName"), QStringLiteral("20240102"), ideographic + QStringLiteral("李四 "));
+    QTemporaryDir dir;
+    const struct {
+        const char *kind;
+        QString name;
+        int row; // of 李四 in the grid
+    } cases[] = {{"Class13", {}, 3}, {"Only13", QStringLiteral("李四"), 2}, {"Class0", {}, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        FrmScoreList *form = ask(QString::fromLatin1(c.kind), QStringLiteral("2401"), c.name);
+        ASSERT_GT(form->GrdTBL->gridRows(), c.row);
+        const QStringList shown{QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("2401")};
+        EXPECT_EQ(gridTexts(form->GrdTBL)[static_cast<std::size_t>(c.row)].mid(0, 3), shown);
+        const QString path = dir.filePath(QString::fromLatin1(c.kind) + QStringLiteral(".xlsx"));
+        platform::PrintPreviewScript preview([&](const platform::Workbook &book) { ASSERT_TRUE(book.saveXlsx(path)); });
+        form->cmdBaobiao->click();
+        ASSERT_EQ(preview.previews().size(), 1u);
+        const platform::Worksheet &sheet = preview.previews()[0].activeSheet();
+        const SheetCells cells = readSheet(path);
+        ASSERT_FALSE(cells.texts.empty()) << "unzip could not read the workbook";
+        for (int col = 0; col < 3; ++col) {
+            EXPECT_EQ(sheet.text(c.row + 3, col + 1), shown[col]);
+            EXPECT_EQ(cells.texts.at({c.row + 3, col + 1}), shown[col]);
+        }
+    }
 }
 
 TEST_P(ScoreListTest, LaysItselfOutFromTheScreen)

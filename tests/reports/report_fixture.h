@@ -7,9 +7,59 @@
 #include "data/schema.h"
 #include "data/settings.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QVariant>
 
+#include <map>
+
 namespace reporttest {
+
+// The cells of the first sheet of an .xlsx file, read back from its XML: (row,
+// column) -> text, and whether every cell is a text cell.
+struct SheetCells {
+    std::map<std::pair<int, int>, QString> texts;
+    bool allText = true;
+};
+
+inline QString unzipEntry(const QString &archive, const QString &entry)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+inline SheetCells readSheet(const QString &path)
+{
+    SheetCells cells;
+    const QString sheet = unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QString strings = unzipEntry(path, QStringLiteral("xl/sharedStrings.xml"));
+    QStringList shared;
+    auto it = QRegularExpression(QStringLiteral("<si><t[^>]*>([^<]*)</t></si>")).globalMatch(strings);
+    while (it.hasNext())
+        shared << it.next().captured(1);
+    auto cell = QRegularExpression(QStringLiteral("<c r=\"([A-Z]+)(\\d+)\"([^>]*?)(/>|>(.*?)</c>)")).globalMatch(sheet);
+    while (cell.hasNext()) {
+        const auto m = cell.next();
+        int col = 0;
+        for (QChar ch : m.captured(1))
+            col = col * 26 + (ch.unicode() - 'A' + 1);
+        const int row = m.captured(2).toInt();
+        const QString attributes = m.captured(3);
+        const QString body = m.captured(5);
+        if (body.isEmpty())
+            continue; // a formatted empty cell
+        if (!attributes.contains(QStringLiteral("t=\"s\""))) {
+            cells.allText = false;
+            continue;
+        }
+        const QRegularExpressionMatch v = QRegularExpression(QStringLiteral("<v>(\\d+)</v>")).match(body);
+        cells.texts[{row, col}] = shared.value(v.captured(1).toInt());
+    }
+    return cells;
+}
 
 class ReportCatalogTest : public testsupport::CatalogTest {
 protected:
