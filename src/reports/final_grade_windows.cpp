@@ -20,6 +20,11 @@ namespace reports {
 
 namespace {
 
+// The grid's designed top and the designed room between the weights and the grid
+// (twips).
+constexpr double gridTop = 600;
+constexpr double gridGap = 30;
+
 void bringForward(platform::Form *form)
 {
     if (form->isMinimized())
@@ -87,7 +92,7 @@ void FinalGradeWindow::layOut()
     const double top = height - scheme_.buttonHeight - 500;
     platform::setGeometryTwips(cmdExit, width - 1215 - 1300, top, 1215, scheme_.buttonHeight);
     platform::setGeometryTwips(cmdBaobiao, width - 2 * 1215 - 1300, top, 1215, scheme_.buttonHeight);
-    platform::setGeometryTwips(GrdTBL, 100, 600, width - 200, height - 1500);
+    platform::setGeometryTwips(GrdTBL, 100, gridTop, width - 200, height - 1500);
 }
 
 void FinalGradeWindow::formLoad() { layOut(); }
@@ -96,7 +101,10 @@ void FinalGradeWindow::formLoad() { layOut(); }
 // about its designed centre, and the parts after it move right (their captions with
 // them) so that no two weights touch. Should the band then run past the window (a
 // narrow screen), the parts close up from the band's head, each as wide as its caption
-// or weight needs, and the weights are set smaller until they fit.
+// or weight needs, and the weights are set smaller until they fit. The grid begins
+// under the band: the weights' bold line is taller than their designed row (20 pixels
+// at 96 DPI, where the row leaves 16 above the grid), and the grid's top edge would
+// cut them; the grid gives up those pixels at its top and keeps its foot.
 void FinalGradeWindow::layOutBand()
 {
     const int gap = platform::twipsToPixels(60);
@@ -154,9 +162,17 @@ void FinalGradeWindow::layOutBand()
                 Label1(k + 1)->setGeometry(weights[static_cast<std::size_t>(k - 1)]);
                 partCaptions[static_cast<std::size_t>(k - 1)]->setGeometry(captions[static_cast<std::size_t>(k - 1)]);
             }
-            return;
+            break;
         }
     }
+    int bandBottom = 0;
+    for (QLabel *label : Label1)
+        bandBottom = std::max(bandBottom, label->geometry().bottom() + 1);
+    for (QLabel *label : partCaptions)
+        bandBottom = std::max(bandBottom, label->geometry().bottom() + 1);
+    QRect grid = GrdTBL->geometry();
+    grid.setTop(std::max(platform::twipsToPixels(gridTop), bandBottom + platform::twipsToPixels(gridGap)));
+    GrdTBL->setGeometry(grid);
 }
 
 void FinalGradeWindow::build(const QStringList &typedWeights, const std::vector<Decimal> &weights,

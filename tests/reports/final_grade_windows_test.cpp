@@ -452,6 +452,54 @@ TEST_P(FinalGradeTest, EachSchemeHasItsDialogAndWindow)
     EXPECT_EQ(pingShi1->partCaptions[14]->text(), QStringLiteral("实验九："));
 }
 
+// The band stands wholly above the grid at the lab's screen sizes, in every scheme: no
+// label of it runs under the grid's top edge, and each weight's label holds a whole
+// line of its font.
+TEST_P(FinalGradeTest, TheWeightRowIsNotCutByTheGrid)
+{
+    openHome(QStringLiteral("2401"));
+    const struct {
+        int width, height;
+    } screens[] = {{1366, 768}, {1920, 1080}};
+    const char *const dialogs[] = {"FrmPSCJ", "FrmZPCJ", "FrmPSCJ1", "FrmZPCJ1"};
+    for (const auto &screen : screens) {
+        platform::setScreenSizeTwipsForTest(screen.width * 15, screen.height * 15);
+        for (const char *name : dialogs) {
+            SCOPED_TRACE(std::to_string(screen.width) + " " + name);
+            auto *dialog = static_cast<WeightDialog *>(shell::launch(QString::fromLatin1(name)));
+            ASSERT_NE(dialog, nullptr);
+            QStringList weights(dialog->Text1.upperBound() + 1, QString());
+            weights[0] = QStringLiteral("0.25");
+            weights[1] = QStringLiteral("0.75");
+            type(dialog, weights);
+            const QString caption = dialog->windowTitle();
+            dialog->Command1->click();
+            testsupport::settle();
+            FinalGradeWindow *window = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *g = qobject_cast<FinalGradeWindow *>(w); g && g->isVisible() && g->windowTitle() == caption)
+                    window = g;
+            ASSERT_NE(window, nullptr);
+            const QRect grid = window->GrdTBL->geometry();
+            std::vector<QLabel *> band(window->partCaptions);
+            for (QLabel *label : window->Label1)
+                band.push_back(label);
+            for (QLabel *label : band) {
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_LT(label->geometry().bottom(), grid.top());
+            }
+            for (int k = 2; k <= window->scheme().weightCount() + 1; ++k)
+                EXPECT_GE(window->Label1(k)->height(), window->Label1(k)->fontMetrics().height());
+            // The grid keeps its place at the foot of the window.
+            EXPECT_EQ(grid.bottom() + 1,
+                      platform::twipsToPixels(600) + platform::twipsToPixels(screen.height * 15 - 500 - 1500));
+            window->cmdExit->click();
+            testsupport::settle();
+        }
+    }
+    platform::setScreenSizeTwipsForTest(0, 0);
+}
+
 TEST_P(FinalGradeTest, WindowsLayThemselvesOutFromTheScreen)
 {
     platform::setScreenSizeTwipsForTest(15360, 11520);
