@@ -25,7 +25,7 @@ bool trimmedBeginsWithNumber(const QString &text)
 {
     // The same test as the papers': "1e-400" and "1e400" are numbers no box can hold,
     // neither 0 nor infinity, so no number.
-    return arith::BeginsWithNumber(trimBlanks(text).toStdString());
+    return arith::BeginsWithNumber(trimShownBlanks(text).toStdString());
 }
 
 } // namespace experiments
@@ -83,7 +83,7 @@ struct Decimal {
 // exponents), keeping every digit.
 std::optional<Decimal> readDecimal(const QString &typed)
 {
-    const QString trimmed = trimBlanks(typed);
+    const QString trimmed = trimShownBlanks(typed);
     if (!trimmedBeginsWithNumber(trimmed) || !std::isfinite(numberValue(trimmed)))
         return std::nullopt;
     const std::string text = trimmed.toStdString();

@@ -27,8 +27,9 @@ double numberValue(const QString &text);
 // Whether the text, without blanks at its ends, begins with a number. A box that
 // does not is never right, not even against a key of 0.
 bool trimmedBeginsWithNumber(const QString &text);
-// Typed answers lose their outer blanks (U+0020, U+3000) before they are compared.
-using platform::trimBlanks;
+// Typed answers lose the blanks around what their box shows (U+0020, U+3000 and a
+// pasted tab, carriage return or line feed) before they are compared or read.
+using platform::trimShownBlanks;
 
 // An exact rational number num/den in lowest terms with den > 0, as the scorers compare
 // typed numbers with their keys: a decimal is its exact value (0.1 is one tenth, never

@@ -9,16 +9,20 @@
 
 namespace platform {
 
-// Removes leading and trailing U+0020 only: tabs and the full-width blank stay.
+// Removes leading and trailing U+0020 only: tabs and the full-width blank stay. The
+// trim of the texts the program writes itself (labels, keys, stored ids and stamps)
+// and of passwords.
 QString trimSpaces(const QString &text);
 
-// Removes the blanks a student cannot see at both ends of a typed answer: U+0020
-// and the full-width blank U+3000.
+// Removes U+0020 and the full-width blank U+3000 at both ends: the trim of the
+// account texts (id, name, department, class), which the catalog's own LTRIM and
+// RTRIM must be able to match.
 QString trimBlanks(const QString &text);
 
 // Removes every blank a box can hold without showing it at both ends: U+0020, the
 // full-width U+3000, and a pasted tab, carriage return or line feed. What is left is
-// what the box shows.
+// what the box shows. Every answer box of the papers and the experiments is read
+// through this one trim, as text or as a number.
 QString trimShownBlanks(const QString &text);
 
 // Rounds half to even, as conversions of numbers to integers do (2.5 -> 2, 3.5 -> 4).

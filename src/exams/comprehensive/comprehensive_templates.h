@@ -76,7 +76,7 @@ template <class Kind, int Points> struct KeyTextTemplate {
     int scoreAgainst(const QString &key, std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
     {
         const bool right = kinds::answerMatches(kinds::Comparison::Trimmed, typed[0], key)
-                           && !platform::trimBlanks(typed[0]).isEmpty();
+                           && !platform::trimShownBlanks(typed[0]).isEmpty();
         marks[0] = kinds::markFor(right);
         return right ? Points : 0;
     }

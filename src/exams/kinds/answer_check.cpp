@@ -19,7 +19,7 @@ QString shownText(const QString &typed) { return platform::trimShownBlanks(typed
 
 std::optional<double> numberInBox(const QString &typed)
 {
-    const std::string text = platform::trimBlanks(typed).toStdString();
+    const std::string text = platform::trimShownBlanks(typed).toStdString();
     if (!beginsWithNumber(text))
         return std::nullopt;
     return arith::NumericValue(text);
@@ -47,7 +47,7 @@ QString reducedAnswer(const QString &typed)
 bool answerMatches(Comparison way, const QString &typedText, const QString &key)
 {
     // Blanks the student cannot see never make an answer wrong.
-    const QString typed = platform::trimBlanks(typedText);
+    const QString typed = platform::trimShownBlanks(typedText);
     switch (way) {
     case Comparison::Trimmed:
         return typed == platform::trimSpaces(key);

@@ -14,7 +14,7 @@ namespace {
 // most, so a number of more than four digits is out of range without being read.
 int displayNumber(const QString &item, int n)
 {
-    const QString digits = platform::trimBlanks(item);
+    const QString digits = platform::trimShownBlanks(item);
     if (digits.isEmpty() || digits.size() > 4)
         return 0;
     int value = 0;
@@ -30,12 +30,12 @@ int displayNumber(const QString &item, int n)
 
 std::vector<int> proofOrderItems(const QString &typed, int n)
 {
-    const QString text = platform::trimBlanks(typed);
+    const QString text = platform::trimShownBlanks(typed);
     std::vector<int> items;
     if (text.isEmpty())
         return items;
     QStringList pieces = text.split(QLatin1Char(','));
-    if (pieces.size() > 1 && platform::trimBlanks(pieces.last()).isEmpty())
+    if (pieces.size() > 1 && platform::trimShownBlanks(pieces.last()).isEmpty())
         pieces.removeLast();
     items.reserve(static_cast<std::size_t>(pieces.size()));
     for (const QString &piece : pieces)
@@ -56,7 +56,7 @@ ProofOrderOutcome judgeProofOrder(const QString &typed, std::span<const int> sho
         statements << QString::number(shown[static_cast<std::size_t>(d - 1)] + 1);
     const QString order = statements.join(QLatin1Char(','));
     for (const QString &accepted : acceptedOrders.split(QLatin1Char('#'), Qt::SkipEmptyParts))
-        if (platform::trimBlanks(accepted) == order)
+        if (platform::trimShownBlanks(accepted) == order)
             return ProofOrderOutcome::Accepted;
     return ProofOrderOutcome::NotAccepted;
 }
@@ -75,7 +75,7 @@ QString shownProofOrder(std::span<const int> shown, const QString &statements)
 
 bool proofTextOutOfRange(const QString &text, int n)
 {
-    const QString t = platform::trimBlanks(text);
+    const QString t = platform::trimShownBlanks(text);
     if (t.size() <= 1 || !t.endsWith(QLatin1Char(',')))
         return false;
     const std::vector<int> items = proofOrderItems(t, n);

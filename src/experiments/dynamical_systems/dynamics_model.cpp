@@ -302,7 +302,7 @@ int pointsFor(int accepted) { return accepted == 9 ? 10 : accepted; }
 
 QString withoutBlanks(const QString &text)
 {
-    QString t = trimBlanks(text);
+    QString t = trimShownBlanks(text);
     t.remove(QChar(0x20));
     return t;
 }
@@ -367,7 +367,7 @@ int T5score(const BoxReader &r, DynamicsScore &score)
     };
     int points = 0;
     for (int k = 0; k < 3; ++k)
-        if (accepted[k].contains(trimBlanks(r.text(44 + k)))) {
+        if (accepted[k].contains(trimShownBlanks(r.text(44 + k)))) {
             score.right[44 + k] = true;
             points += 5;
         }
@@ -406,7 +406,7 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
         if (r.numeric(box) && r.value(box) == grows)
             give(box, 6);
     auto afterSign = [&](int box, QChar sign) {
-        const QString text = trimBlanks(r.text(box));
+        const QString text = trimShownBlanks(r.text(box));
         return text.startsWith(sign) && trimmedBeginsWithNumber(text.mid(1))
                && near(numberValue(text.mid(1)), K, 0.001);
     };

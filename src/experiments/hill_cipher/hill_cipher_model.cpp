@@ -207,10 +207,10 @@ InverseTrial inverseTrial(double a, double k)
 
 bool answerIsRight(const QString &typed, const QString &key, bool plaintext)
 {
-    const QString answer = trimBlanks(typed);
+    const QString answer = trimShownBlanks(typed);
     if (answer.isEmpty())
         return false;
-    return answer.compare(trimBlanks(key), plaintext ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    return answer.compare(trimShownBlanks(key), plaintext ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
 }
 
 QChar multiplyLetter(std::int64_t key, QChar letter)

@@ -113,7 +113,7 @@ bool numberIs(const QString &typed, double key) { return trimmedBeginsWithNumber
 bool containsPhrase(const QString &typed, int first, int last)
 {
     for (int i = first; i <= last; ++i)
-        if (typed.contains(trimBlanks(PhraseList()[i])))
+        if (typed.contains(trimShownBlanks(PhraseList()[i])))
             return true;
     return false;
 }
@@ -155,20 +155,20 @@ NetworkMarks scoreNetwork(const NetworkAnswers &a)
     NetworkMatrix typed;
     m.matrix = true;
     for (int k = 0; k < 48; ++k) {
-        typed[k] = trimBlanks(a.matrix[k]);
+        typed[k] = trimShownBlanks(a.matrix[k]);
         m.matrix = m.matrix && trimmedBeginsWithNumber(typed[k]);
     }
     const NetworkMatrix key = reduced(networkMatrix(a.flows));
     const NetworkMatrix mine = reduced(typed);
     for (int k = 0; k < 48; ++k)
-        m.matrix = m.matrix && trimBlanks(key[k]) == trimBlanks(mine[k]);
+        m.matrix = m.matrix && trimShownBlanks(key[k]) == trimShownBlanks(mine[k]);
 
     // The solution read as whole numbers, halves to even.
     std::array<std::array<double, 7>, 3> s{};
     std::array<bool, 3> filled{true, true, true};
     for (int c = 0; c < 3; ++c)
         for (int i = 0; i < 7; ++i) {
-            s[c][i] = std::nearbyint(numberValue(trimBlanks(a.solution[c][i])));
+            s[c][i] = std::nearbyint(numberValue(trimShownBlanks(a.solution[c][i])));
             filled[c] = filled[c] && trimmedBeginsWithNumber(a.solution[c][i]);
         }
     for (int c = 0; c < 2; ++c)

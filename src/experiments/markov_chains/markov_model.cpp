@@ -411,7 +411,7 @@ MarkovScore scoreMarkovTasks(const MarkovTasks &t, const MarkovAnswers &typed)
         const Matrix3 r = matrixPower(labelMatrix(t, 18), countOf(t.Label1_12));
         int points = s.item(2, 3, 5, within(0.001, [&](int b) { return r[b - 2][0]; }));
         points += s.item(5, 9, 5, within(0.001, [&](int b) { return r[(b - 5) / 3][(b - 5) % 3]; }));
-        const QString conclusion = trimBlanks(typed[14]);
+        const QString conclusion = trimShownBlanks(typed[14]);
         for (const QString &accepted : markovConclusions())
             if (conclusion == accepted) {
                 score.right[14] = true;

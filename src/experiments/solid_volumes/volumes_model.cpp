@@ -329,7 +329,7 @@ QString readable(const QString &piece) { return trimmedBeginsWithNumber(piece) ?
 
 BoxMark scorePoint(const QString &typed, const Point3 &key)
 {
-    QString text = trimBlanks(typed);
+    QString text = trimShownBlanks(typed);
     text.remove(QLatin1Char(' '));
     if (text.isEmpty())
         return {};
@@ -338,7 +338,7 @@ BoxMark scorePoint(const QString &typed, const Point3 &key)
     bool full = true, near = true;
     for (std::size_t i = 0; i < 3; ++i) {
         // A coordinate no double holds ("1e-400") is no number, never read as 0.
-        if (!arith::NumericHeld(trimBlanks(pieces[i]).toStdString()))
+        if (!arith::NumericHeld(trimShownBlanks(pieces[i]).toStdString()))
             return {};
         const QString piece = readable(pieces[i]);
         const std::optional<Ratio> k = shownValue(key[i]);
@@ -550,7 +550,7 @@ CalculatorResult calculateDeterminant(const std::array<QString, 9> &cells)
     for (int k = 0; k < 9; ++k) {
         // Each cell's whole text is one decimal; a number too small to hold is no 0.
         bool ok = false;
-        const QString cell = platform::trimBlanks(cells[std::size_t(k)]);
+        const QString cell = platform::trimShownBlanks(cells[std::size_t(k)]);
         const double v = cell.toDouble(&ok);
         if (!ok || !std::isfinite(v) || !arith::NumericHeld(cell.trimmed().toStdString()))
             return {std::nullopt, k};

@@ -391,7 +391,7 @@ bool mission2_s(const Mission2 &m, const Texts9 &typed) { return matches(typed, 
 bool mission3_s(const Mission3 &m, const Texts9 &typed) { return matches(typed, wholeKey(mission3Key(m))); }
 bool mission4_s(const Mission4 &m, const Texts9 &typed) { return matches(typed, wholeKey(mission4Key(m))); }
 
-bool mission5RankRight(const Mission5 &m, const QString &typed) { return trimBlanks(typed) == mission5RankKey(m); }
+bool mission5RankRight(const Mission5 &m, const QString &typed) { return trimShownBlanks(typed) == mission5RankKey(m); }
 
 bool mission5PlaneRight(const Mission5 &m, const QString &x, const QString &y, const QString &z)
 {
@@ -422,18 +422,21 @@ std::optional<int> factorGridsEnabled(const QString &count)
     return std::nullopt;
 }
 
+std::optional<int> mission6Count(const QString &count)
+{
+    const QString c = trimShownBlanks(count);
+    for (int k = 2; k <= 4; ++k)
+        if (c == QString::number(k))
+            return k;
+    return std::nullopt;
+}
+
 bool mission6_s(const Mission6 &m, const QString &count, const std::array<Texts9, 4> &factors)
 {
-    const QString c = trimBlanks(count);
-    int k = 0;
-    if (c == QLatin1String("2"))
-        k = 2;
-    else if (c == QLatin1String("3"))
-        k = 3;
-    else if (c == QLatin1String("4"))
-        k = 4;
-    else
+    const std::optional<int> counted = mission6Count(count);
+    if (!counted)
         return false;
+    const int k = *counted;
     // The factors are applied in box order, A1 first, so A = Ak⋯A2A1; each box reads
     // fractions and decimals exactly, and an empty box is never right.
     std::optional<std::array<Ratio, 9>> p = typedMatrix(factors[0]);

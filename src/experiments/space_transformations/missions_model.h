@@ -98,6 +98,9 @@ bool mission3_s(const Mission3 &m, const Texts9 &typed);
 bool mission4_s(const Mission4 &m, const Texts9 &typed);
 bool mission5RankRight(const Mission5 &m, const QString &typed);
 bool mission5PlaneRight(const Mission5 &m, const QString &x, const QString &y, const QString &z);
+// The factor count as its box shows it: 2, 3 or 4 when the text without the blanks
+// around it is exactly that digit ("03", "3.0" and "1" are no count).
+std::optional<int> mission6Count(const QString &count);
 // The count and the four factor grids A1 to A4; right when A = Ak⋯A2A1.
 bool mission6_s(const Mission6 &m, const QString &count, const std::array<Texts9, 4> &factors);
 // How many factor grids a count enables (1 to 4), or nothing for any other reading.

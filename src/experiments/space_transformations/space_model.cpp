@@ -63,7 +63,7 @@ std::optional<double> cellValue(const QString &text)
         return toDouble(*v);
     // A decimal too long or too large to hold exactly (1e300) is still a number a double holds.
     if (!text.contains(QLatin1Char('/')) && trimmedBeginsWithNumber(text))
-        return numberValue(trimBlanks(text));
+        return numberValue(trimShownBlanks(text));
     return std::nullopt;
 }
 

@@ -248,9 +248,8 @@ int Timu10::scoreTasks()
         mark(box, r.m5Plane);
     // Mission 6 marks the count and the grids it names; a count it cannot read marks all.
     mark(Text9, r.m6);
-    const std::optional<int> n = factorGridsEnabled(trimBlanks(Text9->text()));
-    const bool countRead = n && *n >= 2 && trimBlanks(Text9->text()) == QString::number(*n);
-    const int marked = countRead ? *n : 4;
+    const std::optional<int> n = mission6Count(Text9->text());
+    const int marked = n ? *n : 4;
     for (int f = 0; f < marked; ++f)
         for (QLineEdit *box : factorBoxes[std::size_t(f)])
             mark(box, r.m6);

@@ -67,73 +67,24 @@ int enabledFactorBoxes(const QString &count)
 
 bool factorPasses(const QString &text)
 {
-    const QString t = trimBlanks(text);
+    const QString t = trimShownBlanks(text);
     if (t.size() == 1 && t[0] >= QLatin1Char('a') && t[0] <= QLatin1Char('z'))
         return true;
     const double v = numberValue(t);
     return trimmedBeginsWithNumber(t) && v > 0 && v != 1;
 }
 
-namespace {
-// The leading decimal number of a text as an exact fraction num / 10^scale; nullopt
-// when it has an exponent or too many digits to hold.
-struct Decimal {
-    __int128 num = 0;
-    int scale = 0;
-};
-std::optional<Decimal> exactDecimal(const QString &text)
-{
-    const QString t = trimBlanks(text);
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        negative = t[i++] == QLatin1Char('-');
-    Decimal d;
-    bool point = false, digits = false;
-    for (; i < t.size(); ++i) {
-        const QChar ch = t[i];
-        if (ch.isDigit() && ch.unicode() < 128) {
-            if (d.scale > 30 || d.num > (__int128(1) << 100))
-                return std::nullopt;
-            d.num = d.num * 10 + (ch.unicode() - '0');
-            if (point)
-                ++d.scale;
-            digits = true;
-        } else if (ch == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            if (ch == QLatin1Char('e') || ch == QLatin1Char('E') || ch == QLatin1Char('d') || ch == QLatin1Char('D'))
-                return std::nullopt;
-            break;
-        }
-    }
-    if (!digits)
-        return Decimal{};
-    if (negative)
-        d.num = -d.num;
-    return d;
-}
-__int128 pow10(int n)
-{
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-} // namespace
-
 bool slopePasses(const QString &box, const QString &label0, const QString &label2)
 {
-    if (!trimmedBeginsWithNumber(box))
-        return false;
-    const auto x = exactDecimal(box), l0 = exactDecimal(label0), l2 = exactDecimal(label2);
+    // The box's number is read exactly as every number box reads one (blanks around and
+    // inside it skipped, an exponent part of it), so 0.2 is one fifth, never the double
+    // beside it.
+    const auto x = exactNumber(box), l0 = exactNumber(label0), l2 = exactNumber(label2);
     if (!x || !l0 || !l2 || l0->num == 0)
         return false;
-    // x = l2 / l0  ⇔  x·l0 = l2, each side scaled to a common power of ten.
-    const __int128 lhs = x->num * l0->num;
-    const int lhsScale = x->scale + l0->scale;
-    const int common = std::max(lhsScale, l2->scale);
-    return lhs * pow10(common - lhsScale) == l2->num * pow10(common - l2->scale);
+    // x = l2 / l0  ⇔  x·l0 = l2.
+    const std::optional<Ratio> lhs = *x * *l0;
+    return lhs && *lhs == *l2;
 }
 
 TransformMarks scoreTransformations(const std::array<QString, 38> &boxes, const std::array<QString, 8> &labels)

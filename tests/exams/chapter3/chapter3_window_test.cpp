@@ -305,6 +305,27 @@ TEST_P(Form30Test, AFullPaperIsMarkedGreenScoresAHundredAndIsStored)
     }
 }
 
+// A paper whose every answer came with the line break or tabs it was copied with shows
+// the right answers and is marked as they are.
+TEST_P(Form30Test, AnswersPastedWithLineBreaksAreReadAsTheyShow)
+{
+    draw();
+    Chapter3Answers a = chapter3RightAnswers(form->paper());
+    const QString spellings[3] = {QStringLiteral("\r%1"), QStringLiteral("%1\r\n"), QStringLiteral("\t%1\t")};
+    int n = 0;
+    kinds::forEachBox(kChapter3Boxes, [&](int group, int index) {
+        QString &box = a.box(group, index);
+        if (!box.isEmpty())
+            box = spellings[n++ % 3].arg(box);
+    });
+    typeAnswers(a);
+    submit();
+    EXPECT_EQ(form->Label34->text(), QStringLiteral("100"));
+    for (int i = 1; i <= 58; ++i)
+        EXPECT_EQ(widgets::backColour(form->TxtT2(i)), QColor(0, 255, 0))
+            << i << " '" << a.TxtT2(i).toStdString() << "'";
+}
+
 TEST_P(Form30Test, AreaThreeIsStoredRoundedHalfToEvenAndALowerTotalKeepsTheBest)
 {
     draw();

@@ -1,6 +1,7 @@
 #include "experiments/dynamical_systems/dynamics_model.h"
 #include "experiments/numbers_model.h"
 #include "platform/random.h"
+#include "support/shown_spellings.h"
 
 #include <gtest/gtest.h>
 
@@ -473,4 +474,46 @@ TEST(DynamicsArea, MatrixGenerators)
         EXPECT_NEAR(c.matrix.a + c.matrix.d, 2 * c.c, 0.0021);
         EXPECT_NE(c.c, 0);
     }
+}
+
+// Every box is read as it shows: the right page pasted with carriage returns, line feeds,
+// tabs or full-width blanks around each answer scores as typed. The boxes compared as
+// text (the lines of tasks 1 to 3, task 5's "=1", ">1", "<1", task 6's "=K" and ">K")
+// keep their own rules inside: blanks inside a line are dropped, a blank inside
+// "等于1" counts.
+TEST(DynamicsModel, EveryBoxIsReadAsItShows)
+{
+    const DynamicsAnswers right = rightAnswers();
+    const DynamicsScore full = scoreDynamicsTasks(tasks(), right);
+    ASSERT_TRUE(full.right[9] && full.right[21] && full.right[44] && full.right[51] && full.right[53]);
+    for (const auto &[name, spelling] : testsupport::shownSpellings(QStringLiteral("%1"))) {
+        DynamicsAnswers a;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            a[k] = spelling.arg(right[k]);
+        const DynamicsScore s = scoreDynamicsTasks(tasks(), a);
+        EXPECT_EQ(s.total, full.total) << name;
+        EXPECT_EQ(s.right, full.right) << name;
+
+        auto rightWith = [&](int box, const char *typed) {
+            DynamicsAnswers b = right;
+            b[std::size_t(box)] = spelling.arg(QString::fromUtf8(typed));
+            return scoreDynamicsTasks(tasks(), b).right[std::size_t(box)];
+        };
+        EXPECT_TRUE(rightWith(9, "y = 0")) << name;
+        EXPECT_FALSE(rightWith(9, "Y=0")) << name;
+        for (const char *form : {"=1", "= 1", "等于1"})
+            EXPECT_TRUE(rightWith(44, form)) << name << " " << form;
+        for (const char *form : {"等于 1", "=1.0", "1"})
+            EXPECT_FALSE(rightWith(44, form)) << name << " " << form;
+        EXPECT_TRUE(rightWith(46, "小于1")) << name;
+        EXPECT_TRUE(rightWith(51, "= 0.125")) << name;
+        EXPECT_FALSE(rightWith(51, "0.125=")) << name;
+        EXPECT_TRUE(rightWith(53, ">0.125")) << name;
+    }
+    for (const auto &[name, text] : testsupport::emptySpellings())
+        for (int box : {9, 21, 44, 45, 46, 51, 53}) {
+            DynamicsAnswers a = right;
+            a[std::size_t(box)] = text;
+            EXPECT_FALSE(scoreDynamicsTasks(tasks(), a).right[std::size_t(box)]) << name << " box " << box;
+        }
 }

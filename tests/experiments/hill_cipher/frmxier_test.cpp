@@ -11,6 +11,8 @@
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +103,28 @@ TEST_P(FrmxierTest, ScoringIsExactAfterTrimmingAndColoursTheBoxes)
         page->Text1(n)->setText(n == 2 ? page->LabT3 : n == 3 ? page->LabT4 : n == 4 ? page->LabT5 : page->LabT6);
     submit();
     EXPECT_EQ(page->scoreText(), QStringLiteral("100"));
+}
+
+// Answers pasted with the line break or tabs they were copied with show as the answers
+// and are right.
+TEST_P(FrmxierTest, APastedAnswerIsReadAsItShows)
+{
+    generate();
+    const QString keys[4] = {page->LabT3, page->LabT4, page->LabT5, page->LabT6};
+    const QString pasted[4] = {QStringLiteral("\r") + keys[0], keys[1] + QStringLiteral("\r\n"),
+                               QStringLiteral("\t") + keys[2] + QStringLiteral("\t"),
+                               QStringLiteral("\n") + keys[3].toLower() + QStringLiteral("\n")};
+    for (int n = 2; n <= 5; ++n) {
+        QLineEdit *box = page->Text1(n);
+        QGuiApplication::clipboard()->setText(pasted[n - 2]);
+        box->setFocus();
+        box->paste();
+        ASSERT_EQ(box->text(), pasted[n - 2]) << n; // the box holds what was pasted
+    }
+    submit();
+    EXPECT_EQ(page->scoreText(), QStringLiteral("100"));
+    for (int n = 2; n <= 5; ++n)
+        EXPECT_EQ(widgets::backColour(page->Text1(n)), QColor(0, 255, 0)) << n;
 }
 
 TEST_P(FrmxierTest, TheInverseTrialInThreeSteps)

@@ -1,4 +1,5 @@
 #include "experiments/hill_cipher/hill_cipher_model.h"
+#include "support/shown_spellings.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,31 @@ TEST(HillCipher, PlaintextAnswersAreReadWithoutRegardToCase)
     EXPECT_TRUE(answerIsRight(QStringLiteral("HELLO"), QStringLiteral("HELLO"), false));
     EXPECT_FALSE(answerIsRight(QStringLiteral("  "), QStringLiteral(""), true));
     EXPECT_FALSE(answerIsRight(QStringLiteral("HELL"), QStringLiteral("HELLO"), true));
+}
+
+// The cipher and plain texts are read as the box shows them: a pasted carriage return,
+// line feed or tab around the letters is a blank like any other, a blank between them
+// is a character.
+TEST(HillCipher, AnAnswerIsReadAsItsBoxShowsIt)
+{
+    for (const bool plaintext : {false, true})
+        for (const QString &answer : {QStringLiteral("HELLO"), QStringLiteral("QZ")}) {
+            for (const auto &[name, text] : testsupport::shownSpellings(answer))
+                EXPECT_TRUE(answerIsRight(text, answer, plaintext)) << name << ", plain " << plaintext;
+            for (const auto &[name, text] :
+                 testsupport::shownSpellings(answer.left(1) + QLatin1Char(' ') + answer.mid(1)))
+                EXPECT_FALSE(answerIsRight(text, answer, plaintext)) << "a blank inside, " << name;
+            for (const auto &[name, text] :
+                 testsupport::shownSpellings(answer.left(1) + QLatin1Char('\r') + answer.mid(1)))
+                EXPECT_FALSE(answerIsRight(text, answer, plaintext)) << "a line break inside, " << name;
+            for (const auto &[name, text] : testsupport::emptySpellings())
+                EXPECT_FALSE(answerIsRight(text, answer, plaintext)) << name;
+        }
+    // The case counts in the cipher text only.
+    for (const auto &[name, text] : testsupport::shownSpellings(QStringLiteral("hello"))) {
+        EXPECT_TRUE(answerIsRight(text, QStringLiteral("HELLO"), true)) << name;
+        EXPECT_FALSE(answerIsRight(text, QStringLiteral("HELLO"), false)) << name;
+    }
 }
 
 TEST(HillCipher, CalculatorEntriesAndModulus)

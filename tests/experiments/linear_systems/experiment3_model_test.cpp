@@ -2,6 +2,7 @@
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
+#include "support/shown_spellings.h"
 
 #include <QFile>
 
@@ -20,6 +21,21 @@ std::array<QString, 9> texts(const std::array<int, 9> &flows)
     for (int i = 0; i < 9; ++i)
         t[i] = QString::number(flows[i]);
     return t;
+}
+
+// The right unknowns, basis and particular solution of the network whose typed matrix
+// reduces to `reducedKey`.
+void typeRightSolution(NetworkAnswers &a, const NetworkMatrix &reducedKey)
+{
+    for (int j = 0; j < 5; ++j)
+        a.x[j] = reducedKey[8 * j + 7];
+    a.x[5] = a.x[6] = QStringLiteral("0");
+    const int first[7] = {-1, 0, 1, 1, 0, -1, 0};
+    for (int i = 0; i < 7; ++i) {
+        a.solution[0][i] = QString::number(first[i]);
+        a.solution[1][i] = QString::number(KeyBasis()[1][i]);
+        a.solution[2][i] = i < 5 ? reducedKey[8 * i + 7] : QStringLiteral("0");
+    }
 }
 
 double value(const QString &fraction)
@@ -228,16 +244,7 @@ TEST(Experiment3Model, NetworkScoring)
             a.matrix[8 * i + j] = key[8 * order[i] + j];
     for (int j = 0; j < 8; ++j)
         a.matrix[j] = QString::number(2 * a.matrix[j].toInt());
-    const NetworkMatrix r = reduced(key);
-    for (int j = 0; j < 5; ++j)
-        a.x[j] = r[8 * j + 7];
-    a.x[5] = a.x[6] = QStringLiteral("0");
-    const int first[7] = {-1, 0, 1, 1, 0, -1, 0};
-    for (int i = 0; i < 7; ++i) {
-        a.solution[0][i] = QString::number(first[i]);
-        a.solution[1][i] = QString::number(KeyBasis()[1][i]);
-        a.solution[2][i] = i < 5 ? r[8 * i + 7] : QStringLiteral("0");
-    }
+    typeRightSolution(a, reduced(key));
     a.solution[1][1] = QStringLiteral("1.4");
     NetworkMarks m = scoreNetwork(a);
     EXPECT_TRUE(m.crossings);
@@ -278,6 +285,55 @@ TEST(Experiment3Model, NetworkScoring)
     c.matrix = networkMatrix(c.flows);
     c.flows[8] = QStringLiteral("0");
     EXPECT_FALSE(scoreNetwork(c).matrix);
+}
+
+// Every box is read as it shows: the right answers of both tasks pasted with carriage
+// returns, line feeds, tabs or full-width blanks around them score as typed; the matrix
+// cells are still compared by their reduced form, the reasons by the phrases they hold.
+TEST(Experiment3Model, EveryBoxIsReadAsItShows)
+{
+    const DietAnswers diet{QStringLiteral("1"),           QStringLiteral("0.272"),
+                           QStringLiteral("0.395"),       QStringLiteral("0.235"),
+                           QStringLiteral("0"),           QStringLiteral("脱脂牛奶的用量为负数"),
+                           QStringLiteral("增加食物种类")};
+    ASSERT_EQ(scoreDiet(diet).points, 20);
+
+    NetworkAnswers network;
+    network.flows = texts({300, 200, 250, 400, 350, 300, 150, 100, 150});
+    const NetworkMatrix key = networkMatrix(network.flows);
+    network.matrix = key;
+    for (int j = 0; j < 8; ++j) // a row doubled: the cells are compared by the reduced form
+        network.matrix[j] = QString::number(2 * key[j].toInt());
+    typeRightSolution(network, reduced(key));
+    ASSERT_EQ(scoreNetwork(network).points, 80);
+
+    for (const auto &[name, spelling] : testsupport::shownSpellings(QStringLiteral("%1"))) {
+        auto shown = [&](const QString &text) { return spelling.arg(text); };
+        const DietAnswers d{shown(diet.exists1), shown(diet.milk),   shown(diet.soy),     shown(diet.whey),
+                            shown(diet.exists2), shown(diet.reason), shown(diet.solution)};
+        EXPECT_EQ(scoreDiet(d).points, 20) << name;
+        NetworkAnswers n = network;
+        for (QString &t : n.flows)
+            t = shown(t);
+        for (QString &t : n.x)
+            t = shown(t);
+        for (QString &t : n.matrix)
+            t = shown(t);
+        for (auto &column : n.solution)
+            for (QString &t : column)
+                t = shown(t);
+        const NetworkMarks m = scoreNetwork(n);
+        EXPECT_TRUE(m.crossings && m.matrix && m.basis && m.particular) << name;
+        EXPECT_EQ(m.points, 80) << name;
+    }
+    for (const auto &[name, text] : testsupport::emptySpellings()) {
+        NetworkAnswers n = network;
+        n.matrix[9] = text;
+        EXPECT_FALSE(scoreNetwork(n).matrix) << name;
+        DietAnswers d = diet;
+        d.reason = text;
+        EXPECT_FALSE(scoreDiet(d).reason) << name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "experiments/markov_chains/markov_model.h"
 #include "experiments/numbers_model.h"
 #include "platform/random.h"
+#include "support/shown_spellings.h"
 
 #include <gtest/gtest.h>
 
@@ -378,4 +379,33 @@ TEST(Numbers, NumberTextIsTheShortestGeneralForm)
     EXPECT_EQ(numberText(-0.0), "0");
     EXPECT_EQ(singleText(100.0f * 0.91f), "91");
     EXPECT_EQ(numberText(100 * (1.1 - 1)), "10");
+}
+
+// Every box is read as it shows: the right page pasted with carriage returns, line feeds,
+// tabs or full-width blanks around each answer scores as typed, the conclusion's every
+// accepted text included; a blank inside the conclusion counts, a box of blanks is wrong.
+TEST(MarkovModel, EveryBoxIsReadAsItShows)
+{
+    const MarkovTasks base = fixedTasks();
+    const MarkovAnswers right = rightAnswers(base);
+    const MarkovScore full = scoreMarkovTasks(base, right);
+    for (const auto &[name, spelling] : testsupport::shownSpellings(QStringLiteral("%1"))) {
+        MarkovAnswers a;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            a[k] = right[k].isEmpty() ? QString() : spelling.arg(right[k]);
+        const MarkovScore s = scoreMarkovTasks(base, a);
+        EXPECT_EQ(s.total, full.total) << name;
+        EXPECT_EQ(s.right, full.right) << name;
+        for (const QString &conclusion : markovConclusions()) {
+            a[14] = spelling.arg(conclusion);
+            EXPECT_TRUE(scoreMarkovTasks(base, a).right[14]) << name;
+            a[14] = spelling.arg(conclusion.left(3) + QLatin1Char(' ') + conclusion.mid(3));
+            EXPECT_FALSE(scoreMarkovTasks(base, a).right[14]) << name << ", a blank inside";
+        }
+    }
+    for (const auto &[name, text] : testsupport::emptySpellings()) {
+        MarkovAnswers a = right;
+        a[14] = text;
+        EXPECT_FALSE(scoreMarkovTasks(base, a).right[14]) << name;
+    }
 }

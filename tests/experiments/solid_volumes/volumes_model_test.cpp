@@ -1,4 +1,5 @@
 #include "experiments/solid_volumes/volumes_model.h"
+#include "support/shown_spellings.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,28 @@ TEST(VolumesModel, TheApexScoresOnlyWhenEveryCoordinateIsClose)
     // Full-width blanks at the ends go before the point is read.
     EXPECT_EQ(scorePoint(QStringLiteral("\u3000(0,33.5,0)\u3000"), key).points, 20);
     EXPECT_EQ(scorePoint(QStringLiteral("(0,1e999,0)"), key).points, 0);
+}
+
+// The apex and the volumes are read as their boxes show them: a carriage return, line
+// feed or tab pasted around the point or a number is a blank like any other.
+TEST(VolumesModel, ThePointAndTheVolumesAreReadAsTheyShow)
+{
+    const Point3 key{0, 33.5, 0};
+    for (const char *point : {"(0,33.5,0)", "( 0 , 33.5 , 0 )"})
+        for (const auto &[name, text] : testsupport::shownSpellings(QString::fromLatin1(point)))
+            EXPECT_EQ(scorePoint(text, key).points, 20) << name << " " << point;
+    for (const auto &[name, text] : testsupport::shownSpellings(QStringLiteral("(0,33.4,0)")))
+        EXPECT_EQ(scorePoint(text, key).mark, VolumeMark::Near) << name;
+    // The reading cuts the point by position: nothing pasted before its bracket may
+    // shift the first coordinate.
+    for (const auto &[name, text] : testsupport::shownSpellings(QStringLiteral("(1.5,33.5,-2)")))
+        EXPECT_EQ(scorePoint(text, {1.5, 33.5, -2}).points, 20) << name;
+    for (const auto &[name, text] : testsupport::shownSpellings(QStringLiteral("389.55")))
+        EXPECT_EQ(scoreVolume(text, Ratio{38955, 100}, Ratio{1, 10000}, 15, 8).mark, VolumeMark::Right) << name;
+    for (const auto &[name, text] : testsupport::emptySpellings()) {
+        EXPECT_EQ(scorePoint(text, {0, 0, 0}).points, 0) << name;
+        EXPECT_EQ(scoreVolume(text, Ratio{0, 1}, Ratio{1, 10000}, 15, 8).points, 0) << name;
+    }
 }
 
 TEST(VolumesModel, AWorkedTetrahedron)

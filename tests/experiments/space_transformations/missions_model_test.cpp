@@ -1,5 +1,6 @@
 #include "experiments/space_transformations/missions_model.h"
 #include "experiments/space_transformations/space_model.h"
+#include "support/shown_spellings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,27 @@ Texts9 textsOf(const Matrix9 &m)
     for (std::size_t k = 0; k < 9; ++k)
         t[k] = numberText(m[k]);
     return t;
+}
+
+// Mission 5 whose image is a line (its rank keyed "1"), row 2 the dependent one.
+Mission5 lineMission()
+{
+    Mission5 m;
+    m.image = 2;
+    m.dependentRow = 2;
+    m.coef1 = 3;
+    m.coef2 = -2;
+    return m;
+}
+
+// Mission 6 with two factors: a shear drawn first, then a reflection.
+Mission6 twoFactorMission()
+{
+    Mission6 m;
+    m.factor1 = {1, 2, 0, 0, 1, 0, 0, 0, 1};
+    m.factor2 = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
+    m.product = product(m.factor1, m.factor2);
+    return m;
 }
 
 Matrix3 asMatrix3(const Matrix9 &m)
@@ -125,11 +147,7 @@ TEST(Missions, Mission2To4Keys)
 
 TEST(Missions, Mission5PlaneNormalAndRank)
 {
-    Mission5 m;
-    m.image = 2;
-    m.dependentRow = 2;
-    m.coef1 = 3;
-    m.coef2 = -2;
+    const Mission5 m = lineMission();
     EXPECT_TRUE(mission5RankRight(m, "1"));
     EXPECT_TRUE(mission5RankRight(m, " 1"));
     EXPECT_FALSE(mission5RankRight(m, "1.0"));
@@ -187,10 +205,7 @@ TEST(Missions, Mission5RedrawsParallelRows)
 
 TEST(Missions, Mission6OrderAndCount)
 {
-    Mission6 m;
-    m.factor1 = {1, 2, 0, 0, 1, 0, 0, 0, 1}; // shear, drawn first
-    m.factor2 = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
-    m.product = product(m.factor1, m.factor2);
+    const Mission6 m = twoFactorMission();
     const Texts9 id = t9({"1", "0", "0", "0", "1", "0", "0", "0", "1"});
     const Texts9 empty{};
     // A = A2·A1: A1 is the last factor drawn.
@@ -218,6 +233,47 @@ TEST(Missions, Mission6OrderAndCount)
     EXPECT_EQ(factorGridsEnabled("5"), std::nullopt);
     EXPECT_EQ(factorGridsEnabled("0"), std::nullopt);
     EXPECT_EQ(factorGridsEnabled("x"), std::nullopt);
+}
+
+// Every box of the missions is read as it shows: a carriage return, line feed or tab
+// pasted around an entry, the rank or the factor count is a blank like any other. The
+// rank and the count are compared as text: "1.0" and "03" stay wrong.
+TEST(Missions, EveryBoxIsReadAsItShows)
+{
+    const Mission5 m5 = lineMission();
+    const Mission6 m6 = twoFactorMission();
+    const Texts9 empty{};
+    const RandomSource rnd = seeded(46);
+    const Missions all = generateMissions(rnd);
+    for (const auto &[name, spelling] : testsupport::shownSpellings(QStringLiteral("%1"))) {
+        auto respelled = [&](Texts9 t) {
+            for (QString &cell : t)
+                cell = spelling.arg(cell);
+            return t;
+        };
+        auto shown = [&](const char *text) { return spelling.arg(QString::fromLatin1(text)); };
+        Mission1 m1;
+        m1.diagonal = {1, 5, 2};
+        m1.edge = 2;
+        EXPECT_TRUE(mission1_s(m1, respelled(t9({"2", "0", "0", "0", "2/5", "0", "0", "0", "1"})))) << name;
+        EXPECT_TRUE(mission2_s(all.m2, respelled(textsOf(mission2Key(all.m2))))) << name;
+        EXPECT_TRUE(mission3_s(all.m3, respelled(textsOf(mission3Key(all.m3))))) << name;
+        EXPECT_TRUE(mission4_s(all.m4, respelled(textsOf(mission4Key(all.m4))))) << name;
+        EXPECT_TRUE(mission5RankRight(m5, shown("1"))) << name;
+        for (const char *wrong : {"1.0", "01", "1 1", "2"})
+            EXPECT_FALSE(mission5RankRight(m5, shown(wrong))) << name << " " << wrong;
+        EXPECT_TRUE(mission5PlaneRight(m5, shown("-3"), shown("1"), shown("2"))) << name;
+        const std::array<Texts9, 4> factors{respelled(textsOf(m6.factor2)), respelled(textsOf(m6.factor1)), empty,
+                                            empty};
+        EXPECT_TRUE(mission6_s(m6, shown("2"), factors)) << name;
+        EXPECT_EQ(factorGridsEnabled(shown("2")), 2) << name;
+        for (const char *wrong : {"02", "2.0", "2 2", "1"})
+            EXPECT_FALSE(mission6_s(m6, shown(wrong), factors)) << name << " " << wrong;
+    }
+    for (const auto &[name, text] : testsupport::emptySpellings()) {
+        EXPECT_FALSE(mission5RankRight(m5, text)) << name;
+        EXPECT_FALSE(mission6_s(m6, text, {textsOf(m6.product), empty, empty, empty})) << name;
+    }
 }
 
 TEST(Missions, GeneratedSetsAreSolvedByTheirKeys)

@@ -121,6 +121,31 @@ TEST_P(Timu10Test, AllRightGivesOneHundredAndIsStored)
     EXPECT_FALSE(page->submitButton->isEnabled());
 }
 
+// Every box pasted with a line break or tabs around its right answer shows that answer
+// and is right, the rank and the factor count (compared as text) included; the count
+// marks exactly the grids it names.
+TEST_P(Timu10Test, APastedAnswerIsReadAsItShows)
+{
+    click(page->generateButton);
+    typeAllRight();
+    const QString spellings[3] = {QStringLiteral("\r%1"), QStringLiteral("%1\r\n"), QStringLiteral("\t%1\t")};
+    int n = 0;
+    for (QLineEdit *box : page->findChildren<QLineEdit *>())
+        if (box->isEnabled() && !box->text().isEmpty())
+            box->setText(spellings[n++ % 3].arg(box->text()));
+    page->Text5->setText(QStringLiteral("\r") + mission5RankKey(page->missions.m5));
+    page->Text9->setText(QString::number(page->missions.m6.count) + QStringLiteral("\n"));
+    click(page->submitButton);
+    EXPECT_EQ(page->scoreText(), QStringLiteral("100"));
+    EXPECT_EQ(colourOf(page->Text5), QColor(0, 255, 0));
+    EXPECT_EQ(colourOf(page->Text9), QColor(0, 255, 0));
+    for (int f = 0; f < page->missions.m6.count; ++f)
+        EXPECT_EQ(colourOf(page->factorBoxes[std::size_t(f)][0]), QColor(0, 255, 0)) << f;
+    if (page->missions.m6.count < 4) { // the grid the count does not name keeps its colour
+        EXPECT_NE(colourOf(page->factorBoxes[3][0]), QColor(0, 255, 0));
+    }
+}
+
 TEST_P(Timu10Test, NothingTypedScoresZeroAndALaterBetterScoreIsKept)
 {
     click(page->generateButton);

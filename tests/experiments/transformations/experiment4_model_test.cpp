@@ -1,4 +1,5 @@
 #include "experiments/transformations/experiment4_model.h"
+#include "support/shown_spellings.h"
 
 #include <gtest/gtest.h>
 
@@ -145,3 +146,37 @@ TEST(Experiment4Model, TheFaceAndItsImages)
 }
 
 } // namespace
+
+// Every box is read as it shows: a right page pasted with carriage returns, line feeds,
+// tabs or full-width blanks around each answer is still right, the factor letter and the
+// slope included; a blank inside the letter counts, and a box of blanks is never right.
+TEST(Experiment4Model, EveryBoxIsReadAsItShows)
+{
+    const std::array<QString, 8> labels{"1.5", "-1", "0.3", "-0.2", "1", "1", "0", "2"};
+    const char *right[30] = {"-1", "0", "0", "1",   "0", "-1",  "-1", "0", "-1", "0", "0", "-1", "1", "0", "0",
+                             "k",  "1", "0", "0.5", "1", "0.2", "2",  "1", "1",  "0", "1", "1",  "0", "0", "2"};
+    for (const auto &[name, spelling] : testsupport::shownSpellings(QStringLiteral("%1"))) {
+        std::array<QString, 38> boxes;
+        for (int n = 0; n < 30; ++n)
+            boxes[n] = spelling.arg(QString::fromLatin1(right[n]));
+        EXPECT_EQ(scoreTransformations(boxes, labels).points, 100) << name;
+        for (const char *factor : {"k", "0.5", "2"})
+            EXPECT_TRUE(factorPasses(spelling.arg(QString::fromLatin1(factor)))) << name << " " << factor;
+        for (const char *factor : {"k k", "K", "kk", "1"})
+            EXPECT_FALSE(factorPasses(spelling.arg(QString::fromLatin1(factor)))) << name << " " << factor;
+        EXPECT_TRUE(slopePasses(spelling.arg(QStringLiteral("0.2")), QStringLiteral("1.5"), QStringLiteral("0.3")))
+            << name;
+        // The slope's value is read as every number box reads one: a blank inside a
+        // number is skipped, an exponent is part of it.
+        EXPECT_TRUE(slopePasses(spelling.arg(QStringLiteral("0. 2")), QStringLiteral("1.5"), QStringLiteral("0.3")))
+            << name;
+        EXPECT_TRUE(slopePasses(spelling.arg(QStringLiteral("2E-1")), QStringLiteral("1.5"), QStringLiteral("0.3")))
+            << name;
+        EXPECT_FALSE(slopePasses(spelling.arg(QStringLiteral("0.21")), QStringLiteral("1.5"), QStringLiteral("0.3")))
+            << name;
+    }
+    for (const auto &[name, text] : testsupport::emptySpellings()) {
+        EXPECT_FALSE(factorPasses(text)) << name;
+        EXPECT_FALSE(slopePasses(text, QStringLiteral("0.5"), QStringLiteral("0"))) << name;
+    }
+}

@@ -604,7 +604,7 @@ int CramerSystemQuestion::score(std::span<const QString, 3> typed, std::span<Box
 {
     int points = 0;
     for (int k = 0; k < 3; ++k) {
-        const QString reduced = reducedAnswer(trimBlanks(typed[k]));
+        const QString reduced = reducedAnswer(trimShownBlanks(typed[k]));
         points += markedPoints(!reduced.isEmpty() && reduced == Ch1Q12Solution(k + 1), 3, marks[k]);
     }
     return points;
@@ -631,7 +631,7 @@ void PolynomialDegreeQuestion::rightAnswer(std::span<QString, 2> typed) const
 
 int MinorSumQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
 {
-    const QString text = trimBlanks(typed[0]);
+    const QString text = trimShownBlanks(typed[0]);
     return markedPoints(!text.isEmpty() && text == Lab14Jd, 9, marks[0]);
 }
 void MinorSumQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = Lab14Jd; }

@@ -178,14 +178,14 @@ void InversionCountQuestion::rightAnswer(std::span<QString, 1> typed) const { ty
 
 int TermCountQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
 {
-    const bool written = trimBlanks(typed[0]) == platform::trimSpaces(Label62) + QLatin1Char('!');
+    const bool written = trimShownBlanks(typed[0]) == platform::trimSpaces(Label62) + QLatin1Char('!');
     return markedPoints(valueEquals(typed[0], key) || written, 5, marks[0]);
 }
 void TermCountQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = integerText(key); }
 
 int TermSignQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
 {
-    return markedPoints(trimBlanks(typed[0]) == (key == 1 ? QLatin1String("+") : QLatin1String("-")), 5, marks[0]);
+    return markedPoints(trimShownBlanks(typed[0]) == (key == 1 ? QLatin1String("+") : QLatin1String("-")), 5, marks[0]);
 }
 void TermSignQuestion::rightAnswer(std::span<QString, 1> typed) const
 {
@@ -200,7 +200,7 @@ void CofactorQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0]
 
 int EqualEntriesQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
 {
-    const QString text = trimBlanks(typed[0]);
+    const QString text = trimShownBlanks(typed[0]);
     return markedPoints(!text.isEmpty() && text == platform::trimSpaces(Lab10Jd), 5, marks[0]);
 }
 void EqualEntriesQuestion::rightAnswer(std::span<QString, 1> typed) const { typed[0] = Lab10Jd; }

@@ -8,7 +8,7 @@ std::optional<double> typedValue(const QString &typed) { return numberInBox(type
 
 std::optional<long long> roundedNumber(const QString &typed)
 {
-    const std::string text = trimBlanks(typed).toStdString();
+    const std::string text = trimShownBlanks(typed).toStdString();
     if (!beginsWithNumber(text))
         return std::nullopt;
     return arith::NumericRounded(text);

@@ -1,6 +1,7 @@
 #pragma once
 // How the determinant chapter reads typed numbers: the box loses its blanks at both
-// ends (U+0020 and the full-width U+3000), and a box counts as a number only when
+// ends (U+0020, the full-width U+3000, a pasted tab, carriage return or line feed:
+// platform::trimShownBlanks), and a box counts as a number only when
 // that text begins with one. Its leading numeric part is then its value, so "1.0"
 // equals 1 and "3x" reads 3, but an empty box or "x" never equals any key, 0
 // included.
@@ -15,8 +16,9 @@
 
 namespace exams::kinds {
 
-// Typed answers lose their outer blanks (U+0020 and the full-width U+3000).
-using platform::trimBlanks;
+// Typed answers lose the blanks around what their box shows (U+0020, the full-width
+// U+3000, a pasted tab, carriage return or line feed).
+using platform::trimShownBlanks;
 // The value of the trimmed text when it begins with a number.
 std::optional<double> typedValue(const QString &typed);
 // The same rounded half to even to a whole number.

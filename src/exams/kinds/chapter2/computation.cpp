@@ -252,7 +252,7 @@ namespace {
 // (3E+A)/2, -(A-3E), (-A-3E)/2. Both coefficients must match the key's.
 bool inverseMatches(const QString &label, const QString &typed)
 {
-    QString t = platform::trimBlanks(typed);
+    QString t = platform::trimShownBlanks(typed);
     if (t.size() <= 1)
         return false;
 
@@ -317,7 +317,7 @@ int scorePolynomialInverse(const PolynomialInverseQuestion &q, const QString &ty
                            const QString &typedInverse, BoxMark &invertibleMark, BoxMark &inverseMark)
 {
     int points = 0;
-    const QString answer = platform::trimBlanks(typedInvertible);
+    const QString answer = platform::trimShownBlanks(typedInvertible);
     const bool invertible = answer == QStringLiteral("是") || answer == QStringLiteral("1");
     invertibleMark = markFor(invertible);
     if (invertible)

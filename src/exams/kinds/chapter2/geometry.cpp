@@ -20,7 +20,7 @@ namespace {
 std::optional<double> typedNumber(const QString &text) { return numberInBox(text); }
 
 // A coordinate of the drawn matrix, which the generator wrote.
-double readNumber(const QString &text) { return arith::NumericValue(utf8(platform::trimBlanks(text))); }
+double readNumber(const QString &text) { return arith::NumericValue(utf8(platform::trimShownBlanks(text))); }
 
 // P1P3 = P1P2 + P1P4 as typed, before any rounding: (1.4,1),(3,2),(4,5),(2,4) is no
 // parallelogram although its rounded edges would be one.
@@ -129,9 +129,10 @@ int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 
     int points = 5;
 
     // B must be one whole accepted matrix, cell by cell exactly as typed.
-    const QString typedB = platform::trimBlanks(typedEdges[0]) + QLatin1Char(',') + platform::trimBlanks(typedEdges[2])
-                           + QLatin1Char(',') + platform::trimBlanks(typedEdges[1]) + QLatin1Char(',')
-                           + platform::trimBlanks(typedEdges[3]);
+    const QString typedB = platform::trimShownBlanks(typedEdges[0]) + QLatin1Char(',')
+                           + platform::trimShownBlanks(typedEdges[2]) + QLatin1Char(',')
+                           + platform::trimShownBlanks(typedEdges[1]) + QLatin1Char(',')
+                           + platform::trimShownBlanks(typedEdges[3]);
     if (!accepted.contains(typedB)) {
         marks.edges.fill(BoxMark::Wrong);
         return points;
@@ -142,7 +143,7 @@ int scoreParallelogram(const ParallelogramQuestion &q, std::span<const QString, 
 
     // The typed cells are then plain integers within 16 bits, so det B is exact in
     // 64 bits; so is det P.
-    auto whole = [&](const QString &text) { return arith::NumericRounded(utf8(platform::trimBlanks(text))); };
+    auto whole = [&](const QString &text) { return arith::NumericRounded(utf8(platform::trimShownBlanks(text))); };
     const std::int64_t detP =
         whole(q.LabCh2T17(0)) * whole(q.LabCh2T17(3)) - whole(q.LabCh2T17(2)) * whole(q.LabCh2T17(1));
     const std::int64_t detB = whole(typedEdges[0]) * whole(typedEdges[3]) - whole(typedEdges[2]) * whole(typedEdges[1]);
@@ -202,7 +203,7 @@ QString imageLineText(const ImageLineQuestion &q)
 
 int scoreImageLine(const ImageLineQuestion &q, const QString &typed, BoxMark &mark)
 {
-    const QString answer = platform::trimBlanks(typed);
+    const QString answer = platform::trimShownBlanks(typed);
     if (answer.isEmpty()) {
         mark = BoxMark::Wrong;
         return 0;

@@ -22,7 +22,7 @@ QString ysblank(const QString &text)
 QString exactFraction(const QString &typed)
 {
     static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+(/[+-]?[0-9]+)?$"));
-    const QString t = trimBlanks(typed);
+    const QString t = trimShownBlanks(typed);
     if (!form.match(t).hasMatch() || reducedAnswer(t).isEmpty())
         return QString();
     return QString::fromStdString(arith::FracMul(t.toStdString(), "1"));
@@ -30,8 +30,8 @@ QString exactFraction(const QString &typed)
 
 bool sameText(const QString &typed, const QString &key)
 {
-    const QString answer = trimBlanks(typed);
-    return !answer.isEmpty() && answer == trimBlanks(key);
+    const QString answer = trimShownBlanks(typed);
+    return !answer.isEmpty() && answer == trimShownBlanks(key);
 }
 
 int scoreSameText(const QString &key, const QString &typed, int points, BoxMark &mark)
@@ -167,7 +167,7 @@ SolvabilityConditionQuestion drawSolvabilityCondition()
 
 int scoreSolvabilityCondition(const SolvabilityConditionQuestion &q, const QString &typed, BoxMark &mark)
 {
-    const QString s = ysblank(trimBlanks(typed));
+    const QString s = ysblank(trimShownBlanks(typed));
     const bool right = !s.isEmpty() && q.acceptedForms.contains(s);
     mark = markFor(right);
     return right ? 5 : 0;

@@ -15,8 +15,9 @@
 
 namespace exams::kinds {
 
-// Typed answers lose their outer blanks (U+0020 and the full-width U+3000).
-using platform::trimBlanks;
+// Typed answers lose the blanks around what their box shows (U+0020, the full-width
+// U+3000, a pasted tab, carriage return or line feed).
+using platform::trimShownBlanks;
 // The text with every U+0020 removed, wherever it stands (full-width blanks stay).
 QString ysblank(const QString &text);
 // A typed entry as an exact fraction in normal form ("-2/3", "4"), or an empty text

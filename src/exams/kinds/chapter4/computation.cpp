@@ -99,7 +99,7 @@ int scoreMaximalSubset(const MaximalSubsetQuestion &q, std::span<const QString, 
 
     // The rank is the number read, not rounded: "2.0" and "2a" are 2, "2.4" is not.
     const int r = q.rank();
-    const std::string typedRank = trimBlanks(at(24)).toStdString();
+    const std::string typedRank = trimShownBlanks(at(24)).toStdString();
     if (!beginsWithNumber(typedRank) || arith::NumericValue(typedRank) != r)
         return 0;
     mark(24) = BoxMark::Right;
@@ -283,7 +283,7 @@ int scoreFundamentalSystem(const FundamentalSystemQuestion &q, std::span<const Q
     };
 
     int points = 0;
-    const QString count = trimBlanks(typed[16]);
+    const QString count = trimShownBlanks(typed[16]);
     const bool countRight =
         beginsWithNumber(count.toStdString()) && arith::NumericValue(count.toStdString()) == q.LabT11Jd(0).toDouble();
     marks[16] = markFor(countRight);
@@ -555,10 +555,11 @@ ParameterRepresentationQuestion drawParameterRepresentation()
 
 namespace {
 
-// The answer without any blank (U+0020 or U+3000).
+// The answer without any blank (U+0020 or U+3000), and without the pasted tabs and line
+// breaks around what its box shows.
 QString withoutBlanks(const QString &typed)
 {
-    QString out = typed;
+    QString out = platform::trimShownBlanks(typed);
     out.remove(QChar(0x20));
     out.remove(QChar(0x3000));
     return out;

@@ -121,7 +121,7 @@ int scoreSolutionsDifference(const SolutionsDifferenceQuestion &q, std::span<con
         for (const auto &d : differences) {
             bool asTyped = true, negated = numbers;
             for (int i = 0; i < 4; ++i) {
-                asTyped = asTyped && trimBlanks(typed[static_cast<std::size_t>(4 * v + i)]) == integerText(d[i]);
+                asTyped = asTyped && trimShownBlanks(typed[static_cast<std::size_t>(4 * v + i)]) == integerText(d[i]);
                 negated = negated && *read[v][i] == Ratio{-d[i], 1};
             }
             if (asTyped || negated)
@@ -138,7 +138,7 @@ int scoreSolutionsDifference(const SolutionsDifferenceQuestion &q, std::span<con
     for (const auto &eta : shown) {
         bool same = true;
         for (int i = 0; i < 4; ++i)
-            same = same && trimBlanks(typed[static_cast<std::size_t>(8 + i)]) == integerText(eta[i]);
+            same = same && trimShownBlanks(typed[static_cast<std::size_t>(8 + i)]) == integerText(eta[i]);
         third = third || same;
     }
 

@@ -4,6 +4,7 @@
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
+#include "platform/text.h"
 
 #include <QString>
 
@@ -95,18 +96,15 @@ inline std::optional<Ratio> operator*(std::optional<Ratio> a, std::optional<Rati
 }
 inline std::optional<Ratio> whole(std::int64_t v) { return Ratio{v, 1}; }
 
-// A typed entry as an exact number: blanks (U+0020, U+3000) at both ends dropped, then
-// an optional sign and digits, optionally "/" and an optional sign and digits, each part
-// within 32 bits and the denominator not zero. Anything else (empty, letters, a decimal
-// point) is no number.
-inline std::optional<Ratio> typedRatio(const QString &typed)
+// A typed entry as an exact number: the blanks around what the box shows dropped
+// (platform::trimShownBlanks), then an optional sign and digits, optionally "/" and an
+// optional sign and digits, each part within 32 bits and the denominator not zero.
+// Anything else (empty, letters, a decimal point) is no number.
+inline std::optional<Ratio> typedRatio(const QString &box)
 {
-    qsizetype first = 0, last = typed.size();
-    while (first < last && (typed[first] == QChar(0x20) || typed[first] == QChar(0x3000)))
-        ++first;
-    while (last > first && (typed[last - 1] == QChar(0x20) || typed[last - 1] == QChar(0x3000)))
-        --last;
-    qsizetype at = first;
+    const QString typed = platform::trimShownBlanks(box);
+    const qsizetype last = typed.size();
+    qsizetype at = 0;
     auto part = [&](std::int64_t &value) {
         bool negative = false;
         if (at < last && (typed[at] == QLatin1Char('+') || typed[at] == QLatin1Char('-')))

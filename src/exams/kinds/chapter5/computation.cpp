@@ -57,7 +57,7 @@ std::array<bool, N> matchValues(const std::array<QString, N> &typed, const std::
 {
     std::array<bool, N> used{}, matched{};
     for (std::size_t b = 0; b < N; ++b) {
-        const QString t = trimBlanks(typed[b]);
+        const QString t = trimShownBlanks(typed[b]);
         if (t.isEmpty())
             continue;
         for (std::size_t k = 0; k < N; ++k)
@@ -126,7 +126,7 @@ std::optional<IntMatrix3> integers(std::span<const QString> texts)
 // read without a regular expression, since the scorers read many boxes).
 QString typedFraction(const QString &typed)
 {
-    const QString t = trimBlanks(typed);
+    const QString t = trimShownBlanks(typed);
     const qsizetype slash = t.indexOf(QLatin1Char('/'));
     auto whole = [](QStringView part) {
         qsizetype i = !part.isEmpty() && (part.at(0) == QLatin1Char('+') || part.at(0) == QLatin1Char('-')) ? 1 : 0;
@@ -284,7 +284,7 @@ int EigenvectorQuestion::score(std::span<const QString, 12> typed, std::span<Box
                 numbers = numbers && !f.isEmpty();
                 v[r] = utf8(f);
             }
-            right = numbers && isEigenvector(*a, utf8(trimBlanks(values[c])), v);
+            right = numbers && isEigenvector(*a, utf8(trimShownBlanks(values[c])), v);
         }
         for (std::size_t r = 1; r <= 3; ++r)
             marks[4 * c + r] = markFor(right);
@@ -411,7 +411,7 @@ int DiagonaliseQuestion::score(std::span<const QString, 12> typed, std::span<Box
             right = true;
             for (int j = 1; j <= 3 && right; ++j) {
                 const std::string column[3] = {p(1, j), p(2, j), p(3, j)};
-                right = isEigenvector(*a, utf8(trimBlanks(values[static_cast<std::size_t>(j - 1)])), column);
+                right = isEigenvector(*a, utf8(trimShownBlanks(values[static_cast<std::size_t>(j - 1)])), column);
             }
         }
     }
@@ -596,7 +596,7 @@ PositiveDefiniteQuestion drawPositiveDefinite()
 int PositiveDefiniteQuestion::score(std::span<const QString, 1> typed, std::span<BoxMark, 1> marks) const
 {
     const QString k = key();
-    const QString answer = ysblank(trimBlanks(typed[0]));
+    const QString answer = ysblank(trimShownBlanks(typed[0]));
     return markedPoints(!k.isEmpty() && answer == k, 9, marks[0]);
 }
 

@@ -21,7 +21,7 @@ namespace {
 // one ("1/0" is no number).
 std::optional<double> typedNumber(const QString &typed)
 {
-    const QString t = platform::trimBlanks(typed);
+    const QString t = platform::trimShownBlanks(typed);
     const std::string s = t.toStdString();
     if (!beginsWithNumber(s))
         return std::nullopt;
