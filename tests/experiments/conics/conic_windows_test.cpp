@@ -1,5 +1,6 @@
 #include "experiments/experiment_page_fixture.h"
 
+#include "experiments/conics/conic_model.h"
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
 #include "widgets/drawing_box.h"
@@ -7,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
 
 using namespace experiments;
 using testsupport::click;
@@ -30,6 +34,18 @@ TEST_P(ConicsPageTest, ThePageOpensItsWorkAreaAndClosesWithoutAsking)
     settle();
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_FALSE(platform::peek<frmqxxz>());
+}
+
+// The page generated after its cover was scrolled down opens at its top.
+TEST_P(ConicsPageTest, ThePageOpensAtItsTopAfterAScrolledCover)
+{
+    auto *eight = platform::show<frmqxxz>();
+    testsupport::expectAScrolledCoverOpensThePageAtItsTop(eight);
+    // The page's button stays available: each press opens the page anew, at its top.
+    const double top = platform::topTwips(eight->Frame1);
+    eight->VScroll1->setValue(eight->VScroll1->maximum());
+    click(eight->generateButton);
+    EXPECT_EQ(platform::topTwips(eight->Frame1), top);
 }
 
 KESTRUM_CATALOG_TESTS(ConicsPageTest);
