@@ -277,10 +277,17 @@ TEST_P(FrmxierTest, TheCalculatorFollowsItsEntries)
     EXPECT_EQ(calc->Label1(47)->text(), QStringLiteral("0"));
     calc->Text3->setText(QStringLiteral("-5"));
     EXPECT_EQ(calc->Label1(46)->text(), QStringLiteral("3"));
+    // A modulus that rounds to 0 leaves the residues empty while it is typed, and gives
+    // way to 26 when editing ends.
     calc->Text3->setText(QStringLiteral("0.4"));
+    EXPECT_EQ(calc->Text3->text(), QStringLiteral("0.4"));
+    EXPECT_TRUE(calc->Label1(46)->text().isEmpty());
+    testsupport::pressKey(calc->Text3, Qt::Key_Return);
     EXPECT_EQ(calc->Text3->text(), QStringLiteral("26"));
     EXPECT_EQ(calc->Label1(46)->text(), QStringLiteral("19"));
     calc->Text3->clear();
+    EXPECT_TRUE(calc->Text3->text().isEmpty());
+    testsupport::pressKey(calc->Text3, Qt::Key_Return);
     EXPECT_EQ(calc->Text3->text(), QStringLiteral("26"));
     calc->Text2(0)->setText(QStringLiteral("99999999999999999999"));
     EXPECT_TRUE(calc->Label1(14)->text().isEmpty());
