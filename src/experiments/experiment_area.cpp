@@ -34,6 +34,15 @@ QPushButton *areaButton(const QString &caption, QWidget *parent, double left, do
     return button;
 }
 
+void defaultWhenEditingEnds(QLineEdit *box, const QString &fallback,
+                            const std::function<bool(const QString &)> &unfinished)
+{
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, fallback, unfinished] {
+        if (unfinished(box->text()))
+            box->setText(fallback);
+    });
+}
+
 QWidget *barLine(QWidget *parent, double x, double top, double bottom)
 {
     auto *line = new QFrame(parent);

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +20,12 @@ QLineEdit *areaBox(QWidget *parent, double left, double top, double width, doubl
 // A button in the work window's style (楷体_GB2312 14.25 bold, lilac).
 QPushButton *areaButton(const QString &caption, QWidget *parent, double left, double top, double width = 1700,
                         double height = 500);
+// A box that cannot work with an empty or unfinished text (`unfinished` tells one) takes
+// `fallback` when editing ends, by Enter or by the focus leaving it; never while a sign or
+// a digit is being typed, so "-" stays for the "3" that follows. The new text runs the
+// box's change handling like any other change.
+void defaultWhenEditingEnds(QLineEdit *box, const QString &fallback,
+                            const std::function<bool(const QString &)> &unfinished);
 // A vertical bar line from (x, top) to (x, bottom), twips.
 QWidget *barLine(QWidget *parent, double x, double top, double bottom);
 // The window's own background.

@@ -261,11 +261,7 @@ void ExperimentPage::formLoad()
 {
     layOut();
     fitScrollRangeToContent();
-    {
-        // The frame keeps its load position until the first change of the bar.
-        const QSignalBlocker quiet(VScroll1);
-        VScroll1->setValue(design_.scrollValueAtLoad);
-    }
+    showPageTop();
     for (QPushButton *button : {generateButton, submitButton, thirdButton})
         widgets::setBackColour(button, QColor(107, 171, 209));
     scoreLabel->clear();
@@ -288,6 +284,8 @@ void ExperimentPage::generate()
         box->setReadOnly(false);
     generateTasks();
     fitScrollRangeToContent();
+    // A new page opens at its top, wherever the cover was scrolled to before.
+    showPageTop();
     scoreLabel->clear();
     generateButton->setEnabled(false);
     submitButton->setEnabled(true);
@@ -359,6 +357,14 @@ void ExperimentPage::scrollChanged(int value)
         top = frameTopForValue(end - 100) - 100.0 * *counter;
     }
     placeFrame(std::max(top, std::min(contentEndTop_, frameTopForValue(end))));
+}
+
+void ExperimentPage::showPageTop()
+{
+    // The frame keeps its load position until the first change of the bar.
+    const QSignalBlocker quiet(VScroll1);
+    VScroll1->setValue(design_.scrollValueAtLoad);
+    placeFrame(design_.frameTopAtLoad);
 }
 
 void ExperimentPage::placeFrame(double top)

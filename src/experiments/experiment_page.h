@@ -163,6 +163,7 @@ private:
     void placePictures();
     void placeScrollBar();
     void scrollChanged(int value);
+    void showPageTop();
     void showFocused(QWidget *widget);
     void placeFrame(double top);
     void fitScrollRangeToContent();

@@ -8,12 +8,14 @@
 
 #include "data/database.h"
 #include "data/shared_state.h"
+#include "experiments/experiment_page.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <utility>
@@ -24,6 +26,19 @@ inline void click(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     settle();
+}
+
+// Scrolls a page's cover to its end and presses "生成实验": the new page opens at its top
+// all the same, where the frame stood at load, with the bar where it was at load.
+inline void expectAScrolledCoverOpensThePageAtItsTop(experiments::ExperimentPage *page)
+{
+    settle();
+    const double top = platform::topTwips(page->Frame1);
+    page->VScroll1->setValue(page->VScroll1->maximum());
+    ASSERT_LT(platform::topTwips(page->Frame1), top - 1000);
+    click(page->generateButton);
+    EXPECT_EQ(platform::topTwips(page->Frame1), top);
+    EXPECT_EQ(page->VScroll1->value(), page->design().scrollValueAtLoad);
 }
 
 class ExperimentPageTest : public CatalogTest {

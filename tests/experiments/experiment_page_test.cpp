@@ -329,6 +329,26 @@ TEST_P(ExperimentPageTest, TheEndOfTheBarShowsMoreOfThePageEachTime)
     EXPECT_EQ(frameTop(), platform::heightTwips(page) - page->design().frameHeight);
 }
 
+// A cover scrolled down before "生成实验" still opens the new page at its top, and so
+// does every later generation, wherever the page stood.
+TEST_P(ExperimentPageTest, ANewPageOpensAtItsTop)
+{
+    page->VScroll1->setValue(15000);
+    ASSERT_EQ(frameTop(), 120 - 15000);
+    click(page->generateButton);
+    EXPECT_EQ(page->VScroll1->value(), 200);
+    EXPECT_EQ(frameTop(), 0);
+    page->VScroll1->setValue(21000);
+    click(page->submitButton);
+    ASSERT_EQ(frameTop(), 120 - 21000);
+    click(page->generateButton);
+    EXPECT_EQ(page->VScroll1->value(), 200);
+    EXPECT_EQ(frameTop(), 0);
+    // The next step of the bar moves on from there.
+    page->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(frameTop(), 120 - 300);
+}
+
 TEST_P(ExperimentPageTest, TheWheelScrollsUnderThePointerAndStopsAtTheEnd)
 {
     click(page->generateButton);

@@ -2,6 +2,7 @@
 // on the screen, and every drawing keeps equal scales on its two axes.
 
 #include "experiments/experiment_page_fixture.h"
+#include "experiments/readable_windows.h"
 
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
@@ -25,6 +26,7 @@
 #include "experiments/space_transformations/timu10.h"
 #include "experiments/transformations/frmbhshiyan.h"
 #include "experiments/transformations/frmbianhuan.h"
+#include "platform/document_view.h"
 #include "widgets/drawing_box.h"
 
 #include <QLineEdit>
@@ -81,27 +83,60 @@ const std::vector<Opened> &everyWindow()
 
 class WindowsOnScreenTest : public testsupport::ExperimentPageTest {};
 
-TEST_P(WindowsOnScreenTest, EveryFrameIsWithinTheScreenAtBothLabSizes)
+// Opens every window in turn at both lab sizes (1366 x 768 and 1920 x 1080, in twips)
+// and hands it to `check`; each is closed before the next one opens.
+void forEveryWindowAtBothLabSizes(const std::function<void(const Opened &, platform::Form *, double, double)> &check)
 {
-    const std::pair<double, double> screens[] = {{20490, 11520}, {28800, 16200}}; // 1366 x 768, 1920 x 1080
-    for (const auto &[width, height] : screens) {
+    for (const auto &[width, height] : {std::pair{20490.0, 11520.0}, std::pair{28800.0, 16200.0}}) {
         platform::setScreenSizeTwipsForTest(width, height);
-        const QRect screen(0, 0, platform::twipsToPixels(width), platform::twipsToPixels(height));
         for (const Opened &w : everyWindow()) {
             platform::Form *form = w.open();
             settle();
-            const QRect frame = form->frameGeometry();
-            EXPECT_TRUE(screen.contains(frame)) << w.name << " at " << screen.width() << ": " << frame.x() << ","
-                                                << frame.y() << " " << frame.width() << "x" << frame.height();
-            if (w.atCorner) {
-                EXPECT_EQ(frame.topLeft(), QPoint(0, 0)) << w.name;
-                // The designed outer size is the frame's, title bar included.
-                EXPECT_LE(frame.bottom() + 1, screen.height()) << w.name;
-            }
+            check(w, form, width, height);
             platform::FormRegistry::unloadAll();
             settle();
         }
     }
+}
+
+TEST_P(WindowsOnScreenTest, EveryFrameIsWithinTheScreenAtBothLabSizes)
+{
+    forEveryWindowAtBothLabSizes([](const Opened &w, platform::Form *form, double width, double height) {
+        const QRect screen(0, 0, platform::twipsToPixels(width), platform::twipsToPixels(height));
+        const QRect frame = form->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << w.name << " at " << screen.width() << ": " << frame.x() << ","
+                                            << frame.y() << " " << frame.width() << "x" << frame.height();
+        if (w.atCorner) {
+            EXPECT_EQ(frame.topLeft(), QPoint(0, 0)) << w.name;
+            // The designed outer size is the frame's, title bar included.
+            EXPECT_LE(frame.bottom() + 1, screen.height()) << w.name;
+        }
+    });
+}
+
+// Every caption of every window stands clear of its boxes at both lab sizes, on the
+// pages once their tasks are generated.
+TEST_P(WindowsOnScreenTest, NoCaptionRunsIntoABox)
+{
+    forEveryWindowAtBothLabSizes([](const Opened &w, platform::Form *form, double width, double) {
+        if (auto *page = qobject_cast<ExperimentPage *>(form); page && page->generateButton->isEnabled())
+            click(page->generateButton);
+        for (const std::string &overlap : testsupport::captionsRunningIntoBoxes(form))
+            ADD_FAILURE() << w.name << " at " << width << ": " << overlap;
+    });
+}
+
+// No line of a document of any window begins with a comma or a closing bracket.
+TEST_P(WindowsOnScreenTest, NoDocumentLineBeginsWithClosingPunctuation)
+{
+    forEveryWindowAtBothLabSizes([](const Opened &w, platform::Form *form, double width, double) {
+        for (platform::DocumentView *view : form->findChildren<platform::DocumentView *>()) {
+            view->document()->size(); // laid out at its width
+            for (const std::string &start : testsupport::linesBeginningWithClosingPunctuation(view->document()))
+                ADD_FAILURE() << w.name << " at " << width << ": " << view->documentPath().toStdString()
+                              << " has a line beginning " << start;
+        }
+    });
 }
 
 // The unit square of every drawing is square on the screen: as many pixels a unit

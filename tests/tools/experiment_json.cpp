@@ -274,7 +274,7 @@ QJsonArray dynamicalSystems()
                     {{"eigenvalues", QJsonArray{text(l1), text(l2)}},
                      {"grows", p > t.CriticalPredation ? 0 : 1},
                      {"CriticalPredation", text(t.CriticalPredation)},
-                     {"ratio", text(round4((l1 - x) / y))}}));
+                     {"ratios", QJsonArray{text(stableRatios(t)[0]), text(stableRatios(t)[1])}}}));
     return out;
 }
 

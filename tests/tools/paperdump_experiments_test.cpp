@@ -483,6 +483,12 @@ TEST(PaperdumpExperiments, DynamicsKeysAreEigenpairsAndClassifyTheOrigin)
         const std::int64_t K4 = 100 * (100 * Z + 100 * X - X * Z - 10000) / Y; // in 10^-4
         EXPECT_EQ(scaled(k6[QStringLiteral("CriticalPredation")].toString(), 4), K4);
         EXPECT_EQ(k6[QStringLiteral("grows")].toInt(), 100 * P > K4 ? 0 : 1);
+        // Both stay level at p = K, where (A − I)u = 0 gives u = (y, 1 − x): the rats per
+        // owl and the owls per rat.
+        const QJsonArray ratios = k6[QStringLiteral("ratios")].toArray();
+        ASSERT_EQ(ratios.size(), 2);
+        EXPECT_NEAR(num(ratios[0]), (100.0 - X) / Y, 0.00005 + 1e-12);
+        EXPECT_NEAR(num(ratios[1]), Y / (100.0 - X), 0.00005 + 1e-12);
     }
 }
 

@@ -121,6 +121,10 @@ Frms88shiyanqu::Frms88shiyanqu()
         connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         connect(VScroll1(i), &QScrollBar::valueChanged, this, [this, i] { VScroll1_Change(i); });
     }
+    // m and n are never 0: an empty box, a lone "-" or a 0 takes the default once the
+    // student has finished typing, so that a negative m can be typed sign first.
+    for (int i = 0; i < 2; ++i)
+        defaultWhenEditingEnds(Text1(i), Defaults[i], [](const QString &text) { return numberValue(text) == 0; });
 }
 
 void Frms88shiyanqu::formLoad()
@@ -141,9 +145,11 @@ void Frms88shiyanqu::formLoad()
 void Frms88shiyanqu::sideChanged(int index)
 {
     const int other = 1 - index;
+    // A text that reads 0 is still being typed ("-", "0."): the conic stays as it was
+    // until the box has a number or, when editing ends, its default.
     if (boxNumber(Text1(index)) == 0)
-        Text1(index)->setText(Defaults[index]); // runs this handling for the default first
-    if (boxNumber(Text1(index)) < 0 && boxNumber(Text1(other)) < 0) {
+        return;
+    if (boxNumber(Text1(index)) < 0 && sideValue(other) < 0) {
         platform::msgBox(QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"));
         Text1(index)->setText(Defaults[index]);
         Text1(index)->setFocus();
@@ -152,9 +158,18 @@ void Frms88shiyanqu::sideChanged(int index)
     updateStandardEquation();
 }
 
+double Frms88shiyanqu::sideValue(int index) const
+{
+    // A box still being typed keeps the value last accepted for its side.
+    const double typed = boxNumber(Text1(index));
+    if (typed != 0)
+        return typed;
+    return index == 0 ? ConicM : ConicN;
+}
+
 void Frms88shiyanqu::updateStandardEquation()
 {
-    const double m = boxNumber(Text1(0)), n = boxNumber(Text1(1));
+    const double m = sideValue(0), n = sideValue(1);
     const StandardEquation e = standardEquation(m, n);
     Label4(3)->setText(e.leadingSign);
     Label4(1)->setText(e.between);
@@ -163,6 +178,9 @@ void Frms88shiyanqu::updateStandardEquation()
     ConicM = m;
     ConicN = n;
     ConicScale = conicScale(m, n);
+    // The figure and the turned equation follow at once: the window never shows two
+    // different conics.
+    huaquxian();
 }
 
 void Frms88shiyanqu::Text1_Change(int index)
@@ -187,6 +205,10 @@ void Frms88shiyanqu::VScroll1_Change(int index)
     const QString value = QString::number(VScroll1(index)->value());
     if (Text1(index)->text() != value)
         Text1(index)->setText(value);
+    // A bar's value is finished as it stands: a 0 from m's or n's bar gives way to the
+    // box's default at once (the bar stays at 0).
+    if (index < 2 && boxNumber(Text1(index)) == 0)
+        Text1(index)->setText(Defaults[index]);
     if (index == 2) {
         ConicAngle = boxNumber(Text1(2));
         angleSet = true;

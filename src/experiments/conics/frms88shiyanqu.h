@@ -42,6 +42,7 @@ public:
 
 private:
     void sideChanged(int index);
+    double sideValue(int index) const;
     void updateStandardEquation();
 };
 

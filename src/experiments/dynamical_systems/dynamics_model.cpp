@@ -412,8 +412,8 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
     };
     if (afterSign(51, QLatin1Char('=')))
         give(51, 7);
-    const double rho = (l1 - x) / y;
-    if (r.numeric(52) && (near(r.value(52), round4(rho), 0.01) || near(r.value(52), round4(1 / rho), 0.01)))
+    const std::array<double, 2> ratios = stableRatios(t);
+    if (r.numeric(52) && (near(r.value(52), ratios[0], 0.01) || near(r.value(52), ratios[1], 0.01)))
         give(52, 7);
     if (afterSign(53, QLatin1Char('>')))
         give(53, 7);
@@ -421,6 +421,13 @@ int T6score(const DynamicsTasks &t, const BoxReader &r, DynamicsScore &score)
 }
 
 } // namespace
+
+std::array<double, 2> stableRatios(const DynamicsTasks &t)
+{
+    const double x = numberValue(t.Label1(16)), y = numberValue(t.Label1(17));
+    const double rho = (1 - x) / y;
+    return {round4(rho), round4(1 / rho)};
+}
 
 DynamicsScore scoreDynamicsTasks(const DynamicsTasks &t, const DynamicsAnswers &typed)
 {

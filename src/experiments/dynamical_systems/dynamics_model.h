@@ -79,6 +79,12 @@ struct SlopeKeys {
 };
 SlopeKeys slopeKeys(const EigenTable &table);
 
+// Task 6 (2)'s ratio of the two populations when both stay level: at p = K the larger
+// eigenvalue is 1 with the eigenvector (1, (1 − x)/y), so the rats per owl (1 − x)/y and
+// the owls per rat y/(1 − x), each rounded half up to four decimals. Box 52 is right
+// within 0.01 of either.
+std::array<double, 2> stableRatios(const DynamicsTasks &tasks);
+
 // ---- the calculator Frms5jisuanqi ----
 struct CalculatorResult {
     bool real = false;

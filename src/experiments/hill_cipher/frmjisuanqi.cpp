@@ -77,6 +77,9 @@ Frmjisuanqi::Frmjisuanqi()
     Text3 = entryBox(this);
     Text3->setText(QStringLiteral("26"));
     connect(Text3, &QLineEdit::textChanged, this, &Frmjisuanqi::Text3_Change);
+    // A modulus being retyped may pass through "" or "0"; it goes back to 26 only when the
+    // student has finished, and meanwhile the residues stay empty.
+    defaultWhenEditingEnds(Text3, QStringLiteral("26"), hill::modulusIsZero);
 
     auto cells = [](auto &array, int from, int count) {
         std::vector<QWidget *> v;
@@ -187,10 +190,6 @@ void Frmjisuanqi::MultiplyThreeByFour()
 
 void Frmjisuanqi::ReduceModulo()
 {
-    if (hill::modulusIsZero(Text3->text())) {
-        Text3->setText(QStringLiteral("26"));
-        return; // the change of the box runs this again
-    }
     const Entry m = hill::modulusValue(Text3->text());
     for (int n = 21; n <= 32; ++n) {
         const Entry r = m ? hill::residue(hill::entryValue(Text2(n)->text()), *m) : Entry();

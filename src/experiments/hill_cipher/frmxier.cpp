@@ -17,6 +17,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
 namespace experiments {
 
@@ -113,14 +115,13 @@ Frmxier::Frmxier() : ExperimentPage(frmxierDesign())
     box(7, 7800, 24120, 1335);
     Command8 = areaButton(QStringLiteral("确 定"), Frame1, 9240, 24120, 1095, 495);
     label(67, QStringLiteral("，则"), 10560, 24120);
-    label(68, QStringLiteral("a × x × p mod 26 = "), 2640, 24960);
-    box(8, 4560, 24960, 1335);
-    label(69, QStringLiteral("mod 26 = (26 × "), 6000, 24960);
-    box(9, 7920, 24960);
-    label(70, QStringLiteral("+ "), 8880, 24960);
-    box(10, 9120, 24960);
-    label(71, QStringLiteral(")mod 26 = "), 10080, 24960);
-    box(11, 11400, 24960);
+    for (QWidget *item : std::initializer_list<QWidget *>{
+             label(68, QStringLiteral("a × x × p mod 26 = "), 2640, 24960), box(8, 4560, 24960, 1335),
+             label(69, QStringLiteral("mod 26 = (26 × "), 6000, 24960), box(9, 7920, 24960),
+             label(70, QStringLiteral("+ "), 8880, 24960), box(10, 9120, 24960),
+             label(71, QStringLiteral(")mod 26 = "), 10080, 24960), box(11, 11400, 24960)})
+        stepThreeLine.add(item);
+    stepThreeLine.layOut();
 
     label(10, QStringLiteral("2. 单个字母的加密和解密。"), 1080, 25725);
     label(72, QStringLiteral("在下面的输入框中分别输入密钥和明文（或密文）字母（大写），系统会自动完成加密或解密。"),
@@ -165,6 +166,7 @@ Frmxier::Frmxier() : ExperimentPage(frmxierDesign())
          "6. 取 n = 3，把下列密文还原成明文。", "密文：", "，则明文："},
     };
     for (const TaskPlace &p : places) {
+        Line &line = taskLines[std::size_t(&p - places)];
         label(p.caption, QString::fromUtf8(p.captionText), 1080, p.top);
         const double keyTop = p.top + 555;
         label(p.keyCaption, QStringLiteral("密钥矩阵"), 1080, keyTop + (p.n == 2 ? 240 : 480));
@@ -179,12 +181,12 @@ Frmxier::Frmxier() : ExperimentPage(frmxierDesign())
         auto *grid = new widgets::BracketGrid(p.n, p.n, cells, Frame1, 480, 375, 120, 105);
         platform::moveTwips(grid, 3240 - 150, keyTop - 45);
         const double lineTop = keyTop + (p.n == 2 ? 240 : 480);
-        label(p.textCaption, QString::fromUtf8(p.textWord), p.textLeft, lineTop);
-        label(p.message, QString(), p.messageLeft, lineTop);
-        label(p.thenCaption, QString::fromUtf8(p.thenWord), p.thenLeft, lineTop);
-        box(p.answerBox, p.boxLeft, lineTop - 60, p.boxWidth);
+        line.add(label(p.textCaption, QString::fromUtf8(p.textWord), p.textLeft, lineTop));
+        line.add(label(p.message, QString(), p.messageLeft, lineTop));
+        line.add(label(p.thenCaption, QString::fromUtf8(p.thenWord), p.thenLeft, lineTop));
+        line.add(box(p.answerBox, p.boxLeft, lineTop - 60, p.boxWidth));
         if (p.answerBox == 3 || p.answerBox == 5)
-            addLabel(QStringLiteral("（明文字母不区分大小写）"), p.boxLeft + p.boxWidth + 120, lineTop, 10.5);
+            line.add(addLabel(QStringLiteral("（明文字母不区分大小写）"), p.boxLeft + p.boxWidth + 120, lineTop, 10.5));
     }
 
     addLabel(QStringLiteral("四、思考题"), 720, 37200, 14, true);
@@ -253,20 +255,18 @@ void Frmxier::generateTasks()
         const hill::Task *task;
         int firstKey, message, then, answer;
     };
-    for (const Shown &s : {Shown{&task3, 12, 19, 18, 2}, Shown{&task4, 26, 22, 23, 3}, Shown{&task5, 32, 42, 43, 4},
-                           Shown{&task6, 47, 45, 44, 5}}) {
+    const Shown shown[] = {Shown{&task3, 12, 19, 18, 2}, Shown{&task4, 26, 22, 23, 3}, Shown{&task5, 32, 42, 43, 4},
+                           Shown{&task6, 47, 45, 44, 5}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Shown &s = shown[k];
         const int n = s.task->n;
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j)
                 Label4(s.firstKey + n * i + j)->setText(QString::number(s.task->key[i][j]));
         Label4(s.message)->setText(s.task->message);
         Label4(s.message)->adjustSize();
-        // A long message pushes the rest of its line to the right.
-        QLabel *then = Label4(s.then);
-        const int thenLeft = std::max(then->x(), Label4(s.message)->geometry().right() + 6);
-        then->move(thenLeft, then->y());
-        QLineEdit *answer = Text1(s.answer);
-        answer->move(std::max(answer->x(), then->geometry().right() + 6), answer->y());
+        // A long message pushes the rest of its line, the hint after the box included.
+        taskLines[k].layOut();
     }
 }
 
@@ -371,6 +371,17 @@ void Frmxier::Command8_Click()
     Label4(68)->setText(Text1(0)->text() + QStringLiteral(" × ") + QString::number(InverseFound) + QStringLiteral(" × ")
                         + Text1(7)->text() + QStringLiteral(" = "));
     Label4(68)->adjustSize();
+    stepThreeLine.layOut();
+}
+
+void Frmxier::Line::layOut() const
+{
+    constexpr int Gap = 6; // pixels between an item and a longer one before it
+    int end = std::numeric_limits<int>::min() / 2;
+    for (const auto &[item, designedLeft] : items) {
+        item->move(std::max(designedLeft, end + Gap), item->y());
+        end = item->geometry().right();
+    }
 }
 
 bool Frmxier::cipherLetter(bool encrypt)

@@ -9,6 +9,12 @@
 #include "experiments/hill_cipher/hill_cipher_model.h"
 #include "platform/control_array.h"
 
+#include <QWidget>
+
+#include <array>
+#include <utility>
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +56,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A line of the page whose items keep their designed places unless the text before
+    // them needs the room; then each stands a little after the one before. Laid out again
+    // whenever a text in it changes.
+    struct Line {
+        std::vector<std::pair<QWidget *, int>> items; // each with its designed left, pixels
+        void add(QWidget *item) { items.emplace_back(item, item->x()); }
+        void layOut() const;
+    };
+    Line stepThreeLine;            // step 3 of task 1: the product line and its boxes
+    std::array<Line, 4> taskLines; // tasks 3 to 6: the message, its answer box and hint
+
     bool cipherLetter(bool encrypt);
     QLabel *label(int n, const QString &text, double left, double top);
     QLineEdit *box(int n, double left, double top, double width = 855);

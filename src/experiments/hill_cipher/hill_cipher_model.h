@@ -92,7 +92,7 @@ Entry add(Entry a, Entry b);
 Entry sub(Entry a, Entry b);
 Entry mul(Entry a, Entry b);
 QString entryText(Entry value);
-// A modulus that rounds to 0 is put back to 26 by the calculator.
+// A modulus that rounds to 0; the calculator puts 26 back when its editing ends.
 bool modulusIsZero(const QString &text);
 // The modulus typed, rounded; a negative modulus counts as its absolute value;
 // nullopt when it is 0 or cannot be held.

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace experiments {
 
 Frmfangchengqiujie::Frmfangchengqiujie()
@@ -42,17 +44,20 @@ Frmfangchengqiujie::Frmfangchengqiujie()
     auto *name = new QLabel(QStringLiteral("B ="), this);
     name->setFont(songFont(14, true));
     name->adjustSize();
-    platform::moveTwips(name, 240, 1900);
-    auto *grid = new widgets::BracketGrid(6, 8, entries, this, 720, 330, 60, 60);
-    platform::moveTwips(grid, 840, 720);
-    Cmdzuijianxi =
-        areaButton(QStringLiteral("求最简形"), this, 840 + platform::pixelsToTwips(grid->width()) + 360, 1800);
     auto *arrow = new QLabel(QStringLiteral("最简形："), this);
     arrow->setFont(songFont(12, true));
     arrow->adjustSize();
-    platform::moveTwips(arrow, 240, 4500);
+    // Both grids stand after the wider caption, so that neither bracket runs through it.
+    const double gridLeft =
+        std::max(840.0, 240 + platform::pixelsToTwips(std::max(name->width(), arrow->width())) + 60);
+    platform::moveTwips(name, gridLeft - 60 - platform::widthTwips(name), 1900);
+    platform::moveTwips(arrow, gridLeft - 60 - platform::widthTwips(arrow), 4500);
+    auto *grid = new widgets::BracketGrid(6, 8, entries, this, 720, 330, 60, 60);
+    platform::moveTwips(grid, gridLeft, 720);
+    Cmdzuijianxi =
+        areaButton(QStringLiteral("求最简形"), this, gridLeft + platform::pixelsToTwips(grid->width()) + 360, 1800);
     resultGrid = new widgets::BracketGrid(6, 8, results, this, 720, 330, 60, 60);
-    platform::moveTwips(resultGrid, 840, 4200);
+    platform::moveTwips(resultGrid, gridLeft, 4200);
     connect(Cmdzuijianxi, &QPushButton::clicked, this, &Frmfangchengqiujie::Cmdzuijianxi_Click);
 }
 

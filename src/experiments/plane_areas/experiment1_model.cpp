@@ -37,7 +37,7 @@ void makeHexagon(Experiment1Figures &f, const std::array<int, 6> &angles)
         f.HexagonVertices[i] = circleVertex(angles[i]);
     const auto &v = f.HexagonVertices;
     f.hexagonFirst = vertexList(v.data(), 3);
-    f.hexagonLast = vertexList(v.data() + 3, 3) + QStringLiteral("则其面 S =");
+    f.hexagonLast = vertexList(v.data() + 3, 3) + QStringLiteral("则其面积 S =");
     // The fan of triangles from vertex 0.
     double s = 0;
     for (int i = 1; i <= 4; ++i)

@@ -33,7 +33,7 @@ struct Experiment1Figures {
     std::array<int, 6> hexagonAngles{};
     std::array<QPointF, 6> HexagonVertices{};
     QString hexagonFirst; // Label4(28): vertices 0 to 2
-    QString hexagonLast;  // Label4(26): vertices 3 to 5 and "则其面 S ="
+    QString hexagonLast;  // Label4(26): vertices 3 to 5 and "则其面积 S ="
     QString LabT22;       // the hexagon's area
 };
 

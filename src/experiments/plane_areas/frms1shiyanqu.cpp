@@ -87,7 +87,8 @@ Frms1shiyanqu::Frms1shiyanqu()
     Label4.set(15, fixedLabel(this, QString(), 10320 + shift, 1560, 1800, 315));
     Label4.set(16, fixedLabel(this, QStringLiteral("第二步  对行列式 D 的列作倍加运算，"), 600, 2400, 4900, 300));
     Label4.set(42, fixedLabel(this, QStringLiteral("请在下列输入框中输入命令"), 5520, 2400, 3420, 300));
-    Label4.set(17, fixedLabel(this, QStringLiteral("c"), 2160, 2640, 555, 840, 32));
+    // Each "c" ends where its subscript box begins, so that the box covers no part of it.
+    Label4.set(17, fixedLabel(this, QStringLiteral("c"), 2160, 2640, 480, 840, 32));
     Label4.set(19, fixedLabel(this, QStringLiteral("+"), 3030, 3000, 330, 315, 15.75));
     Label4.set(18, fixedLabel(this, QStringLiteral("c"), 5160, 2640, 480, 840, 32));
     for (int n : {17, 18}) {

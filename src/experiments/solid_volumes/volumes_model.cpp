@@ -265,8 +265,6 @@ QString fullWidthMessage() { return QStringLiteral("输入格式错误，请检�
 
 namespace {
 
-double leadingValue(const QString &piece) { return arith::NumericValue(piece.toStdString()); }
-
 // Mid(text, start, length) of the classic string functions (positions from 1); a cut
 // that those functions refuse (a negative length) gives nothing.
 std::optional<QString> cut(const QString &text, qsizetype start, qsizetype length)
@@ -276,22 +274,37 @@ std::optional<QString> cut(const QString &text, qsizetype start, qsizetype lengt
     return text.mid(start - 1, length);
 }
 
-double pieceValue(const std::optional<QString> &piece) { return piece ? leadingValue(*piece) : 0; }
-
-} // namespace
-
-Point3 readPoint(const QString &typed)
+// The three pieces of a typed point, blanks removed: x between the first character and
+// the first comma, y up to the next comma, z up to the last character. A piece that
+// cannot be cut is empty, so it holds no number.
+std::array<QString, 3> pointPieces(const QString &typed)
 {
     QString text = typed;
     text.remove(QLatin1Char(' '));
+    auto piece = [](const std::optional<QString> &p) { return p ? *p : QString(); };
     const qsizetype c1 = text.indexOf(QLatin1Char(',')) + 1; // 0 when there is none
-    const double x = c1 == 0 ? 0 : pieceValue(cut(text, 2, c1 - 2));
+    const QString x = c1 == 0 ? QString() : piece(cut(text, 2, c1 - 2));
     const QString rest = c1 == 0 ? text : text.mid(c1);
     const qsizetype c2 = rest.indexOf(QLatin1Char(',')) + 1;
-    const double y = c2 == 0 ? 0 : pieceValue(cut(rest, 1, c2 - 1));
-    const double z =
-        c2 == 0 ? pieceValue(cut(rest, 1, rest.size() - 1)) : pieceValue(cut(rest, c2 + 1, rest.size() - c2 - 1));
+    const QString y = c2 == 0 ? QString() : piece(cut(rest, 1, c2 - 1));
+    const QString z = c2 == 0 ? piece(cut(rest, 1, rest.size() - 1)) : piece(cut(rest, c2 + 1, rest.size() - c2 - 1));
     return {x, y, z};
+}
+
+} // namespace
+
+std::optional<Point3> readPoint(const QString &typed)
+{
+    const std::array<QString, 3> pieces = pointPieces(typed);
+    Point3 point{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Each coordinate as a number box reads it: one that does not begin with a number
+        // ("", "x", "nan") or that no double holds makes the point unreadable, never 0.
+        if (!trimmedBeginsWithNumber(pieces[i]) || !std::isfinite(numberValue(pieces[i])))
+            return std::nullopt;
+        point[i] = numberValue(pieces[i]);
+    }
+    return point;
 }
 
 BoxMark scoreVolume(const QString &typed, const Ratio &key, const Ratio &fullTolerance, int full, int partial)
@@ -304,28 +317,6 @@ BoxMark scoreVolume(const QString &typed, const Ratio &key, const Ratio &fullTol
         return {VolumeMark::Near, partial};
     return {};
 }
-
-namespace {
-
-// The three pieces of a typed point as readPoint cuts them (an empty piece reads 0).
-std::array<QString, 3> pointPieces(const QString &typed)
-{
-    QString text = typed;
-    text.remove(QLatin1Char(' '));
-    auto piece = [](const std::optional<QString> &p) { return p && !p->isEmpty() ? *p : QStringLiteral("0"); };
-    const qsizetype c1 = text.indexOf(QLatin1Char(',')) + 1; // 0 when there is none
-    const QString x = c1 == 0 ? QStringLiteral("0") : piece(cut(text, 2, c1 - 2));
-    const QString rest = c1 == 0 ? text : text.mid(c1);
-    const qsizetype c2 = rest.indexOf(QLatin1Char(',')) + 1;
-    const QString y = c2 == 0 ? QStringLiteral("0") : piece(cut(rest, 1, c2 - 1));
-    const QString z = c2 == 0 ? piece(cut(rest, 1, rest.size() - 1)) : piece(cut(rest, c2 + 1, rest.size() - c2 - 1));
-    return {x, y, z};
-}
-
-// A piece that does not begin with a number reads 0, as its leading numeric part does.
-QString readable(const QString &piece) { return trimmedBeginsWithNumber(piece) ? piece : QStringLiteral("0"); }
-
-} // namespace
 
 BoxMark scorePoint(const QString &typed, const Point3 &key)
 {
@@ -340,8 +331,9 @@ BoxMark scorePoint(const QString &typed, const Point3 &key)
         // A coordinate no double holds ("1e-400") is no number, never read as 0.
         if (!arith::NumericHeld(trimShownBlanks(pieces[i]).toStdString()))
             return {};
-        const QString piece = readable(pieces[i]);
+        const QString &piece = pieces[i];
         const std::optional<Ratio> k = shownValue(key[i]);
+        // A coordinate without a number ("", "x", "nan") makes the point wrong, never 0.
         if (!k || !exactNumber(piece) || !std::isfinite(numberValue(piece)))
             return {};
         full = full && withinTolerance(piece, *k, fullTolerance);

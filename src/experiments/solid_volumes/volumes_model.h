@@ -98,9 +98,10 @@ bool hasFullWidthPunctuation(const QString &typed);
 QString fullWidthMessage(); // "输入格式错误，请检查是否是在英文状态下输入！"
 
 // Reads a typed point "(a,b,c)" after removing every blank: x from the second character
-// to the first comma, y up to the next comma, z up to the last character; a piece that is
-// empty or cannot be cut reads 0 ("1,2,3" reads (0, 2, 0), "(1,2)" reads (1, 0, 2)).
-Point3 readPoint(const QString &typed);
+// to the first comma, y up to the next comma, z up to the last character. Each piece is
+// read as a number box is; nothing when one is empty, cannot be cut, does not begin with
+// a number or holds one no double holds ("1,2,3", "(1,2)", "(x,31.6,0)", "(,31.6,0)").
+std::optional<Point3> readPoint(const QString &typed);
 
 // A volume box: full points when the typed number is within `fullTolerance` of the key,
 // the partial points when within 1, otherwise none; the edges are decided on the exact

@@ -54,13 +54,14 @@ void xuanzhuan::Command1_Click()
 {
     const RotationReading r = readRotation(Text1->text(), Text2->text(), Text3->text(), Text4->text());
     if (!r.matrix) {
-        platform::msgBox(r.message, platform::MsgOkOnly);
+        platform::msgBox(r.message, platform::MsgOkOnly, QStringLiteral("提示"));
         return;
     }
     // A rotation always lands on an open work area; one closed meanwhile opens afresh.
     experiment *area = platform::show<experiment>();
     if (!area->applyRotation(*r.matrix)) {
-        platform::msgBox(QStringLiteral("当前不能旋转：请先按“下一次”，或显示当前图。"), platform::MsgOkOnly);
+        platform::msgBox(QStringLiteral("当前不能旋转：请先按“下一次”，或显示当前图。"), platform::MsgOkOnly,
+                         QStringLiteral("提示"));
         return;
     }
     platform::unload<xuanzhuan>();

@@ -282,7 +282,7 @@ experiment::experiment()
     auto refusing = [this](QPushButton *b, QString (Shiyan10::*refusal)() const, void (Shiyan10::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, refusal, f] {
             if (const QString message = (shiyan10().*refusal)(); !message.isEmpty()) {
-                platform::msgBox(message, platform::MsgOkOnly);
+                platform::msgBox(message, platform::MsgOkOnly, QStringLiteral("提示"));
                 return;
             }
             (shiyan10().*f)();
@@ -329,7 +329,7 @@ experiment::experiment()
             if (noContextShown_)
                 return;
             noContextShown_ = true;
-            platform::msgBox(NoPixelFormat, platform::MsgOkOnly);
+            platform::msgBox(NoPixelFormat, platform::MsgOkOnly, QStringLiteral("提示"));
             close();
         });
 }

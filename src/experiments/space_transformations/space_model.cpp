@@ -308,10 +308,12 @@ WorkAreaLayout workAreaLayout(double W, double H)
     l.letterD.moveLeft(l.labelOria.left() + 1040);
     l.letterA.moveLeft(l.labelChaa.left() + 1040);
 
-    // L4: the rows are placed with cells 0.02 H high, then the cells grow to 0.04 H.
+    // L4: the cells are 0.04 H high, and each row stands 0.005 H below the one above: rows
+    // that overlapped would hide the lower part of a row's text (a "y" would read "v"),
+    // and the three rows still end inside the brackets and above the pictures.
     for (auto *grid : {&l.text1, &l.text2}) {
         for (auto &cell : *grid)
-            cell.setHeight(H * 0.02);
+            cell.setHeight(H * 0.04);
         for (int k = 0; k < 9; ++k) {
             QRectF &cell = (*grid)[std::size_t(k)];
             const int row = k / 3;
@@ -319,12 +321,9 @@ WorkAreaLayout workAreaLayout(double W, double H)
                 cell.moveTop(H * 0.05);
             else {
                 const QRectF &above = (*grid)[std::size_t((row - 1) * 3)];
-                cell.moveTop(above.top() + above.height() + H * 0.01);
+                cell.moveTop(above.top() + above.height() + H * 0.005);
             }
-            // The cell's height stays 0.02 H until every row is placed.
         }
-        for (auto &cell : *grid)
-            cell.setHeight(H * 0.04);
     }
     const double bracketHeight = H * 0.12 * 1.25;
     l.bracketL1.moveTop(l.text1[0].top() - H * 0.12 * 0.115);

@@ -53,7 +53,7 @@ DynamicsAnswers rightAnswers()
     for (int j = 0; j < 11; ++j)
         a[33 + j] = QString::fromLatin1(task4[j]);
     a[44] = "=1", a[45] = ">1", a[46] = "<1";
-    a[47] = "1.0236", a[48] = "0.5764", a[49] = "1", a[50] = "1", a[51] = "=0.125", a[52] = "1.309", a[53] = ">0.125";
+    a[47] = "1.0236", a[48] = "0.5764", a[49] = "1", a[50] = "1", a[51] = "=0.125", a[52] = "1.25", a[53] = ">0.125";
     return a;
 }
 
@@ -244,10 +244,31 @@ TEST(DynamicsModel, TaskSixBoxRules)
         bool right;
     };
     const Case cases[] = {
-        {47, "0.5764", true},   {48, "1.0236", true},   {48, "0.576", false},  {47, "0.576", true},
-        {51, "=0.125", true},   {51, "= 0.1245", true}, {51, "=0.124", false}, {51, "0.125", false},
-        {51, "＝0.125", false}, {52, "1.31", true},     {52, "0.7639", true},  {52, "1.2", false},
-        {53, ">0.125", true},   {53, "<0.125", false},  {49, "1", true},       {50, "", false},
+        {47, "0.5764", true},
+        {48, "1.0236", true},
+        {48, "0.576", false},
+        {47, "0.576", true},
+        {51, "=0.125", true},
+        {51, "= 0.1245", true},
+        {51, "=0.124", false},
+        {51, "0.125", false},
+        {51, "＝0.125", false},
+        {53, ">0.125", true},
+        {53, "<0.125", false},
+        {49, "1", true},
+        {50, "", false},
+        // Both stay level at p = K = 0.125, where the larger eigenvalue is 1 and its
+        // eigenvector (1, (1 − x)/y) = (1, 1.25): 1.25 rats per owl, 0.8 owls per rat.
+        {52, "1.25", true},
+        {52, "1.259", true},
+        {52, "0.8", true},
+        {52, "0.795", true},
+        {52, "1.2", false},
+        {52, "0.75", false},
+        // The ratio of the growing populations at the p shown (0.1) is no answer.
+        {52, "1.309", false},
+        {52, "1.31", false},
+        {52, "0.7639", false},
     };
     for (const Case &c : cases) {
         DynamicsAnswers a = rightAnswers();
@@ -286,6 +307,39 @@ TEST(DynamicsModel, TaskSixBoxRules)
     level.CriticalPredation = 0.2;
     a = rightAnswers();
     EXPECT_TRUE(scoreDynamicsTasks(level, a).right[49]);
+}
+
+// On drawn pages: at p = K the matrix ((x, y), (−K, z)) has the eigenvalue 1, and its
+// second row gives the eigenvector (z − 1, K), so K/(z − 1) rats per owl. Box 52 takes
+// that ratio or its inverse; the ratio of the growing populations at the p shown,
+// (λ₁ − x)/y, is wrong wherever it lies apart from both.
+TEST(DynamicsModel, TaskSixRatioIsKeyedWhereBothStayLevel)
+{
+    platform::seedRandom(46);
+    int oldKeyWrong = 0;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const DynamicsTasks t = drawDynamicsTasks();
+        const double x = numberValue(t.Label1(16)), y = numberValue(t.Label1(17)), z = numberValue(t.Label1(18)),
+                     p = numberValue(t.Label1(23));
+        const double K = (z + x - z * x - 1) / y;
+        const double rootK = std::sqrt((x - z) * (x - z) - 4 * K * y);
+        ASSERT_NEAR((x + z + rootK) / 2, 1, 1e-9) << draw;
+        const double ratio = K / (z - 1);
+        auto scores = [&](double typed) {
+            DynamicsAnswers a;
+            a[52] = numberText(std::round(typed * 10000) / 10000);
+            return scoreDynamicsTasks(t, a).right[52];
+        };
+        EXPECT_TRUE(scores(ratio)) << draw << " " << ratio;
+        EXPECT_TRUE(scores(1 / ratio)) << draw << " " << 1 / ratio;
+        const double grown = ((x + z + std::sqrt((x - z) * (x - z) - 4 * p * y)) / 2 - x) / y;
+        for (const double typed : {grown, 1 / grown})
+            if (std::abs(typed - ratio) > 0.011 && std::abs(typed - 1 / ratio) > 0.011) {
+                EXPECT_FALSE(scores(typed)) << draw << " " << typed;
+                ++oldKeyWrong;
+            }
+    }
+    EXPECT_GT(oldKeyWrong, 3000);
 }
 
 TEST(DynamicsModel, ABoxMustBeginWithANumberEvenWhereTheKeyIsZero)

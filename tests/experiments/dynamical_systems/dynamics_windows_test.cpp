@@ -55,7 +55,7 @@ DynamicsAnswers dynamicsRight(const DynamicsTasks &t)
     a[47] = text(l1), a[48] = text(l2);
     a[49] = a[50] = p > t.CriticalPredation ? "0" : "1";
     a[51] = "=" + text(t.CriticalPredation);
-    a[52] = text(round4((l1 - x) / y));
+    a[52] = text(round4((1 - x) / y)); // both stay level at p = K, where λ₁ = 1
     a[53] = ">" + text(t.CriticalPredation);
     return a;
 }

@@ -4,6 +4,7 @@
 #include "data/shared_state.h"
 #include "experiments/hill_cipher/frmjisuanqi.h"
 #include "experiments/hill_cipher/frmxier.h"
+#include "experiments/readable_windows.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
@@ -18,6 +19,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace experiments;
 using testsupport::settle;
@@ -180,6 +185,42 @@ TEST_P(FrmxierTest, TheInverseTrialInThreeSteps)
     EXPECT_EQ(messages.lastText(), QStringLiteral("请输入正确的 a 值！！"));
 }
 
+// Every caption of the task lines stands clear of the boxes: the product line of step 3
+// as designed and with the longest numbers, and the lines of tasks 3 to 6 with the
+// messages of many draws, the case hint always after its box.
+TEST_P(FrmxierTest, TheTaskLinesReadWhole)
+{
+    EXPECT_EQ(testsupport::captionsRunningIntoBoxes(page), std::vector<std::string>{});
+    platform::MsgBoxScript messages;
+    for (int draw = 0; draw < 30; ++draw) {
+        generate();
+        EXPECT_EQ(testsupport::captionsRunningIntoBoxes(page), std::vector<std::string>{}) << draw;
+        const QList<QLabel *> labels = page->findChildren<QLabel *>();
+        for (int box : {3, 5}) {
+            const QRect answer = page->Text1(box)->geometry();
+            const auto hint = std::find_if(labels.begin(), labels.end(), [&](const QLabel *l) {
+                return l->text() == QStringLiteral("（明文字母不区分大小写）") && l->geometry().bottom() > answer.top()
+                       && l->geometry().top() < answer.bottom();
+            });
+            ASSERT_NE(hint, labels.end()) << box;
+            EXPECT_GT((*hint)->x(), page->Text1(box)->geometry().right()) << draw << " " << box;
+        }
+    }
+    page->Text1(0)->setText(QStringLiteral("25"));
+    QTest::mouseClick(page->Command2, Qt::LeftButton);
+    page->Text1(6)->setText(QStringLiteral("24"));
+    QTest::mouseClick(page->Command3, Qt::LeftButton);
+    ASSERT_EQ(page->InverseFound, 25);
+    page->Text1(7)->setText(QStringLiteral("25"));
+    QTest::mouseClick(page->Command8, Qt::LeftButton);
+    EXPECT_EQ(page->Label4(68)->text(), QStringLiteral("25 × 25 × 25 = "));
+    EXPECT_EQ(testsupport::captionsRunningIntoBoxes(page), std::vector<std::string>{});
+    // The boxes of the line keep their order after the product.
+    EXPECT_GT(page->Text1(8)->x(), page->Label4(68)->geometry().right());
+    EXPECT_GT(page->Label4(69)->x(), page->Text1(8)->geometry().right());
+    EXPECT_GT(page->Text1(11)->x(), page->Label4(71)->geometry().right());
+}
+
 TEST_P(FrmxierTest, SpinnersCountUpAndWrap)
 {
     generate();
@@ -301,10 +342,17 @@ TEST_P(FrmxierTest, TheCalculatorFollowsItsEntries)
     EXPECT_EQ(calc->Label1(47)->text(), QStringLiteral("0"));
     calc->Text3->setText(QStringLiteral("-5"));
     EXPECT_EQ(calc->Label1(46)->text(), QStringLiteral("3"));
+    // A modulus that rounds to 0 leaves the residues empty while it is typed, and gives
+    // way to 26 when editing ends.
     calc->Text3->setText(QStringLiteral("0.4"));
+    EXPECT_EQ(calc->Text3->text(), QStringLiteral("0.4"));
+    EXPECT_TRUE(calc->Label1(46)->text().isEmpty());
+    testsupport::pressKey(calc->Text3, Qt::Key_Return);
     EXPECT_EQ(calc->Text3->text(), QStringLiteral("26"));
     EXPECT_EQ(calc->Label1(46)->text(), QStringLiteral("19"));
     calc->Text3->clear();
+    EXPECT_TRUE(calc->Text3->text().isEmpty());
+    testsupport::pressKey(calc->Text3, Qt::Key_Return);
     EXPECT_EQ(calc->Text3->text(), QStringLiteral("26"));
     calc->Text2(0)->setText(QStringLiteral("99999999999999999999"));
     EXPECT_TRUE(calc->Label1(14)->text().isEmpty());

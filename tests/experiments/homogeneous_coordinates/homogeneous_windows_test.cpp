@@ -27,6 +27,12 @@ TEST_P(HomogeneousPageTest, ThePageOpensItsWorkAreaOnceGenerated)
     EXPECT_TRUE(platform::peek<Frms77shiyanqu>());
 }
 
+// The page generated after its cover was scrolled down opens at its top.
+TEST_P(HomogeneousPageTest, ThePageOpensAtItsTopAfterAScrolledCover)
+{
+    testsupport::expectAScrolledCoverOpensThePageAtItsTop(platform::show<Frmshiyan77>());
+}
+
 KESTRUM_CATALOG_TESTS(HomogeneousPageTest);
 
 class HomogeneousAreaTest : public testsupport::WindowTest {

@@ -4,6 +4,7 @@
 #include "data/shared_state.h"
 #include "experiments/linear_systems/frmfangchengqiujie.h"
 #include "experiments/linear_systems/frmfangchengzu.h"
+#include "experiments/readable_windows.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 using namespace experiments;
 using testsupport::settle;
@@ -153,6 +157,26 @@ TEST_P(FrmfangchengzuTest, EnterRunsThroughTheMatrixAndTheCalculatorReduces)
     calc->Text1(47)->setFocus();
     QTest::keyClick(calc->Text1(47), Qt::Key_Return);
     EXPECT_TRUE(calc->Text1(0)->hasFocus());
+}
+
+// The captions "B =" and "最简形：" stand before their grids: neither bracket runs
+// through a caption, and the two grids stand one under the other.
+TEST_P(FrmfangchengzuTest, TheCalculatorsCaptionsStandClearOfTheBrackets)
+{
+    auto *calc = platform::show<Frmfangchengqiujie>();
+    settle();
+    QTest::mouseClick(calc->Cmdzuijianxi, Qt::LeftButton);
+    EXPECT_EQ(testsupport::captionsRunningIntoBoxes(calc), std::vector<std::string>{});
+    const QList<widgets::BracketGrid *> grids = calc->findChildren<widgets::BracketGrid *>();
+    ASSERT_EQ(grids.size(), 2);
+    EXPECT_EQ(grids[0]->x(), grids[1]->x());
+    for (const QLabel *label : calc->findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral("B =") || label->text() == QStringLiteral("最简形：")) {
+            EXPECT_LT(label->x() + testsupport::textExtent(label).right(), grids[0]->x())
+                << label->text().toStdString();
+        }
+    }
+    EXPECT_LE(calc->Cmdzuijianxi->geometry().right(), calc->width());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(Experiment1Model, TriangleAndHexagonKeys)
 
     makeHexagon(f, {30, 75, 120, 170, 230, 290});
     EXPECT_EQ(f.hexagonFirst, QStringLiteral("(17.3,10),(5.2,19.3),(-9.9,17.3),"));
-    EXPECT_EQ(f.hexagonLast, QStringLiteral("(-19.6,3.5),(-12.8,-15.2),(6.8,-18.7),则其面 S ="));
+    EXPECT_EQ(f.hexagonLast, QStringLiteral("(-19.6,3.5),(-12.8,-15.2),(6.8,-18.7),则其面积 S ="));
     EXPECT_EQ(f.LabT22, QStringLiteral("972.15"));
 
     // The sixth vertex may pass the first; the key is still the fan of absolute values.

@@ -64,7 +64,7 @@ TEST_P(FrmmjTest, GenerateDrawsTheFiguresAndListsTheirVertices)
     EXPECT_EQ(page->Label4(24)->text(), QStringLiteral("(10,17.3),(-17.2,10),(-6.7,-18.7),"));
     EXPECT_EQ(page->figures.LabT21, QStringLiteral("428.645"));
     EXPECT_EQ(page->Label4(28)->text(), QStringLiteral("(17.3,10),(5.2,19.3),(-9.9,17.3),"));
-    EXPECT_EQ(page->Label4(26)->text(), QStringLiteral("(-19.6,3.5),(-12.8,-15.2),(6.8,-18.7),则其面 S ="));
+    EXPECT_EQ(page->Label4(26)->text(), QStringLiteral("(-19.6,3.5),(-12.8,-15.2),(6.8,-18.7),则其面积 S ="));
     EXPECT_EQ(page->figures.LabT22, QStringLiteral("972.15"));
     // The hexagon's box follows its text.
     EXPECT_NEAR(platform::leftTwips(page->Text3),

@@ -62,15 +62,33 @@ TEST(VolumesModel, TenthsRoundHalvesAwayFromZeroAndTruncateTowardsIt)
 
 TEST(VolumesModel, ThePointIsReadAsTyped)
 {
+    const std::optional<Point3> none;
     const struct {
         const char *typed;
-        Point3 point;
+        std::optional<Point3> point;
     } cases[] = {
-        {"(1.5,-2,3)", {1.5, -2, 3}}, {"( 1 , 2 , 3 )", {1, 2, 3}},
-        {"1,2,3", {0, 2, 0}},         {"(1,2)", {1, 0, 2}},
-        {"(0,33.5,0)", {0, 33.5, 0}}, {"", {0, 0, 0}},
-        {",1,2)", {0, 1, 2}},         {"(1,,3)", {1, 0, 3}},
-        {"(1)", {0, 0, 0}},           {"x", {0, 0, 0}},
+        {"(1.5,-2,3)", Point3{1.5, -2, 3}},
+        {"( 1 , 2 , 3 )", Point3{1, 2, 3}},
+        {"(0,33.5,0)", Point3{0, 33.5, 0}},
+        {"[0,33.5,5]", Point3{0, 33.5, 5}},    // the first and last characters are skipped
+        {"(0abc,31.6,0)", Point3{0, 31.6, 0}}, // a coordinate is read as a number box is
+        {"(-.5,+2,1e2)", Point3{-0.5, 2, 100}},
+        // A coordinate without a number makes the point unreadable, never 0.
+        {"(x,31.6,0)", none},
+        {"(,31.6,0)", none},
+        {"(nan,31.6,0)", none},
+        {"(inf,31.6,0)", none},
+        {"(0,31.6,-)", none},
+        {"(1e-400,31.6,0)", none},
+        {"(0,1e400,0)", none},
+        {"(0,31.6,0", none}, // the last character is skipped: z is empty
+        {"1,2,3", none},     // x is empty
+        {"(1,2)", none},     // y cannot be cut
+        {",1,2)", none},
+        {"(1,,3)", none},
+        {"(1)", none},
+        {"x", none},
+        {"", none},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readPoint(QString::fromUtf8(c.typed)), c.point) << c.typed;
@@ -191,10 +209,15 @@ TEST(VolumesModel, TheApexScoresOnlyWhenEveryCoordinateIsClose)
     EXPECT_EQ(scorePoint(QStringLiteral("(0.5,33,0.9)"), key).points, 10);
     EXPECT_EQ(scorePoint(QStringLiteral("(0.5,33,0.9)"), key).mark, VolumeMark::Near);
     EXPECT_EQ(scorePoint(QStringLiteral("(1,33.5,0)"), key).points, 0);
-    // Without brackets the first and last characters are still skipped: "0,33.5,0" reads
-    // (0, 33.5, 0) and "5,33.5,05" reads (0, 33.5, 0) too.
-    EXPECT_EQ(scorePoint(QStringLiteral("0,33.5,0"), key).points, 20);
-    EXPECT_EQ(scorePoint(QStringLiteral("5,33.5,05"), key).points, 20);
+    // Without brackets the first and last characters are still skipped, so "0,33.5,0"
+    // and "5,33.5,05" leave x without a number: wrong, although the apex's x is 0.
+    EXPECT_EQ(scorePoint(QStringLiteral("0,33.5,0"), key).points, 0);
+    EXPECT_EQ(scorePoint(QStringLiteral("5,33.5,05"), key).points, 0);
+    EXPECT_EQ(scorePoint(QStringLiteral("[0,33.5,0]"), key).points, 20);
+    // A coordinate that is no number is never read as 0.
+    for (const char *typed : {"(x,33.5,0)", "(,33.5,0)", "(nan,33.5,0)", "(0,33.5,)", "(0,33.5,z)", "(0,33.5,0"})
+        EXPECT_EQ(scorePoint(QString::fromLatin1(typed), key).mark, VolumeMark::Wrong) << typed;
+    EXPECT_EQ(scorePoint(QStringLiteral("(0abc,33.5,0)"), key).points, 20);
     EXPECT_EQ(scorePoint(QString(), {0, 0, 0}).points, 0); // an empty box is never right
     // Full-width blanks at the ends go before the point is read.
     EXPECT_EQ(scorePoint(QStringLiteral("\u3000(0,33.5,0)\u3000"), key).points, 20);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace experiments::space;
 
@@ -57,13 +58,35 @@ TEST(SpaceLayout, At1024x768)
     EXPECT_DOUBLE_EQ(l.buttons[0].top(), 2611.2);
     EXPECT_NEAR(l.buttons[8].bottom(), 2304 + 6144 * 0.95, 1e-9);
     const double lefts[3] = {1893.5, 2968.5, 4043.5};
-    const double tops[3] = {576, 921.6, 1267.2};
+    const double tops[3] = {576, 1094.4, 1612.8}; // rows 460.8 high, 57.6 apart
     for (int k = 0; k < 9; ++k) {
         EXPECT_DOUBLE_EQ(l.text1[k].left(), lefts[k % 3]);
         EXPECT_NEAR(l.text1[k].top(), tops[k / 3], 1e-9);
         EXPECT_DOUBLE_EQ(l.text1[k].height(), 460.8);
     }
     EXPECT_EQ(l.help.topLeft(), QPointF(13985, 10025));
+}
+
+// The rows of both grids never overlap, at any lab size: each row's text shows whole. The
+// three rows stand inside their brackets and above the pictures.
+TEST(SpaceLayout, GridRowsStandApartInsideTheirBrackets)
+{
+    for (const auto &[W, H] : {std::pair{15360.0, 11520.0}, std::pair{20490.0, 11520.0}, std::pair{28800.0, 16200.0}}) {
+        const WorkAreaLayout l = workAreaLayout(W, H);
+        for (const auto *grid : {&l.text1, &l.text2}) {
+            for (int k = 0; k < 6; ++k)
+                EXPECT_LT((*grid)[std::size_t(k)].bottom(), (*grid)[std::size_t(k + 3)].top()) << W << " " << k;
+            for (int k = 0; k < 9; ++k)
+                for (int j = k + 1; j < 9; ++j)
+                    EXPECT_FALSE((*grid)[std::size_t(k)].intersects((*grid)[std::size_t(j)])) << W << " " << k << j;
+        }
+        EXPECT_GE(l.text1[0].top(), l.bracketL1.top());
+        EXPECT_LE(l.text1[8].bottom(), l.bracketL1.bottom());
+        EXPECT_GE(l.text2[0].top(), l.bracketL2.top());
+        EXPECT_LE(l.text2[8].bottom(), l.bracketL2.bottom());
+        EXPECT_LT(l.text1[8].bottom(), l.pictureOrigin.top());
+        EXPECT_LT(l.text2[8].bottom(), l.pictureChange.top());
+    }
 }
 
 TEST(SpaceLayout, At1920x1080KeepsTheGridsOfTheUnsquaredPicture)

@@ -6,13 +6,17 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace experiments::space;
 using testsupport::settle;
@@ -255,4 +259,52 @@ TEST_F(WorkAreaTest, WithoutADrawingContextItSaysSoOnceAndCloses)
     settle();
     EXPECT_EQ(boxes.texts(), QStringList{NoPixelFormat});
     EXPECT_EQ(platform::peek<experiment>(), nullptr);
+}
+
+// Every message of the work area and its rotation dialog is titled "提示", as the solid
+// volumes' are; none stands under an empty title.
+TEST_F(WorkAreaTest, EveryMessageIsTitled)
+{
+    typeStep({"2", "", "", "", "x", "", "", "", "1"});
+    click(area->change); // a transformation cell that is no number
+    area->Text1[8]->setText(QStringLiteral("abc"));
+    click(area->generate); // a data cell that is no number
+    area->Text1[8]->setText(QStringLiteral("1"));
+    click(area->rotate);
+    auto *dialog = platform::peek<xuanzhuan>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Command1_Click(); // nothing typed
+    typeStep({"2", "", "", "", "1", "", "", "", "1"});
+    click(area->change);
+    dialog->Text1->setText(QStringLiteral("0"));
+    dialog->Text2->setText(QStringLiteral("0"));
+    dialog->Text3->setText(QStringLiteral("1"));
+    dialog->Text4->setText(QStringLiteral("90"));
+    dialog->Command1_Click(); // a step already made: "下一次" first
+    emit area->picture_origin->contextUnavailable();
+    settle();
+    ASSERT_EQ(boxes.calls().size(), 5u) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    for (const platform::MsgBoxCall &call : boxes.calls())
+        EXPECT_EQ(call.title, QStringLiteral("提示")) << call.text.toStdString();
+}
+
+// The rows of D and A stand apart on the screen: no row covers the lower part of the
+// text of the row above it ("xyz" reads whole).
+TEST_F(WorkAreaTest, TheRowsOfBothGridsStandApart)
+{
+    for (const auto &[width, height] : {std::pair{20490.0, 11520.0}, std::pair{28800.0, 16200.0}}) {
+        platform::setScreenSizeTwipsForTest(width, height);
+        area = platform::show<experiment>();
+        settle();
+        for (const auto *grid : {&area->Text1, &area->Text2})
+            for (std::size_t k = 0; k < 6; ++k) {
+                const QRect cell = (*grid)[k]->geometry(), below = (*grid)[k + 3]->geometry();
+                EXPECT_LT(cell.bottom(), below.top()) << width << " " << k;
+                // A descender of the typed text lies inside its own cell.
+                const QFontMetrics metrics((*grid)[k]->font());
+                EXPECT_GE(cell.height(), metrics.height()) << width << " " << k;
+            }
+        platform::FormRegistry::unloadAll();
+        settle();
+    }
 }
