@@ -158,7 +158,10 @@ PaperWindow::PaperWindow(const PaperDesign &design)
     connect(scrollBar, &QScrollBar::valueChanged, this, &PaperWindow::scrollTo);
     // The wheel over the paper, its boxes included, moves about three lines a notch.
     scrollBar->setPagedArea(paperFrame, platform::threeLinesInTwips(paperFont()));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { bringIntoView(now); });
+    // The application outlives the window: the connection ends with this class's
+    // destructor, since focus moves while the base classes take the children down.
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { bringIntoView(now); });
 
     banner = new platform::Picture(design.bannerPath, this);
     // The cover's and the banner's drawings fill them: the paper under them is not
@@ -213,6 +216,7 @@ PaperWindow::PaperWindow(const PaperDesign &design)
 
 PaperWindow::~PaperWindow()
 {
+    disconnect(focusFollower_);
     if (loadedPapers().value(design_.paperKey) == this)
         loadedPapers().remove(design_.paperKey);
 }

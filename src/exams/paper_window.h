@@ -291,6 +291,7 @@ private:
     bool bannerCentred_ = false; // the banner's controls moved to the middle of a wide screen
     QDateTime drawnAt_;
     QSet<QObject *> clickTargets_;
+    QMetaObject::Connection focusFollower_; // scrolls a box taking the focus into view
 };
 
 } // namespace exams

@@ -649,6 +649,20 @@ TEST_P(PaperWindowTest, ButtonsOpenThroughTheHooksAndSatellitesUnloadOnANewDraw)
     settle();
 }
 
+// Destroyed while it is shown, with a box holding the focus: the focus moves while the
+// base classes take the boxes down, and the paper must no longer hear of it.
+TEST_P(PaperWindowTest, APaperDestroyedWhileShownIsNotToldOfTheFocusMovingAway)
+{
+    draw();
+    QApplication::setActiveWindow(form);
+    form->boxes[0]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->boxes[0]);
+    form->deleteLater();
+    settle();
+    EXPECT_EQ(platform::peek<TinyPaper>(), nullptr);
+    EXPECT_EQ(PaperWindow::loaded(tinyKey), nullptr);
+}
+
 KESTRUM_CATALOG_TESTS(PaperWindowTest);
 
 } // namespace
