@@ -221,6 +221,15 @@ PaperWindow::~PaperWindow()
         loadedPapers().remove(design_.paperKey);
 }
 
+void PaperWindow::formUnload()
+{
+    // A closing paper is no longer there to be read or written, and the windows that
+    // write into it close with it.
+    if (loadedPapers().value(design_.paperKey) == this)
+        loadedPapers().remove(design_.paperKey);
+    announceAnsweringEnded(design_.paperKey);
+}
+
 PaperWindow *PaperWindow::loaded(const QString &paperKey) { return loadedPapers().value(paperKey); }
 
 QString PaperWindow::studentName() const { return nameLabel->text(); }
@@ -587,6 +596,8 @@ void PaperWindow::submitPaper()
     // From here on a box's text and its colour always agree.
     setAnswersReadOnly(true);
     state_ = PaperState::Submitted;
+    // Its proof work areas would write into a marked paper: they close.
+    announceAnsweringEnded(design_.paperKey);
 
     const PaperScore result = score();
     for (const auto &[box, mark] : result.marks)
