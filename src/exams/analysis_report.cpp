@@ -1,6 +1,7 @@
 #include "exams/analysis_report.h"
 
 #include "arith/numeric.h"
+#include "exams/paper_satellites.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
 #include "widgets/math_widgets.h"
@@ -35,6 +36,8 @@ AnalysisReport::AnalysisReport(AnalysisReportDesign design) : Label1(0, design.l
 {
     const AnalysisReportLayout &layout = design_.layout;
     setWindowTitle(design_.title);
+    if (!design_.paperKey.isEmpty())
+        unloadOnNewDraw(this, design_.paperKey);
     if (layout.placement != ReportPlacement::CoverScreenSizable)
         setFixedSizeTwips(static_cast<int>(design_.width), static_cast<int>(design_.height));
     for (const ReportLabel &item : design_.labels)

@@ -76,6 +76,9 @@ struct AnalysisReportLayout {
 
 struct AnalysisReportDesign {
     QString title;
+    // The paper the report explains: a new draw of it closes the report, so that
+    // "试卷分析" always shows the paper just submitted (empty: it stays).
+    QString paperKey;
     double width = 11115, height = 8475; // twips, until the load spreads it over the screen
     int lastLabel = 33;                  // Label1 runs from 0 to lastLabel
     std::vector<ReportLabel> labels;     // the designed captions outside the tables

@@ -19,20 +19,34 @@ public:
 
 signals:
     void newDraw(const QString &paperKey);
+    void answeringEnded(const QString &paperKey);
 };
+
+// The window unloads itself when the announcer's signal names its paper. The connection
+// ends with the window.
+template <class Signal> void unloadOn(Signal signal, platform::Form *window, const QString &paperKey)
+{
+    QObject::connect(&DrawAnnouncer::instance(), signal, window, [window, paperKey](const QString &key) {
+        if (key == paperKey)
+            platform::FormRegistry::unloadForm(window);
+    });
+}
 
 } // namespace
 
 void announceNewDraw(const QString &paperKey) { emit DrawAnnouncer::instance().newDraw(paperKey); }
 
+void announceAnsweringEnded(const QString &paperKey) { emit DrawAnnouncer::instance().answeringEnded(paperKey); }
+
 void unloadOnNewDraw(platform::Form *window, const QString &paperKey)
 {
-    // The connection ends with the window.
-    QObject::connect(&DrawAnnouncer::instance(), &DrawAnnouncer::newDraw, window,
-                     [window, paperKey](const QString &key) {
-                         if (key == paperKey)
-                             platform::FormRegistry::unloadForm(window);
-                     });
+    unloadOn(&DrawAnnouncer::newDraw, window, paperKey);
+}
+
+void unloadWhenAnsweringEnds(platform::Form *window, const QString &paperKey)
+{
+    unloadOn(&DrawAnnouncer::newDraw, window, paperKey);
+    unloadOn(&DrawAnnouncer::answeringEnded, window, paperKey);
 }
 
 } // namespace exams

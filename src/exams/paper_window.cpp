@@ -158,7 +158,10 @@ PaperWindow::PaperWindow(const PaperDesign &design)
     connect(scrollBar, &QScrollBar::valueChanged, this, &PaperWindow::scrollTo);
     // The wheel over the paper, its boxes included, moves about three lines a notch.
     scrollBar->setPagedArea(paperFrame, platform::threeLinesInTwips(paperFont()));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { bringIntoView(now); });
+    // The application outlives the window: the connection ends with this class's
+    // destructor, since focus moves while the base classes take the children down.
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { bringIntoView(now); });
 
     banner = new platform::Picture(design.bannerPath, this);
     // The cover's and the banner's drawings fill them: the paper under them is not
@@ -213,8 +216,18 @@ PaperWindow::PaperWindow(const PaperDesign &design)
 
 PaperWindow::~PaperWindow()
 {
+    disconnect(focusFollower_);
     if (loadedPapers().value(design_.paperKey) == this)
         loadedPapers().remove(design_.paperKey);
+}
+
+void PaperWindow::formUnload()
+{
+    // A closing paper is no longer there to be read or written, and the windows that
+    // write into it close with it.
+    if (loadedPapers().value(design_.paperKey) == this)
+        loadedPapers().remove(design_.paperKey);
+    announceAnsweringEnded(design_.paperKey);
 }
 
 PaperWindow *PaperWindow::loaded(const QString &paperKey) { return loadedPapers().value(paperKey); }
@@ -583,6 +596,8 @@ void PaperWindow::submitPaper()
     // From here on a box's text and its colour always agree.
     setAnswersReadOnly(true);
     state_ = PaperState::Submitted;
+    // Its proof work areas would write into a marked paper: they close.
+    announceAnsweringEnded(design_.paperKey);
 
     const PaperScore result = score();
     for (const auto &[box, mark] : result.marks)

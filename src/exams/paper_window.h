@@ -16,8 +16,10 @@
 //            stamp, clock, cover, scroll bar, buttons; beforeGenerate(); answer flags
 //            cleared; generate(); afterGenerate(); total emptied; documents filled and
 //            the paper laid out; the paper's satellites told to unload themselves
-//   submit   token check, end stamp, confirmation ("否": declined()); score(); every
-//            box marked; question and area scores published; total shown; stored
+//   submit   token check, end stamp, confirmation ("否": declined()); answers read-only
+//            and the windows that write into them told to unload themselves; score();
+//            every box marked; question and area scores published; total shown; stored
+//   close    the windows that write into the answers told to unload themselves
 // The chapter window supplies: buildAnswerPanel() for each question, generate(),
 // documentFields(), score(), openWorkedAnswer() and openAnalysis(), and, where it
 // needs them, the optional hooks.
@@ -138,6 +140,8 @@ public:
     static PaperWindow *loaded(const QString &paperKey);
 
     void formLoad() final;
+    // The windows that write into the paper close with it.
+    void formUnload() override;
     // A drawn paper that is not submitted yet.
     bool holdsUnsubmittedWork() const override { return state_ == PaperState::Drawn; }
 
@@ -291,6 +295,7 @@ private:
     bool bannerCentred_ = false; // the banner's controls moved to the middle of a wide screen
     QDateTime drawnAt_;
     QSet<QObject *> clickTargets_;
+    QMetaObject::Connection focusFollower_; // scrolls a box taking the focus into view
 };
 
 } // namespace exams

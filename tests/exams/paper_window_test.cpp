@@ -135,6 +135,15 @@ class OtherSatellite : public platform::Form {
 public:
     OtherSatellite() { unloadOnNewDraw(this, QStringLiteral("another")); }
 };
+// A window that writes into a paper's answers.
+class TinyWorkArea : public platform::Form {
+public:
+    TinyWorkArea() { unloadWhenAnsweringEnds(this, tinyKey); }
+};
+class OtherWorkArea : public platform::Form {
+public:
+    OtherWorkArea() { unloadWhenAnsweringEnds(this, QStringLiteral("another")); }
+};
 
 class PaperWindowTest : public testsupport::PaperFixture<TinyPaper> {
 protected:
@@ -647,6 +656,62 @@ TEST_P(PaperWindowTest, ButtonsOpenThroughTheHooksAndSatellitesUnloadOnANewDraw)
     EXPECT_EQ(platform::peek<TinyPaper>(), form);
     platform::unload<OtherSatellite>();
     settle();
+}
+
+// A window that explains the paper stays with the marked paper until the next draw; one
+// that writes into its answers closes as soon as the paper takes no more answers.
+TEST_P(PaperWindowTest, WindowsThatWriteIntoThePaperCloseWhenItIsSubmittedDrawnAnewOrClosed)
+{
+    auto open = [] {
+        platform::show<TinyWorkArea>();
+        platform::show<TinySatellite>();
+        settle();
+    };
+    platform::show<OtherWorkArea>();
+    draw();
+    open();
+    submit(platform::MsgNo);
+    EXPECT_NE(platform::peek<TinyWorkArea>(), nullptr);
+    submit();
+    EXPECT_EQ(platform::peek<TinyWorkArea>(), nullptr);
+    EXPECT_NE(platform::peek<TinySatellite>(), nullptr);
+
+    open();
+    draw();
+    EXPECT_EQ(platform::peek<TinyWorkArea>(), nullptr);
+    EXPECT_EQ(platform::peek<TinySatellite>(), nullptr);
+
+    open();
+    messages.answer(platform::MsgNo);
+    form->close();
+    settle();
+    EXPECT_NE(platform::peek<TinyWorkArea>(), nullptr);
+    messages.answer(platform::MsgYes);
+    form->close();
+    // A closing paper is no longer there to be read.
+    EXPECT_EQ(PaperWindow::loaded(tinyKey), nullptr);
+    settle();
+    EXPECT_EQ(platform::peek<TinyPaper>(), nullptr);
+    EXPECT_EQ(platform::peek<TinyWorkArea>(), nullptr);
+    EXPECT_NE(platform::peek<TinySatellite>(), nullptr);
+    EXPECT_NE(platform::peek<OtherWorkArea>(), nullptr);
+    platform::unload<TinySatellite>();
+    platform::unload<OtherWorkArea>();
+    settle();
+}
+
+// Destroyed while it is shown, with a box holding the focus: the focus moves while the
+// base classes take the boxes down, and the paper must no longer hear of it.
+TEST_P(PaperWindowTest, APaperDestroyedWhileShownIsNotToldOfTheFocusMovingAway)
+{
+    draw();
+    QApplication::setActiveWindow(form);
+    form->boxes[0]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->boxes[0]);
+    form->deleteLater();
+    settle();
+    EXPECT_EQ(platform::peek<TinyPaper>(), nullptr);
+    EXPECT_EQ(PaperWindow::loaded(tinyKey), nullptr);
 }
 
 KESTRUM_CATALOG_TESTS(PaperWindowTest);

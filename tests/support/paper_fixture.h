@@ -8,6 +8,8 @@
 #include "support/window_helpers.h"
 
 #include "data/shared_state.h"
+#include "exams/analysis_report.h"
+#include "exams/paper_window.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -84,5 +86,23 @@ protected:
     Window *form = nullptr;
     platform::MsgBoxScript messages;
 };
+
+// Presses the paper's "试卷分析" and returns the analysis it shows.
+template <class Report> Report *openAnalysis(exams::PaperWindow *paper)
+{
+    QTest::mouseClick(paper->analysisButton, Qt::LeftButton);
+    settle();
+    return platform::peek<Report>();
+}
+
+// The analysis of a paper submitted blank: the total the paper shows, 0, and the
+// message for 0.
+inline void expectBlankPaperAnalysis(const exams::AnalysisReport *report, const exams::PaperWindow *paper)
+{
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Label1(4)->text(), QStringLiteral("0"));
+    EXPECT_EQ(report->Label1(4)->text(), paper->scoreLabel->text());
+    EXPECT_TRUE(report->Label1(18)->text().contains(QStringLiteral("不是您的真实水平")));
+}
 
 } // namespace testsupport

@@ -4,7 +4,6 @@
 #include "exams/chapter1/chapter1_openers.h"
 #include "exams/chapter1/chapter1_paper.h"
 #include "exams/chapter1/chapter1_window.h"
-#include "exams/paper_satellites.h"
 
 namespace exams {
 
@@ -14,6 +13,7 @@ AnalysisReportDesign design()
 {
     AnalysisReportDesign d;
     d.title = QStringLiteral("成绩分析报告");
+    d.paperKey = chapter1PaperKey();
     d.lastLabel = 35;
     d.labels = {
         {0, 720, 600, "亲爱的"},
@@ -66,12 +66,7 @@ AnalysisReportDesign design()
 
 } // namespace
 
-Form13::Form13() : AnalysisReport(design())
-{
-    // A new chapter-1 paper unloads the analysis of the last one.
-    unloadOnNewDraw(this, chapter1PaperKey());
-    OLE1 = maximaPanel();
-}
+Form13::Form13() : AnalysisReport(design()) { OLE1 = maximaPanel(); }
 
 ReportFigures Form13::figures() const
 {

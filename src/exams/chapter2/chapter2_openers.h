@@ -2,7 +2,8 @@
 // The windows around the chapter-2 paper, by what they are to it: its worked answers,
 // its score analysis and its proof work area. The paper window opens them through
 // these, so it knows none of their classes; they unload themselves when the paper
-// with this key is drawn anew (exams/paper_satellites.h).
+// with this key is drawn anew, the proof work area also when the paper is submitted
+// or closed (exams/paper_satellites.h).
 
 #include <QString>
 

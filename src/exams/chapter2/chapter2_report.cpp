@@ -13,6 +13,7 @@ AnalysisReportDesign design()
 {
     AnalysisReportDesign d;
     d.title = QStringLiteral("成绩分析报告");
+    d.paperKey = chapter2PaperKey();
     d.width = 11430;
     d.height = 8925;
     d.lastLabel = 36;

@@ -6,7 +6,8 @@
 // paper: the points per knowledge area, the areas sorted into three bands (mastered
 // well above 80 %, fair from 60 % to 80 %, poor below 60 %), a verdict on computing
 // skill from questions 11 to 15, and an overall verdict on the total. It never reads
-// the database. Showing it again shows the same analysis until it is closed. It
+// the database. Showing it again shows the same analysis until it is closed; a new
+// draw of the paper closes it, so it never shows the previous paper's analysis. It
 // stands in the middle of the screen at its designed size; a list too long for its
 // line wraps within the window, and the overall verdict pushes the wish right only.
 

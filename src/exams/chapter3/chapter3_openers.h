@@ -2,8 +2,9 @@
 // The windows around the chapter-3 paper, by what they are to it: its worked answers,
 // its score analysis and its three proof work areas. The paper window opens them
 // through these, so it knows none of their classes; they unload themselves when the
-// paper with this key is drawn anew (exams/paper_satellites.h), and read the paper
-// through loadedChapter3Paper().
+// paper with this key is drawn anew, the proof work areas also when the paper is
+// submitted or closed (exams/paper_satellites.h), and read the paper through
+// loadedChapter3Paper().
 
 #include <QString>
 

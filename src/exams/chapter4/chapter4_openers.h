@@ -2,7 +2,9 @@
 // The windows around the chapter-4 paper, by what they are to it: its worked answers,
 // its score analysis and its proof work areas. The paper window opens them through
 // these, so it knows none of their classes; the worked answers take the question the
-// paper hands them, the others read the paper through loadedChapter4Paper(). The worked
+// paper hands them, the others read the paper through loadedChapter4Paper(). They
+// unload themselves when the paper with this key is drawn anew, the proof work areas
+// also when the paper is submitted or closed (exams/paper_satellites.h). The worked
 // answers open from one table by question (one `{q, openMember<FrmX>}` line per member),
 // which chapter4WorkedAnswerBuilt(q) reads too: only a question with a member shows
 // "解　答". The paper hands the question of the frame, so the swapped buttons of

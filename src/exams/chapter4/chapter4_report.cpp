@@ -1,6 +1,7 @@
 #include "exams/chapter4/chapter4_report.h"
 
 #include "data/shared_state.h"
+#include "exams/chapter4/chapter4_openers.h"
 #include "exams/chapter4/chapter4_window.h"
 
 namespace exams {
@@ -11,6 +12,7 @@ AnalysisReportDesign design()
 {
     AnalysisReportDesign d;
     d.title = QStringLiteral("成绩分析报告");
+    d.paperKey = chapter4PaperKey();
     d.width = 11115;
     d.height = 8475;
     d.lastLabel = 37;

@@ -6,7 +6,8 @@
 // (AreaScores 1..8) and the points of the computation questions 11 to 15. Every area
 // lands in exactly one band (the shared analysis rules); then a verdict on computing
 // skill and an overall verdict on the total. A total of 0 or 100 gives one message
-// instead. It never reads the database.
+// instead. A new draw of the paper closes it, so it never shows the previous
+// paper's analysis. It never reads the database.
 
 #include "exams/analysis_report.h"
 #include "exams/chapter4/chapter4_paper.h"

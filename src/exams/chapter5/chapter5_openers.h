@@ -2,8 +2,9 @@
 // The windows around the chapter-5 paper, by what they are to it: its score analysis,
 // its worked answers and its proof work areas. The paper window
 // opens them through these, so it knows none of their classes; they unload
-// themselves when the paper with this key is drawn anew (exams/paper_satellites.h),
-// and read the paper through loadedChapter5Paper().
+// themselves when the paper with this key is drawn anew, the proof work areas also
+// when the paper is submitted or closed (exams/paper_satellites.h), and read the
+// paper through loadedChapter5Paper().
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "exams/chapter5/chapter5_report.h"
 
 #include "data/shared_state.h"
+#include "exams/chapter5/chapter5_openers.h"
 #include "exams/chapter5/chapter5_window.h"
 
 namespace exams {
@@ -11,6 +12,7 @@ AnalysisReportDesign design()
 {
     AnalysisReportDesign d;
     d.title = QStringLiteral("成绩分析报告");
+    d.paperKey = chapter5PaperKey();
     d.width = 11400;
     d.height = 8475;
     d.lastLabel = 35;

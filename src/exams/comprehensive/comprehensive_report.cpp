@@ -3,7 +3,6 @@
 #include "data/shared_state.h"
 #include "exams/comprehensive/comprehensive_openers.h"
 #include "exams/comprehensive/comprehensive_paper.h"
-#include "exams/paper_satellites.h"
 #include "exams/paper_window.h"
 
 namespace exams {
@@ -17,6 +16,7 @@ AnalysisReportDesign design()
 {
     AnalysisReportDesign d;
     d.title = QStringLiteral("综合测试题成绩分析报告");
+    d.paperKey = comprehensivePaperKey();
     d.width = 11115;
     d.height = 8475;
     d.lastLabel = 45;
@@ -64,11 +64,7 @@ AnalysisReportDesign design()
 
 void showComprehensiveAnalysis() { platform::show<zhtreport>(); }
 
-zhtreport::zhtreport() : AnalysisReport(design())
-{
-    // The analysis belongs to the paper it was opened for.
-    unloadOnNewDraw(this, comprehensivePaperKey());
-}
+zhtreport::zhtreport() : AnalysisReport(design()) {}
 
 ReportFigures zhtreport::figures() const
 {

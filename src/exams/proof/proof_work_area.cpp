@@ -2,6 +2,7 @@
 
 #include "data/shared_state.h"
 #include "exams/paper_satellites.h"
+#include "exams/paper_window.h"
 #include "exams/question_document.h"
 #include "platform/document_view.h"
 #include "platform/picture.h"
@@ -148,7 +149,7 @@ ProofWorkArea::ProofWorkArea(const ProofMember &member)
     const int n = member_.statementCount;
     setWindowTitle(QStringLiteral("证明题操作区"));
     if (!member_.paperKey.isEmpty())
-        unloadOnNewDraw(this, member_.paperKey);
+        unloadWhenAnsweringEnds(this, member_.paperKey);
     setFixedSizeTwips(static_cast<int>(WindowWidth), static_cast<int>(WindowHeight));
     ClickParity.assign(static_cast<std::size_t>(2 * n), false);
     heights_.assign(static_cast<std::size_t>(n), StatementMinHeight);
@@ -496,7 +497,11 @@ void ProofWorkArea::Command5_Click()
     QStringList numbers;
     for (int i = 1; i <= PreviewList(0); ++i)
         numbers << platform::trimSpaces(Label1(copyOf(PreviewList(i)))->text());
-    writeAnswer(numbers.join(QLatin1Char(',')));
+    // Only a paper being answered takes the proof: a submitted one shows what was marked,
+    // and a closed one, or one not drawn yet, has no answer to take.
+    const PaperWindow *paper = member_.paperKey.isEmpty() ? nullptr : PaperWindow::loaded(member_.paperKey);
+    if (member_.paperKey.isEmpty() || (paper && paper->state() == PaperState::Drawn))
+        writeAnswer(numbers.join(QLatin1Char(',')));
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 

@@ -6,7 +6,9 @@
 // display numbers 1 to n from the top), lets the student select some of them, send
 // them to the preview, move them up and down or delete them there, and submit: the
 // display numbers of the preview, top to bottom, joined by ",", go into the paper's
-// proof box, and the window minimises itself. The paper scores that box.
+// proof box, and the window minimises itself. The paper scores that box. A work area
+// serves one paper while it is answered: it closes when that paper is submitted,
+// closed or drawn anew, and never writes into a paper that is not being answered.
 //
 // Every member of the family is this one class with its own parameters (number of
 // statements, where each preview copy lives, where the preview starts, the content
@@ -85,8 +87,9 @@ struct ProofMember {
     // Captions shown at the top of the selection and the preview area (some members
     // name their areas; the statements, the heading and the preview start below them).
     QString selectionCaption, previewCaption;
-    // The key of the paper the proof belongs to: the work area unloads itself when
-    // that paper is drawn anew (empty: it stays).
+    // The key of the paper the proof belongs to: the work area writes into that paper
+    // only while it is being answered, and unloads itself when the paper is drawn anew,
+    // submitted or closed (empty: it stays, and its hook decides where the answer goes).
     QString paperKey;
 };
 
@@ -150,7 +153,8 @@ protected:
     // The display order: entry d - 1 is the statement index shown d-th. Members read
     // their paper's copy.
     virtual std::vector<int> statementOrder() const;
-    // Writes the submitted text into the paper's proof box (when the paper is loaded).
+    // Writes the submitted text into the paper's proof box (for a member with a paper
+    // key, only while that paper is being answered).
     virtual void writeAnswer(const QString &text) = 0;
     // Members with numbers fill their value labels here, after the layout.
     virtual void showNumbers() {}

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -132,12 +133,15 @@ TEST_F(Chapter2ProofArea, ANewPaperUnloadsItAndReopeningShowsTheNewOrder)
         EXPECT_EQ(area->shownAt(d), form->paper().ProofStatementOrder(d));
 }
 
-TEST_F(Chapter2ProofArea, AClosedPaperIsNeverLoadedToTakeTheAnswer)
+TEST_F(Chapter2ProofArea, ItClosesWithItsPaperAndAClosedPaperIsNeverLoadedToTakeTheAnswer)
 {
     draw({0.3});
-    Frmch2t18 *area = openArea();
+    QPointer<Frmch2t18> area = openArea();
     platform::unload<Form20>();
     testsupport::settle();
+    EXPECT_TRUE(area.isNull());
+    // Opened without its paper, it hands its answer to no one.
+    area = platform::show<Frmch2t18>();
     compose(area, {1});
     area->Command5_Click();
     EXPECT_EQ(platform::peek<Form20>(), nullptr);

@@ -641,7 +641,7 @@ TEST_P(Form20Test, AFailedStoreIsReportedAndLeavesNoHalfRecord)
     EXPECT_EQ(count(QStringLiteral("exam_score"), user), 0);
 }
 
-TEST_P(Form20Test, WorkedAnswersAndTheProofAreaCloseWithANewPaperButTheAnalysisStays)
+TEST_P(Form20Test, WorkedAnswersTheAnalysisAndTheProofAreaCloseWithANewPaper)
 {
     draw();
     submit();
@@ -664,8 +664,21 @@ TEST_P(Form20Test, WorkedAnswersAndTheProofAreaCloseWithANewPaperButTheAnalysisS
     EXPECT_EQ(platform::peek<Frm2t5>(), nullptr);
     EXPECT_EQ(platform::peek<Frm2T15>(), nullptr);
     EXPECT_EQ(platform::peek<Frmch2t18>(), nullptr);
-    EXPECT_NE(platform::peek<ch2report>(), nullptr);
+    EXPECT_EQ(platform::peek<ch2report>(), nullptr);
     EXPECT_EQ(platform::peek<Form20>(), form);
+}
+
+TEST_P(Form20Test, TheAnalysisAfterTheNextPaperIsThatPapers)
+{
+    draw();
+    answerEverything();
+    submit();
+    const ch2report *report = testsupport::openAnalysis<ch2report>(form);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Label1(4)->text(), QStringLiteral("100"));
+    draw();
+    submit();
+    testsupport::expectBlankPaperAnalysis(testsupport::openAnalysis<ch2report>(form), form);
 }
 
 TEST_P(Form20Test, TheProofBoxComplainsAboutIllegalKeysAndNumbers)

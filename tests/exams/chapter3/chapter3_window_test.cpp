@@ -3,6 +3,7 @@
 // the worked answers and the score analysis.
 
 #include "support/catalog_fixture.h"
+#include "support/paper_fixture.h"
 #include "support/window_helpers.h"
 
 #include "data/shared_state.h"
@@ -513,9 +514,11 @@ TEST_P(Form30Test, TheAnalysisNamesTheStudentAndBandsTheAreas)
     EXPECT_EQ(report->Label1(0)->text(), QStringLiteral("亲爱的李四同学："));
     EXPECT_EQ(report->Label1(4)->text(), form->Label34->text());
     EXPECT_TRUE(report->Label1(20)->text().contains(QStringLiteral("初等变换的应用")));
-    // The report stays open with the next paper.
+    // A new paper closes it; the analysis of the next paper is that paper's.
     draw();
-    EXPECT_NE(platform::peek<ch3report>(), nullptr);
+    EXPECT_EQ(platform::peek<ch3report>(), nullptr);
+    submit();
+    testsupport::expectBlankPaperAnalysis(testsupport::openAnalysis<ch3report>(form), form);
 }
 
 TEST_P(Form30Test, TheTestMenuOpensTheChapter3Paper)

@@ -416,8 +416,11 @@ TEST_P(Form40Test, TheAnalysisNamesTheStudentAndBandsTheAreas)
     EXPECT_EQ(report->Label1(16)->text(), QStringLiteral("3"));
     EXPECT_TRUE(report->Label1(26)->text().contains(QStringLiteral("向量空间的基与坐标")));
     EXPECT_EQ(report->Label1(29)->text(), QStringLiteral("很好。")); // 36 of 45
+    // A new paper closes it; the analysis of the next paper is that paper's.
     draw();
-    EXPECT_NE(platform::peek<ch4report>(), nullptr);
+    EXPECT_EQ(platform::peek<ch4report>(), nullptr);
+    submit();
+    testsupport::expectBlankPaperAnalysis(testsupport::openAnalysis<ch4report>(form), form);
 }
 
 TEST_P(Form40Test, TheTestMenuOpensTheChapter4Paper)

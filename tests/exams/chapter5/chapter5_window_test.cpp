@@ -412,8 +412,11 @@ TEST_P(Form50Test, TheAnalysisNamesTheStudentAndBandsTheAreas)
     EXPECT_EQ(report->Label1(26)->text(), QStringLiteral("二次型的正定性"));
     EXPECT_EQ(report->Label1(29)->text(), QStringLiteral("很好。"));
     EXPECT_EQ(report->Label1(31)->text(), QStringLiteral("很棒，"));
+    // A new paper closes it; the analysis of the next paper is that paper's.
     draw();
-    EXPECT_NE(platform::peek<ch5report>(), nullptr);
+    EXPECT_EQ(platform::peek<ch5report>(), nullptr);
+    submit();
+    testsupport::expectBlankPaperAnalysis(testsupport::openAnalysis<ch5report>(form), form);
 }
 
 TEST_P(Form50Test, TheTestMenuOpensTheChapter5Paper)

@@ -53,9 +53,12 @@ TEST_P(ZhtreportPaperTest, ReadsTheSubmittedPaper)
     EXPECT_EQ(report->Label1(29)->text(), QStringLiteral("很棒！！")); // every computation right
     EXPECT_EQ(report->Label1(31)->text(), QStringLiteral("较好，"));
 
-    // A new paper closes the analysis of the last one.
+    // A new paper closes the analysis of the last one; the next analysis is the new
+    // paper's.
     draw();
     EXPECT_EQ(platform::peek<zhtreport>(), nullptr);
+    submit();
+    testsupport::expectBlankPaperAnalysis(openAnalysis(), form);
 }
 
 TEST_P(ZhtreportPaperTest, AFullPaperIsPraisedAsThisComprehensiveTest)
