@@ -23,10 +23,10 @@
 // FAULT server: the server is stopped as a crash would stop it (pg_ctl -m immediate)
 // when 1/(KILLS+1), 2/(KILLS+1), ... of the submissions are done, and started again 2 s
 // later. FAULT backend: at the same moments a busy server process of a machine is
-// killed (SIGKILL); the server is started with wal_writer_delay=10000, and each commit
-// waits 10 ms before its log is written (commit_delay, as on a slow disk), so that the
-// log of the transactions in progress and committing is lost with it. The exit status
-// is 0 when every count above is 0.
+// killed (SIGKILL), a committing one when there is one; the server is started with
+// wal_writer_delay=10000, and each commit waits 10 ms before its log is written
+// (commit_delay, as on a slow disk), so that the log of the transactions in progress
+// and committing is lost with it. The exit status is 0 when every count above is 0.
 
 #include "support/throw_away_cluster.h"
 
@@ -179,8 +179,10 @@ int main(int argc, char **argv)
         db.open();
         return db;
     };
-    // Kills a busy server process of a machine and waits until the server has ended every
-    // session and takes connections again. False when none could be killed.
+    // Kills a busy server process of a machine, one that is committing when there is one
+    // (its answer is then lost, and with it the log that would have kept its transaction
+    // id), and waits until the server has ended every session and takes connections
+    // again. False when none could be killed.
     const auto killABackend = [&]() -> bool {
         bool killedOne = false;
         {
@@ -189,7 +191,9 @@ int main(int argc, char **argv)
             if (witness.isOpen()
                 && busy.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
                                             "AND backend_type = 'client backend' AND pid <> pg_backend_pid() "
-                                            "AND state <> 'idle' ORDER BY random() LIMIT 1"))
+                                            "AND state <> 'idle' "
+                                            "ORDER BY (state = 'active' AND query ILIKE 'COMMIT%') DESC, random() "
+                                            "LIMIT 1"))
                 && busy.next())
                 killedOne = ::kill(static_cast<pid_t>(busy.value(0).toLongLong()), SIGKILL) == 0;
             // The witness ends with every session once the server has seen the crash.
