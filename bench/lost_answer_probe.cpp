@@ -1,21 +1,32 @@
 // The lost-answer probe: lab machines submitting through the records code while the
-// PostgreSQL server is killed and restarted under them. Two machines share every
-// account. At the end what each machine was told is compared with what the catalog
-// holds, account by account:
-//   lost        a submission told stored whose total is above the stored best
+// PostgreSQL server is killed and restarted under them, or while one of its busy server
+// processes is killed (the server stays up, ends every session and replays its log,
+// and hands out again the transaction ids of the log it lost). Two machines share
+// every account. At the end what each machine was told is compared with what the
+// catalog holds, account by account and submission by submission (by its receipt):
+//   lost        a submission told stored whose receipt is not stored, or whose total is
+//               above the stored best
 //   not counted told "stored" more often than Times counts
-//   duplicated  counted more often than told stored or "may be stored", or a second row
+//   told not stored but stored
+//               a submission told "not stored" (not "may be stored") whose receipt is
+//               stored
+//   duplicated  counted more often than the submissions whose receipts are stored and
+//               those told "may be stored", or a second row
 //   torn        a stored row that disagrees with its partner: Times against the
 //               receipts, the best total of exam_score against the analysis row, the
 //               stamps or the percentages against the best total
 // It starts a cluster of its own in a temporary folder on a free loopback port (as root
 // the server runs as the postgres user) and removes it at the end.
 //
-//   lost_answer_probe [CLIENTS [ROUNDS [KILLS]]]     (defaults 200 100 4)
+//   lost_answer_probe [CLIENTS [ROUNDS [KILLS [FAULT]]]]     (defaults 200 100 4 server)
 //
-// The server is stopped as a crash would stop it (pg_ctl -m immediate) when 1/(KILLS+1),
-// 2/(KILLS+1), ... of the submissions are done, and started again 2 s later. The exit
-// status is 0 when every count above is 0.
+// FAULT server: the server is stopped as a crash would stop it (pg_ctl -m immediate)
+// when 1/(KILLS+1), 2/(KILLS+1), ... of the submissions are done, and started again 2 s
+// later. FAULT backend: at the same moments a busy server process of a machine is
+// killed (SIGKILL), a committing one when there is one; the server is started with
+// wal_writer_delay=10000, and each commit waits 10 ms before its log is written
+// (commit_delay, as on a slow disk), so that the log of the transactions in progress
+// and committing is lost with it. The exit status is 0 when every count above is 0.
 
 #include "support/throw_away_cluster.h"
 
@@ -28,6 +39,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -41,6 +53,8 @@
 #include <cstdlib>
 #include <thread>
 #include <vector>
+
+#include <signal.h>
 
 namespace {
 
@@ -63,7 +77,9 @@ QString account(int a) { return QStringLiteral("p%1").arg(a, 4, 10, QLatin1Char(
 
 struct Told {
     int stored = 0, notStored = 0, maybe = 0;
-    int bestStored = -1; // the highest total told stored
+    int bestStored = -1;           // the highest total told stored
+    QStringList storedReceipts;    // of the submissions told stored
+    QStringList notStoredReceipts; // of those told "not stored"
 };
 
 bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
@@ -95,10 +111,19 @@ int main(int argc, char **argv)
     const int clients = argc > 1 ? std::max(2, std::atoi(argv[1])) / 2 * 2 : 200;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;
     const int kills = argc > 3 ? std::max(0, std::atoi(argv[3])) : 4;
+    const bool backendFault = argc > 4 && QByteArray(argv[4]) == "backend";
+    if (argc > 4 && !backendFault && QByteArray(argv[4]) != "server") {
+        std::fprintf(stderr, "probe: FAULT is server or backend\n");
+        return 2;
+    }
     const int accounts = clients / 2;
     const int submissions = clients * rounds;
 
-    testsupport::ThrowAwayCluster cluster(QStringLiteral("-c max_connections=%1").arg(clients + 20));
+    testsupport::ThrowAwayCluster cluster(
+        QStringLiteral("-c max_connections=%1%2")
+            .arg(clients + 20)
+            .arg(backendFault ? QStringLiteral(" -c wal_writer_delay=10000 -c commit_delay=10000 -c commit_siblings=1")
+                              : QString()));
     if (!cluster.make().isEmpty()) {
         std::fprintf(stderr, "probe: the PostgreSQL cluster could not be made\n");
         return 2;
@@ -143,6 +168,59 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
 
+    // A session of the probe's own beside the machines', on which a busy server process
+    // of a machine is found; none when it cannot be opened.
+    const auto probeSession = [&](const QString &name) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(cluster.port());
+        db.setUserName(QStringLiteral("postgres"));
+        db.setDatabaseName(QStringLiteral("kestrum_probe"));
+        db.open();
+        return db;
+    };
+    // Kills a busy server process of a machine, one that is committing when there is one
+    // (its answer is then lost, and with it the log that would have kept its transaction
+    // id), and waits until the server has ended every session and takes connections
+    // again. False when none could be killed.
+    const auto killABackend = [&]() -> bool {
+        bool killedOne = false;
+        {
+            QSqlDatabase witness = probeSession(QStringLiteral("probe_witness"));
+            QSqlQuery busy(witness);
+            if (witness.isOpen()
+                && busy.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                                            "AND backend_type = 'client backend' AND pid <> pg_backend_pid() "
+                                            "AND state <> 'idle' "
+                                            "ORDER BY (state = 'active' AND query ILIKE 'COMMIT%') DESC, random() "
+                                            "LIMIT 1"))
+                && busy.next())
+                killedOne = ::kill(static_cast<pid_t>(busy.value(0).toLongLong()), SIGKILL) == 0;
+            // The witness ends with every session once the server has seen the crash.
+            for (int i = 0; killedOne && i < 3000; ++i) {
+                QSqlQuery alive(witness);
+                if (!alive.exec(QStringLiteral("SELECT 1")))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            witness.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe_witness"));
+        for (int i = 0; killedOne && i < 600; ++i) {
+            bool back = false;
+            {
+                QSqlDatabase again = probeSession(QStringLiteral("probe_again"));
+                back = again.isOpen();
+                again.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("probe_again"));
+            if (back)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return killedOne;
+    };
+
     std::thread killer([&] {
         for (int k = 1; k <= kills; ++k) {
             const int at = submissions * k / (kills + 1);
@@ -150,6 +228,18 @@ int main(int argc, char **argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (finished.load())
                 return;
+            if (backendFault) {
+                // A moment when a machine is busy is found within a few tries.
+                bool hit = false;
+                for (int attempt = 0; attempt < 50 && !hit && !finished.load(); ++attempt)
+                    hit = killABackend();
+                if (hit) {
+                    ++killed;
+                    std::fprintf(stderr, "probe: a busy backend killed at %d of %d submissions (%.1f s)\n", done.load(),
+                                 submissions, clock.elapsed() / 1000.0);
+                }
+                continue;
+            }
             if (cluster.stop()) {
                 ++killed;
                 std::fprintf(stderr, "probe: server killed at %d of %d submissions (%.1f s)\n", done.load(),
@@ -175,11 +265,13 @@ int main(int argc, char **argv)
                 if (data::RecordTestResult(table, result) != data::RecordOutcome::NotStored) {
                     ++mine.stored;
                     mine.bestStored = std::max(mine.bestStored, result.total);
+                    mine.storedReceipts << data::lastSubmissionReceipt();
                 } else if (data::lastResultMayBeStored()) {
                     ++mine.maybe;
                     std::fprintf(stderr, "probe: may be stored: %s\n", qPrintable(data::LastDatabaseError()));
                 } else {
                     ++mine.notStored;
+                    mine.notStoredReceipts << data::lastSubmissionReceipt();
                 }
                 ++done;
             }
@@ -193,7 +285,15 @@ int main(int argc, char **argv)
 
     // The catalog as the teacher finds it.
     data::ResetConnection();
-    long lost = 0, notCounted = 0, duplicated = 0, torn = 0;
+    // Every receipt the catalog holds.
+    QHash<QString, int> receiptsStored;
+    if (data::OpenRecordset(QStringLiteral("SELECT Receipt FROM exam_receipt"))) {
+        data::Recordset &rs = data::DbRecordset();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            ++receiptsStored[rs.field(0).toString()];
+        rs.close();
+    }
+    long lost = 0, notCounted = 0, duplicated = 0, torn = 0, toldNotStoredButStored = 0;
     long toldStored = 0, toldNotStored = 0, toldMaybe = 0, counted = 0;
     for (int a = 0; a < accounts; ++a) {
         const Told &x = told[static_cast<std::size_t>(2 * a)];
@@ -234,9 +334,18 @@ int main(int argc, char **argv)
             for (int k = 1; k <= table.areaColumns.size(); ++k)
                 percentages.push_back(data::DbRecordset().field(k).toInt());
         }
+        int storedAfterNo = 0;
+        for (const Told *machine : {&x, &y}) {
+            for (const QString &receipt : machine->storedReceipts)
+                if (!receipt.isEmpty() && receiptsStored.value(receipt) == 0)
+                    ++lost;
+            for (const QString &receipt : machine->notStoredReceipts)
+                storedAfterNo += receiptsStored.value(receipt) > 0 ? 1 : 0;
+        }
+        toldNotStoredButStored += storedAfterNo;
         counted += times;
         notCounted += std::max(0, stored - times);
-        duplicated += std::max(0, times - stored - maybe);
+        duplicated += std::max(0, times - stored - maybe - storedAfterNo);
         QStringList why;
         if (receipts != times)
             why << QStringLiteral("%1 receipts, Times %2").arg(receipts).arg(times);
@@ -264,10 +373,11 @@ int main(int argc, char **argv)
     }
 
     std::printf("probe: %d clients (2 per account, %d accounts) x %d rounds = %d submissions in %.1f s; "
-                "server killed %d times\n",
-                clients, accounts, rounds, submissions, seconds, killed);
+                "%s killed %d times\n",
+                clients, accounts, rounds, submissions, seconds, backendFault ? "a busy backend" : "server", killed);
     std::printf("told: %ld stored, %ld not stored, %ld may be stored; counted (sum of Times): %ld\n", toldStored,
                 toldNotStored, toldMaybe, counted);
-    std::printf("lost %ld, not counted %ld, duplicated %ld, torn %ld\n", lost, notCounted, duplicated, torn);
-    return lost + notCounted + duplicated + torn == 0 ? 0 : 1;
+    std::printf("lost %ld, not counted %ld, duplicated %ld, torn %ld, told not stored but stored %ld\n", lost,
+                notCounted, duplicated, torn, toldNotStoredButStored);
+    return lost + notCounted + duplicated + torn + toldNotStoredButStored == 0 ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // kestrum-admin: installation tooling for a Kestrum catalog.
 //
 //   kestrum-admin init                      create the missing tables on the configured
-//                                           database and check an existing catalog
+//                                           database, give a table an upgrade added the
+//                                           rights the lab's roles hold on the others,
+//                                           and check an existing catalog
 //   kestrum-admin add-admin ID NAME LEVEL   add an administrator (level 1 or 2); the
 //                                           password is read from standard input; the
 //                                           texts are refused as the account form
@@ -35,6 +37,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -57,14 +60,26 @@ int usage()
     return 2;
 }
 
-bool connectAndCreate()
+// The account commands need the tables of accounts and results only: a catalog that
+// lacks a table added by a later version (which a lab's client role may not create;
+// init adds it) serves them all the same.
+bool accountTablesExist()
+{
+    const QStringList tables = data::allTableNames();
+    return std::all_of(tables.begin(), tables.end(), [](const QString &table) {
+        const std::optional<data::TableAccess> access = data::AccessTo(table);
+        return access && access->exists;
+    });
+}
+
+bool connectAndCreate(bool setup = false)
 {
     data::OpenConnection(data::CatalogFile::CreateIfMissing);
     if (!data::IsConnectionOpen()) {
         std::fprintf(stderr, "kestrum-admin: cannot open the database: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
-    if (!data::CreateSchema()) {
+    if (!data::CreateSchema() && (setup || !accountTablesExist())) {
         std::fprintf(stderr, "kestrum-admin: cannot create the tables: %s\n", qPrintable(data::LastDatabaseError()));
         return false;
     }
@@ -161,14 +176,28 @@ std::optional<QString> accountId(const QString &typed)
 // init: creates what is missing and says what is wrong with what exists.
 int init()
 {
-    if (!connectAndCreate())
+    if (!connectAndCreate(true))
         return 1;
+    // After an upgrade: a table this version added gets the rights that the lab's roles
+    // hold on the other tables, or the operator is told the statements that give them.
+    const data::RightsRepair rights = data::GrantRightsOfOtherTables();
+    for (const QString &grant : rights.granted)
+        std::printf("granted as on the other tables: %s\n", qPrintable(grant));
+    if (!rights.error.isEmpty())
+        std::fprintf(stderr, "kestrum-admin: error: the rights on the tables cannot be read: %s\n",
+                     qPrintable(rights.error));
+    if (!rights.refused.isEmpty()) {
+        std::fprintf(stderr, "kestrum-admin: error: this database role may not grant the rights that other roles "
+                             "hold on the other tables; the tables' owner (or a superuser) runs:\n");
+        for (const QString &grant : rights.refused)
+            std::fprintf(stderr, "  %s\n", qPrintable(grant));
+    }
     const data::CatalogCheck check = data::CheckCatalog();
     for (const QString &warning : check.warnings)
         std::fprintf(stderr, "kestrum-admin: warning: %s\n", qPrintable(warning));
     for (const QString &error : check.errors)
         std::fprintf(stderr, "kestrum-admin: error: %s\n", qPrintable(error));
-    if (!check.errors.isEmpty()) {
+    if (!check.errors.isEmpty() || !rights.error.isEmpty() || !rights.refused.isEmpty()) {
         std::fprintf(stderr, "kestrum-admin: the catalog needs repair before Kestrum can use it\n");
         return 1;
     }
@@ -184,6 +213,12 @@ int reportUpdate(data::AccountUpdate result, const QString &id, const char *done
         return 0;
     case data::AccountUpdate::NoAccount:
         std::fprintf(stderr, "kestrum-admin: there is no account %s\n", qPrintable(id));
+        return 1;
+    case data::AccountUpdate::MayBeDone:
+        std::fprintf(stderr,
+                     "kestrum-admin: the answer of the database was lost; the change to %s may have been "
+                     "stored (run the command again once the database answers)\n",
+                     qPrintable(id));
         return 1;
     case data::AccountUpdate::Failed:
         break;
@@ -343,7 +378,7 @@ int firstRun()
         data::saveSettings();
         s.databasePassword = password;
     }
-    if (!connectAndCreate())
+    if (!connectAndCreate(true))
         return 1;
     const std::optional<data::AccountLookup> admin = data::LookUpAccount(id);
     if (!admin || !data::OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM user_info"))) {

@@ -220,27 +220,70 @@ CreateAccountResult CreateAccount(const NewAccount &account)
     return outcome == WorkOutcome::Stored ? CreateAccountResult::Created : CreateAccountResult::Failed;
 }
 
+namespace {
+// After a lost answer: whether the account's row holds what the change wrote (a salted
+// hash that no other change writes, or the level asked for).
+StoredCheck accountHolds(const QString &id, const QString &column, const QVariant &value)
+{
+    return [id, column, value]() -> std::optional<bool> {
+        // The column comes from the callers' fixed names.
+        if (!OpenRecordset(QStringLiteral("SELECT %1 FROM user_info WHERE UserID = ?").arg(column), {id}))
+            return std::nullopt;
+        const Recordset &rows = DbRecordset();
+        // A fixed-width column of an older catalog pads a hash with blanks.
+        return !rows.eof()
+               && (value.typeId() == QMetaType::QString
+                       ? platform::trimSpaces(rows.field(0).toString()) == value.toString()
+                       : rows.field(0).toInt() == value.toInt());
+    };
+}
+
+AccountUpdate updateOutcome(WorkOutcome outcome)
+{
+    switch (outcome) {
+    case WorkOutcome::Stored:
+        return AccountUpdate::Done;
+    case WorkOutcome::NoAccount:
+        return AccountUpdate::NoAccount;
+    case WorkOutcome::Unknown:
+        return AccountUpdate::MayBeDone;
+    case WorkOutcome::NotStored:
+        break;
+    }
+    return AccountUpdate::Failed;
+}
+
+// The operator's change of one column of an account's row, decided after a lost commit
+// answer by what the row holds. The column comes from the callers' fixed names.
+AccountUpdate updateAccountColumn(const QString &id, const QString &column, const QVariant &value)
+{
+    return updateOutcome(RunAccountUnitOfWork(
+        id,
+        [&](DbTransaction &tx) {
+            return tx.exec(QStringLiteral("UPDATE user_info SET %1 = ? WHERE UserID = ?").arg(column), {value, id});
+        },
+        accountHolds(id, column, value)));
+}
+} // namespace
+
 AccountUpdate ResetAccountPassword(const QString &id, const QString &newPassword)
 {
     const QString hash = HashPassword(newPassword);
     if (hash.isEmpty())
         return AccountUpdate::Failed;
-    const WorkOutcome outcome = RunAccountUnitOfWork(id, [&](DbTransaction &tx) {
-        return tx.exec(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id});
-    });
-    return outcome == WorkOutcome::Stored      ? AccountUpdate::Done
-           : outcome == WorkOutcome::NoAccount ? AccountUpdate::NoAccount
-                                               : AccountUpdate::Failed;
+    return updateAccountColumn(id, QStringLiteral("Pwd"), hash);
 }
 
 AccountUpdate SetAccountLevel(const QString &id, int level)
 {
-    const WorkOutcome outcome = RunAccountUnitOfWork(id, [&](DbTransaction &tx) {
-        return tx.exec(QStringLiteral("UPDATE user_info SET Ifadmin = ? WHERE UserID = ?"), {level, id});
-    });
-    return outcome == WorkOutcome::Stored      ? AccountUpdate::Done
-           : outcome == WorkOutcome::NoAccount ? AccountUpdate::NoAccount
-                                               : AccountUpdate::Failed;
+    return updateAccountColumn(id, QStringLiteral("Ifadmin"), level);
+}
+
+void MarkOnline(const QString &id, bool online)
+{
+    const int state = online ? 1 : 0;
+    WriteStatement(QStringLiteral("UPDATE user_info SET State = ? WHERE UserID = ?"), {state, id},
+                   accountHolds(id, QStringLiteral("State"), state), Patience::AskOnce);
 }
 
 PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword)
@@ -256,9 +299,17 @@ PasswordChange ChangePassword(const QString &id, const QString &oldPassword, con
     const QString hash = HashPassword(newPassword);
     if (hash.isEmpty())
         return PasswordChange::SaveFailed;
-    if (!OpenRecordset(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id}))
-        return PasswordChange::SaveFailed;
-    return PasswordChange::Changed;
+    switch (WriteStatement(QStringLiteral("UPDATE user_info SET Pwd = ? WHERE UserID = ?"), {hash, id},
+                           accountHolds(id, QStringLiteral("Pwd"), hash))) {
+    case WorkOutcome::Stored:
+        return PasswordChange::Changed;
+    case WorkOutcome::Unknown:
+        return PasswordChange::MayBeSaved;
+    case WorkOutcome::NotStored:
+    case WorkOutcome::NoAccount:
+        break;
+    }
+    return PasswordChange::SaveFailed;
 }
 
 } // namespace data

@@ -100,15 +100,24 @@ enum class CreateAccountResult { Created, Exists, Failed };
 // id yet, all in one unit of work: either everything is stored or nothing is.
 CreateAccountResult CreateAccount(const NewAccount &account);
 
-enum class AccountUpdate { Done, NoAccount, Failed };
+// MayBeDone: the answer to the change was lost and whether it was stored could not be
+// learnt (the server stayed away).
+enum class AccountUpdate { Done, NoAccount, Failed, MayBeDone };
 // The operator's recovery (kestrum-admin): a new password, stored as its hash, and a
-// new level for an existing account.
+// new level for an existing account. After a lost commit answer each is decided by
+// what it wrote: the new hash, the new level.
 AccountUpdate ResetAccountPassword(const QString &id, const QString &newPassword);
 AccountUpdate SetAccountLevel(const QString &id, int level);
 
-enum class PasswordChange { Changed, WrongOld, QueryFailed, SaveFailed };
+// The online mark (State) of a login and a logout. Nobody is told whether it was
+// stored; after a lost answer it is written again on a fresh connection.
+void MarkOnline(const QString &id, bool online);
+
+enum class PasswordChange { Changed, WrongOld, QueryFailed, SaveFailed, MayBeSaved };
 // Replaces the password of the account by the hash of the new one when the old one
 // matches what is stored (a hash, or a plain password left by an older catalog).
+// After a lost answer the new hash tells whether it was stored (MayBeSaved when that
+// could not be learnt).
 PasswordChange ChangePassword(const QString &id, const QString &oldPassword, const QString &newPassword);
 
 } // namespace data

@@ -232,15 +232,28 @@ std::optional<HandScoreRow> HandScoreRowOf(const HandEntryPart &part, const QStr
     return row;
 }
 
-bool InsertHandScore(const HandEntryPart &part, const QString &id, int score)
+namespace {
+// After a lost answer: whether the part's row of the id holds the score entered.
+StoredCheck scoreHolds(const HandEntryPart &part, const QString &id, int score)
 {
-    return OpenRecordset(QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) VALUES (?, ?, ?)").arg(part.table),
-                         {id, part.testId, score});
+    return [&part, id, score]() -> std::optional<bool> {
+        if (!OpenRecordset(QStringLiteral("SELECT Score FROM %1 WHERE Userid = ?").arg(part.table), {id}))
+            return std::nullopt;
+        return !DbRecordset().eof() && DbRecordset().field(0).toInt() == score;
+    };
+}
+} // namespace
+
+WorkOutcome InsertHandScore(const HandEntryPart &part, const QString &id, int score)
+{
+    return WriteStatement(QStringLiteral("INSERT INTO %1 (Userid, Testid, Score) VALUES (?, ?, ?)").arg(part.table),
+                          {id, part.testId, score}, scoreHolds(part, id, score));
 }
 
-bool UpdateHandScore(const HandEntryPart &part, const QString &id, int score)
+WorkOutcome UpdateHandScore(const HandEntryPart &part, const QString &id, int score)
 {
-    return OpenRecordset(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(part.table), {score, id});
+    return WriteStatement(QStringLiteral("UPDATE %1 SET Score = ? WHERE Userid = ?").arg(part.table), {score, id},
+                          scoreHolds(part, id, score));
 }
 
 QStringList DeletionTableOrder()
@@ -255,19 +268,43 @@ QStringList DeletionTableOrder()
     return tables;
 }
 
-bool DeleteAccountEverywhere(const QString &id)
+WorkOutcome DeleteAccountEverywhere(const QString &id)
 {
+    // A catalog without receipts (made by an older version) loses nothing by it: the
+    // table is left out, as it is for a role that may not use it.
+    const auto tables = [] {
+        QStringList order = DeletionTableOrder();
+        if (!CatalogHoldsReceipts())
+            order.removeAll(receiptTableName());
+        return order;
+    };
+    tables();
+    // The account's row as the deletion found it: its salted hash is this account's
+    // alone, so that after a lost answer an account created again under the id meanwhile
+    // does not pass for the one deleted.
+    std::optional<QString> found;
     // user_info goes first: its row is the account's lock, so a submission of the
     // account waits for the deletion and then finds no account to store for.
     const auto work = [&](DbTransaction &tx) {
-        for (const QString &table : DeletionTableOrder()) {
+        found.reset();
+        if (!tx.query(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {id}))
+            return false;
+        if (!DbRecordset().eof())
+            found = DbRecordset().field(0).toString();
+        for (const QString &table : tables()) {
             const QString column =
                 table == QLatin1String("user_info") ? QStringLiteral("UserID") : QStringLiteral("Userid");
             tx.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, column), {id});
         }
         return tx.ok();
     };
-    return RunUnitOfWork(work) == WorkOutcome::Stored;
+    const auto deleted = [&]() -> std::optional<bool> {
+        if (!OpenRecordset(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {id}))
+            return std::nullopt;
+        return DbRecordset().eof() || !found || DbRecordset().field(0).toString() != *found;
+    };
+    const WorkOutcome outcome = RunUnitOfWork(work, deleted);
+    return outcome == WorkOutcome::NoAccount ? WorkOutcome::NotStored : outcome;
 }
 
 std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin)
@@ -296,20 +333,33 @@ QString AccountChangeRefusal(const QString &id, int storedLevel, std::optional<i
     return {};
 }
 
-bool SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
-                     int level, const QString &newPassword)
+WorkOutcome SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
+                            int level, const QString &newPassword)
 {
-    if (newPassword.isEmpty())
-        return OpenRecordset(
+    const QString hash = newPassword.isEmpty() ? QString() : HashPassword(newPassword);
+    if (!newPassword.isEmpty() && hash.isEmpty())
+        return WorkOutcome::NotStored;
+    // After a lost answer: whether the row holds what the edit wrote (the new hash is
+    // this edit's alone).
+    const auto holds = [&]() -> std::optional<bool> {
+        if (!OpenRecordset(
+                QStringLiteral("SELECT UserName, Department, Class, Ifadmin, Pwd FROM user_info WHERE UserID = ?"),
+                {id}))
+            return std::nullopt;
+        const Recordset &rs = DbRecordset();
+        // A fixed-width column of an older catalog pads its texts with blanks.
+        const auto text = [&rs](int column) { return platform::trimSpaces(rs.field(column).toString()); };
+        return !rs.eof() && text(0) == name && text(1) == department && text(2) == className
+               && rs.field(3).toInt() == level && (hash.isEmpty() || text(4) == hash);
+    };
+    if (hash.isEmpty())
+        return WriteStatement(
             QStringLiteral(
                 "UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ? WHERE UserID = ?"),
-            {name, department, className, level, id});
-    const QString hash = HashPassword(newPassword);
-    if (hash.isEmpty())
-        return false;
-    return OpenRecordset(QStringLiteral("UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?, "
-                                        "Pwd = ? WHERE UserID = ?"),
-                         {name, department, className, level, hash, id});
+            {name, department, className, level, id}, holds);
+    return WriteStatement(QStringLiteral("UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?, "
+                                         "Pwd = ? WHERE UserID = ?"),
+                          {name, department, className, level, hash, id}, holds);
 }
 
 } // namespace data

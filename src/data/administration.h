@@ -8,6 +8,7 @@
 // AdminIdPrefix) and settings() (unrestrictedAdminId, privilegedUserId).
 
 #include "data/accounts.h"
+#include "data/database.h"
 #include <QString>
 #include <QStringList>
 
@@ -96,14 +97,17 @@ std::optional<bool> ScoreRowExists(const HandEntryPart &part, const QString &id)
 // score of 0 entered by hand cannot be told from the zero row and counts as none.
 enum class HandScoreRow { Missing, Unscored, Scored };
 std::optional<HandScoreRow> HandScoreRowOf(const HandEntryPart &part, const QString &id);
-bool InsertHandScore(const HandEntryPart &part, const QString &id, int score);
-bool UpdateHandScore(const HandEntryPart &part, const QString &id, int score);
+// Each write is decided by the score it wrote when its answer is lost: Stored when the
+// row holds it, Unknown when that could not be learnt.
+WorkOutcome InsertHandScore(const HandEntryPart &part, const QString &id, int score);
+WorkOutcome UpdateHandScore(const HandEntryPart &part, const QString &id, int score);
 
 // The tables an account's rows are deleted from, in the order of deletion.
 QStringList DeletionTableOrder();
-// Deletes every row of the account from all 19 tables in one transaction: either
-// all of them go or none does.
-bool DeleteAccountEverywhere(const QString &id);
+// Deletes every row of the account from all its tables in one transaction: either all
+// of them go or none does. After a lost commit answer it is decided by the account's
+// row it found (Stored when that row is gone; Unknown when that could not be learnt).
+WorkOutcome DeleteAccountEverywhere(const QString &id);
 
 // The level an edit stores. wantsAdmin is the edit box's "是". A student made an
 // administrator becomes level 1; an administrator stays at the level it has, so a
@@ -120,8 +124,9 @@ std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin);
 QString AccountChangeRefusal(const QString &id, int storedLevel, std::optional<int> newLevel);
 
 // Saves the edited fields of an account; the password hash is replaced only when a
-// new password is given (non-empty).
-bool SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
-                     int level, const QString &newPassword);
+// new password is given (non-empty). After a lost answer it is decided by what the row
+// holds.
+WorkOutcome SaveAccountEdit(const QString &id, const QString &name, const QString &department, const QString &className,
+                            int level, const QString &newPassword);
 
 } // namespace data

@@ -33,6 +33,10 @@ thread_local QString lastError;
 thread_local bool unreachable = false;
 thread_local bool catalogMissing = false;
 thread_local bool inTransaction = false;
+// The last statement of OpenRecordset was sent on a connection that then stopped
+// answering: the server may have run it.
+thread_local bool statementAnswerLost = false;
+thread_local quint64 connectionSerial = 0;
 CommitFault commitFault = CommitFault::Normal;
 std::function<void()> commitFaultHook;
 // How long the fate of a commit whose answer was lost is asked for while the server
@@ -258,8 +262,11 @@ bool OpenConnection(CatalogFile file)
         return false;
     }
     unreachable = false;
+    ++connectionSerial;
     return true;
 }
+
+quint64 ConnectionSerial() { return connectionSerial; }
 
 // Runs one statement on the open connection into a fresh current result set.
 bool runStatement(const QString &statement, const QVariantList &values)
@@ -305,12 +312,18 @@ bool runStatement(const QString &statement, const QVariantList &values)
 
 bool OpenRecordset(const QString &statement, const QVariantList &values)
 {
+    statementAnswerLost = false;
     // A connection opened just now is not opened again at once: it is fresh already,
     // and a server that cannot be reached would only be waited for twice.
     const bool wasOpen = !OpenConnection() && IsConnectionOpen();
+    const bool sent = IsConnectionOpen();
     if (runStatement(statement, values))
         return true;
-    if (!wasOpen || inTransaction || connectionAnswers())
+    // Refused by a server that answers, or never sent.
+    if (inTransaction || !sent || connectionAnswers())
+        return false;
+    statementAnswerLost = true;
+    if (!wasOpen)
         return false;
     if (!reconnect()) {
         currentRecordset = Recordset();
@@ -406,13 +419,10 @@ DbTransaction::DbTransaction()
     }
     if (started_ && isPostgres()) {
         QVariant id;
-        QVariant serverStart;
-        if (execRaw(db, QStringLiteral("SELECT txid_current(), pg_postmaster_start_time()::text"), &id, &serverStart)) {
+        if (execRaw(db, QStringLiteral("SELECT txid_current()"), &id))
             txid_ = id.toLongLong();
-            serverStart_ = serverStart.toString();
-        } else {
+        else
             ok_ = false;
-        }
     }
     inTransaction = started_;
 }
@@ -504,36 +514,29 @@ QString accountLockStatement()
     return QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?");
 }
 
-// PostgreSQL keeps the fate of recent transactions: asked on the connection whether
-// the one whose commit answer was lost was committed. A transaction still in progress
-// (its server process not yet gone) is asked again a few times. None when the question
-// fails or the server does not know.
+// PostgreSQL keeps the fate of recent transactions: whether the one whose commit
+// answer was lost was rolled back. A transaction still in progress (its server process
+// not yet gone) is asked about again a few times, so that what the unit's own check
+// reads afterwards is final.
 //
-// After a crash the server hands out again the transaction ids that nothing it kept
-// had used: once it has restarted (serverStart is when the server of the transaction
-// started), "committed" or "in progress" may be a later transaction's under the same
-// id. "aborted" still holds: a committed transaction's id is never handed out again.
-std::optional<bool> transactionCommitted(qint64 txid, const QString &serverStart)
+// Only "aborted" is taken: a committed transaction's id is never handed out again, but
+// after a backend crashed (the server stays up, ends every session and replays its log)
+// or the server restarted, the ids of the lost log are handed out again, and
+// "committed" or "in progress" may be a later transaction's under the same id.
+bool serverSaysRolledBack(qint64 txid)
 {
-    if (txid == 0)
-        return std::nullopt;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (!runStatement(QStringLiteral("SELECT txid_status(?), pg_postmaster_start_time()::text"), {txid}))
-            return std::nullopt;
+        if (!runStatement(QStringLiteral("SELECT txid_status(?)"), {txid}))
+            return false;
         const QString status = currentRecordset.field(0).toString();
-        const bool restarted = currentRecordset.field(1).toString() != serverStart;
         currentRecordset = Recordset();
         if (status == QLatin1String("aborted"))
-            return false;
-        if (restarted)
-            return std::nullopt;
-        if (status == QLatin1String("committed"))
             return true;
         if (status != QLatin1String("in progress"))
-            return std::nullopt;
+            return false;
         QThread::msleep(100);
     }
-    return std::nullopt;
+    return false;
 }
 
 // The unit's own check. For a unit of one account it runs once the account's lock is
@@ -551,15 +554,13 @@ std::optional<bool> checkStored(const QString *userId, const StoredCheck &stored
     return done;
 }
 
-// Whether a unit whose commit answer was lost was stored. The server may be restarting
-// (the usual reason for the loss): while it cannot be reached, or the question fails,
-// it is asked again for up to lostCommitPatienceMs. None when it stays unknown.
-std::optional<bool> askWhetherCommitted(const DbTransaction &tx, const QString *userId, const StoredCheck &stored)
+// Asks a question whose answer was lost with the connection: on a connection that
+// answers (a fresh one when needed), asked again while the server cannot be reached or
+// does not answer, for up to patienceMs (the server may be restarting, the usual reason
+// for the loss). The question sets answered when the server answered without knowing,
+// which it will not know any better later. None when it stays unknown.
+std::optional<bool> askPatiently(int patienceMs, const std::function<std::optional<bool>(bool &answered)> &question)
 {
-    const qint64 txid = tx.serverTransactionId();
-    const bool canAsk = (isPostgres() && txid != 0) || stored;
-    if (!canAsk)
-        return std::nullopt;
     // The wait may be long: the pointer says the program is working.
     const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr
                      && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -569,27 +570,37 @@ std::optional<bool> askWhetherCommitted(const DbTransaction &tx, const QString *
     clock.start();
     std::optional<bool> done;
     for (;;) {
-        if (reconnect()) {
+        if ((IsConnectionOpen() && connectionAnswers()) || reconnect()) {
             bool answered = false;
-            if (isPostgres() && txid != 0) {
-                done = transactionCommitted(txid, tx.serverStartedAt());
-                answered = done.has_value() || connectionAnswers();
-            }
-            if (!done && stored) {
-                done = checkStored(userId, stored);
-                answered = done.has_value() || connectionAnswers();
-            }
-            // A server that answered without knowing will not know any better later.
+            done = question(answered);
             if (done || answered)
                 break;
         }
-        if (clock.elapsed() >= lostCommitPatienceMs)
+        if (clock.elapsed() >= patienceMs)
             break;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(500, lostCommitPatienceMs - clock.elapsed())));
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(500, patienceMs - clock.elapsed())));
     }
     if (gui)
         QGuiApplication::restoreOverrideCursor();
     return done;
+}
+
+// Whether a unit whose commit answer was lost was stored: by the unit's own evidence,
+// or not stored when the server says that its transaction was rolled back.
+std::optional<bool> askWhetherCommitted(const DbTransaction &tx, const QString *userId, const StoredCheck &stored)
+{
+    const qint64 txid = isPostgres() ? tx.serverTransactionId() : 0;
+    if (txid == 0 && !stored)
+        return std::nullopt;
+    return askPatiently(lostCommitPatienceMs, [&](bool &answered) -> std::optional<bool> {
+        if (txid != 0 && serverSaysRolledBack(txid))
+            return false;
+        std::optional<bool> done;
+        if (stored)
+            done = checkStored(userId, stored);
+        answered = done.has_value() || connectionAnswers();
+        return done;
+    });
 }
 
 enum class Attempt { Stored, Failed, Lost, NoAccount, Unknown };
@@ -661,6 +672,54 @@ WorkOutcome RunUnitOfWork(const Work &work, const StoredCheck &stored) { return 
 WorkOutcome RunAccountUnitOfWork(const QString &userId, const Work &work, const StoredCheck &stored)
 {
     return runUnit(&userId, work, stored);
+}
+
+WorkOutcome WriteStatement(const QString &statement, const QVariantList &values, const StoredCheck &written,
+                           Patience patience)
+{
+    // A statement outside a transaction commits by itself: the test faults of commits
+    // apply to it, and it then goes on as OpenRecordset goes on after a lost connection.
+    const CommitFault fault = std::exchange(commitFault, CommitFault::Normal);
+    bool ran = false;
+    if (fault == CommitFault::Normal) {
+        ran = OpenRecordset(statement, values);
+    } else {
+        OpenConnection();
+        if (fault == CommitFault::AnswerLostAfterCommit)
+            runStatement(statement, values);
+        dropConnection();
+        if (commitFaultHook)
+            std::exchange(commitFaultHook, {})();
+        statementAnswerLost = true;
+        ran = reconnect() && runStatement(statement, values);
+    }
+    if (ran)
+        return WorkOutcome::Stored;
+    if (!statementAnswerLost)
+        return WorkOutcome::NotStored;
+    std::optional<bool> done;
+    if (patience == Patience::WaitForServer) {
+        done = askPatiently(lostCommitPatienceMs, [&](bool &answered) {
+            const std::optional<bool> holds = written();
+            answered = holds.has_value() || connectionAnswers();
+            return holds;
+        });
+    } else if (IsConnectionOpen()) {
+        // Once, on the fresh connection that OpenRecordset opened, without waiting for a
+        // server that could not be reached.
+        done = written();
+    }
+    if (!done) {
+        unreachable = !IsConnectionOpen() || !connectionAnswers();
+        return WorkOutcome::Unknown;
+    }
+    unreachable = false;
+    return *done ? WorkOutcome::Stored : WorkOutcome::NotStored;
+}
+
+QString changeMayBeStoredMessage()
+{
+    return QStringLiteral("数据库的回答中断了，无法确认这项修改是否已经保存，请稍后核对！");
 }
 
 } // namespace data

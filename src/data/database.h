@@ -128,11 +128,10 @@ public:
     // After a failed commit: true when the connection was lost on the way, so that
     // the server may have stored the work although no answer came back.
     bool commitAnswerLost() const { return commitLost_; }
-    // PostgreSQL: the server's id of this transaction (0 elsewhere), by which the
-    // fate of a commit whose answer was lost can be asked afterwards.
+    // PostgreSQL: the server's id of this transaction (0 elsewhere). After a lost
+    // commit answer the server may still say that it was rolled back; its "committed"
+    // proves nothing, since it hands an id out again after a crash.
     qint64 serverTransactionId() const { return txid_; }
-    // PostgreSQL: when the server that ran this transaction started (empty elsewhere).
-    QString serverStartedAt() const { return serverStart_; }
 
 private:
     bool started_ = false;
@@ -140,7 +139,6 @@ private:
     bool finished_ = false;
     bool commitLost_ = false;
     qint64 txid_ = 0;
-    QString serverStart_;
 };
 
 enum class WorkOutcome {
@@ -155,18 +153,20 @@ enum class WorkOutcome {
 // give up (everything is rolled back). It may run twice (see RunUnitOfWork), so it
 // sets its results afresh on every run.
 using Work = std::function<bool(DbTransaction &)>;
-// After a commit whose answer was lost, on a server that cannot be asked about the
-// transaction itself: whether the unit's effect is in the catalog (none: unknown).
+// After a commit whose answer was lost: whether the unit's effect is in the catalog,
+// read from evidence of this unit alone (none: it cannot be learnt now).
 using StoredCheck = std::function<std::optional<bool>()>;
 
 // Runs the work as one transaction. When it fails because the connection was lost,
 // it runs once more on a fresh connection before the unit counts as failed. When the
-// answer to its commit was lost, whether it was stored is asked first (PostgreSQL
-// knows the fate of its transactions while it has not restarted; otherwise stored
-// tells, which must be evidence of this unit alone), so that the unit is
-// never stored twice nor reported lost when it was kept; while the server cannot be
-// reached it is asked again for about 30 seconds, and Unknown when it stays away. A
-// fresh connection after a lost one waits a short random time first.
+// answer to its commit was lost, stored decides whether it was stored: it must read
+// evidence of this unit alone (a receipt, a salted hash it wrote), which decides alone,
+// so that the unit is never stored twice nor reported lost when it was kept. The
+// server's word on the transaction is taken only when it says that it was rolled back
+// (PostgreSQL hands out the ids of a crashed server's lost log again, so its
+// "committed" may be another transaction's); without stored, or while the server
+// cannot be reached for about 30 seconds, the unit is Unknown. A fresh connection after
+// a lost one waits a short random time first.
 WorkOutcome RunUnitOfWork(const Work &work, const StoredCheck &stored = {});
 
 // The same, serialised per account: the account's user_info row is locked first, so
@@ -181,13 +181,36 @@ WorkOutcome RunAccountUnitOfWork(const QString &userId, const Work &work, const 
 // drops the connection before the answer is read; AnswerLostBeforeCommit drops it
 // without storing. Each applies to one commit and then returns to Normal.
 // afterDrop, when given, runs once right after the connection is dropped (a test stops
-// the server there).
+// the server there). A write of WriteStatement commits by itself and takes the fault
+// as a commit does.
 enum class CommitFault { Normal, AnswerLostAfterCommit, AnswerLostBeforeCommit };
 void setCommitFaultForTests(CommitFault fault, std::function<void()> afterDrop = {});
 // Tests: how long a lost commit answer is asked about (default 30 s), and the range of
 // the random wait before a fresh connection (default 50 to 500 ms).
 void setLostCommitPatienceForTests(int milliseconds);
 void setReconnectWaitForTests(int minMilliseconds, int maxMilliseconds);
+
+// A write of one statement outside a unit of work (an online mark, a hand-entered
+// score, an account's edit): OpenRecordset runs it, and once more on a fresh connection
+// when the open one was lost. When it still fails and the connection was lost on the
+// way, so that the server may have done it without answering, written reads whether
+// the catalog holds what the statement wrote, asked again for about 30 seconds while
+// the server cannot be reached: Stored when it does, Unknown when that cannot be
+// learnt. A statement the server refused is NotStored. A write that nobody is told
+// about (the online mark, at a logout too) is checked once, on a fresh connection,
+// instead of waiting for the server.
+enum class Patience { WaitForServer, AskOnce };
+WorkOutcome WriteStatement(const QString &statement, const QVariantList &values, const StoredCheck &written,
+                           Patience patience = Patience::WaitForServer);
+
+// What a user is told when the answer to a change was lost and whether it was made
+// could not be learnt: "数据库的回答中断了，无法确认这项修改是否已经保存，请稍后核对！"
+QString changeMayBeStoredMessage();
+
+// A number that changes whenever this thread's connection is opened: what was learnt
+// about the catalog on one connection (whether it holds a table) is learnt once per
+// connection.
+quint64 ConnectionSerial();
 
 // The last error text of the connection, for the setup tool's messages.
 QString LastDatabaseError();

@@ -31,6 +31,7 @@ namespace {
 // Why the last submission of this thread was not stored, for the student's message.
 thread_local bool lastRefusedForMissingAccount = false;
 thread_local bool lastOutcomeUnknown = false;
+thread_local QString lastReceipt;
 
 // One submission as the protocol stores it: the exam_score row of the user and test
 // id, and the user's best row in the test's own table, whose columns between Testid
@@ -51,13 +52,18 @@ RecordOutcome storeSubmission(const Submission &s)
     RecordOutcome outcome = RecordOutcome::NotStored;
     // The submission's own receipt, the same in both runs of the unit: a first run whose
     // commit was lost and found not stored left no row, and one that was stored makes
-    // a second run impossible (the id is the table's key).
-    const bool receipts = data::EnsureReceiptTable();
-    const QString receipt = receipts ? data::NewReceipt() : QString();
+    // a second run impossible (the id is the table's key). Whether the catalog holds
+    // receipts is learnt once per connection, here before the transaction; a run on a
+    // fresh connection learns it again inside its own.
+    const QString receipt = data::NewReceipt();
+    data::CatalogHoldsReceipts();
+    bool receiptWritten = false;
+    lastReceipt.clear();
     const auto work = [&](data::DbTransaction &work) {
         data::Recordset &rows = data::DbRecordset();
 
-        if (receipts)
+        receiptWritten = data::CatalogHoldsReceipts();
+        if (receiptWritten)
             work.exec(QStringLiteral("INSERT INTO %1 (Receipt, Userid, Testid) VALUES (?, ?, ?)")
                           .arg(data::receiptTableName()),
                       {receipt, s.user, s.testId});
@@ -111,10 +117,19 @@ RecordOutcome storeSubmission(const Submission &s)
     };
 
     // After a lost commit answer only this submission's receipt tells whether it was
-    // stored: the account's count may have grown by another machine's submission. A
-    // catalog that cannot hold receipts leaves the server's own word, or none.
-    switch (
-        data::RunAccountUnitOfWork(s.user, work, receipts ? data::ReceiptStoredCheck(receipt) : data::StoredCheck{})) {
+    // stored: the account's count may have grown by another machine's submission, and
+    // the server's "committed" may be a later transaction's. Without a receipt it stays
+    // unknown, unless the server says that the transaction was rolled back.
+    const data::StoredCheck receiptStored = data::ReceiptStoredCheck(receipt);
+    const auto stored = [&]() -> std::optional<bool> {
+        if (!receiptWritten)
+            return std::nullopt;
+        return receiptStored();
+    };
+    const data::WorkOutcome result = data::RunAccountUnitOfWork(s.user, work, stored);
+    if (receiptWritten)
+        lastReceipt = receipt;
+    switch (result) {
     case data::WorkOutcome::Stored:
         return outcome;
     case data::WorkOutcome::NoAccount:
@@ -175,6 +190,8 @@ RecordOutcome RecordExperimentResult(int experiment, const QString &userId, int 
 }
 
 bool lastResultRefusedForMissingAccount() { return lastRefusedForMissingAccount; }
+
+QString lastSubmissionReceipt() { return lastReceipt; }
 
 QString accountMissingMessage() { return QStringLiteral("该学号的账户已不存在，本次成绩没有保存！\n请与老师联系。"); }
 

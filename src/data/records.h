@@ -15,7 +15,10 @@
 // no account (any more). The transaction also writes the submission's receipt
 // (exam_receipt, a random id of its own): when the answer to the commit is lost, the
 // receipt alone says whether this submission was stored, and no submission is stored
-// twice.
+// twice. On a catalog without the receipt table (made by an older version, until
+// kestrum-admin init adds it) submissions are stored without receipts; one whose
+// commit answer is lost is then told that it may be stored, unless the server says
+// that its transaction was rolled back.
 //
 // A scored experiment N stores by the same protocol: its exam_score row has test id
 // 10 + N (Starttime and Endtime "0": an experiment keeps no times) and its best row is
@@ -78,6 +81,9 @@ QString accountMissingMessage();
 // Whether the last NotStored of RecordTestResult or RecordExperimentResult was for an
 // id without an account.
 bool lastResultRefusedForMissingAccount();
+// The receipt written with the last submission of this thread (whatever it was told);
+// empty when the catalog holds no receipts. The probe of lost answers looks it up.
+QString lastSubmissionReceipt();
 // Whether the last NotStored was one whose fate stayed unknown: the server took the
 // commit but its answer was lost, and it could not be asked in time. The student is
 // then told "成绩可能已经保存，请与教师核对", not that nothing was stored.

@@ -4,12 +4,15 @@
 #include "data/settings.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace data {
@@ -217,12 +220,27 @@ CatalogCheck CheckCatalog()
         return check;
     }
     const QStringList present = db.tables();
+    QString role;
+    if (settings().driver != QLatin1String("QSQLITE") && OpenRecordset(QStringLiteral("SELECT CURRENT_USER"))) {
+        role = DbRecordset().field(0).toString();
+        DbRecordset().close();
+    }
     for (const QString &table : catalogTableNames()) {
         const bool found = std::any_of(present.begin(), present.end(), [&](const QString &name) {
             return name.compare(table, Qt::CaseInsensitive) == 0;
         });
         if (!found) {
             check.errors << QStringLiteral("table %1 is missing").arg(table);
+            continue;
+        }
+        // A role without rights on a table does not see its columns either (PostgreSQL
+        // hides them from information_schema): the missing right is what to repair.
+        const std::optional<TableAccess> access = AccessTo(table);
+        if (access && !access->missingRights.isEmpty()) {
+            const QString rights = access->missingRights.join(QStringLiteral(", "));
+            check.errors << QStringLiteral("the database role %1 lacks %2 on table %3 (the tables' owner runs: "
+                                           "GRANT %2 ON %3 TO %1;)")
+                                .arg(role, rights, table);
             continue;
         }
         const std::optional<std::vector<ColumnInfo>> columns = columnsOf(table);
@@ -287,20 +305,145 @@ bool CreateSchema()
     return SchemaExists();
 }
 
-bool EnsureReceiptTable()
+bool CatalogHoldsReceipts()
 {
-    // A statement that only names the table: one short round trip per submission.
-    const QString probe = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(receiptTableName());
-    // A server that does not answer at all says nothing about the table: the submission
-    // then writes its receipt as always, and fails with everything else while the server
-    // stays away.
-    const auto answers = [] { return OpenRecordset(QStringLiteral("SELECT 1")); };
-    if (OpenRecordset(probe) || !answers())
-        return true;
-    // Another machine may create it at the same moment; then this statement fails and
-    // the table is there all the same.
-    ExecuteSql(schemaStatements(settings().driver).constLast());
-    return OpenRecordset(probe) || !answers();
+    thread_local quint64 learntOn = 0;
+    thread_local bool held = false;
+    if (learntOn != 0 && learntOn == ConnectionSerial() && IsConnectionOpen())
+        return held;
+    const std::optional<TableAccess> access = AccessTo(receiptTableName());
+    if (!access)
+        return false; // not learnt: the connection failed, and the unit fails with it
+    held = access->exists && access->missingRights.isEmpty();
+    learntOn = ConnectionSerial();
+    return held;
+}
+
+std::optional<TableAccess> AccessTo(const QString &table)
+{
+    const QString name = table.toLower();
+    const QString driver = settings().driver;
+    TableAccess access;
+    if (driver == QLatin1String("QSQLITE")) {
+        if (!OpenRecordset(
+                QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND LOWER(name) = ?"), {name}))
+            return std::nullopt;
+        access.exists = !DbRecordset().eof() && DbRecordset().field(0).toInt() > 0;
+        DbRecordset().close();
+        return access;
+    }
+    // Looked up by name in the server's own tables: a missing table or a right not held
+    // is an answer, never an error (which would end a transaction on PostgreSQL).
+    QVariantList values;
+    QString statement;
+    if (driver == QLatin1String("QPSQL")) {
+        statement = QStringLiteral("SELECT has_table_privilege(c.oid, 'SELECT'), has_table_privilege(c.oid, 'INSERT'), "
+                                   "has_table_privilege(c.oid, 'UPDATE'), has_table_privilege(c.oid, 'DELETE') "
+                                   "FROM pg_class c WHERE c.oid = to_regclass(?)");
+        values = {name};
+    } else {
+        statement =
+            QStringLiteral("SELECT HAS_PERMS_BY_NAME(?, 'OBJECT', 'SELECT'), HAS_PERMS_BY_NAME(?, 'OBJECT', "
+                           "'INSERT'), HAS_PERMS_BY_NAME(?, 'OBJECT', 'UPDATE'), HAS_PERMS_BY_NAME(?, 'OBJECT', "
+                           "'DELETE') WHERE OBJECT_ID(?) IS NOT NULL");
+        values = {name, name, name, name, name};
+    }
+    if (!OpenRecordset(statement, values))
+        return std::nullopt;
+    Recordset &rs = DbRecordset();
+    access.exists = !rs.eof();
+    if (access.exists) {
+        const QStringList rights{QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                 QStringLiteral("DELETE")};
+        for (int i = 0; i < rights.size(); ++i) {
+            if (!rs.field(i).toBool())
+                access.missingRights << rights[i];
+        }
+    }
+    rs.close();
+    return access;
+}
+
+namespace {
+
+// The rights other roles hold on a table, role by role, from the table's access list
+// (its owner, who holds every right, left out). None when they cannot be read.
+using Grants = QMap<QString, QSet<QString>>;
+std::optional<Grants> grantsOn(const QString &table)
+{
+    if (!OpenRecordset(QStringLiteral("SELECT CASE WHEN a.grantee = 0 THEN 'PUBLIC' "
+                                      "ELSE quote_ident(pg_get_userbyid(a.grantee)) END, a.privilege_type "
+                                      "FROM pg_class c, aclexplode(c.relacl) a "
+                                      "WHERE c.oid = to_regclass(?) AND a.grantee <> c.relowner"),
+                       {table.toLower()}))
+        return std::nullopt;
+    Grants grants;
+    Recordset &rs = DbRecordset();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        grants[rs.field(0).toString()].insert(rs.field(1).toString());
+    rs.close();
+    return grants;
+}
+
+} // namespace
+
+RightsRepair GrantRightsOfOtherTables()
+{
+    RightsRepair repair;
+    if (settings().driver != QLatin1String("QPSQL"))
+        return repair;
+    // What every role holds on all the tables of the first catalogs...
+    std::optional<Grants> common;
+    for (const QString &table : allTableNames()) {
+        const std::optional<TableAccess> access = AccessTo(table);
+        const std::optional<Grants> grants = access && access->exists ? grantsOn(table) : std::nullopt;
+        if (!access || (access->exists && !grants)) {
+            repair.error = LastDatabaseError();
+            return repair;
+        }
+        if (!access->exists)
+            continue;
+        if (!common) {
+            common = *grants;
+            continue;
+        }
+        for (auto it = common->begin(); it != common->end();) {
+            it.value().intersect(grants->value(it.key()));
+            it = it.value().isEmpty() ? common->erase(it) : std::next(it);
+        }
+    }
+    if (!common)
+        return repair;
+    // ... is given on every table added since, in the order the rights are named.
+    static const QStringList order{QStringLiteral("SELECT"), QStringLiteral("INSERT"),   QStringLiteral("UPDATE"),
+                                   QStringLiteral("DELETE"), QStringLiteral("TRUNCATE"), QStringLiteral("REFERENCES"),
+                                   QStringLiteral("TRIGGER")};
+    const QStringList first = allTableNames();
+    for (const QString &table : catalogTableNames()) {
+        if (first.contains(table))
+            continue;
+        const std::optional<TableAccess> access = AccessTo(table);
+        if (!access || !access->exists)
+            continue;
+        const std::optional<Grants> grants = grantsOn(table);
+        if (!grants) {
+            repair.error = LastDatabaseError();
+            return repair;
+        }
+        for (auto it = common->cbegin(); it != common->cend(); ++it) {
+            QStringList rights;
+            for (const QString &right : order)
+                if (it.value().contains(right) && !grants->value(it.key()).contains(right))
+                    rights << right;
+            if (rights.isEmpty())
+                continue;
+            // The role's name comes quoted from the server; the table from the fixed list.
+            const QString grant =
+                QStringLiteral("GRANT %1 ON %2 TO %3;").arg(rights.join(QStringLiteral(", ")), table, it.key());
+            (ExecuteSql(grant) ? repair.granted : repair.refused) << grant;
+        }
+    }
+    return repair;
 }
 
 } // namespace data

@@ -36,11 +36,36 @@ QStringList catalogTableNames();
 constexpr int ReceiptWidth = 32;
 // A new receipt id, from the system's random source.
 QString NewReceipt();
-// Creates exam_receipt when a catalog made by an older version lacks it. False only
-// when the catalog answers and the table is missing and cannot be created.
-bool EnsureReceiptTable();
+// Whether the catalog holds receipts that this connection's role may write, read and
+// delete. A catalog made by an older version may lack the table until the operator runs
+// kestrum-admin init; the program never creates it. Every feature works without it:
+// submissions are then stored without receipts and deletions leave the table out.
+// Learnt once per connection (ConnectionSerial), by a lookup that fails on no catalog,
+// so that it may run inside a transaction.
+bool CatalogHoldsReceipts();
 // After a submission whose commit answer was lost: whether the receipt is stored.
 std::function<std::optional<bool>()> ReceiptStoredCheck(const QString &receipt);
+
+// What this connection's role may do with a table: whether the table exists, and which
+// of the four rights the program uses (SELECT, INSERT, UPDATE, DELETE) it lacks. None
+// when the lookup fails. SQLite has no rights: an existing table lacks none.
+struct TableAccess {
+    bool exists = false;
+    QStringList missingRights;
+};
+std::optional<TableAccess> AccessTo(const QString &table);
+
+// The upgrade step of kestrum-admin init (PostgreSQL): a table that a later version
+// added to the catalog is given the rights that other roles hold on every table of
+// the first catalogs (allTableNames()). granted lists the statements that ran;
+// refused those this role could not run (it does not own the table), to be run by the
+// owner or a superuser; error is set when the rights could not be read.
+struct RightsRepair {
+    QStringList granted;
+    QStringList refused;
+    QString error;
+};
+RightsRepair GrantRightsOfOtherTables();
 
 // The widths, in characters, of the id columns and of the text columns of user_info
 // (UserName, Department, Class); the windows refuse longer texts.
@@ -55,9 +80,9 @@ QStringList schemaStatements(const QString &driver);
 QStringList expectedColumns(const QString &table);
 
 // What is wrong with an existing catalog on the connection: errors stop the program
-// from working (a missing table or column, a password column too narrow for a
-// hash); warnings are worth repairing (a count or score column without the default
-// 0 that older tools and hand-written statements rely on).
+// from working (a missing table or column, a right the connection's role lacks on a
+// table, a password column too narrow for a hash); warnings are worth repairing (a count or score column without the
+// default 0 that older tools and hand-written statements rely on).
 struct CatalogCheck {
     QStringList errors;
     QStringList warnings;

@@ -311,15 +311,18 @@ void FrmInfoList::CmdModify_Click()
         msgBox(refusal, platform::MsgInformation, notice);
         return;
     }
-    const bool saved =
+    const data::WorkOutcome saved =
         data::SaveAccountEdit(id, *data::AccountText(TxtName->text()), *data::AccountText(TxtDepartment->text()),
                               *data::AccountText(TxtClass->text()), *level, password);
     // The list shows what is stored now, so that picking the row again cannot bring
     // the old values back into the boxes.
-    if (saved)
+    if (saved == data::WorkOutcome::Stored)
         showStoredAccount(accountRow(), id);
     data::CloseConnection();
-    msgBox(saved ? QStringLiteral("修改信息成功！") : failed, platform::MsgInformation, notice);
+    msgBox(saved == data::WorkOutcome::Stored    ? QStringLiteral("修改信息成功！")
+           : saved == data::WorkOutcome::Unknown ? data::changeMayBeStoredMessage()
+                                                 : failed,
+           platform::MsgInformation, notice);
 }
 
 void FrmInfoList::CmdDelect_Click()
@@ -352,10 +355,14 @@ void FrmInfoList::CmdDelect_Click()
                platform::MsgYesNo | platform::MsgQuestion, QStringLiteral("删除数据"))
         != platform::MsgYes)
         return;
-    // Every row of the account goes, from all 19 tables, or none does: an id created
-    // again later must not find old scores.
-    if (!data::DeleteAccountEverywhere(id)) {
-        msgBox(failed, platform::MsgInformation, notice);
+    // Every row of the account goes, from all its tables, or none does: an id created
+    // again later must not find old scores. A deletion whose answer was lost, and that
+    // could not be checked, may have been made: the list is not changed and the
+    // administrator is not told that nothing was deleted.
+    const data::WorkOutcome deleted = data::DeleteAccountEverywhere(id);
+    if (deleted != data::WorkOutcome::Stored) {
+        msgBox(deleted == data::WorkOutcome::Unknown ? data::changeMayBeStoredMessage() : failed,
+               platform::MsgInformation, notice);
         return;
     }
     GrdTBL->removeRow(row);

@@ -565,17 +565,24 @@ void FrmManage::add_Click()
     }
     // The zero row an account is created with holds no score yet: the first score
     // entered over it is an addition, not a change.
+    // A write whose answer was lost, and whose score could not be read back, may be
+    // stored: the administrator is not told that it failed.
+    const auto told = [&](data::WorkOutcome outcome, const QString &done) {
+        return outcome == data::WorkOutcome::Stored    ? done
+               : outcome == data::WorkOutcome::Unknown ? data::changeMayBeStoredMessage()
+                                                       : saveFailed;
+    };
     if (*row != data::HandScoreRow::Scored) {
-        const bool stored = *row == data::HandScoreRow::Missing ? data::InsertHandScore(*part, id, *score)
-                                                                : data::UpdateHandScore(*part, id, *score);
+        const data::WorkOutcome stored = *row == data::HandScoreRow::Missing ? data::InsertHandScore(*part, id, *score)
+                                                                             : data::UpdateHandScore(*part, id, *score);
         data::CloseConnection();
-        msgBox(stored ? part->added : saveFailed, platform::MsgInformation, notice);
+        msgBox(told(stored, part->added), platform::MsgInformation, notice);
         return;
     }
     data::CloseConnection();
     msgBox(part->exists, platform::MsgInformation, notice);
     data::OpenConnection();
-    msgBox(data::UpdateHandScore(*part, id, *score) ? part->modified : saveFailed, platform::MsgInformation, notice);
+    msgBox(told(data::UpdateHandScore(*part, id, *score), part->modified), platform::MsgInformation, notice);
 }
 
 void FrmManage::CmdQueryID_Click()

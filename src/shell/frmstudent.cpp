@@ -269,9 +269,10 @@ void FrmStudent::Command1_Click()
 
 void FrmStudent::logout()
 {
+    // A connection lost while the student worked (the server restarted) is opened
+    // again, so that the mark does not stay.
     data::OpenConnection();
-    data::ExecuteSql(QStringLiteral("UPDATE user_info SET State = 0 WHERE UserID = ?"),
-                     {trimSpaces(data::shared().CurrentUserId)});
+    data::MarkOnline(trimSpaces(data::shared().CurrentUserId), false);
     // The program ends here; no other window's unload handling runs.
     platform::endProgram();
 }

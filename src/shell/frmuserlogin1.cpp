@@ -186,7 +186,7 @@ void FrmUserLogin1::UserLogin()
     // Marked online after the home has loaded, so its online count leaves this
     // student out.
     data::OpenConnection();
-    data::OpenRecordset(QStringLiteral("UPDATE user_info SET State = 1 WHERE UserID = ?"), {s.CurrentUserId});
+    data::MarkOnline(s.CurrentUserId, true);
 }
 
 } // namespace shell

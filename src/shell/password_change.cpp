@@ -50,6 +50,10 @@ void ChangeOwnPassword(const QString &oldText, const QString &newText, const QSt
         data::CloseConnection();
         msgBox(QStringLiteral("密码未能保存，原密码不变！"), platform::MsgInformation, failed);
         return;
+    case data::PasswordChange::MayBeSaved:
+        data::CloseConnection();
+        msgBox(data::changeMayBeStoredMessage(), platform::MsgInformation, notice);
+        return;
     case data::PasswordChange::Changed:
         data::CloseConnection();
         msgBox(QStringLiteral("密码更新成功！"), platform::MsgInformation, QStringLiteral("更新成功"));

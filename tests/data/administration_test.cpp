@@ -251,7 +251,7 @@ TEST_P(AdministrationDb, DeletionCoversEveryTable)
     EXPECT_EQ(order.last(), QStringLiteral("exam_analyse_05"));
 
     EXPECT_EQ(rowsOfAccount(QStringLiteral("20240101")), 20);
-    ASSERT_TRUE(DeleteAccountEverywhere(QStringLiteral("20240101")));
+    ASSERT_EQ(DeleteAccountEverywhere(QStringLiteral("20240101")), WorkOutcome::Stored);
     EXPECT_EQ(rowsOfAccount(QStringLiteral("20240101")), 0);
     EXPECT_EQ(rowsOfAccount(QStringLiteral("20240102")), 18); // no exam_score row, no receipt
 }
@@ -259,7 +259,7 @@ TEST_P(AdministrationDb, DeletionCoversEveryTable)
 TEST_P(AdministrationDb, AFailedDeletionDeletesNothing)
 {
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE exam_analyse_05")));
-    EXPECT_FALSE(DeleteAccountEverywhere(QStringLiteral("20240101")));
+    EXPECT_EQ(DeleteAccountEverywhere(QStringLiteral("20240101")), WorkOutcome::NotStored);
     for (const QString &table : catalogTableNames()) {
         if (table == QLatin1String("exam_analyse_05"))
             continue;
@@ -277,14 +277,14 @@ TEST_P(AdministrationDb, HandScoreRows)
     const HandEntryPart *seven = HandEntryPartFor(QStringLiteral("试验七"));
     ASSERT_NE(seven, nullptr);
     EXPECT_EQ(ScoreRowExists(*seven, QStringLiteral("20240101")), true);
-    ASSERT_TRUE(UpdateHandScore(*seven, QStringLiteral("20240101"), 77));
+    ASSERT_EQ(UpdateHandScore(*seven, QStringLiteral("20240101"), 77), WorkOutcome::Stored);
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT Score FROM exam_experiment_07 WHERE Userid = ?"), {QStringLiteral("20240101")})
             .toInt(),
         77);
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM exam_experiment_07")));
     EXPECT_EQ(ScoreRowExists(*seven, QStringLiteral("20240101")), false);
-    ASSERT_TRUE(InsertHandScore(*seven, QStringLiteral("20240101"), 64));
+    ASSERT_EQ(InsertHandScore(*seven, QStringLiteral("20240101"), 64), WorkOutcome::Stored);
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT Testid FROM exam_experiment_07 WHERE Userid = ?"), {QStringLiteral("20240101")})
             .toInt(),
@@ -300,16 +300,18 @@ TEST_P(AdministrationDb, AnEditKeepsThePasswordUnlessANewOneIsGiven)
 {
     const QString before =
         scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")}).toString();
-    ASSERT_TRUE(SaveAccountEdit(QStringLiteral("20240101"), QStringLiteral("张三丰"), QStringLiteral("物理系"),
-                                QStringLiteral("2402"), 0, QString()));
+    ASSERT_EQ(SaveAccountEdit(QStringLiteral("20240101"), QStringLiteral("张三丰"), QStringLiteral("物理系"),
+                              QStringLiteral("2402"), 0, QString()),
+              WorkOutcome::Stored);
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")}).toString(),
         before);
     EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")})
                   .toString(),
               QStringLiteral("张三丰"));
-    ASSERT_TRUE(SaveAccountEdit(QStringLiteral("20240101"), QStringLiteral("张三丰"), QStringLiteral("物理系"),
-                                QStringLiteral("2402"), 0, QStringLiteral("new pw")));
+    ASSERT_EQ(SaveAccountEdit(QStringLiteral("20240101"), QStringLiteral("张三丰"), QStringLiteral("物理系"),
+                              QStringLiteral("2402"), 0, QStringLiteral("new pw")),
+              WorkOutcome::Stored);
     const QString after =
         scalar(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {QStringLiteral("20240101")}).toString();
     EXPECT_TRUE(IsPasswordHash(after));

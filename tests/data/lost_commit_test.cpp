@@ -1,13 +1,16 @@
 // A submission whose commit answer is lost because the PostgreSQL server went down:
 // the program keeps asking while the server comes back, and when it stays away tells
 // the student that the result may be stored. The server is a throw-away cluster of
-// this test's own, stopped and started here (never a shared one).
+// this test's own, stopped and started here, whose backends are killed here too (never
+// a shared one).
 
 #include "support/throw_away_cluster.h"
 #include "support/window_helpers.h"
 
 #include "data/accounts.h"
+#include "data/administration.h"
 #include "data/database.h"
+#include "data/password.h"
 #include "data/records.h"
 #include "data/schema.h"
 #include "data/settings.h"
@@ -27,8 +30,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
+
+#include <signal.h>
 
 using namespace data;
 
@@ -107,6 +113,60 @@ protected:
                 });
         });
     }
+    // One server process crashes while the server stays up, as a backend killed by the
+    // system would: the server ends every session, replays its log and takes
+    // connections again, and what the lost log had not written is forgotten, the
+    // transaction ids it had handed out included. A few transactions afterwards take
+    // those ids again and commit.
+    void aBackendCrashes()
+    {
+        const auto session = [this](const QString &name) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(cluster_->port());
+            db.setUserName(QStringLiteral("postgres"));
+            db.setDatabaseName(QStringLiteral("kestrum_lost"));
+            return db;
+        };
+        {
+            QSqlDatabase victim = session(QStringLiteral("victim"));
+            QSqlDatabase witness = session(QStringLiteral("witness"));
+            ASSERT_TRUE(victim.open() && witness.open()) << qPrintable(victim.lastError().text());
+            QSqlQuery pid(victim);
+            ASSERT_TRUE(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
+            ASSERT_EQ(::kill(static_cast<pid_t>(pid.value(0).toLongLong()), SIGKILL), 0);
+            // The witness is ended with every other session once the server has seen
+            // the crash.
+            QElapsedTimer clock;
+            clock.start();
+            for (;;) {
+                QSqlQuery alive(witness);
+                if (!alive.exec(QStringLiteral("SELECT 1")))
+                    break;
+                ASSERT_LT(clock.elapsed(), 30000) << "the server did not reset its sessions";
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            victim.close();
+            witness.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("witness"));
+        QSqlDatabase::removeDatabase(QStringLiteral("victim"));
+        {
+            QSqlDatabase after = session(QStringLiteral("after"));
+            QElapsedTimer clock;
+            clock.start();
+            while (!after.open()) {
+                ASSERT_LT(clock.elapsed(), 60000) << "the server did not come back after the crash";
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            for (int i = 0; i < 5; ++i) {
+                QSqlQuery id(after);
+                ASSERT_TRUE(id.exec(QStringLiteral("SELECT txid_current()")));
+            }
+            after.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("after"));
+    }
     int times()
     {
         if (!OpenRecordset(QStringLiteral("SELECT Times FROM exam_score WHERE Userid = ? AND Testid = 2"),
@@ -165,6 +225,133 @@ TEST_F(LostCommitTest, AnotherMachinesSubmissionAfterARestartDoesNotPassForALost
     EXPECT_EQ(
         QueryCount(QStringLiteral("SELECT COUNT(*) FROM exam_receipt WHERE Userid = ?"), {QStringLiteral("20240101")}),
         2);
+    setReconnectWaitForTests(50, 500);
+}
+
+// The answer to a commit is lost and, before the program asks, another backend crashes
+// while the server stays up: the lost transaction's id is handed out again and
+// committed, so that the server's "committed" for it is someone else's. Each unit is
+// decided by what it wrote: none is told done when it was not, and each is done once.
+// Each is done once without the fault first, so that the faulty one writes little log
+// (the server checkpoints after a crash, and the first change of a page after that
+// writes the whole page, which the log writer may flush before the crash).
+TEST_F(LostCommitTest, AfterABackendCrashEveryUnitIsDecidedByWhatItWrote)
+{
+    setReconnectWaitForTests(0, 0);
+    const QString first = QStringLiteral("20240101");
+    const QString second = QStringLiteral("20240102");
+    const auto value = [](const QString &sql, const QString &id) {
+        return OpenRecordset(sql, {id}) && !DbRecordset().eof() ? DbRecordset().field(0) : QVariant();
+    };
+    const auto rows = [](const QString &table, const QString &column, const QString &id) {
+        return QueryCount(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {id});
+    };
+    const auto account = [](const QString &id) {
+        return NewAccount{
+            id, QStringLiteral("李四"), QStringLiteral("pw"), QStringLiteral("数学系"), QStringLiteral("2401"), 0};
+    };
+    ASSERT_EQ(data::RecordTestResult(chapter2(), submission(60)), data::RecordOutcome::BestReplaced);
+
+    const struct {
+        const char *unit;
+        std::function<void()> warmUp;
+        std::function<bool()> toldDone; // run with the fault
+        std::function<bool()> done;
+    } cases[] = {
+        {"a submission below the best: told kept only once counted",
+         [&] { data::RecordTestResult(chapter2(), submission(50)); },
+         [&] { return data::RecordTestResult(chapter2(), submission(40)) == data::RecordOutcome::BestKept; },
+         [&] {
+             return times() == 3 && rows(QStringLiteral("exam_receipt"), QStringLiteral("Userid"), first) == 3
+                    && !data::lastResultMayBeStored();
+         }},
+        {"an account's creation", [&] { CreateAccount(account(QStringLiteral("20240109"))); },
+         [&] { return CreateAccount(account(second)) == CreateAccountResult::Created; },
+         [&] {
+             return rows(QStringLiteral("user_info"), QStringLiteral("UserID"), second) == 1
+                    && rows(QStringLiteral("exam_analyse_06"), QStringLiteral("Userid"), second) == 1;
+         }},
+        {"a password reset", [&] { ResetAccountPassword(QStringLiteral("20240109"), QStringLiteral("other")); },
+         [&] { return ResetAccountPassword(second, QStringLiteral("new-pw")) == AccountUpdate::Done; },
+         [&] {
+             return VerifyPassword(
+                        value(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), second).toString(),
+                        QStringLiteral("new-pw"))
+                    != PasswordCheck::Mismatch;
+         }},
+        {"a level change", [&] { SetAccountLevel(QStringLiteral("20240109"), 1); },
+         [&] { return SetAccountLevel(second, 1) == AccountUpdate::Done; },
+         [&] { return value(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), second).toInt() == 1; }},
+        {"an account's deletion", [&] { DeleteAccountEverywhere(QStringLiteral("20240109")); },
+         [&] { return DeleteAccountEverywhere(first) == WorkOutcome::Stored; },
+         [&] {
+             return rows(QStringLiteral("user_info"), QStringLiteral("UserID"), first) == 0
+                    && rows(QStringLiteral("exam_receipt"), QStringLiteral("Userid"), first) == 0
+                    && rows(QStringLiteral("exam_score"), QStringLiteral("Userid"), first) == 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        c.warmUp();
+        setCommitFaultForTests(CommitFault::AnswerLostBeforeCommit, [this] { aBackendCrashes(); });
+        EXPECT_TRUE(c.toldDone());
+        EXPECT_TRUE(c.done());
+    }
+    setReconnectWaitForTests(50, 500);
+}
+
+// A write of one statement (a hand-entered score, a password change, an account's
+// edit) whose answer is lost: run again on a fresh connection, and decided by reading
+// back what it wrote, an insertion that the server had done already included; while the
+// server stays away, it may have been done.
+TEST_F(LostCommitTest, AWriteWhoseAnswerIsLostIsDecidedByWhatItWrote)
+{
+    setReconnectWaitForTests(0, 0);
+    const QString id = QStringLiteral("20240101");
+    const HandEntryPart &paper = *HandEntryPartFor(QStringLiteral("卷面成绩"));
+    const auto score = [&] {
+        return OpenRecordset(QStringLiteral("SELECT Score FROM exam_analyse_06 WHERE Userid = ?"), {id})
+                       && !DbRecordset().eof()
+                   ? DbRecordset().field(0).toInt()
+                   : -1;
+    };
+    const auto password = [&] {
+        return OpenRecordset(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {id}) && !DbRecordset().eof()
+                   ? DbRecordset().field(0).toString()
+                   : QString();
+    };
+    for (const CommitFault fault : {CommitFault::AnswerLostAfterCommit, CommitFault::AnswerLostBeforeCommit}) {
+        SCOPED_TRACE(fault == CommitFault::AnswerLostAfterCommit ? "done before the loss" : "lost before");
+        ASSERT_TRUE(OpenRecordset(QStringLiteral("DELETE FROM exam_analyse_06 WHERE Userid = ?"), {id}));
+        setCommitFaultForTests(fault);
+        EXPECT_EQ(InsertHandScore(paper, id, 71), WorkOutcome::Stored);
+        EXPECT_EQ(score(), 71);
+        setCommitFaultForTests(fault);
+        EXPECT_EQ(UpdateHandScore(paper, id, 72), WorkOutcome::Stored);
+        EXPECT_EQ(score(), 72);
+        setCommitFaultForTests(fault);
+        EXPECT_EQ(ChangePassword(id, QStringLiteral("pw"), QStringLiteral("pw2")), PasswordChange::Changed);
+        EXPECT_NE(VerifyPassword(password(), QStringLiteral("pw2")), PasswordCheck::Mismatch);
+        ASSERT_EQ(ResetAccountPassword(id, QStringLiteral("pw")), AccountUpdate::Done);
+        setCommitFaultForTests(fault);
+        EXPECT_EQ(SaveAccountEdit(id, QStringLiteral("张三丰"), QStringLiteral("物理系"), QStringLiteral("2402"), 0,
+                                  QString()),
+                  WorkOutcome::Stored);
+        EXPECT_EQ(
+            QueryCount(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ? AND Class = '2402'"), {id}), 1);
+    }
+
+    // Done, and the server went away before it answered and stays away.
+    setLostCommitPatienceForTests(1000);
+    serverGoesDown(CommitFault::AnswerLostAfterCommit, -1);
+    EXPECT_EQ(UpdateHandScore(paper, id, 90), WorkOutcome::Unknown);
+    ASSERT_TRUE(cluster_->start());
+    ResetConnection();
+    EXPECT_EQ(score(), 90);
+    serverGoesDown(CommitFault::AnswerLostAfterCommit, -1);
+    EXPECT_EQ(ChangePassword(id, QStringLiteral("pw"), QStringLiteral("pw3")), PasswordChange::MayBeSaved);
+    ASSERT_TRUE(cluster_->start());
+    ResetConnection();
     setReconnectWaitForTests(50, 500);
 }
 

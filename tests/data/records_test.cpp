@@ -1,5 +1,6 @@
 #include "support/catalog_fixture.h"
 
+#include "data/administration.h"
 #include "data/database.h"
 #include "data/records.h"
 #include "data/schema.h"
@@ -312,16 +313,63 @@ TEST_P(RecordsTest, AnotherMachinesSubmissionDoesNotPassForALostOne)
     data::setReconnectWaitForTests(50, 500);
 }
 
-// A catalog made before receipts were kept: the first submission adds their table, and
-// the catalog check asks for it until then.
-TEST_P(RecordsTest, ACatalogWithoutReceiptsGetsTheirTable)
+// A catalog made before receipts were kept (upgraded without kestrum-admin init): every
+// feature works without them and the program never creates the table; the catalog check
+// asks for it, and init adds it. Whether the catalog holds receipts is learnt once per
+// connection.
+TEST_P(RecordsTest, ACatalogWithoutReceiptsKeepsEveryFeature)
 {
     ASSERT_TRUE(data::ExecuteSql(QStringLiteral("DROP TABLE exam_receipt")));
-    EXPECT_TRUE(CheckCatalog().errors.join(QLatin1Char('\n')).contains(QStringLiteral("exam_receipt")));
+    EXPECT_TRUE(
+        CheckCatalog().errors.join(QLatin1Char('\n')).contains(QStringLiteral("table exam_receipt is missing")));
     EXPECT_FALSE(SchemaExists());
+    EXPECT_FALSE(CatalogHoldsReceipts());
     EXPECT_EQ(RecordExperimentResult(2, user, 70), RecordOutcome::BestReplaced);
+    EXPECT_EQ(RecordTestResult(chapter2(), attempt(9, {1, 1, 1, 1, 1, 1, 1}, "s1", "e1")), RecordOutcome::BestReplaced);
+    EXPECT_EQ(scoreRow().times, 1);
+    EXPECT_TRUE(lastSubmissionReceipt().isEmpty());
+    EXPECT_FALSE(AccessTo(receiptTableName())->exists);
+
+    // An account is deleted with all its rows.
+    addAccount(QStringLiteral("20240102"), QStringLiteral("李四"), QStringLiteral("pw"));
+    ASSERT_EQ(DeleteAccountEverywhere(QStringLiteral("20240102")), WorkOutcome::Stored);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {QStringLiteral("20240102")}).toInt(),
+        0);
+    EXPECT_EQ(count(QStringLiteral("exam_analyse_05"), QStringLiteral("20240102")), 0);
+
+    // A lost commit answer without a receipt: never taken as stored on the server's
+    // word; on PostgreSQL "rolled back" still decides.
+    for (const CommitFault fault : {CommitFault::AnswerLostAfterCommit, CommitFault::AnswerLostBeforeCommit}) {
+        SCOPED_TRACE(fault == CommitFault::AnswerLostBeforeCommit ? "not committed" : "committed");
+        const int before = scoreRow().times;
+        data::setReconnectWaitForTests(0, 0);
+        data::setLostCommitPatienceForTests(500);
+        data::setCommitFaultForTests(fault);
+        const RecordOutcome outcome = RecordTestResult(chapter2(), attempt(3, {3, 0, 0, 0, 0, 0, 0}, "s3", "e3"));
+        data::setLostCommitPatienceForTests(30000);
+        data::setReconnectWaitForTests(50, 500);
+        if (fault == CommitFault::AnswerLostBeforeCommit && isPostgres()) {
+            EXPECT_EQ(outcome, RecordOutcome::BestKept);
+            EXPECT_EQ(scoreRow().times, before + 1);
+        } else {
+            EXPECT_EQ(outcome, RecordOutcome::NotStored);
+            EXPECT_TRUE(lastResultMayBeStored());
+            EXPECT_EQ(scoreRow().times, fault == CommitFault::AnswerLostAfterCommit ? before + 1 : before);
+        }
+    }
+
+    // init adds the table; this connection has learnt that the catalog holds none.
+    EXPECT_FALSE(CatalogHoldsReceipts());
+    ASSERT_TRUE(CreateSchema()) << qPrintable(LastDatabaseError());
+    EXPECT_FALSE(CatalogHoldsReceipts());
+    EXPECT_EQ(RecordExperimentResult(2, user, 60), RecordOutcome::BestKept);
+    EXPECT_EQ(count(QStringLiteral("exam_receipt"), user), 0);
+    data::ResetConnection();
+    EXPECT_EQ(RecordExperimentResult(2, user, 80), RecordOutcome::BestReplaced);
     EXPECT_EQ(count(QStringLiteral("exam_receipt"), user), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Testid FROM exam_receipt WHERE Userid = ?"), {user}).toInt(), 12);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Receipt FROM exam_receipt")).toString(), lastSubmissionReceipt());
     EXPECT_EQ(scalar(QStringLiteral("SELECT LENGTH(Receipt) FROM exam_receipt")).toInt(), ReceiptWidth);
     const CatalogCheck check = CheckCatalog();
     EXPECT_TRUE(check.errors.isEmpty()) << qPrintable(check.errors.join(QLatin1Char('\n')));

@@ -399,7 +399,8 @@ TEST(CarriedOverCatalogs, StampsAndPlainPasswordsOfOlderInstallationsAreRead)
 
 TEST_P(SecurityTest, NothingIsStoredForAnIdWithoutAccount)
 {
-    ASSERT_TRUE(DeleteAccountEverywhere(QStringLiteral("20240101"))); // deleted while the paper was open
+    ASSERT_EQ(DeleteAccountEverywhere(QStringLiteral("20240101")),
+              WorkOutcome::Stored); // deleted while the paper was open
     EXPECT_EQ(data::RecordTestResult(chapter2(), submission(QStringLiteral("20240101"), 80)),
               data::RecordOutcome::NotStored);
     EXPECT_TRUE(data::lastResultRefusedForMissingAccount());

@@ -82,6 +82,25 @@ public:
                     QStringLiteral("-w"), QStringLiteral("stop")});
     }
     int port() const { return port_; }
+    // Runs psql on the cluster as its superuser postgres, connected to the database
+    // postgres, with the given further arguments; what it printed into output. True
+    // when it ended with status 0.
+    bool psql(const QStringList &args, QString *output = nullptr) const
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setWorkingDirectory(dir_.path());
+        process.start(bin_ + QStringLiteral("/psql"),
+                      QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
+                                  QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port_),
+                                  QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"),
+                                  QStringLiteral("postgres")}
+                          + args);
+        const bool finished = process.waitForFinished(120000);
+        if (output)
+            *output = QString::fromUtf8(process.readAll());
+        return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
 
 private:
     // A port the system hands out as free on loopback.
