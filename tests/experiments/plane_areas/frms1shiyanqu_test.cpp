@@ -95,6 +95,7 @@ TEST_F(Frms1shiyanquTest, CellsAreReadAsNumbersOrFractionsAndOneThatIsNoNumberIs
     EXPECT_TRUE(messages.calls().empty()); // nothing is said while typing
     QTest::mouseClick(area->Command1, Qt::LeftButton);
     const QString named = QStringLiteral("行列式 D 的第1行第2列不是一个数，请输入整数、小数或分数（如 4/5）");
+    ASSERT_EQ(messages.calls().size(), 1u);
     EXPECT_EQ(messages.lastText(), named);
     EXPECT_EQ(messages.calls().back().title, QStringLiteral("提示"));
     EXPECT_TRUE(area->Picture1->isBlank());
