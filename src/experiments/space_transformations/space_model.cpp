@@ -1,7 +1,5 @@
 #include "experiments/space_transformations/space_model.h"
 
-#include "platform/text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
