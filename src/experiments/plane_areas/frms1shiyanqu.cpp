@@ -197,15 +197,17 @@ void Frms1shiyanqu::Command2_Click()
     const double k = read(Text1(4)->text(), QStringLiteral("倍数 k"), 4);
     if (refuseCell(read, Text1))
         return;
+    const std::optional<Ratio> exactK = cellIsEmpty(Text1(4)->text()) ? Ratio{} : cellFraction(Text1(4)->text());
+    auto sum = [&](double a, double c) { return numberText(roundedColumnSum(a, c, k, exactK)); };
     const Matrix2 b = ResultMatrix;
     if (i == 1) {
-        Text1(10)->setText(numberText(roundTwo(b[0][0] + k * b[0][1])));
-        Text1(8)->setText(numberText(roundTwo(b[1][0] + k * b[1][1])));
+        Text1(10)->setText(sum(b[0][0], b[0][1]));
+        Text1(8)->setText(sum(b[1][0], b[1][1]));
         Text1(9)->setText(numberText(b[0][1]));
         Text1(6)->setText(numberText(b[1][1]));
     } else if (i == 2) {
-        Text1(9)->setText(numberText(roundTwo(b[0][1] + k * b[0][0])));
-        Text1(6)->setText(numberText(roundTwo(b[1][1] + k * b[1][0])));
+        Text1(9)->setText(sum(b[0][1], b[0][0]));
+        Text1(6)->setText(sum(b[1][1], b[1][0]));
         Text1(10)->setText(numberText(b[0][0]));
         Text1(8)->setText(numberText(b[1][0]));
     }
