@@ -1,11 +1,14 @@
 #include "experiments/experiment_area.h"
 
+#include "experiments/experiment_model.h"
 #include "experiments/experiment_page.h"
+#include "platform/message_box.h"
 #include "platform/twips.h"
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,6 +44,34 @@ void defaultWhenEditingEnds(QLineEdit *box, const QString &fallback,
         if (unfinished(box->text()))
             box->setText(fallback);
     });
+}
+
+bool refuseCell(const CellReader &read, QLineEdit *box) { return refuseCell(read.message(), box); }
+
+bool refuseCell(const CellReader &read, const platform::ControlArray<QLineEdit> &boxes)
+{
+    return refuseCell(read.message(), boxes.contains(read.tag()) ? boxes(read.tag()) : nullptr);
+}
+
+bool refuseCell(const QString &message, QLineEdit *box)
+{
+    if (message.isEmpty())
+        return false;
+    platform::msgBox(message, platform::MsgExclamation, QStringLiteral("提示"));
+    if (box) {
+        box->setFocus();
+        box->selectAll();
+    }
+    return true;
+}
+
+QLabel *cellHintLabel(QWidget *parent, double left, double top, double points)
+{
+    auto *hint = new QLabel(cellHint(), parent);
+    hint->setFont(songFont(points));
+    hint->adjustSize();
+    platform::moveTwips(hint, left, top);
+    return hint;
 }
 
 QWidget *barLine(QWidget *parent, double x, double top, double bottom)

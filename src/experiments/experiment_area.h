@@ -2,15 +2,20 @@
 // Look of the experiments' work windows: the lilac window and buttons, the grey
 // boxes, and bracket or bar lines drawn around boxes.
 
+#include "platform/control_array.h"
+
 #include <QColor>
 #include <QWidget>
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace experiments {
+
+class CellReader;
 
 QColor areaColour(); // RGB(192,192,255)
 QColor boxColour();  // RGB(224,224,224)
@@ -30,6 +35,18 @@ void defaultWhenEditingEnds(QLineEdit *box, const QString &fallback,
 QWidget *barLine(QWidget *parent, double x, double top, double bottom);
 // The window's own background.
 void paintArea(QWidget *window);
+
+// When the reader refused a cell: shows its message ("提示", exclamation) and puts the
+// focus in `box` (the refused cell, when the window knows it) with its text selected,
+// and says true; the window then computes nothing. False while every cell reads.
+bool refuseCell(const CellReader &read, QLineEdit *box);
+// The same for a window whose cells are read tagged with their index in `boxes`.
+bool refuseCell(const CellReader &read, const platform::ControlArray<QLineEdit> &boxes);
+// The same for a refusal a model has worded (empty when every cell reads).
+bool refuseCell(const QString &message, QLineEdit *box);
+// The hint that the boxes read fractions (cellHint()), at (left, top) twips, sized to its
+// text.
+QLabel *cellHintLabel(QWidget *parent, double left, double top, double points = 10.5);
 
 } // namespace experiments
 

@@ -80,8 +80,8 @@ struct Decimal {
 };
 
 // Reads the leading number the way numberValue does (blanks inside skipped, E or D
-// exponents), keeping every digit.
-std::optional<Decimal> readDecimal(const QString &typed)
+// exponents), keeping every digit. `rest`, when given, receives what follows the number.
+std::optional<Decimal> readDecimal(const QString &typed, std::string *rest = nullptr)
 {
     const QString trimmed = trimShownBlanks(typed);
     if (!trimmedBeginsWithNumber(trimmed) || !std::isfinite(numberValue(trimmed)))
@@ -117,6 +117,7 @@ std::optional<Decimal> readDecimal(const QString &typed)
         }
     }
     long long exponent = 0;
+    std::size_t end = i;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         std::size_t j = i + 1;
         while (j < text.size() && isBlank(text[j]))
@@ -134,8 +135,11 @@ std::optional<Decimal> readDecimal(const QString &typed)
                     exponent = exponent * 10 + (text[j] - '0');
             if (negativeExponent)
                 exponent = -exponent;
+            end = j;
         }
     }
+    if (rest)
+        *rest = text.substr(end);
     std::size_t first = 0;
     while (first < all.size() && all[first] == '0')
         ++first;
@@ -319,6 +323,118 @@ std::optional<Ratio> exactFraction(const QString &text)
     if (!denominator || denominator->num == 0)
         return std::nullopt;
     return *numerator / *denominator;
+}
+
+// ----- Cells -----
+
+namespace {
+
+// The blanks a box holds without showing them, as UTF-8.
+bool onlyBlanks(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (isBlank(text[i]))
+            ++i;
+        else if (text.compare(i, 3, "\xE3\x80\x80") == 0)
+            i += 3;
+        else
+            return false;
+    }
+    return true;
+}
+
+// The number `piece` spells when nothing but blanks follows it.
+std::optional<Decimal> wholeDecimal(const QString &piece)
+{
+    std::string rest;
+    std::optional<Decimal> d = readDecimal(piece, &rest);
+    if (!d || !onlyBlanks(rest))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<Ratio> wholeRatio(const QString &piece)
+{
+    const std::optional<Decimal> d = wholeDecimal(piece);
+    return d ? ratioOf(*d) : std::nullopt;
+}
+
+} // namespace
+
+bool cellIsEmpty(const QString &text) { return platform::trimShownBlanks(text).isEmpty(); }
+
+std::optional<Ratio> cellFraction(const QString &text)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return wholeRatio(text);
+    const std::optional<Ratio> numerator = wholeRatio(text.left(slash));
+    const std::optional<Ratio> denominator = wholeRatio(text.mid(slash + 1));
+    if (!numerator || !denominator || denominator->num == 0)
+        return std::nullopt;
+    return *numerator / *denominator;
+}
+
+std::optional<double> cellValue(const QString &text)
+{
+    if (cellIsEmpty(text))
+        return 0.0;
+    if (const std::optional<Ratio> v = cellFraction(text))
+        return toDouble(*v);
+    // A decimal too long or too large to hold exactly (1e300) is still a number a double holds.
+    if (!text.contains(QLatin1Char('/')) && wholeDecimal(text))
+        return numberValue(trimShownBlanks(text));
+    return std::nullopt;
+}
+
+QString fractionText(const Ratio &value)
+{
+    const QString num = QString::fromStdString((value.num < 0 ? "-" : "") + decimalText(magnitude(value.num)));
+    return value.den == 1 ? num : num + QLatin1Char('/') + QString::fromStdString(decimalText(UInt(value.den)));
+}
+
+QString cellName(const QString &matrix, int row, int column)
+{
+    return QStringLiteral("%1第%2行第%3列").arg(matrix).arg(row).arg(column);
+}
+
+QString cellRefusal(const QString &name)
+{
+    // A name that ends in a letter or digit ("倍数 k") stands apart from the Chinese after it.
+    const bool latinEnd = !name.isEmpty() && name.back().unicode() < 128 && name.back().isLetterOrNumber();
+    return name + (latinEnd ? QStringLiteral(" ") : QString())
+           + QStringLiteral("不是一个数，请输入整数、小数或分数（如 4/5）");
+}
+
+QString cellHint() { return QStringLiteral("（可输入整数、小数或分数，如 1/2）"); }
+
+void CellReader::refuse(const QString &name, int tag)
+{
+    if (refused())
+        return;
+    message_ = cellRefusal(name);
+    tag_ = tag;
+}
+
+double CellReader::operator()(const QString &text, const QString &name, int tag)
+{
+    const std::optional<double> v = empty_ == Empty::Refused && cellIsEmpty(text) ? std::nullopt : cellValue(text);
+    if (!v)
+        refuse(name, tag);
+    return v.value_or(0.0);
+}
+
+std::optional<Ratio> CellReader::exact(const QString &text, const QString &name, int tag)
+{
+    if (cellIsEmpty(text)) {
+        if (empty_ == Empty::Zero)
+            return Ratio{};
+        refuse(name, tag);
+        return std::nullopt;
+    }
+    if (!cellValue(text))
+        refuse(name, tag);
+    return cellFraction(text);
 }
 
 std::optional<Ratio> shownValue(double value)

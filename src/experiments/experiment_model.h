@@ -67,6 +67,64 @@ std::optional<Ratio> exactFraction(const QString &text);
 // the windows show it: 16.099999999999998 is 16.1. Nothing for infinities.
 std::optional<Ratio> shownValue(double value);
 
+// ----- Cells of the work windows and calculators -----
+//
+// A work window or calculator reads a cell as the pages read their boxes: a whole number,
+// a decimal or a fraction, each exactly ("1/2" is one half, "0.1" one tenth). The whole
+// cell must be that number, blanks at its ends aside, so that a value shown is the value
+// computed with: "2x", "1/", "-" and "1/0" are no number, never 2, 1 or 0.
+
+// Whether the cell shows nothing: empty, or blanks only (a pasted tab or line break too).
+bool cellIsEmpty(const QString &text);
+// The exact value of a cell that is a number or a fraction of two numbers ("-3", "2.5",
+// "4/5", "0.5/2"). Nothing for a cell that shows nothing or is no number, for a zero
+// denominator, and for a number too long or too large to hold exactly (1e300).
+std::optional<Ratio> cellFraction(const QString &text);
+// The value a window computes with in doubles: 0 for a cell that shows nothing, the
+// double nearest to cellFraction, or for a decimal too long or too large to hold exactly
+// (1e300) the double it reads; nothing for a cell that is no number.
+std::optional<double> cellValue(const QString &text);
+// A fraction as the exact-fraction routines read it: "3", "-1/2".
+QString fractionText(const Ratio &value);
+
+// "增广矩阵第2行第3列": cell (row, column) of the named matrix, both counted from 1.
+QString cellName(const QString &matrix, int row, int column);
+// The refusal of a cell that is no number, naming it:
+// "变换矩阵第1行第2列不是一个数，请输入整数、小数或分数（如 4/5）".
+QString cellRefusal(const QString &name);
+// The hint a work window or calculator shows beside its boxes.
+QString cellHint();
+
+// Reads the cells of a window one after another, each under its name, and keeps the
+// refusal of the first one that is no number, so that the window computes nothing and
+// says which cell to mend. `tag` is the caller's own mark of the cell (a box index).
+class CellReader {
+public:
+    // Whether a cell that shows nothing reads 0 (most windows) or is refused like a cell
+    // that is no number (a calculator that needs every cell filled).
+    enum class Empty { Zero, Refused };
+    explicit CellReader(Empty empty = Empty::Zero) : empty_(empty) {}
+
+    // The cell's value in doubles (cellValue); 0 for a cell that is refused.
+    double operator()(const QString &text, const QString &name, int tag = -1);
+    // The cell's exact value (0 for one that shows nothing, when empty cells read 0).
+    // Nothing for a cell that is refused, or for a number too long or too large to hold
+    // exactly (1e300), which is a number and so not refused.
+    std::optional<Ratio> exact(const QString &text, const QString &name, int tag = -1);
+
+    bool refused() const { return !message_.isEmpty(); }
+    // The refusal of the first cell that is no number; empty while every cell reads.
+    const QString &message() const { return message_; }
+    // The tag of that cell; -1 while every cell reads.
+    int tag() const { return tag_; }
+
+private:
+    void refuse(const QString &name, int tag);
+    Empty empty_;
+    QString message_;
+    int tag_ = -1;
+};
+
 // Whether the leading number of `text` lies strictly within `tolerance` of `key`, decided
 // on the exact decimal as typed, whatever its length. False for a text that does not begin
 // with a number or whose number cannot be held as a double.

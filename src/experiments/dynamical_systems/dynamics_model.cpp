@@ -9,6 +9,14 @@
 
 namespace experiments {
 
+SystemMatrix readSystemMatrix(CellReader &read, const std::array<QString, 4> &cells)
+{
+    double v[4];
+    for (int k = 0; k < 4; ++k)
+        v[k] = read(cells[std::size_t(k)], cellName(QStringLiteral("矩阵 A 的"), k / 2 + 1, k % 2 + 1), k);
+    return {v[0], v[1], v[2], v[3]};
+}
+
 double discriminant(const SystemMatrix &m) { return (m.a - m.d) * (m.a - m.d) + 4 * m.b * m.c; }
 
 std::optional<RealEigen> realEigen(const SystemMatrix &m)

@@ -3,6 +3,7 @@
 // eigen-solver shared by the page and the calculator, the page's generators and
 // scorers, and the trajectories and matrix generators of the work area.
 
+#include "experiments/experiment_model.h"
 #include "platform/control_array.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ struct SystemMatrix {
     double a = 0, b = 0, c = 0, d = 0;
 };
 using Vector2 = std::array<double, 2>;
+// The matrix A typed into the four cells a, b, c, d (tags 0 to 3), each read by `read`.
+SystemMatrix readSystemMatrix(CellReader &read, const std::array<QString, 4> &cells);
 
 // Two distinct real eigenvalues lambda1 > lambda2 with an eigenvector of each, unrounded:
 // v1 has first component 1 and v2 second component 1 where such a vector exists, else

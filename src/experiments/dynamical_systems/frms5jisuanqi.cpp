@@ -24,6 +24,7 @@ Frms5jisuanqi::Frms5jisuanqi()
     Text1.set(2, areaBox(this, 3720, 960, 1095, 375));
     Text1.set(3, areaBox(this, 5040, 960, 1095, 375));
     Command3 = areaButton(QStringLiteral("计算特征值和特征向量"), this, 2760, 1560, 3735, 495);
+    cellHintLabel(this, 2760, 2160);
 
     OLE1 = new QWidget(this);
     platform::setGeometryTwips(OLE1, 2520, 2760, 6975, 495);
@@ -73,7 +74,11 @@ void Frms5jisuanqi::Text1_Change(int) { clearResult(); }
 
 void Frms5jisuanqi::Command3_Click()
 {
-    const SystemMatrix m{boxNumber(Text1(0)), boxNumber(Text1(1)), boxNumber(Text1(2)), boxNumber(Text1(3))};
+    CellReader read;
+    const SystemMatrix m =
+        readSystemMatrix(read, {Text1(0)->text(), Text1(1)->text(), Text1(2)->text(), Text1(3)->text()});
+    if (refuseCell(read, Text1))
+        return;
     const CalculatorResult r = calculateEigen(m);
     Label1(0)->setText(QStringLiteral("特征值"));
     Label1(1)->setText(r.lambda1);

@@ -40,6 +40,7 @@ Frms5shiyanqu::Frms5shiyanqu()
     Text1.set(4, areaBox(this, 10680, 480, 1095, 375));
     Text1.set(5, areaBox(this, 10680, 1080, 1095, 375));
 
+    cellHintLabel(this, 720, 1230);
     Command4 = areaButton(QStringLiteral("生成实特征值矩阵"), this, 720, 1680, 2775, 495);
     Command3 = areaButton(QStringLiteral("生成复特征值矩阵"), this, 3480, 1680, 2775, 495);
     Command1 = areaButton(QStringLiteral("绘  图"), this, 6240, 1680, 2055, 495);
@@ -85,12 +86,18 @@ void Frms5shiyanqu::drawAxes(const QColor &xAxis, const QColor &yAxis, int pixel
 
 void Frms5shiyanqu::Command1_Click()
 {
+    // A cell that is no number draws nothing: no count, no axes, no dots.
+    CellReader read;
+    const SystemMatrix a =
+        readSystemMatrix(read, {Text1(0)->text(), Text1(1)->text(), Text1(2)->text(), Text1(3)->text()});
+    const Vector2 x0{read(Text1(4)->text(), QStringLiteral("初始向量的第1个分量"), 4),
+                     read(Text1(5)->text(), QStringLiteral("初始向量的第2个分量"), 5)};
+    if (refuseCell(read, Text1))
+        return;
     ++DrawCount;
     fill_ = QColor(0, 0, 0);
-    const SystemMatrix a{boxNumber(Text1(0)), boxNumber(Text1(1)), boxNumber(Text1(2)), boxNumber(Text1(3))};
     // Earlier trajectories stay: the plane is not cleared.
     drawAxes(QColor(255, 0, 0), QColor(0, 0, 255), 2);
-    const Vector2 x0{boxNumber(Text1(4)), boxNumber(Text1(5))};
     const experiments::Trajectory t = trajectory(a, x0);
     if (t.equalEigenvalues) {
         platform::msgBox(QStringLiteral("两个特征值相等，矩阵不能对角化，请重新输入！！"));

@@ -123,6 +123,25 @@ Frmjisuanqi::Frmjisuanqi()
     note->setFont(songFont(11));
     note->adjustSize();
     platform::moveTwips(note, 240, 6720);
+    auto *hint =
+        new QLabel(QStringLiteral("每格输入整数，也可输入分数（如 6/3）；不是整数的数按四舍六入五成双取整。"), this);
+    hint->setFont(songFont(11));
+    hint->adjustSize();
+    platform::moveTwips(hint, 240, 7080);
+    refusalLabel = new QLabel(this);
+    refusalLabel->setFont(songFont(11, true));
+    setTextColour(refusalLabel, QColor(200, 0, 0));
+    platform::setGeometryTwips(refusalLabel, 240, 7560, 13600, 360);
+}
+
+void Frmjisuanqi::setRefusal(int area, const QString &message)
+{
+    refusals_[std::size_t(area)] = message;
+    QString first;
+    for (const QString &m : refusals_)
+        if (first.isEmpty())
+            first = m;
+    refusalLabel->setText(first);
 }
 
 void Frmjisuanqi::formLoad() { ResetCalculator(); }
@@ -139,6 +158,12 @@ void Frmjisuanqi::ResetCalculator()
 
 void Frmjisuanqi::MultiplyTwoBySeven()
 {
+    CellReader read;
+    for (int k = 0; k < 4; ++k)
+        read(Text1(k)->text(), cellName(QStringLiteral("第一部分左边矩阵的"), k / 2 + 1, k % 2 + 1));
+    for (int k = 0; k < 14; ++k)
+        read(Text1(4 + k)->text(), cellName(QStringLiteral("第一部分右边矩阵的"), k / 7 + 1, k % 7 + 1));
+    setRefusal(0, read.message());
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 7; ++j) {
             Entry c = 0;
@@ -151,8 +176,10 @@ void Frmjisuanqi::MultiplyTwoBySeven()
 
 void Frmjisuanqi::UpdateAdjugate()
 {
+    CellReader read;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
+            read(Text2(3 * i + j)->text(), cellName(QStringLiteral("矩阵 A 的"), i + 1, j + 1));
             A[i][j] = hill::entryValue(Text2(3 * i + j)->text());
             Label1(24 + 3 * i + j)->setText(hill::entryText(A[i][j]));
         }
@@ -175,10 +202,15 @@ void Frmjisuanqi::UpdateAdjugate()
     Label1(14)->setText(hill::entryText(det));
     for (int k = 0; k < 9; ++k)
         Label1(15 + k)->setText(hill::entryText(adj[k]));
+    setRefusal(1, read.message());
 }
 
 void Frmjisuanqi::MultiplyThreeByFour()
 {
+    CellReader read;
+    for (int k = 0; k < 12; ++k)
+        read(Text2(9 + k)->text(), cellName(QStringLiteral("第三部分右边矩阵的"), k / 4 + 1, k % 4 + 1));
+    setRefusal(2, read.message());
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 4; ++j) {
             Entry p = 0;
@@ -190,6 +222,11 @@ void Frmjisuanqi::MultiplyThreeByFour()
 
 void Frmjisuanqi::ReduceModulo()
 {
+    CellReader read;
+    for (int k = 0; k < 12; ++k)
+        read(Text2(21 + k)->text(), cellName(QStringLiteral("第四部分矩阵的"), k / 4 + 1, k % 4 + 1));
+    read(Text3->text(), QStringLiteral("模数"));
+    setRefusal(3, read.message());
     const Entry m = hill::modulusValue(Text3->text());
     for (int n = 21; n <= 32; ++n) {
         const Entry r = m ? hill::residue(hill::entryValue(Text2(n)->text()), *m) : Entry();

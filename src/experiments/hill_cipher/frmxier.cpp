@@ -17,6 +17,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 
@@ -321,7 +322,9 @@ bool Frmxier::eventFilter(QObject *watched, QEvent *event)
 
 void Frmxier::Command2_Click()
 {
-    const double a = numberValue(Text1(0)->text());
+    // a, k and p are read as cells: "6/2" is 3, while "3abc" is no number and is refused
+    // as a wrong value.
+    const double a = cellValue(Text1(0)->text()).value_or(0.0);
     if (hill::isTrialNumber(a)) {
         Command3->setEnabled(true);
         Label4(5)->setText(QStringLiteral("方程为   ") + Text1(0)->text() + QStringLiteral("x = 26k + 1"));
@@ -334,7 +337,8 @@ void Frmxier::Command2_Click()
 
 void Frmxier::Command3_Click()
 {
-    const hill::InverseTrial trial = hill::inverseTrial(numberValue(Text1(0)->text()), numberValue(Text1(6)->text()));
+    const hill::InverseTrial trial =
+        hill::inverseTrial(cellValue(Text1(0)->text()).value_or(0.0), cellValue(Text1(6)->text()).value_or(0.0));
     switch (trial.outcome) {
     case hill::InverseTrial::BadA:
         platform::msgBox(QStringLiteral("请输入正确的 a 值！！"));
@@ -361,8 +365,9 @@ void Frmxier::Command3_Click()
 
 void Frmxier::Command8_Click()
 {
-    const double p = numberValue(Text1(7)->text());
-    if (p < 0 || p > 25) {
+    // An empty box is 0 and accepted; p must be a whole number from 0 to 25.
+    const std::optional<double> p = cellValue(Text1(7)->text());
+    if (!p || *p < 0 || *p > 25 || *p != std::trunc(*p)) {
         platform::msgBox(QStringLiteral("输入错误！！您必须输入 0 ~ 25 之间的整数。"));
         return;
     }
@@ -394,7 +399,8 @@ bool Frmxier::cipherLetter(bool encrypt)
                                  : QStringLiteral("解密密钥和密文字母均不能为空，请输入！！"));
         return false;
     }
-    if (!hill::iskeni(keyBox->text())) {
+    const std::optional<std::int64_t> key = hill::keyValue(keyBox->text());
+    if (!key) {
         platform::msgBox(encrypt ? QStringLiteral("输入错误！！ a = ") + keyBox->text()
                                        + QStringLiteral("没有逆元素，不能做为加密密钥，请重新输入！！")
                                  : QStringLiteral("输入错误！！ x = ") + keyBox->text()
@@ -411,8 +417,7 @@ bool Frmxier::cipherLetter(bool encrypt)
         letterBox->setFocus();
         return false;
     }
-    const auto key = static_cast<std::int64_t>(numberValue(keyBox->text()));
-    output->setText(hill::multiplyLetter(key, letter));
+    output->setText(hill::multiplyLetter(*key, letter));
     return true;
 }
 
@@ -463,7 +468,7 @@ void LetterSteps::formLoad()
     const QString letters = page ? page->Text1(encrypt_ ? 12 : 15)->text() : QString();
     const QString output = page ? page->Text1(encrypt_ ? 13 : 14)->text() : QString();
     const int p = letters.isEmpty() ? 0 : hill::letterNumber(letters.at(0));
-    const auto k = static_cast<std::int64_t>(numberValue(key));
+    const std::int64_t k = hill::keyValue(key).value_or(0);
     const std::int64_t r = ((k % 26) * p) % 26;
     Label1(1)->setText(key + QStringLiteral(","));
     Label1(3)->setText(letters + QStringLiteral(","));

@@ -41,14 +41,16 @@ std::optional<int> unitInverse(std::int64_t unit)
     return std::nullopt;
 }
 
-bool iskeni(const QString &text)
+std::optional<std::int64_t> keyValue(const QString &text)
 {
-    const double v = numberValue(text);
+    const std::optional<double> v = cellIsEmpty(text) ? std::nullopt : cellValue(text);
     for (int u : UnitInverseTable()[0])
-        if (v == u)
-            return true;
-    return false;
+        if (v && *v == u)
+            return u;
+    return std::nullopt;
 }
+
+bool iskeni(const QString &text) { return keyValue(text).has_value(); }
 
 std::int64_t determinant(const Key &k, int n)
 {
@@ -221,7 +223,10 @@ QChar multiplyLetter(std::int64_t key, QChar letter)
 
 Entry entryValue(const QString &text)
 {
-    const double v = std::nearbyint(numberValue(text)); // halves to even
+    const std::optional<double> cell = cellValue(text);
+    if (!cell)
+        return std::nullopt;
+    const double v = std::nearbyint(*cell); // halves to even
     if (!std::isfinite(v) || std::abs(v) >= 9.2e18)
         return std::nullopt;
     return static_cast<std::int64_t>(v);

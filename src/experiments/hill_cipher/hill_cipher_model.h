@@ -26,7 +26,10 @@ using UnitTable = std::array<std::array<int, 12>, 2>;
 const UnitTable &UnitInverseTable();
 // The inverse of a unit of row 0; nullopt for any other number (no reduction mod 26).
 std::optional<int> unitInverse(std::int64_t unit);
-// True when the leading numeric value of the text is exactly one of the units.
+// The key a box holds: its value read as a cell (a number or a fraction, the whole box)
+// when that is exactly one of the units; nothing otherwise ("3abc" is no key).
+std::optional<std::int64_t> keyValue(const QString &text);
+// True when the box holds a key.
 bool iskeni(const QString &text);
 
 // A key of order n (2 or 3) in the top-left block of a 3×3 matrix.
@@ -84,8 +87,9 @@ bool answerIsRight(const QString &typed, const QString &key, bool plaintext);
 // One letter multiplied by a key modulo 26 (the letter's first character).
 QChar multiplyLetter(std::int64_t key, QChar letter);
 
-// --- The calculator: entries are whole numbers (halves to even) in 64 bits; a value
-// that cannot be held gives no result.
+// --- The calculator: entries are read as cells (a number or a fraction, the whole box;
+// an empty box is 0) and rounded to whole numbers, halves to even, in 64 bits; a cell
+// that is no number, or a value that cannot be held, gives no result.
 using Entry = std::optional<std::int64_t>;
 Entry entryValue(const QString &text);
 Entry add(Entry a, Entry b);

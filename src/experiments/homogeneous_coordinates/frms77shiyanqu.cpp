@@ -37,6 +37,7 @@ Frms77shiyanqu::Frms77shiyanqu()
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             Text1.set(MatrixBox + 3 * i + j, areaBox(this, 3480 + 840 * j, 2480 + 480 * i, 735, 375));
+    cellHintLabel(this, 9100, 2520);
     Command1 = areaButton(QStringLiteral("绘  图"), this, 7200, 2400, 1695, 495);
     Command2 = areaButton(QStringLiteral("变  换"), this, 7200, 2880, 1695, 495);
     Command3 = areaButton(QStringLiteral("还  原"), this, 7200, 3360, 1695, 495);
@@ -84,11 +85,20 @@ void Frms77shiyanqu::setN()
         Text1(k)->setEnabled(false);
 }
 
-void Frms77shiyanqu::readFigure()
+Figure Frms77shiyanqu::typedFigure(CellReader &read) const
 {
+    Figure d{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < MaxVertices; ++j)
-            VertexMatrix[i][j] = boxNumber(Text1(12 * i + j));
+            d[i][j] = read(Text1(12 * i + j)->text(), cellName(QStringLiteral("齐次坐标矩阵 D 的"), i + 1, j + 1),
+                           12 * i + j);
+    return d;
+}
+
+void Frms77shiyanqu::readFigure()
+{
+    CellReader read;
+    VertexMatrix = typedFigure(read);
 }
 
 void Frms77shiyanqu::Text1_Change(int index)
@@ -97,7 +107,8 @@ void Frms77shiyanqu::Text1_Change(int index)
         // The two changes of loading only count; every later one starts a new figure.
         if (++CountChanges <= 2)
             return;
-        const double count = boxNumber(Text1(CountBox));
+        // A count on its way to a number ("-") opens no column yet.
+        const double count = cellValue(Text1(CountBox)->text()).value_or(0.0);
         for (int k = 0; k < CountBox; ++k) {
             Text1(k)->clear();
             Text1(k)->setEnabled(true);
@@ -121,26 +132,51 @@ void Frms77shiyanqu::Text1_Change(int index)
 
 void Frms77shiyanqu::Command1_Click()
 {
-    const std::vector<QPointF> path = polygonPath(VertexMatrix, boxNumber(Text1(CountBox)));
+    // D follows its boxes (or a transformation of them), so a box that is no number is
+    // refused before anything is drawn.
+    CellReader read;
+    typedFigure(read);
+    const double count = read(Text1(CountBox)->text(), QStringLiteral("顶点数"), CountBox);
+    if (refuseCell(read, Text1))
+        return;
+    const std::vector<QPointF> path = polygonPath(VertexMatrix, count);
     for (std::size_t k = 1; k < path.size(); ++k)
         Picture1->line(path[k - 1].x(), path[k - 1].y(), path[k].x(), path[k].y());
 }
 
 void Frms77shiyanqu::Command2_Click()
 {
+    CellReader read;
+    typedFigure(read);
+    Matrix3 a{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            TransformMatrix[i][j] = boxNumber(Text1(MatrixBox + 3 * i + j));
+            a[i][j] = read(Text1(MatrixBox + 3 * i + j)->text(),
+                           cellName(QStringLiteral("变换矩阵 A 的"), i + 1, j + 1), MatrixBox + 3 * i + j);
+    if (refuseCell(read, Text1))
+        return;
+    TransformMatrix = a;
     VertexMatrix = transformFigure(TransformMatrix, VertexMatrix);
 }
 
 void Frms77shiyanqu::Command3_Click()
 {
+    CellReader read;
+    const Figure typed = typedFigure(read);
+    read(Text1(CountBox)->text(), QStringLiteral("顶点数"), CountBox);
+    if (refuseCell(read, Text1))
+        return;
     Picture1->clear();
-    readFigure();
+    VertexMatrix = typed;
+    // Each box is written back in the window's number format; a fraction stays a
+    // fraction (reduced), since no decimal of 1/3 is the value computed with.
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < MaxVertices; ++j)
-            Text1(12 * i + j)->setText(numberText(VertexMatrix[i][j]));
+        for (int j = 0; j < MaxVertices; ++j) {
+            QLineEdit *box = Text1(12 * i + j);
+            const std::optional<Ratio> exact = cellFraction(box->text());
+            box->setText(exact && box->text().contains(QLatin1Char('/')) ? fractionText(*exact)
+                                                                         : numberText(typed[i][j]));
+        }
     Command1_Click();
 }
 

@@ -38,6 +38,9 @@ public:
     int CountChanges = 0;
 
 private:
+    // The figure as its 36 boxes spell it, each cell read by `read`.
+    Figure typedFigure(CellReader &read) const;
+    // D := the typed figure (a cell that is no number reads 0 until the buttons refuse it).
     void readFigure();
     void setIdentity();
 };

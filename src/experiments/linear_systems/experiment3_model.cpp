@@ -1,7 +1,9 @@
 #include "experiments/linear_systems/experiment3_model.h"
 
+#include "arith/fraction.h"
 #include "arith/matrix.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace experiments {
@@ -14,11 +16,56 @@ std::array<int, 9> drawFlows(const RandomSource &rnd)
     return flows;
 }
 
+std::optional<Ratio> flowValue(const QString &text) { return cellIsEmpty(text) ? Ratio{} : cellFraction(text); }
+
+int unreadableFlow(const std::array<QString, 9> &flows)
+{
+    for (int i = 0; i < 9; ++i)
+        if (!cellValue(flows[std::size_t(i)]))
+            return i;
+    return -1;
+}
+
+QString flowRefusal(int i) { return cellRefusal(QStringLiteral("记录的流量 r%1").arg(i)); }
+
+namespace {
+
+std::array<std::optional<Ratio>, 9> flowValues(const std::array<QString, 9> &flows)
+{
+    std::array<std::optional<Ratio>, 9> r;
+    for (std::size_t i = 0; i < 9; ++i)
+        r[i] = flowValue(flows[i]);
+    return r;
+}
+
+std::optional<Ratio> plus(const std::optional<Ratio> &a, const std::optional<Ratio> &b)
+{
+    return a && b ? *a + *b : std::nullopt;
+}
+
+std::optional<Ratio> minus(const std::optional<Ratio> &a, const std::optional<Ratio> &b)
+{
+    return a && b ? *a - *b : std::nullopt;
+}
+
+QString keyText(const std::optional<Ratio> &v)
+{
+    return v ? fractionText(*v) : QString::fromLatin1(arith::kOutOfRange.data(), qsizetype(arith::kOutOfRange.size()));
+}
+
+// The fraction routines read a whole number or a fraction of whole numbers as the cell
+// does; a decimal they would not read exactly.
+bool readsAsFraction(const QString &text)
+{
+    static const QString decimalMarks = QStringLiteral(".eEdD");
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return decimalMarks.contains(c); });
+}
+
+} // namespace
+
 NetworkMatrix networkMatrix(const std::array<QString, 9> &flows)
 {
-    double r[9];
-    for (int i = 0; i < 9; ++i)
-        r[i] = numberValue(flows[i]);
+    const std::array<std::optional<Ratio>, 9> r = flowValues(flows);
     static const int coefficients[6][7] = {
         {1, 0, 1, 0, 0, 0, 0}, {1, -1, 0, 1, 0, 0, 0}, {0, 1, 0, 0, -1, 0, 0},
         {0, 0, 1, 0, 0, 1, 0}, {0, 0, 0, 1, 0, 1, -1}, {0, 0, 0, 0, 1, 0, -1},
@@ -27,12 +74,21 @@ NetworkMatrix networkMatrix(const std::array<QString, 9> &flows)
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 7; ++j)
             m[8 * i + j] = QString::number(coefficients[i][j]);
-    m[7] = numberText(r[3] + r[0]);
-    m[15] = flows[1];
-    m[23] = numberText(r[4] - r[2]);
-    m[31] = numberText(r[5] + r[7]);
+    m[7] = keyText(plus(r[3], r[0]));
+    m[15] = r[1] && readsAsFraction(flows[1]) ? flows[1] : keyText(r[1]);
+    m[23] = keyText(minus(r[4], r[2]));
+    m[31] = keyText(plus(r[5], r[7]));
     m[39] = QStringLiteral("0");
-    m[47] = numberText(r[8] - r[6]);
+    m[47] = keyText(minus(r[8], r[6]));
+    return m;
+}
+
+NetworkMatrix calculatorMatrix(const std::array<QString, 48> &cells, CellReader &read)
+{
+    NetworkMatrix m;
+    for (int k = 0; k < 48; ++k)
+        m[std::size_t(k)] =
+            keyText(read.exact(cells[std::size_t(k)], cellName(QStringLiteral("增广矩阵的"), k / 8 + 1, k % 8 + 1), k));
     return m;
 }
 
@@ -50,18 +106,20 @@ NetworkMatrix reduced(const NetworkMatrix &m)
 
 bool flowsBalance(const std::array<QString, 9> &flows)
 {
-    double r[9];
-    for (int i = 0; i < 9; ++i)
-        r[i] = numberValue(flows[i]);
-    return r[0] + r[2] + r[3] + r[6] == r[1] + r[4] + r[5] + r[7] + r[8];
+    const std::array<std::optional<Ratio>, 9> r = flowValues(flows);
+    const std::optional<Ratio> in = plus(plus(r[0], r[2]), plus(r[3], r[6]));
+    const std::optional<Ratio> out = plus(plus(plus(r[1], r[4]), plus(r[5], r[7])), r[8]);
+    return in && out && *in == *out;
 }
 
 int correctionCount(const std::array<QString, 9> &flows, const std::array<int, 9> &generated)
 {
     int n = 0;
-    for (int i = 0; i < 9; ++i)
-        if (numberValue(flows[i]) != generated[i])
+    for (std::size_t i = 0; i < 9; ++i) {
+        const std::optional<Ratio> v = flowValue(flows[i]);
+        if (!v || *v != Ratio{generated[i], 1})
             ++n;
+    }
     return n;
 }
 
@@ -140,16 +198,16 @@ DietMarks scoreDiet(const DietAnswers &a)
 NetworkMarks scoreNetwork(const NetworkAnswers &a)
 {
     NetworkMarks m;
-    double r[9], x[8];
-    for (int i = 0; i < 9; ++i)
-        r[i] = numberValue(a.flows[i]);
-    bool allNumbers = true;
-    for (int j = 1; j <= 7; ++j) {
-        x[j] = numberValue(a.x[j - 1]);
-        allNumbers = allNumbers && trimmedBeginsWithNumber(a.x[j - 1]);
-    }
-    m.crossings = allNumbers && r[0] + r[3] == x[3] + x[1] && r[1] + x[2] == x[4] + x[1] && r[2] + x[2] == x[5] + r[4]
-                  && x[3] + x[6] == r[7] + r[5] && x[4] + x[6] == x[7] && x[5] + r[6] == r[8] + x[7];
+    // The balances are decided exactly: the flows as read, the typed x by their leading
+    // numbers (a box without one balances nothing).
+    const std::array<std::optional<Ratio>, 9> r = flowValues(a.flows);
+    std::array<std::optional<Ratio>, 8> x;
+    for (int j = 1; j <= 7; ++j)
+        x[std::size_t(j)] = exactNumber(a.x[std::size_t(j - 1)]);
+    auto same = [](const std::optional<Ratio> &u, const std::optional<Ratio> &v) { return u && v && *u == *v; };
+    m.crossings = same(plus(r[0], r[3]), plus(x[3], x[1])) && same(plus(r[1], x[2]), plus(x[4], x[1]))
+                  && same(plus(r[2], x[2]), plus(x[5], r[4])) && same(plus(x[3], x[6]), plus(r[7], r[5]))
+                  && same(plus(x[4], x[6]), x[7]) && same(plus(x[5], r[6]), plus(r[8], x[7]));
 
     // Every box of the matrix must hold a number (an empty box is never right).
     NetworkMatrix typed;

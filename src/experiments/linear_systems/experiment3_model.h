@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace experiments {
@@ -22,16 +23,31 @@ using NetworkMatrix = std::array<QString, 48>;
 
 // The flows as generated: each 50k + 100 with k = int(10r).
 std::array<int, 9> drawFlows(const RandomSource &rnd);
-// The augmented matrix from the recorded flows as typed (column 8 of row 2 is the
-// text of r1 itself).
+// A recorded flow as the student may correct it is read as a cell: a number or a
+// fraction, exactly, the whole box ("250.0" is 250, "1/2" one half); an empty box is 0.
+// Nothing for a box that is no number, or a number too long to hold exactly.
+std::optional<Ratio> flowValue(const QString &text);
+// The first of r0 … r8 that is no number, or -1 while every flow reads; the submission
+// refuses it by name (flowRefusal).
+int unreadableFlow(const std::array<QString, 9> &flows);
+QString flowRefusal(int i);
+// The augmented matrix from the recorded flows, column 8 their exact sums and
+// differences as fraction texts (arith::kOutOfRange where a flow has no value). Column 8
+// of row 2 is the text of r1 itself when the fraction routines read it as its value (a
+// whole number or a fraction of whole numbers, blanks kept), else its fraction text.
 NetworkMatrix networkMatrix(const std::array<QString, 9> &flows);
 // The reduced row echelon form (fractions in lowest terms, zero rows "0").
 NetworkMatrix reduced(const NetworkMatrix &m);
-// Whether the recorded flows balance (the system is solvable).
+// Whether the recorded flows balance (the system is solvable), decided exactly.
 bool flowsBalance(const std::array<QString, 9> &flows);
-// How many flows differ in value from the generated ones.
+// How many flows differ in value from the generated ones (a flow that is no number differs).
 int correctionCount(const std::array<QString, 9> &flows, const std::array<int, 9> &generated);
 QString correctionMessage();
+
+// The calculator's grid read cell by cell (cell k is row k div 8 + 1, column k mod 8 + 1
+// of the augmented matrix, tagged k): the exact fraction text of each cell, "0" for an
+// empty one, for the fraction routines; a cell that is no number is refused by `read`.
+NetworkMatrix calculatorMatrix(const std::array<QString, 48> &cells, CellReader &read);
 
 // The two basis vectors of the general solution (x6, x7 free).
 const std::array<std::array<int, 7>, 2> &KeyBasis();

@@ -25,6 +25,7 @@ Frmfangchengqiujie::Frmfangchengqiujie()
     Label2->setFont(songFont(12, true));
     Label2->adjustSize();
     platform::moveTwips(Label2, 360, 240);
+    cellHintLabel(this, 360 + platform::pixelsToTwips(Label2->width()) + 120, 270);
 
     std::vector<QWidget *> entries, results;
     for (int k = 0; k <= 47; ++k) {
@@ -72,9 +73,13 @@ void Frmfangchengqiujie::formLoad()
 
 void Frmfangchengqiujie::Cmdzuijianxi_Click()
 {
-    NetworkMatrix m;
+    std::array<QString, 48> cells;
     for (int k = 0; k <= 47; ++k)
-        m[k] = Text1(k)->text();
+        cells[std::size_t(k)] = Text1(k)->text();
+    CellReader read;
+    const NetworkMatrix m = calculatorMatrix(cells, read);
+    if (refuseCell(read, Text1))
+        return;
     const NetworkMatrix r = reduced(m);
     for (int k = 0; k <= 47; ++k)
         Label1(k)->setText(r[k]);

@@ -275,6 +275,12 @@ int Frmfangchengzu::scoreTasks()
 
 void Frmfangchengzu::openWorkWindow() { platform::show<Frmfangchengqiujie>(); }
 
+bool Frmfangchengzu::acceptSubmission()
+{
+    const int i = unreadableFlow(recordedFlows());
+    return !refuseCell(i < 0 ? QString() : flowRefusal(i), i < 0 ? nullptr : Text3(i));
+}
+
 bool Frmfangchengzu::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {

@@ -37,6 +37,8 @@ protected:
     void generateTasks() override;
     int scoreTasks() override;
     void openWorkWindow() override;
+    // A recorded flow that is no number cannot be scored: it is named and nothing is scored.
+    bool acceptSubmission() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 

@@ -54,6 +54,7 @@ Frms7shiyanqu::Frms7shiyanqu()
         for (int j = 0; j < 3; ++j)
             Text1.set(14 + 3 * i + j, areaBox(this, 1800 + Column * j, 3960 + Row * i, BoxWidth, BoxHeight));
     captionLabel(this, QStringLiteral("（当系数矩阵为2阶矩阵时，请输入在左上角）"), 240, 5520, 10.5);
+    cellHintLabel(this, 240, 5820);
     Command3 = areaButton(QStringLiteral("求非零解"), this, 5700, 4380, 1700, 500);
     captionLabel(this, QStringLiteral("<i>x</i> ="), 7900, 4500);
     matrixBrackets(this, 8640, 3900, BoxWidth + 360, 3 * Row + 60);
@@ -83,17 +84,32 @@ void Frms7shiyanqu::formLoad()
 
 void Frms7shiyanqu::Text1_Change(int)
 {
+    CellReader read;
+    readBase(read, true);
+}
+
+void Frms7shiyanqu::readBase(CellReader &read, bool withStart)
+{
+    CellReader unused;
+    CellReader &start = withStart ? read : unused;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j)
-            BaseMatrix[i][j] = boxNumber(Text1(3 * i + j));
-        StartVector[i] = boxNumber(Text1(9 + i));
+            BaseMatrix[i][j] =
+                read(Text1(3 * i + j)->text(), cellName(QStringLiteral("转移矩阵 P 的"), i + 1, j + 1), 3 * i + j);
+        StartVector[i] = start(Text1(9 + i)->text(), QStringLiteral("初始状态向量的第%1个分量").arg(i + 1), 9 + i);
     }
 }
 
-// A count typed into a box, or a message when it is no count the window can run.
+// A count typed into a box, or a message when it is no count the window can run. P (and
+// for P^k x0 the vector x0) must read too.
 std::optional<long> Frms7shiyanqu::countIn(int box)
 {
-    const auto n = platform::toInt16(boxNumber(Text1(box)));
+    CellReader read;
+    readBase(read, box == 13);
+    const double count = read(Text1(box)->text(), box == 12 ? QStringLiteral("幂次 n") : QStringLiteral("步数 k"), box);
+    if (refuseCell(read, Text1))
+        return std::nullopt;
+    const auto n = platform::toInt16(count);
     if (!n) {
         platform::msgBox(QStringLiteral("次数超出范围，请输入 -32768 到 32767 之间的整数！！"));
         return std::nullopt;
@@ -125,9 +141,13 @@ void Frms7shiyanqu::Command2_Click()
 void Frms7shiyanqu::Command3_Click()
 {
     Matrix3 a{};
+    CellReader read;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            a[i][j] = boxNumber(Text1(14 + 3 * i + j));
+            a[i][j] = read(Text1(14 + 3 * i + j)->text(), cellName(QStringLiteral("系数矩阵的"), i + 1, j + 1),
+                           14 + 3 * i + j);
+    if (refuseCell(read, Text1))
+        return;
     const markov_area::Solution s = markov_area::nonzeroSolution(a);
     switch (s.result) {
     case markov_area::SolveResult::NoMatrix:

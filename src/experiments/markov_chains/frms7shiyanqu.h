@@ -35,6 +35,9 @@ public:
 
 private:
     std::optional<long> countIn(int box);
+    // BaseMatrix and StartVector from their boxes; `read` refuses a cell of P, and of x0
+    // when withStart.
+    void readBase(CellReader &read, bool withStart);
 };
 
 } // namespace experiments

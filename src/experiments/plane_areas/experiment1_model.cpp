@@ -166,6 +166,31 @@ int curveScore(const QString &typed, const QString &key)
 
 double roundTwo(double v) { return v > 0 ? std::trunc(100 * v + 0.5) / 100 : std::trunc(100 * v - 0.5) / 100; }
 
+namespace {
+// R on an exact value: the nearest hundredth, halves away from zero.
+std::optional<Ratio> roundTwo(const Ratio &v)
+{
+    const std::optional<Ratio> scaled = v * Ratio{100, 1};
+    constexpr __int128 Limit = (__int128(1) << 120);
+    if (!scaled || scaled->num > Limit || scaled->num < -Limit || scaled->den > Limit)
+        return std::nullopt;
+    const __int128 n = scaled->num < 0 ? -scaled->num : scaled->num;
+    const __int128 q = (2 * n + scaled->den) / (2 * scaled->den);
+    return ratio(scaled->num < 0 ? -q : q, 100);
+}
+} // namespace
+
+double roundedColumnSum(double b, double c, double k, const std::optional<Ratio> &exactK)
+{
+    const std::optional<Ratio> shownB = shownValue(b), shownC = shownValue(c);
+    if (exactK && shownB && shownC)
+        if (const std::optional<Ratio> product = *exactK * *shownC)
+            if (const std::optional<Ratio> sum = *shownB + *product)
+                if (const std::optional<Ratio> r = roundTwo(*sum))
+                    return toDouble(*r);
+    return roundTwo(b + k * c);
+}
+
 QString equalColumnsMessage() { return QStringLiteral("您输入的两个列标相等，错误！请重新输入！！"); }
 
 int drawingScale(double m)

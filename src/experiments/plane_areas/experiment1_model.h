@@ -75,6 +75,11 @@ int curveScore(const QString &typed, const QString &key);
 // --- The work area.
 // R(v): two decimals, half away from zero.
 double roundTwo(double v);
+// R(b + k·c), an entry of a column addition, decided on exact values: b and c as the
+// result boxes show them (15 significant digits), k as typed (exactK, a fraction too), so
+// that 1 + 0.005 is 1.01 as written, not the 1 of its binary double. In doubles only
+// where a value cannot be held exactly.
+double roundedColumnSum(double b, double c, double k, const std::optional<Ratio> &exactK);
 // The column addition c_i + k c_j on m (rows of [[m00, m01], [m10, m11]]): i = 1 adds k
 // times column 2 to column 1, i = 2 the other way; other i change nothing. nullopt
 // when i = j (the message).

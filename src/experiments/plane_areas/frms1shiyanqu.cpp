@@ -52,6 +52,7 @@ Frms1shiyanqu::Frms1shiyanqu()
     barLine(this, 9120, 120, 960);
 
     Label4.set(9, fixedLabel(this, QStringLiteral("第一步  请在下列输入框中任意输入一个行列式"), 600, 400, 5490, 300));
+    cellHintLabel(this, 1080, 760);
     Label4.set(10, fixedLabel(this, QStringLiteral("D ="), 6240, 360, 660, 315));
     Label4.set(11, fixedLabel(this, QStringLiteral("则行列式 D 的两个列向量分别为"), 120, 1605, 3840, 300));
 
@@ -141,10 +142,18 @@ void Frms1shiyanqu::formLoad()
     ZoomFactor = 1;
 }
 
-Matrix2 Frms1shiyanqu::readMatrix(int b00, int b01, int b10, int b11) const
+Matrix2 Frms1shiyanqu::readTyped(CellReader &read) const
 {
-    return {{{numberValue(Text1(b00)->text()), numberValue(Text1(b01)->text())},
-             {numberValue(Text1(b10)->text()), numberValue(Text1(b11)->text())}}};
+    auto cell = [&](int box, int row, int column) {
+        return read(Text1(box)->text(), cellName(QStringLiteral("行列式 D 的"), row, column), box);
+    };
+    return {{{cell(0, 1, 1), cell(1, 1, 2)}, {cell(2, 2, 1), cell(3, 2, 2)}}};
+}
+
+Matrix2 Frms1shiyanqu::readResult() const
+{
+    auto cell = [&](int box) { return cellValue(Text1(box)->text()).value_or(0.0); };
+    return {{{cell(10), cell(9)}, {cell(8), cell(6)}}};
 }
 
 void Frms1shiyanqu::Text1_Change(int n)
@@ -152,10 +161,17 @@ void Frms1shiyanqu::Text1_Change(int n)
     if (n < 0 || n > 3)
         return;
     Laby(n)->setText(Text1(n)->text());
-    TypedMatrix = readMatrix(0, 1, 2, 3);
-    const double d = determinant2(TypedMatrix);
-    Label4(13)->setText(numberText(d) + QStringLiteral(","));
-    Label4(15)->setText(numberText(std::abs(d)) + QStringLiteral("。"));
+    CellReader read;
+    TypedMatrix = readTyped(read);
+    if (read.refused()) {
+        // Nothing is computed from a cell that is no number, so nothing is shown.
+        Label4(13)->clear();
+        Label4(15)->clear();
+    } else {
+        const double d = determinant2(TypedMatrix);
+        Label4(13)->setText(numberText(d) + QStringLiteral(","));
+        Label4(15)->setText(numberText(std::abs(d)) + QStringLiteral("。"));
+    }
     for (int m = 4; m <= 10; ++m)
         Text1(m)->clear();
     ResultMatrix = TypedMatrix;
@@ -165,26 +181,38 @@ void Frms1shiyanqu::Text1_Change(int n)
 
 void Frms1shiyanqu::Command2_Click()
 {
-    const double i = numberValue(Text1(5)->text());
-    const double j = numberValue(Text1(7)->text());
+    // The additions act on the typed determinant, which must read first.
+    CellReader typed;
+    readTyped(typed);
+    if (refuseCell(typed, Text1))
+        return;
+    CellReader read;
+    const double i = read(Text1(5)->text(), QStringLiteral("列标 i"), 5);
+    const double j = read(Text1(7)->text(), QStringLiteral("列标 j"), 7);
+    if (refuseCell(read, Text1))
+        return;
     if (i == j) {
         platform::msgBox(equalColumnsMessage());
         return;
     }
-    const double k = numberValue(Text1(4)->text());
+    const double k = read(Text1(4)->text(), QStringLiteral("倍数 k"), 4);
+    if (refuseCell(read, Text1))
+        return;
+    const std::optional<Ratio> exactK = cellIsEmpty(Text1(4)->text()) ? Ratio{} : cellFraction(Text1(4)->text());
+    auto sum = [&](double a, double c) { return numberText(roundedColumnSum(a, c, k, exactK)); };
     const Matrix2 b = ResultMatrix;
     if (i == 1) {
-        Text1(10)->setText(numberText(roundTwo(b[0][0] + k * b[0][1])));
-        Text1(8)->setText(numberText(roundTwo(b[1][0] + k * b[1][1])));
+        Text1(10)->setText(sum(b[0][0], b[0][1]));
+        Text1(8)->setText(sum(b[1][0], b[1][1]));
         Text1(9)->setText(numberText(b[0][1]));
         Text1(6)->setText(numberText(b[1][1]));
     } else if (i == 2) {
-        Text1(9)->setText(numberText(roundTwo(b[0][1] + k * b[0][0])));
-        Text1(6)->setText(numberText(roundTwo(b[1][1] + k * b[1][0])));
+        Text1(9)->setText(sum(b[0][1], b[0][0]));
+        Text1(6)->setText(sum(b[1][1], b[1][0]));
         Text1(10)->setText(numberText(b[0][0]));
         Text1(8)->setText(numberText(b[1][0]));
     }
-    ResultMatrix = readMatrix(10, 9, 8, 6);
+    ResultMatrix = readResult();
 }
 
 void Frms1shiyanqu::drawAxes()
@@ -213,8 +241,12 @@ QPointF farVertex(const QPointF &u1, const QPointF &u2)
 
 void Frms1shiyanqu::Command1_Click()
 {
+    CellReader read;
+    const Matrix2 typed = readTyped(read);
+    if (refuseCell(read, Text1))
+        return;
     Picture1->clear();
-    TypedMatrix = readMatrix(0, 1, 2, 3);
+    TypedMatrix = typed;
     double m = 0;
     for (const Matrix2 *matrix : {&ResultMatrix, &TypedMatrix})
         for (const auto &row : *matrix)

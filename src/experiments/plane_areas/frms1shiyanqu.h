@@ -3,7 +3,10 @@
 // with its column vectors, value and area; column additions c_i + k c_j on it, each on
 // the result of the one before; both parallelograms drawn on common axes (typed in
 // blue, result in green) with zoom; and the 2×2 calculator hlsjs. Nothing here is
-// scored or stored.
+// scored or stored. Every box reads a number or a fraction as a cell (experiment_model.h):
+// α and β show the entries as typed ("1/2" stays 1/2), D and S the value computed with
+// them as a decimal; while a cell of D is no number, D and S show nothing and the buttons
+// that compute with it refuse it by name.
 
 #include "experiments/plane_areas/experiment1_model.h"
 #include "platform/control_array.h"
@@ -50,7 +53,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Matrix2 readMatrix(int b00, int b01, int b10, int b11) const;
+    // The typed determinant (boxes 0 to 3), each cell read by `read` under its name.
+    Matrix2 readTyped(CellReader &read) const;
+    // The result determinant, which only the window writes.
+    Matrix2 readResult() const;
     void drawAxes();
     void redrawZoomed();
 };

@@ -27,6 +27,7 @@ hlsjs::hlsjs()
     Label1 = new QLabel(this);
     Label1->setFont(songFont(14.25, true));
     setGeometryTwips(Label1, 3840, 920, 3300, 340);
+    cellHintLabel(this, 960, 1800);
     Command1 = areaButton(QStringLiteral("计  算"), this, 2520, 2400);
     Command2 = areaButton(QStringLiteral("退  出"), this, 4200, 2400);
     connect(Command1, &QPushButton::clicked, this, &hlsjs::Command1_Click);
@@ -42,10 +43,16 @@ void hlsjs::formLoad()
 
 void hlsjs::Command1_Click()
 {
-    const double a = numberValue(Text1(0)->text());
-    const double b = numberValue(Text1(1)->text());
-    const double c = numberValue(Text1(2)->text());
-    const double d = numberValue(Text1(3)->text());
+    CellReader read;
+    auto cell = [&](int box) {
+        return read(Text1(box)->text(), cellName(QStringLiteral("行列式的"), box / 2 + 1, box % 2 + 1), box);
+    };
+    const double a = cell(0), b = cell(1), c = cell(2), d = cell(3);
+    if (read.refused()) {
+        Label1->clear(); // no value stands beside a cell that is no number
+        refuseCell(read, Text1);
+        return;
+    }
     Label1->setText(QStringLiteral(" =") + numberText(a * d - c * b));
 }
 

@@ -30,6 +30,7 @@ frmS9Det3::frmS9Det3()
     }
     barLine(this, 1080, 720, 2040);
     barLine(this, 4800, 720, 2040);
+    cellHintLabel(this, 1200, 2130);
     Label1 = new QLabel(this);
     Label1->setFont(songFont(12, true));
     setGeometryTwips(Label1, 4920, 1320, 1695, 255);
@@ -61,9 +62,7 @@ void frmS9Det3::cmdCal_Click()
     }
     Label1->clear();
     if (result.badCell >= 0) {
-        platform::msgBox(calculatorCellMessage(result.badCell), platform::MsgExclamation, QStringLiteral("提示"));
-        Text1(result.badCell)->setFocus();
-        Text1(result.badCell)->selectAll();
+        refuseCell(calculatorCellMessage(result.badCell), Text1(result.badCell));
     } else {
         platform::msgBox(calculatorRangeMessage(), platform::MsgExclamation, QStringLiteral("提示"));
     }

@@ -50,6 +50,7 @@ frmS9input::frmS9input()
     Label1 = new QLabel(QStringLiteral("对D作列变换，请在输入框中输入"), this);
     Label1->setFont(songFont(12, true));
     setGeometryTwips(Label1, 1560, 360, 4095, 375);
+    cellHintLabel(this, 1560, 760);
     Label2.set(0, columnC(this, 1200, 615));
     Text1.set(0, entry(this, 1800, 1560, 495, 615));
     Label3 = new QLabel(QStringLiteral("+"), this);
@@ -72,7 +73,11 @@ void frmS9input::cmdOK_Click()
     const int target = s.ColOpTarget;
     const Matrix3 &source = target == 2 ? s.MatD1 : s.MatD0;
     Matrix3 result{};
-    switch (applyColumnOperation(source, Text1(0)->text(), Text2->text(), Text1(1)->text(), result)) {
+    CellReader read;
+    switch (applyColumnOperation(source, Text1(0)->text(), Text2->text(), Text1(1)->text(), result, read)) {
+    case ColumnOpOutcome::Refused:
+        refuseCell(read, read.tag() == 1 ? Text2 : Text1(read.tag() == 0 ? 0 : 1));
+        return;
     case ColumnOpOutcome::Ignored:
         return;
     case ColumnOpOutcome::EqualColumns:

@@ -90,6 +90,7 @@ frmS9shiyanqu::frmS9shiyanqu()
     paintArea(this);
     setFixedSizeTwips(15240, 10560);
 
+    cellHintLabel(this, 480, 300);
     Label1 = new QLabel(QStringLiteral("D="), this);
     Label1->setFont(songFont(12, true));
     setGeometryTwips(Label1, 480, 1440, 495, 255);
@@ -169,7 +170,11 @@ void frmS9shiyanqu::cmdDraw_Click(int index)
         std::array<QString, 9> cells;
         for (int k = 0; k <= 8; ++k)
             cells[std::size_t(k)] = txtIn(k)->text();
-        s.MatD0 = readCells(cells);
+        CellReader read;
+        const Matrix3 d = readCells(cells, read);
+        if (refuseCell(read, txtIn))
+            return;
+        s.MatD0 = d;
         s.VtxD0 = MtoV(s.MatD0);
     } else if (index == 1) {
         s.VtxD1 = MtoV(s.MatD1);

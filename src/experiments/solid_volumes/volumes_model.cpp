@@ -470,12 +470,13 @@ VertexSet MtoV(const Matrix3 &m)
     return v;
 }
 
-Matrix3 readCells(const std::array<QString, 9> &cells)
+Matrix3 readCells(const std::array<QString, 9> &cells, CellReader &read)
 {
     Matrix3 m{};
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r)
-            m[r][c] = numberValue(cells[std::size_t(3 * c + r)]);
+            m[r][c] =
+                read(cells[std::size_t(3 * c + r)], cellName(QStringLiteral("行列式 D 的"), r + 1, c + 1), 3 * c + r);
     return m;
 }
 
@@ -492,20 +493,27 @@ QString cellText(double value)
 }
 
 ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText, const QString &kText,
-                                     const QString &jText, Matrix3 &result)
+                                     const QString &jText, Matrix3 &result, CellReader &read)
 {
-    const std::int64_t i = arith::NumericRounded(iText.toStdString());
-    const std::int64_t j = arith::NumericRounded(jText.toStdString());
-    if (i < 1 || i > 3 || j < 1 || j > 3)
+    const double iValue = read(iText, QStringLiteral("列标 i"), 0);
+    const double k = read(kText, QStringLiteral("倍数 k"), 1);
+    const double jValue = read(jText, QStringLiteral("列标 j"), 2);
+    if (read.refused())
+        return ColumnOpOutcome::Refused;
+    // A column is its number rounded half to even: 1.5 and 2.5 both name column 2.
+    auto column = [](double v) {
+        const double n = platform::roundHalfEven(v);
+        return n >= 1 && n <= 3 ? int(n) : 0;
+    };
+    const int i = column(iValue), j = column(jValue);
+    if (i == 0 || j == 0)
         return ColumnOpOutcome::Ignored;
     if (i == j)
         return ColumnOpOutcome::EqualColumns;
-    // The multiplier is kept as typed: 0.1 stays 0.1. The sum is taken on the decimals
-    // the cells show, exactly, so that a chain of operations on decimals shows decimals
-    // (−4.8 − 0.8 × −5.48 is −0.416, never −0.415999999999999).
-    const double k = numberValue(kText);
-    const std::optional<Ratio> exactK =
-        trimmedBeginsWithNumber(kText) ? exactNumber(kText) : std::optional<Ratio>(Ratio{});
+    // The multiplier is kept as typed: 0.1 stays 0.1, 1/3 one third. The sum is taken on
+    // the decimals the cells show, exactly, so that a chain of operations on decimals
+    // shows decimals (−4.8 − 0.8 × −5.48 is −0.416, never −0.415999999999999).
+    const std::optional<Ratio> exactK = cellIsEmpty(kText) ? std::optional<Ratio>(Ratio{}) : cellFraction(kText);
     result = source;
     for (int r = 0; r < 3; ++r) {
         const std::optional<Ratio> a = shownValue(result[r][j - 1]), b = shownValue(result[r][i - 1]);
@@ -536,18 +544,21 @@ bool ZoomScale::zoomOut()
     return true;
 }
 
+namespace {
+// Cell k of the calculator is row k div 3, column k mod 3.
+QString calculatorCellName(int k) { return cellName(QStringLiteral("行列式"), k / 3 + 1, k % 3 + 1); }
+} // namespace
+
 CalculatorResult calculateDeterminant(const std::array<QString, 9> &cells)
 {
+    // Each cell's whole text is one number or fraction; every cell must be filled, and a
+    // number too small to hold is no 0.
+    CellReader read(CellReader::Empty::Refused);
     double a[3][3];
-    for (int k = 0; k < 9; ++k) {
-        // Each cell's whole text is one decimal; a number too small to hold is no 0.
-        bool ok = false;
-        const QString cell = platform::trimShownBlanks(cells[std::size_t(k)]);
-        const double v = cell.toDouble(&ok);
-        if (!ok || !std::isfinite(v) || !arith::NumericHeld(cell.trimmed().toStdString()))
-            return {std::nullopt, k};
-        a[k / 3][k % 3] = v;
-    }
+    for (int k = 0; k < 9; ++k)
+        a[k / 3][k % 3] = read(cells[std::size_t(k)], calculatorCellName(k), k);
+    if (read.refused())
+        return {std::nullopt, read.tag()};
     const double positive = a[0][0] * a[1][1] * a[2][2] + a[0][2] * a[1][0] * a[2][1] + a[0][1] * a[1][2] * a[2][0];
     const double negative = a[0][2] * a[1][1] * a[2][0] + a[0][0] * a[1][2] * a[2][1] + a[0][1] * a[1][0] * a[2][2];
     const double value = positive - negative;
@@ -556,12 +567,7 @@ CalculatorResult calculateDeterminant(const std::array<QString, 9> &cells)
     return {QStringLiteral("=") + numberText(value), -1};
 }
 
-QString calculatorCellMessage(int cell)
-{
-    return QStringLiteral("第%1行第%2列不是一个数，请在每一格输入一个十进制数（如 -2.5）")
-        .arg(cell / 3 + 1)
-        .arg(cell % 3 + 1);
-}
+QString calculatorCellMessage(int cell) { return cellRefusal(calculatorCellName(cell)); }
 
 QString calculatorRangeMessage() { return QStringLiteral("行列式的值超出了可以计算的范围，请输入较小的数"); }
 

@@ -129,19 +129,21 @@ VolumesScore scoreVolumes(const VolumesTasks &t, const QString &answer2, const Q
 // The parallelepiped spanned by the columns of M: vertex 0 the origin, 1 to 3 the columns,
 // 4 = 1 + 2, 5 = 1 + 3, 6 = 2 + 3, 7 = 1 + 2 + 3.
 VertexSet MtoV(const Matrix3 &m);
-// D from its nine cells; cell 3c + r holds row r, column c; a cell without a leading
-// number counts 0.
-Matrix3 readCells(const std::array<QString, 9> &cells);
+// D from its nine cells, each read by `read` (tagged with its index); cell 3c + r holds
+// row r, column c; an empty cell counts 0, one that is no number is refused.
+Matrix3 readCells(const std::array<QString, 9> &cells, CellReader &read);
 // The text of a D1 or D2 cell: 15 significant digits, no zero before the point, a blank
 // before a number that is not negative (" 3", " .5", "-.5").
 QString cellText(double value);
 
-enum class ColumnOpOutcome { Ignored, EqualColumns, Applied };
-// Column i plus k times column j (i, j typed, rounded half to even, 1 to 3; k a decimal,
-// empty reads 0): `result` = `source` with the operation. Columns outside 1 to 3 change
-// nothing; equal columns are refused with equalColumnsMessage().
+enum class ColumnOpOutcome { Refused, Ignored, EqualColumns, Applied };
+// Column i plus k times column j (i, j typed, rounded half to even, 1 to 3; k a number or
+// a fraction; each box read by `read`, tagged 0 for i, 1 for k, 2 for j; an empty box
+// reads 0): `result` = `source` with the operation. A box that is no number is refused;
+// columns outside 1 to 3 change nothing; equal columns are refused with
+// equalColumnsMessage().
 ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText, const QString &kText,
-                                     const QString &jText, Matrix3 &result);
+                                     const QString &jText, Matrix3 &result, CellReader &read);
 QString equalColumnsMessage(); // "您输入的列标相等，错误！请重新输入"
 
 // The work area's zoom: ×1.2 or ÷1.2 per press, kept within MinZoom to MaxZoom; a press
@@ -155,9 +157,10 @@ struct ZoomScale {
     bool zoomOut();
 };
 
-// The determinant calculator: each cell's whole text is one decimal number (blanks at
-// its ends allowed); cell k is row k div 3, column k mod 3. The result text is "=" and
-// the value, or nothing with the number of the first cell that is not a number.
+// The determinant calculator: each cell's whole text is one number or fraction, read by
+// experiments::cellValue (blanks at its ends allowed; an empty cell is no number); cell k
+// is row k div 3, column k mod 3. The result text is "=" and the value, or nothing with
+// the number of the first cell that is not a number.
 struct CalculatorResult {
     std::optional<QString> text; // "=-3"
     int badCell = -1;            // 0 to 8, when a cell is not a number

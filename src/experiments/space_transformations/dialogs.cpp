@@ -87,9 +87,7 @@ calculatorform::calculatorform()
     auto *equals = new QLabel(QStringLiteral("="), this);
     equals->setFont(songFont(18, true));
     setGeometryTwips(equals, 5760, 1000, 500, 500);
-    auto *hint = new QLabel(QStringLiteral("分数请输入小数，如 0.5"), this);
-    hint->setFont(songFont(10.5));
-    setGeometryTwips(hint, 960, 2400, 6000, 375);
+    cellHintLabel(this, 960, 2400);
     compute = areaButton(QStringLiteral("计算"), this, 2280, 3000, 1575, 615);
     next = areaButton(QStringLiteral("下一次"), this, 3960, 3000, 1575, 615);
     clean = areaButton(QStringLiteral("重置"), this, 5640, 3000, 1575, 615);
@@ -113,9 +111,17 @@ void calculatorform::compute_Click()
         left[k] = Text1[k]->text();
         right[k] = Text2[k]->text();
     }
-    const std::array<QString, 9> product = calculatorProduct(left, right);
+    const CalculatorProduct product = calculatorProduct(left, right);
+    if (!product.refusal.isEmpty()) {
+        // A cell that is no number gives no product: the right grid shows none.
+        for (QLineEdit *box : Text3)
+            box->clear();
+        const auto k = std::size_t(product.badCell);
+        refuseCell(product.refusal, k < 9 ? Text1[k] : Text2[k - 9]);
+        return;
+    }
     for (std::size_t k = 0; k < 9; ++k)
-        Text3[k]->setText(product[k]);
+        Text3[k]->setText(product.cells[k]);
 }
 
 void calculatorform::next_Click()

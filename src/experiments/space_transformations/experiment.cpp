@@ -252,7 +252,9 @@ experiment::experiment()
     widgets::setTextColour(label_origin, QColor(0, 0, 255));
     widgets::setTextColour(label_change, QColor(0, 0, 255));
     label_help = label(QStringLiteral("其中X轴为红色，Y轴为绿色，Z轴为蓝色"));
-    for (QLabel *l : {label_origin, label_change, label_help})
+    label_cells = new QLabel(cellHint(), this);
+    label_cells->setFont(songFont(10.5));
+    for (QLabel *l : {label_origin, label_change, label_help, label_cells})
         l->setAlignment(Qt::AlignCenter);
 
     auto button = [this, &font](const QString &caption) {
@@ -361,6 +363,7 @@ void experiment::layOut()
     placeTwips(label_origin, l.labelOrigin);
     placeTwips(label_change, l.labelChange);
     placeTwips(label_help, l.labelHelp);
+    placeTwips(label_cells, l.labelHelp.translated(0, l.labelHelp.height()));
     const std::array<QPushButton *, 9> column{generate, change,  rotate, nextstep,  initialize,
                                               exchange, enlarge, reduce, calculator};
     for (std::size_t k = 0; k < 9; ++k)

@@ -57,6 +57,8 @@ public:
                 *exchange = nullptr, *enlarge = nullptr, *reduce = nullptr, *calculator = nullptr, *help = nullptr;
     QLabel *label_origin = nullptr, *label_change = nullptr, *label_help = nullptr, *label_oria = nullptr,
            *label_chaa = nullptr, *D = nullptr, *A = nullptr;
+    // Says that the cells read fractions; it stands under label_help.
+    QLabel *label_cells = nullptr;
     QWidget *shapel = nullptr, *shaper = nullptr;
     SpaceView *picture_origin = nullptr, *picture_change = nullptr;
     int DragStartX = 0, DragStartY = 0; // twips

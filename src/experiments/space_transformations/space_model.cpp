@@ -1,7 +1,5 @@
 #include "experiments/space_transformations/space_model.h"
 
-#include "platform/text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -53,20 +51,6 @@ VertexSet scaled(const VertexSet &v, double factor)
     return r;
 }
 
-std::optional<double> cellValue(const QString &text)
-{
-    if (platform::trimShownBlanks(text).isEmpty())
-        return 0.0;
-    // The task page asks for non-integers as fractions ("如 4/5"); the work area that
-    // tries them out reads them the same way.
-    if (const std::optional<Ratio> v = exactFraction(text))
-        return toDouble(*v);
-    // A decimal too long or too large to hold exactly (1e300) is still a number a double holds.
-    if (!text.contains(QLatin1Char('/')) && trimmedBeginsWithNumber(text))
-        return numberValue(trimShownBlanks(text));
-    return std::nullopt;
-}
-
 int unreadableCell(const std::array<QString, 9> &texts)
 {
     for (int k = 0; k < 9; ++k)
@@ -83,21 +67,9 @@ Matrix3 matrixFromTexts(const std::array<QString, 9> &texts)
     return m;
 }
 
-namespace {
+QString dataCellMessage(int k) { return cellRefusal(cellName(QStringLiteral("数据矩阵"), k / 3 + 1, k % 3 + 1)); }
 
-QString cellMessage(const QString &matrix, int k)
-{
-    return QStringLiteral("%1第%2行第%3列不是一个数，请输入整数、小数或分数（如 4/5）")
-        .arg(matrix)
-        .arg(k / 3 + 1)
-        .arg(k % 3 + 1);
-}
-
-} // namespace
-
-QString dataCellMessage(int k) { return cellMessage(QStringLiteral("数据矩阵"), k); }
-
-QString transformCellMessage(int k) { return cellMessage(QStringLiteral("变换矩阵"), k); }
+QString transformCellMessage(int k) { return cellRefusal(cellName(QStringLiteral("变换矩阵"), k / 3 + 1, k % 3 + 1)); }
 
 VertexSet unitCube()
 {
@@ -778,17 +750,23 @@ RotationReading readRotation(const QString &x, const QString &y, const QString &
     return r;
 }
 
-std::array<QString, 9> calculatorProduct(const std::array<QString, 9> &left, const std::array<QString, 9> &right)
+CalculatorProduct calculatorProduct(const std::array<QString, 9> &left, const std::array<QString, 9> &right)
 {
     std::array<double, 9> a{}, b{};
-    for (std::size_t k = 0; k < 9; ++k) {
-        a[k] = numberValue(left[k]);
-        b[k] = numberValue(right[k]);
+    CellReader read;
+    for (std::size_t k = 0; k < 9; ++k)
+        a[k] = read(left[k], cellName(QStringLiteral("第一个矩阵"), int(k / 3) + 1, int(k % 3) + 1), int(k));
+    for (std::size_t k = 0; k < 9; ++k)
+        b[k] = read(right[k], cellName(QStringLiteral("第二个矩阵"), int(k / 3) + 1, int(k % 3) + 1), int(k) + 9);
+    CalculatorProduct out;
+    if (read.refused()) {
+        out.refusal = read.message();
+        out.badCell = read.tag();
+        return out;
     }
-    std::array<QString, 9> out;
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j)
-            out[3 * i + j] = numberText(a[3 * i] * b[j] + a[3 * i + 1] * b[j + 3] + a[3 * i + 2] * b[j + 6]);
+            out.cells[3 * i + j] = numberText(a[3 * i] * b[j] + a[3 * i + 1] * b[j + 3] + a[3 * i + 2] * b[j + 6]);
     return out;
 }
 

@@ -32,11 +32,7 @@ Matrix3 multiply(const Matrix3 &a, const Matrix3 &b);
 VertexSet applyMatrix(const Matrix3 &m, const VertexSet &v);
 Point3 applyMatrix(const Matrix3 &m, const Point3 &p);
 VertexSet scaled(const VertexSet &v, double factor);
-// A cell of the work area or the rotation dialog read as the task page reads its boxes:
-// a whole number, a decimal or a fraction ("4/5", "-1/2", "9/8"), exactly; a cell that
-// shows nothing (empty, or blanks only) is 0. Nothing for a cell that is no number, a
-// number a double cannot hold or a zero denominator.
-std::optional<double> cellValue(const QString &text);
+// The cells of the work area and the rotation dialog are read by experiments::cellValue.
 // The first cell (0..8) of the nine that is no number, or -1 when every cell reads.
 int unreadableCell(const std::array<QString, 9> &texts);
 // A matrix read row by row from nine texts (cell k is row k div 3, column k mod 3), each
@@ -216,6 +212,13 @@ inline const QString ZeroAxisRotation = QStringLiteral("旋转轴方向不能全
 inline const QString UnreadableRotation = QStringLiteral("参数不是一个数，无法进行旋转");
 
 // The calculator: the product of the left and the middle grid as texts of the right grid.
-std::array<QString, 9> calculatorProduct(const std::array<QString, 9> &left, const std::array<QString, 9> &right);
+// Every cell is read by experiments::cellValue (an empty cell is 0); a cell that is no
+// number leaves the product empty and is named by the refusal.
+struct CalculatorProduct {
+    std::array<QString, 9> cells;
+    QString refusal;
+    int badCell = -1; // 0 to 8 in the left grid, 9 to 17 in the middle grid
+};
+CalculatorProduct calculatorProduct(const std::array<QString, 9> &left, const std::array<QString, 9> &right);
 
 } // namespace experiments::space

@@ -40,10 +40,12 @@ Frmbhshiyan::Frmbhshiyan()
         Text1.set(n, areaBox(this, lefts[n], tops[n], 975, 495));
         Text1(n)->installEventFilter(this);
         connect(Text1(n), &QLineEdit::textChanged, this, [this, n] {
-            if (std::abs(numberValue(Text1(n)->text())) > 2)
+            // A cell on its way to a number ("-", "3/") warns of nothing yet.
+            if (std::abs(cellValue(Text1(n)->text()).value_or(0.0)) > 2)
                 platform::msgBox(matrixEntryWarning());
         });
     }
+    cellHintLabel(this, 8700, 1080);
     Command4 = areaButton(QStringLiteral("变 换"), this, 4200, 1920);
     Command5 = areaButton(QStringLiteral("下一次"), this, 5880, 1920);
     Command6 = areaButton(QStringLiteral("还 原"), this, 7560, 1920);
@@ -116,9 +118,14 @@ void Frmbhshiyan::SetPicture2()
 
 void Frmbhshiyan::Command4_Click()
 {
-    Picture2->clear();
+    CellReader read;
+    std::array<double, 4> typed{};
     for (int n = 0; n <= 3; ++n)
-        A[n] = numberValue(Text1(n)->text());
+        typed[n] = read(Text1(n)->text(), cellName(QStringLiteral("矩阵 A 的"), n / 2 + 1, n % 2 + 1), n);
+    if (refuseCell(read, Text1))
+        return;
+    Picture2->clear();
+    A = typed;
     SetPicture2();
 }
 

@@ -177,6 +177,50 @@ TEST_F(DynamicsAreaTest, CalculatorAndTrajectories)
     EXPECT_EQ(boxes.lastText(), "两个特征值相等，矩阵不能对角化，请重新输入！！");
 }
 
+TEST_F(DynamicsAreaTest, CellsReadFractionsAndRefuseWhatIsNoNumber)
+{
+    auto *calc = platform::show<Frms5jisuanqi>();
+    auto typeInto = [](auto *window, std::initializer_list<const char *> texts) {
+        int k = 0;
+        for (const char *t : texts)
+            window->Text1(k++)->setText(QString::fromUtf8(t));
+    };
+    // ((3/2, 1/2), (1/2, 3/2)) has the eigenvalues 2 and 1 (once read as all ones: 2 and 0).
+    typeInto(calc, {"3/2", "1/2", "1/2", "3/2"});
+    click(calc->Command3);
+    EXPECT_EQ(calc->Label1(1)->text(), "2");
+    EXPECT_EQ(calc->Label1(2)->text(), "1");
+    // Empty cells are 0: equal eigenvalues 0.
+    typeInto(calc, {"", "", "", ""});
+    click(calc->Command3);
+    EXPECT_EQ(calc->Label1(1)->text(), "(0,0)");
+    // A cell that is no number (once read as 0) gives no result and is named.
+    typeInto(calc, {"1", "x", "0", "2"});
+    click(calc->Command3);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("矩阵 A 的第1行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_TRUE(calc->Label1(1)->text().isEmpty());
+
+    auto *area = platform::show<Frms5shiyanqu>();
+    boxes.clear();
+    typeInto(area, {"1/2", "0", "0", "1/4", "1", "1/2"});
+    click(area->Command1);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(area->DrawCount, 1);
+    ASSERT_EQ(area->Trajectory.size(), 31u);
+    EXPECT_EQ(area->Trajectory[0], (Vector2{1, 0.5}));
+    EXPECT_NEAR(area->Trajectory[1][0], 0.5, 1e-12);
+    EXPECT_NEAR(area->Trajectory[1][1], 0.125, 1e-12);
+    // A component of x0 that is no number draws nothing at all.
+    area->Text1(5)->setText("1/");
+    click(area->Command1);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("初始向量的第2个分量不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_EQ(area->DrawCount, 1);
+    // An empty matrix is the zero matrix: equal eigenvalues.
+    typeInto(area, {"", "", "", "", "1", "0"});
+    click(area->Command1);
+    EXPECT_EQ(boxes.lastText(), "两个特征值相等，矩阵不能对角化，请重新输入！！");
+}
+
 TEST_F(DynamicsAreaTest, WorkAreaIsAsLargeAsItsPlaneOnALargeScreen)
 {
     // On a 1920 x 1080 screen the area holds its plane and controls with a margin, not a

@@ -342,18 +342,24 @@ TEST_P(FrmxierTest, TheCalculatorFollowsItsEntries)
     EXPECT_EQ(calc->Label1(47)->text(), QStringLiteral("0"));
     calc->Text3->setText(QStringLiteral("-5"));
     EXPECT_EQ(calc->Label1(46)->text(), QStringLiteral("3"));
-    // A modulus that rounds to 0 leaves the residues empty while it is typed, and gives
-    // way to 26 when editing ends.
+    // A modulus that reads 0 leaves no residues while it is typed and becomes 26 when its
+    // editing ends (once at once, so that "-5" or a new modulus could not be typed).
     calc->Text3->setText(QStringLiteral("0.4"));
     EXPECT_EQ(calc->Text3->text(), QStringLiteral("0.4"));
     EXPECT_TRUE(calc->Label1(46)->text().isEmpty());
-    testsupport::pressKey(calc->Text3, Qt::Key_Return);
+    QTest::keyClick(calc->Text3, Qt::Key_Return);
     EXPECT_EQ(calc->Text3->text(), QStringLiteral("26"));
     EXPECT_EQ(calc->Label1(46)->text(), QStringLiteral("19"));
     calc->Text3->clear();
-    EXPECT_TRUE(calc->Text3->text().isEmpty());
-    testsupport::pressKey(calc->Text3, Qt::Key_Return);
+    EXPECT_EQ(calc->Text3->text(), QString());
+    QTest::keyClick(calc->Text3, Qt::Key_Return);
     EXPECT_EQ(calc->Text3->text(), QStringLiteral("26"));
+    calc->Text3->setText(QStringLiteral("-"));
+    EXPECT_EQ(calc->Text3->text(), QStringLiteral("-"));
+    EXPECT_EQ(calc->refusalLabel->text(), QStringLiteral("模数不是一个数，请输入整数、小数或分数（如 4/5）"));
+    calc->Text3->setText(QStringLiteral("-5"));
+    EXPECT_EQ(calc->Label1(46)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(calc->refusalLabel->text().isEmpty());
     calc->Text2(0)->setText(QStringLiteral("99999999999999999999"));
     EXPECT_TRUE(calc->Label1(14)->text().isEmpty());
     EXPECT_TRUE(calc->Label1(24)->text().isEmpty());
@@ -362,6 +368,77 @@ TEST_P(FrmxierTest, TheCalculatorFollowsItsEntries)
     calc->Text2(8)->setText(QStringLiteral("3000000000"));
     EXPECT_TRUE(calc->Label1(14)->text().isEmpty()); // 2.7e28 cannot be held
     EXPECT_EQ(calc->Label1(24)->text(), QStringLiteral("3000000000"));
+}
+
+TEST_P(FrmxierTest, TheCalculatorReadsFractionsAndNamesACellThatIsNoNumber)
+{
+    generate();
+    QTest::mouseClick(page->thirdButton, Qt::LeftButton);
+    Frmjisuanqi *calc = platform::peek<Frmjisuanqi>();
+    ASSERT_NE(calc, nullptr);
+    // "6/2" is 3 (once 6): 3 × 2 in the first product.
+    calc->Text1(0)->setText(QStringLiteral("6/2"));
+    calc->Text1(3)->setText(QStringLiteral("1"));
+    calc->Text1(4)->setText(QStringLiteral("2"));
+    EXPECT_EQ(calc->Label1(0)->text(), QStringLiteral("6"));
+    EXPECT_TRUE(calc->refusalLabel->text().isEmpty());
+    // A cell that is no number (once 0) leaves what depends on it empty and is named;
+    // the other row still shows its product.
+    calc->Text1(1)->setText(QStringLiteral("x"));
+    EXPECT_TRUE(calc->Label1(0)->text().isEmpty());
+    EXPECT_EQ(calc->Label1(7)->text(), QStringLiteral("0"));
+    EXPECT_EQ(calc->refusalLabel->text(),
+              QStringLiteral("第一部分左边矩阵的第1行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
+    // An empty cell is 0.
+    calc->Text1(1)->clear();
+    EXPECT_EQ(calc->Label1(0)->text(), QStringLiteral("6"));
+    EXPECT_TRUE(calc->refusalLabel->text().isEmpty());
+    // A is rounded to whole numbers, halves to even, and its copy shows what is used.
+    calc->Text2(0)->setText(QStringLiteral("7/2"));
+    EXPECT_EQ(calc->Label1(24)->text(), QStringLiteral("4"));
+    calc->Text2(4)->setText(QStringLiteral("3abc"));
+    EXPECT_TRUE(calc->Label1(28)->text().isEmpty());
+    EXPECT_TRUE(calc->Label1(14)->text().isEmpty());
+    EXPECT_EQ(calc->refusalLabel->text(),
+              QStringLiteral("矩阵 A 的第2行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
+}
+
+TEST_P(FrmxierTest, TheToolsReadTheirBoxesAsCells)
+{
+    generate();
+    platform::MsgBoxScript messages;
+    // a = 1/2 is no whole number (once read as 1), nor is "3abc" a number (once 3).
+    for (const char *a : {"1/2", "3abc"}) {
+        page->Text1(0)->setText(QString::fromLatin1(a));
+        QTest::mouseClick(page->Command2, Qt::LeftButton);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("请输入正确的 a 值！！")) << a;
+        EXPECT_FALSE(page->Command3->isEnabled()) << a;
+    }
+    page->Text1(0)->setText(QStringLiteral("3"));
+    QTest::mouseClick(page->Command2, Qt::LeftButton);
+    page->Text1(6)->setText(QStringLiteral("2/2"));
+    QTest::mouseClick(page->Command3, Qt::LeftButton);
+    EXPECT_EQ(page->Label4(64)->text(), QStringLiteral("a 的逆元素 x = 9"));
+    // p must be a whole number from 0 to 25: 1/2 (once 1) and "x" (once 0) are refused.
+    messages.clear();
+    for (const char *p : {"1/2", "x"}) {
+        page->Text1(7)->setText(QString::fromLatin1(p));
+        QTest::mouseClick(page->Command8, Qt::LeftButton);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("输入错误！！您必须输入 0 ~ 25 之间的整数。")) << p;
+    }
+    EXPECT_FALSE(page->Text1(8)->isEnabled());
+    // The key 9/3 is 3 (once 9): H, 8, gives 24, X; its steps show the key as typed.
+    page->Text1(1)->setText(QStringLiteral("9/3"));
+    page->Text1(12)->setText(QStringLiteral("H"));
+    QTest::mouseClick(page->Command4, Qt::LeftButton);
+    EXPECT_EQ(page->Text1(13)->text(), QStringLiteral("X"));
+    QTest::mouseClick(page->Command5, Qt::LeftButton);
+    ASSERT_NE(platform::peek<Frmjiami>(), nullptr);
+    EXPECT_EQ(platform::peek<Frmjiami>()->Label1(6)->text(), QStringLiteral("9/3 ×8 mod 26 =24,"));
+    // "3abc" is no key (once 3).
+    page->Text1(1)->setText(QStringLiteral("3abc"));
+    QTest::mouseClick(page->Command4, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("输入错误！！ a = 3abc没有逆元素，不能做为加密密钥，请重新输入！！"));
 }
 
 } // namespace

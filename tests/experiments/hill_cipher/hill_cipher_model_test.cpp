@@ -48,10 +48,12 @@ TEST(HillCipher, LetterCodeAndUnitTable)
 
 TEST(HillCipher, KeyTestIsExactWithoutReduction)
 {
-    for (const char *yes : {"1", "3", "25", " 3", "3abc", "9.0"})
+    // A key is read as a cell: the whole box is the number, "9/3" is 3 and "3abc" no number.
+    for (const char *yes : {"1", "3", "25", " 3", "9/3", "9.0"})
         EXPECT_TRUE(iskeni(QString::fromLatin1(yes))) << yes;
-    for (const char *no : {"27", "29", "-1", "2", "13", "3.5", "", "abc", "0"})
+    for (const char *no : {"27", "29", "-1", "2", "13", "3.5", "", "abc", "0", "3abc", "7/2", "1/2"})
         EXPECT_FALSE(iskeni(QString::fromLatin1(no))) << no;
+    EXPECT_EQ(keyValue(QStringLiteral("15/1")), 15);
 }
 
 TEST(HillCipher, EncryptAndDecryptWithKnownKeys)
@@ -206,7 +208,10 @@ TEST(HillCipher, CalculatorEntriesAndModulus)
 {
     EXPECT_EQ(entryValue(QStringLiteral("2.5")), 2);
     EXPECT_EQ(entryValue(QStringLiteral("3.5")), 4);
-    EXPECT_EQ(entryValue(QStringLiteral("12abc")), 12);
+    // Entries are cells: "12abc" is no number (once 12); "6/2" is 3, "5/2" rounds to 2.
+    EXPECT_FALSE(entryValue(QStringLiteral("12abc")));
+    EXPECT_EQ(entryValue(QStringLiteral("6/2")), 3);
+    EXPECT_EQ(entryValue(QStringLiteral("5/2")), 2);
     EXPECT_EQ(entryValue(QStringLiteral("")), 0);
     EXPECT_FALSE(entryValue(QStringLiteral("1e30")));
     EXPECT_FALSE(mul(Entry(4000000000000000000LL), Entry(3)));
@@ -214,6 +219,8 @@ TEST(HillCipher, CalculatorEntriesAndModulus)
     EXPECT_TRUE(modulusIsZero(QStringLiteral("0.4")));
     EXPECT_TRUE(modulusIsZero(QStringLiteral("")));
     EXPECT_FALSE(modulusIsZero(QStringLiteral("5")));
+    EXPECT_FALSE(modulusIsZero(QStringLiteral("-"))); // a sign on its way to a number
+    EXPECT_FALSE(modulusValue(QStringLiteral("-")));
     EXPECT_EQ(modulusValue(QStringLiteral("-5")), 5);
     EXPECT_EQ(residue(Entry(7), 5), 2);
     EXPECT_EQ(residue(Entry(-7), 5), 3);

@@ -156,6 +156,42 @@ TEST(Experiment3Model, CorrectionsAreCountedByValue)
     EXPECT_EQ(correctionCount(t, generated), 0);
     t[1] = QString();
     EXPECT_EQ(correctionCount(t, generated), 1);
+    // A flow is read as a cell: "200/2" is 100, no correction (once 200); "100x" is no
+    // number, so a correction (once 100, none).
+    t[1] = QStringLiteral("200/2");
+    EXPECT_EQ(correctionCount(t, generated), 0);
+    t[1] = QStringLiteral("100x");
+    EXPECT_EQ(correctionCount(t, generated), 1);
+}
+
+TEST(Experiment3Model, RecordedFlowsAreReadAsCells)
+{
+    const std::array<int, 9> flows{300, 200, 250, 400, 350, 300, 150, 100, 150};
+    auto t = texts(flows);
+    // A corrected flow of 801/2 makes column 8 of row 1 1601/2 exactly (once 1201, from 801).
+    t[0] = QStringLiteral("801/2");
+    EXPECT_EQ(networkMatrix(t)[7], QStringLiteral("1601/2"));
+    EXPECT_FALSE(flowsBalance(t));
+    // Row 2 keeps a whole or fractional text as typed, and writes a decimal as its fraction.
+    t = texts(flows);
+    t[1] = QStringLiteral("400/2");
+    EXPECT_EQ(networkMatrix(t)[15], QStringLiteral("400/2"));
+    EXPECT_TRUE(flowsBalance(t));
+    t[1] = QStringLiteral("200.5");
+    EXPECT_EQ(networkMatrix(t)[15], QStringLiteral("401/2"));
+    // Balances are decided exactly: 0.1 + 0.2 in is 0.3 out (not so in binary doubles).
+    EXPECT_TRUE(flowsBalance({"0.1", "0.3", "0.2", "0", "0", "0", "0", "0", "0"}));
+    // A flow that is no number has no value: the key cannot be met, and it is named.
+    t = texts(flows);
+    EXPECT_EQ(unreadableFlow(t), -1);
+    t[2] = QStringLiteral("25o");
+    EXPECT_EQ(unreadableFlow(t), 2);
+    EXPECT_EQ(flowRefusal(2), QStringLiteral("记录的流量 r2 不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_EQ(networkMatrix(t)[23], QStringLiteral("9E99"));
+    EXPECT_FALSE(flowsBalance(t));
+    t[2] = QString(); // an empty flow is 0
+    EXPECT_EQ(unreadableFlow(t), -1);
+    EXPECT_EQ(networkMatrix(t)[23], QStringLiteral("350"));
 }
 
 TEST(Experiment3Model, DietScoring)

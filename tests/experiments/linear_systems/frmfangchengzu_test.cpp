@@ -179,6 +179,43 @@ TEST_P(FrmfangchengzuTest, TheCalculatorsCaptionsStandClearOfTheBrackets)
     EXPECT_LE(calc->Cmdzuijianxi->geometry().right(), calc->width());
 }
 
+TEST_P(FrmfangchengzuTest, TheCalculatorAndTheFlowsReadCells)
+{
+    generate();
+    platform::MsgBoxScript messages;
+    QTest::mouseClick(page->thirdButton, Qt::LeftButton);
+    Frmfangchengqiujie *calc = platform::peek<Frmfangchengqiujie>();
+    ASSERT_NE(calc, nullptr);
+    // Row 1 (2, 0.5, 1/2): a decimal and a fraction are their values (once 0.5 was out of
+    // the fraction routines' reach); the empty rest is 0.
+    calc->Text1(0)->setText(QStringLiteral("2"));
+    calc->Text1(1)->setText(QStringLiteral("0.5"));
+    calc->Text1(2)->setText(QStringLiteral("1/2"));
+    QTest::mouseClick(calc->Cmdzuijianxi, Qt::LeftButton);
+    EXPECT_EQ(calc->Label1(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(calc->Label1(1)->text(), QStringLiteral("1/4"));
+    EXPECT_EQ(calc->Label1(2)->text(), QStringLiteral("1/4"));
+    EXPECT_EQ(calc->Label1(8)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(messages.calls().empty());
+    // A cell that is no number (once 0) is named and nothing is reduced.
+    calc->Text1(9)->setText(QStringLiteral("abc"));
+    QTest::mouseClick(calc->Cmdzuijianxi, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("增广矩阵的第2行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_EQ(calc->Label1(1)->text(), QStringLiteral("1/4"));
+
+    // A recorded flow that is no number is named at the submission, which scores nothing.
+    page->Text3(2)->setText(QStringLiteral("25o"));
+    QTest::mouseClick(page->submitButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("记录的流量 r2 不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_EQ(page->state(), ExperimentState::Generated);
+    EXPECT_EQ(page->scoreText(), QString());
+    page->Text3(2)->setText(QStringLiteral("500/2"));
+    QTest::mouseClick(page->submitButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->state(), ExperimentState::Submitted);
+}
+
 } // namespace
 
 KESTRUM_CATALOG_TESTS(FrmfangchengzuTest);

@@ -137,4 +137,41 @@ TEST_F(MarkovAreaTest, MarkovAreaSolvesAndRefuses)
     EXPECT_EQ(boxes.calls().size(), 1u);
 }
 
+TEST_F(MarkovAreaTest, CellsReadFractionsAndRefuseWhatIsNoNumber)
+{
+    auto *area = platform::show<Frms7shiyanqu>();
+    // P = ((1/2, 1/3, 0), (1/2, 2/3, 0), (0, 0, 1)) (once read as all ones and zeros).
+    const char *p[9] = {"1/2", "1/3", "0", "1/2", "2/3", "0", "0", "0", "1"};
+    for (int k = 0; k < 9; ++k)
+        area->Text1(k)->setText(QString::fromLatin1(p[k]));
+    area->Text1(12)->setText("1");
+    click(area->Command1);
+    EXPECT_EQ(area->Label1(0)->text(), "0.5");
+    EXPECT_EQ(area->Label1(1)->text(), "0.3333");
+    // x0 = (1/4, 3/4, 0) one step on.
+    area->Text1(9)->setText("1/4");
+    area->Text1(10)->setText("3/4");
+    area->Text1(11)->clear(); // an empty cell is 0
+    area->Text1(13)->setText("1");
+    click(area->Command2);
+    EXPECT_EQ(area->Label1(9)->text(), "0.375");
+    EXPECT_EQ(area->Label1(10)->text(), "0.625");
+    EXPECT_EQ(area->Label1(11)->text(), "0");
+    EXPECT_TRUE(boxes.calls().empty());
+    // A cell that is no number (once read as 0) is named; a vector that is none stops
+    // only P^k x0.
+    area->Text1(10)->setText("3/4x");
+    click(area->Command1);
+    EXPECT_TRUE(boxes.calls().empty());
+    click(area->Command2);
+    EXPECT_EQ(boxes.lastText(), "初始状态向量的第2个分量不是一个数，请输入整数、小数或分数（如 4/5）");
+    EXPECT_EQ(area->Label1(9)->text(), "0.375");
+    area->Text1(12)->setText("n");
+    click(area->Command1);
+    EXPECT_EQ(boxes.lastText(), "幂次 n 不是一个数，请输入整数、小数或分数（如 4/5）");
+    area->Text1(14)->setText("-");
+    click(area->Command3);
+    EXPECT_EQ(boxes.lastText(), "系数矩阵的第1行第1列不是一个数，请输入整数、小数或分数（如 4/5）");
+}
+
 } // namespace

@@ -142,6 +142,15 @@ TEST(Experiment1Model, WorkAreaArithmetic)
     EXPECT_EQ(roundTwo(1.125), 1.13);
     EXPECT_EQ(roundTwo(0.125), 0.13);
     EXPECT_EQ(roundTwo(-0.125), -0.13);
+    // A column addition rounds the exact value: 1 + 0.005 × 1 is 1.005, so 1.01 (its
+    // binary double rounds to 1); 1 + (1/3) × 1 is 1.33; -0.125 goes away from zero.
+    EXPECT_EQ(roundTwo(1 + 0.005), 1);
+    EXPECT_EQ(roundedColumnSum(1, 1, 0.005, ratio(5, 1000)), 1.01);
+    EXPECT_EQ(roundedColumnSum(1, 1, 1.0 / 3, ratio(1, 3)), 1.33);
+    EXPECT_EQ(roundedColumnSum(0, 1, -0.125, ratio(-1, 8)), -0.13);
+    EXPECT_EQ(roundedColumnSum(1, 0.125, 1, ratio(1)), 1.13);
+    // Without an exact k (a number too long to hold exactly) the doubles decide.
+    EXPECT_EQ(roundedColumnSum(1, 1, 0.005, std::nullopt), 1);
     EXPECT_EQ(drawingScale(1), 800);
     EXPECT_EQ(drawingScale(1.5), 650);
     EXPECT_EQ(drawingScale(6), 250);

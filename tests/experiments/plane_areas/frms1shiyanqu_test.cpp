@@ -60,10 +60,55 @@ TEST_F(Frms1shiyanquTest, TheTypedDeterminantShowsItsColumnsValueAndArea)
     EXPECT_EQ(area->Laby(3)->text(), QStringLiteral("2"));
     EXPECT_EQ(area->Label4(13)->text(), QStringLiteral("1,"));
     EXPECT_EQ(area->Label4(15)->text(), QStringLiteral("1。"));
+    // "2x" is no number (once the entry 2): its column shows it as typed, D and S nothing.
     typeDeterminant(QStringLiteral("2x"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("0"));
     EXPECT_EQ(area->Laby(0)->text(), QStringLiteral("2x"));
-    EXPECT_EQ(area->Label4(13)->text(), QStringLiteral("-12,"));
-    EXPECT_EQ(area->Label4(15)->text(), QStringLiteral("12。"));
+    EXPECT_EQ(area->Label4(13)->text(), QString());
+    EXPECT_EQ(area->Label4(15)->text(), QString());
+}
+
+TEST_F(Frms1shiyanquTest, CellsAreReadAsNumbersOrFractionsAndOneThatIsNoNumberIsRefused)
+{
+    // A fraction is its value: the columns (1/2, 1) and (1, 2) span nothing (once D = 1, S = 1).
+    typeDeterminant(QStringLiteral("1/2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(area->Laby(0)->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(area->Label4(13)->text(), QStringLiteral("0,"));
+    EXPECT_EQ(area->Label4(15)->text(), QStringLiteral("0。"));
+    QTest::mouseClick(area->Command1, Qt::LeftButton);
+    // m = 2: scale 650; the typed u1 is 650 × (1/2, 1).
+    ASSERT_EQ(area->Picture1->lines().size(), 8u);
+    EXPECT_EQ(area->Picture1->lines()[4].line.p2(), QPointF(325, 650));
+    // k = 1/2 adds half the second column: (1/2 + 1/2, 1 + 1) (once k read as 1).
+    command(QStringLiteral("1"), QStringLiteral("1/2"), QStringLiteral("2"));
+    EXPECT_EQ(result(), (QStringList{"1", "1", "2", "2"}));
+
+    // An empty cell is 0, as at load.
+    typeDeterminant(QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(area->Label4(13)->text(), QStringLiteral("-1,"));
+
+    // A cell that is no number (once read as 0) computes nothing and is named.
+    QApplication::setActiveWindow(area);
+    platform::MsgBoxScript messages;
+    typeDeterminant(QStringLiteral("1"), QStringLiteral("abc"), QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(area->Laby(1)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(area->Label4(13)->text(), QString());
+    EXPECT_TRUE(messages.calls().empty()); // nothing is said while typing
+    QTest::mouseClick(area->Command1, Qt::LeftButton);
+    const QString named = QStringLiteral("行列式 D 的第1行第2列不是一个数，请输入整数、小数或分数（如 4/5）");
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.lastText(), named);
+    EXPECT_EQ(messages.calls().back().title, QStringLiteral("提示"));
+    EXPECT_TRUE(area->Picture1->isBlank());
+    EXPECT_TRUE(area->Text1(1)->hasFocus());
+    command(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(messages.lastText(), named);
+    EXPECT_EQ(result(), (QStringList{"", "", "", ""}));
+    typeDeterminant(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"));
+    command(QStringLiteral("1"), QStringLiteral("1/"), QStringLiteral("2"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("倍数 k 不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_EQ(result(), (QStringList{"", "", "", ""}));
+    command(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("列标 i 不是一个数，请输入整数、小数或分数（如 4/5）"));
 }
 
 TEST_F(Frms1shiyanquTest, ColumnAdditionsComposeOnTheShownResult)
@@ -147,10 +192,14 @@ TEST_F(Frms1shiyanquTest, TheCalculatorComputesTheValue)
     struct Case {
         const char *a, *b, *c, *d, *shown;
     };
+    // A fraction is its value (|1/2 3; 1 2| once gave -1); a cell that is no number (once
+    // "3a" counted 3) gives no value and is named.
     const Case cases[] = {{"2", "3", "1", "4", " =5"},
                           {"", "", "", "", " =0"},
                           {"0.1", "0.2", "0.3", "0.4", " =-0.02"},
-                          {"3a", "0", "0", "1", " =3"}};
+                          {"1/2", "3", "1", "2", " =-2"},
+                          {"3a", "0", "0", "1", ""}};
+    platform::MsgBoxScript messages;
     for (const Case &c : cases) {
         calc->Text1(0)->setText(QString::fromLatin1(c.a));
         calc->Text1(1)->setText(QString::fromLatin1(c.b));
@@ -159,6 +208,8 @@ TEST_F(Frms1shiyanquTest, TheCalculatorComputesTheValue)
         QTest::mouseClick(calc->Command1, Qt::LeftButton);
         EXPECT_EQ(calc->Label1->text(), QString::fromLatin1(c.shown));
     }
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("行列式的第1行第1列不是一个数，请输入整数、小数或分数（如 4/5）")}));
     QTest::mouseClick(calc->Command2, Qt::LeftButton);
     testsupport::settle();
     EXPECT_EQ(platform::peek<hlsjs>(), nullptr);

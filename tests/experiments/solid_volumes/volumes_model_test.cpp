@@ -336,11 +336,16 @@ TEST(VolumesModel, TheParallelepipedOfAMatrix)
     EXPECT_EQ(v.vertex(3), (Point3{0, 0, 1}));
     EXPECT_EQ(v.vertex(4), (Point3{1, 1, 0}));
     EXPECT_EQ(v.vertex(7), (Point3{1, 1, 1}));
-    // Cells run down the columns.
-    const Matrix3 m = readCells({"1", "2", "3", "4", "5", "6", "7", "8", "x"});
+    // Cells run down the columns; a fraction is read exactly, a cell that is no number
+    // is refused by name.
+    CellReader read;
+    const Matrix3 m = readCells({"1", "2", "3", "4", "5", "6", "7", "1/2", "x"}, read);
     EXPECT_EQ(m[1][0], 2);
     EXPECT_EQ(m[0][1], 4);
+    EXPECT_EQ(m[1][2], 0.5);
     EXPECT_EQ(m[2][2], 0);
+    EXPECT_EQ(read.tag(), 8);
+    EXPECT_EQ(read.message(), QStringLiteral("行列式 D 的第3行第3列不是一个数，请输入整数、小数或分数（如 4/5）"));
     EXPECT_FALSE(MtoV({{{1e308, 0, 0}, {0, 0, 0}, {0, 0, 0}}}).isFinite()
                  && MtoV({{{1e308, 1e308, 0}, {0, 0, 0}, {0, 0, 0}}}).isFinite());
 }
@@ -353,6 +358,14 @@ TEST(VolumesModel, CellTextsHaveNoZeroBeforeThePointAndABlankBeforeNonNegatives)
     } cases[] = {{3, " 3"}, {0.5, " .5"}, {-0.5, "-.5"}, {0, " 0"}, {-17.25, "-17.25"}, {0.1 * 3, " .3"}};
     for (const auto &c : cases)
         EXPECT_EQ(cellText(c.v), QString::fromLatin1(c.text)) << c.v;
+}
+
+// The dialog's boxes with a reader of their own, as the dialog reads them on each "确 定".
+ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &i, const QString &k, const QString &j,
+                                     Matrix3 &result)
+{
+    CellReader read;
+    return applyColumnOperation(source, i, k, j, result, read);
 }
 
 TEST(VolumesModel, ColumnOperations)
@@ -378,6 +391,18 @@ TEST(VolumesModel, ColumnOperations)
     ASSERT_EQ(applyColumnOperation(unit, "1", "0.1", "2", out), ColumnOpOutcome::Applied);
     EXPECT_EQ(out[1][0], 0.1);
     EXPECT_EQ(cellText(out[1][0]), QStringLiteral(" .1"));
+    // A fraction is its value: one third of column 2, and 3/2 names column 2 as 1.5 does.
+    ASSERT_EQ(applyColumnOperation(unit, "1", "1/3", "2", out), ColumnOpOutcome::Applied);
+    EXPECT_EQ(out[1][0], 1.0 / 3);
+    EXPECT_EQ(applyColumnOperation(unit, "3/2", "1", "2", out), ColumnOpOutcome::EqualColumns);
+    // A box that is no number is refused by name (once "2x" read as column 2).
+    CellReader read;
+    EXPECT_EQ(applyColumnOperation(unit, "2x", "1", "1", out, read), ColumnOpOutcome::Refused);
+    EXPECT_EQ(read.tag(), 0);
+    EXPECT_EQ(read.message(), QStringLiteral("列标 i 不是一个数，请输入整数、小数或分数（如 4/5）"));
+    CellReader multiplier;
+    EXPECT_EQ(applyColumnOperation(unit, "1", "1/", "2", out, multiplier), ColumnOpOutcome::Refused);
+    EXPECT_EQ(multiplier.tag(), 1);
 }
 
 TEST(VolumesModel, TheZoomGrowsByAFifthAndStopsAtItsBounds)
@@ -412,10 +437,12 @@ TEST(VolumesModel, TheDeterminantCalculator)
     const CalculatorResult bad = calculateDeterminant({"1", "2", "3", "4", "abc", "6", "7", "8", "10"});
     EXPECT_FALSE(bad.text);
     EXPECT_EQ(bad.badCell, 4);
-    EXPECT_EQ(calculateDeterminant({"1/2", "0", "0", "0", "1", "0", "0", "0", "1"}).badCell, 0);
+    // A fraction is read exactly; an empty cell is refused, as a cell that is no number.
+    EXPECT_EQ(calculateDeterminant({"1/2", "0", "0", "0", "1", "0", "0", "0", "1"}).text, QStringLiteral("=0.5"));
     EXPECT_EQ(calculateDeterminant({"", "0", "0", "0", "1", "0", "0", "0", "1"}).badCell, 0);
+    EXPECT_EQ(calculateDeterminant({"1", "2x", "0", "0", "1", "0", "0", "0", "1"}).badCell, 1);
     const CalculatorResult huge = calculateDeterminant({"1e300", "0", "0", "0", "1e300", "0", "0", "0", "1e300"});
     EXPECT_FALSE(huge.text);
     EXPECT_EQ(huge.badCell, -1);
-    EXPECT_EQ(calculatorCellMessage(4), QStringLiteral("第2行第2列不是一个数，请在每一格输入一个十进制数（如 -2.5）"));
+    EXPECT_EQ(calculatorCellMessage(4), QStringLiteral("行列式第2行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
 }

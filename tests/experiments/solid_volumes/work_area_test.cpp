@@ -234,6 +234,47 @@ TEST_F(WorkAreaTest, TheCalculatorComputesAndRefusesCellsThatAreNotNumbers)
     EXPECT_EQ(platform::peek<frmS9Det3>()->Text1(7)->text(), QStringLiteral("0"));
 }
 
+TEST_F(WorkAreaTest, CellsReadFractionsAndRefuseWhatIsNoNumber)
+{
+    platform::MsgBoxScript messages;
+    // D with a first column (1/2, 0, 0) (once read as 1) and an empty cell (0).
+    typeD({"1/2", "0", "", "0", "1", "0", "0", "0", "1"});
+    QTest::mouseClick(area->cmdDraw(0), Qt::LeftButton);
+    EXPECT_TRUE(area->isDrawn(0));
+    EXPECT_EQ(shiyan9().VtxD0.vertex(1), (Point3{0.5, 0, 0}));
+    // One third of column 2 added to column 1 (once k = 1/3 read as 1).
+    QTest::mouseClick(area->Command1(0), Qt::LeftButton);
+    operate("1", "1/3", "2");
+    EXPECT_DOUBLE_EQ(shiyan9().MatD1[1][0], 1.0 / 3);
+    EXPECT_EQ(area->Label2(1)->text(), QStringLiteral(" .333333333333333"));
+    EXPECT_TRUE(messages.calls().empty());
+
+    // A cell of D that is no number (once 0) draws nothing and is named.
+    area->txtIn(5)->setText(QStringLiteral("2x"));
+    QTest::mouseClick(area->cmdDraw(0), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("行列式 D 的第3行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_FALSE(area->isDrawn(0));
+    // The dialog names a multiplier that is no number and stays open.
+    QTest::mouseClick(area->Command1(0), Qt::LeftButton);
+    operate("1", "1/", "2");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("倍数 k 不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_NE(platform::peek<frmS9input>(), nullptr);
+
+    // The calculator reads a fraction as its value (once refused as no decimal).
+    QTest::mouseClick(area->cmdCalculate, Qt::LeftButton);
+    frmS9Det3 *calc = platform::peek<frmS9Det3>();
+    ASSERT_NE(calc, nullptr);
+    calc->Text1(0)->setText(QStringLiteral("1/2"));
+    calc->Text1(4)->setText(QStringLiteral("1"));
+    calc->Text1(8)->setText(QStringLiteral("3"));
+    messages.clear();
+    QTest::mouseClick(calc->cmdCal, Qt::LeftButton);
+    EXPECT_EQ(calc->Label1->text(), QStringLiteral("=1.5"));
+    calc->Text1(8)->clear();
+    QTest::mouseClick(calc->cmdCal, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("行列式第3行第3列不是一个数，请输入整数、小数或分数（如 4/5）"));
+}
+
 // A long determinant is shown whole within the window, never cut at its edge.
 TEST_F(WorkAreaTest, TheCalculatorShowsALongResultWhole)
 {

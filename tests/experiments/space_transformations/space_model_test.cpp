@@ -386,12 +386,22 @@ TEST(SpaceCalculator, ChainedProduct)
 {
     const std::array<QString, 9> id{"1", "", "", "", "1", "", "", "", "1"};
     const std::array<QString, 9> b{"1", "2", "0", "0", "1", "0", "3", "0", "1"};
-    const auto first = calculatorProduct(id, b);
+    const auto first = calculatorProduct(id, b).cells;
     EXPECT_EQ(first, b);
-    const auto second = calculatorProduct(first, b);
+    const auto second = calculatorProduct(first, b).cells;
     EXPECT_EQ(second, (std::array<QString, 9>{"1", "4", "0", "0", "1", "0", "6", "6", "1"}));
-    const std::array<QString, 9> half{"1/2", "", "", "", "0.5", "", "", "", "1"};
-    const auto h = calculatorProduct(half, id);
-    EXPECT_EQ(h[0], QStringLiteral("1"));
-    EXPECT_EQ(h[4], QStringLiteral("0.5"));
+    // A fraction is its value (once "1/2" read as 1), an empty cell 0.
+    const std::array<QString, 9> half{"1/2", "", "", "", "0.5", "", "", "", "1/3"};
+    const CalculatorProduct h = calculatorProduct(half, id);
+    EXPECT_TRUE(h.refusal.isEmpty());
+    EXPECT_EQ(h.cells[0], QStringLiteral("0.5"));
+    EXPECT_EQ(h.cells[4], QStringLiteral("0.5"));
+    EXPECT_EQ(h.cells[8], QStringLiteral("0.333333333333333"));
+    // A cell that is no number (once "abc" read as 0) gives no product and is named.
+    std::array<QString, 9> bad = b;
+    bad[5] = QStringLiteral("abc");
+    const CalculatorProduct refused = calculatorProduct(id, bad);
+    EXPECT_EQ(refused.cells, (std::array<QString, 9>{}));
+    EXPECT_EQ(refused.badCell, 14);
+    EXPECT_EQ(refused.refusal, QStringLiteral("第二个矩阵第2行第3列不是一个数，请输入整数、小数或分数（如 4/5）"));
 }

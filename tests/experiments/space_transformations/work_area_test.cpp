@@ -1,5 +1,6 @@
 #include "support/window_helpers.h"
 
+#include "experiments/experiment_model.h"
 #include "experiments/space_transformations/dialogs.h"
 #include "experiments/space_transformations/experiment.h"
 #include "platform/form.h"
@@ -250,6 +251,37 @@ TEST_F(WorkAreaTest, CalculatorChainsProducts)
     EXPECT_EQ(calc->Text3[7]->text(), QStringLiteral("6"));
     calc->clean_Click();
     EXPECT_EQ(calc->Text1[6]->text(), QString());
+}
+
+TEST_F(WorkAreaTest, CalculatorReadsFractionsAndRefusesACellThatIsNoNumber)
+{
+    click(area->calculator);
+    auto *calc = platform::peek<calculatorform>();
+    ASSERT_NE(calc, nullptr);
+    // Its hint says that fractions are read (once "分数请输入小数，如 0.5").
+    QStringList hints;
+    for (const QLabel *label : calc->findChildren<QLabel *>())
+        hints << label->text();
+    EXPECT_TRUE(hints.contains(experiments::cellHint())) << hints.join(QLatin1Char('|')).toStdString();
+    // The identity with 1/3 in its corner times B (once 1/3 read as 1); empty cells are 0.
+    const char *b[9] = {"1", "2", "0", "0", "1", "0", "3", "0", "1"};
+    for (int k = 0; k < 9; ++k) {
+        calc->Text1[std::size_t(k)]->setText(k == 0       ? QStringLiteral("1/3")
+                                             : k % 4 == 0 ? QStringLiteral("1")
+                                                          : QString());
+        calc->Text2[std::size_t(k)]->setText(QString::fromUtf8(b[k]));
+    }
+    calc->compute_Click();
+    EXPECT_EQ(calc->Text3[0]->text(), QStringLiteral("0.333333333333333"));
+    EXPECT_EQ(calc->Text3[1]->text(), QStringLiteral("0.666666666666667"));
+    EXPECT_EQ(calc->Text3[6]->text(), QStringLiteral("3"));
+    EXPECT_TRUE(boxes.calls().empty());
+    // A cell that is no number (once "abc" read as 0) gives no product and is named.
+    calc->Text2[4]->setText(QStringLiteral("abc"));
+    calc->compute_Click();
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("第二个矩阵第2行第2列不是一个数，请输入整数、小数或分数（如 4/5）"));
+    for (QLineEdit *box : calc->Text3)
+        EXPECT_EQ(box->text(), QString());
 }
 
 TEST_F(WorkAreaTest, WithoutADrawingContextItSaysSoOnceAndCloses)
