@@ -27,6 +27,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <set>
 
 using namespace exams;
@@ -258,6 +259,48 @@ TEST_P(Form50Test, EachProofScoresItsKeyedOrdersThroughItsWorkAreaAndNoOther)
             EXPECT_EQ(proveWith(order), 5) << c.variant << "/" << c.sub << " keyed " << order.front();
         for (const auto &order : c.other)
             EXPECT_EQ(proveWith(order), 0) << c.variant << "/" << c.sub << " other " << order.size();
+        submit();
+    }
+}
+
+// The work areas of the determinants and eigenvalues set each statement as one formula:
+// "P₁ = |25| = 25" and "λ₁ = 9，λ₂ = 27，λ₃ = 27" in the face and size of the formula
+// pictures beside them, and a determinant stands on the line of its "=" ("P₂ =", the
+// determinant, "= 459" side by side), never on a line of its own.
+TEST_P(Form50Test, TheWorkAreasStatementsAreEachOneFormulaOnOneLine)
+{
+    for (const int variant : {1, 2}) {
+        ASSERT_TRUE(drawProof(variant, 0)) << variant;
+        const ProofMember member = chapter5ProofMember(variant, &form->paper());
+        ASSERT_TRUE(member.documentFields.has_value());
+        for (const char *name :
+             {"p1", "m", "det", "negDet", "lowerMinor", "eigen", "decoyEigen", "l1eq", "factors", "decoyFactors"}) {
+            const QString html = member.documentFields->value(QString::fromLatin1(name));
+            EXPECT_EQ(testsupport::piecesOutsideTheFormulaFace(html).toStdString(), "") << variant << " " << name;
+        }
+        QTest::mouseClick(form->CmdCh5ZMT(variant), Qt::LeftButton);
+        settle();
+        ProofWorkArea *area = variant == 1 ? static_cast<ProofWorkArea *>(platform::peek<Frmch5T18_1>())
+                                           : static_cast<ProofWorkArea *>(platform::peek<Frmch5T18_2>());
+        ASSERT_NE(area, nullptr) << variant;
+        int determinants = 0;
+        for (int k = 0; k < member.statementCount; ++k) {
+            const QTextDocument *statement = area->OLE1(k)->document();
+            for (QTextFrame *frame : statement->rootFrame()->childFrames()) {
+                const auto *table = qobject_cast<QTextTable *>(frame);
+                if (!table)
+                    continue;
+                // A table of the document itself lays a line out; a determinant stands in
+                // one of its cells, beside its "=".
+                EXPECT_EQ(table->rows(), 1)
+                    << variant << " statement " << k + 1 << ": " << qPrintable(statement->toPlainText());
+                for (QTextFrame *inner : table->childFrames())
+                    determinants += qobject_cast<QTextTable *>(inner) && qobject_cast<QTextTable *>(inner)->rows() > 1;
+            }
+        }
+        EXPECT_GE(determinants, variant == 1 ? 3 : 6) << variant;
+        platform::FormRegistry::unloadForm(area);
+        settle();
         submit();
     }
 }
@@ -529,3 +572,4 @@ TEST_P(Form50Test, TheNameOfAMatrixStandsOnTheLineOfTheMatrix)
     }
     EXPECT_EQ(seen.size(), 2u);
 }
+
