@@ -10,7 +10,9 @@
 #include "exams/chapter5/chapter5_proof.h"
 #include "exams/chapter5/chapter5_report.h"
 #include "exams/chapter5/chapter5_window.h"
+#include "exams/kinds/chapter5/geometry.h"
 #include "exams/question_document.h"
+#include "platform/random.h"
 #include "shell/launchers.h"
 #include "widgets/drawing_box.h"
 #include "widgets/style.h"
@@ -28,6 +30,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace exams;
@@ -573,3 +578,53 @@ TEST_P(Form50Test, TheNameOfAMatrixStandsOnTheLineOfTheMatrix)
     EXPECT_EQ(seen.size(), 2u);
 }
 
+// Question 16's two pictures show every line whole, with room to the edge, for every
+// matrix the generator draws (its rarest, farthest-reaching one included), and are
+// still drawn to the true values: both at one scale, each image ending at A·x.
+TEST(Form50Pictures, Question16ShowsEveryLineWholeAtOneScale)
+{
+    widgets::DrawingBox left, right;
+    left.resize(333, 333);
+    right.resize(420, 333);
+    auto check = [&](const kinds::EigenPictureQuestion &q) {
+        drawEigenPictures(q, &left, &right);
+        EXPECT_EQ(left.pixelsPerUnit(), right.pixelsPerUnit());
+        for (const widgets::DrawingBox *box : {&left, &right}) {
+            const QRectF shown = box->visibleArea();
+            const double margin = std::min(shown.width(), shown.height()) * 0.05;
+            const QRectF inner = shown.adjusted(margin, margin, -margin, -margin);
+            for (const widgets::DrawingBox::Line &l : box->lines()) {
+                const bool axis = (l.line.y1() == 0 && l.line.y2() == 0) || (l.line.x1() == 0 && l.line.x2() == 0);
+                if (axis && l.line.length() > 2000) {
+                    EXPECT_GE(l.line.x1(), shown.left() - 1e-9);
+                    EXPECT_LE(l.line.x2(), shown.right() + 1e-9);
+                    continue;
+                }
+                EXPECT_TRUE(inner.contains(l.line.p1()) && inner.contains(l.line.p2()))
+                    << "A = " << q.Ch5Q16Matrix(0) << " " << q.Ch5Q16Matrix(1) << " / " << q.Ch5Q16Matrix(2) << " "
+                    << q.Ch5Q16Matrix(3) << ": a line to (" << l.line.x2() << ", " << l.line.y2() << ") in "
+                    << shown.right() << " x " << shown.bottom();
+            }
+        }
+        for (int theta = 0; theta <= 360; theta += 10) {
+            const double c = std::cos(theta * 3.141592 / 180), s = std::sin(theta * 3.141592 / 180);
+            const QPointF end(1000 * (q.Ch5Q16Matrix(0) * c + q.Ch5Q16Matrix(1) * s),
+                              1000 * (q.Ch5Q16Matrix(2) * c + q.Ch5Q16Matrix(3) * s));
+            EXPECT_TRUE(std::any_of(right.lines().begin(), right.lines().end(),
+                                    [&](const widgets::DrawingBox::Line &l) {
+                                        return l.line.p1() == QPointF(0, 0) && QLineF(l.line.p2(), end).length() < 1e-6;
+                                    }))
+                << theta;
+        }
+    };
+    platform::seedRandom(16);
+    for (int n = 0; n < 500 && !HasFailure(); ++n)
+        check(kinds::drawEigenPicture());
+    // The draw of r = 0 at every step: A = (-2, -2 / 0, -3).
+    platform::RandomScript zeros;
+    for (int k = 0; k < 8; ++k)
+        zeros.push(0.0);
+    const kinds::EigenPictureQuestion farthest = kinds::drawEigenPicture();
+    ASSERT_EQ(farthest.Ch5Q16Matrix(3), -3);
+    check(farthest);
+}
