@@ -1,5 +1,6 @@
 #include "exams/question_document.h"
 
+#include "exams/kinds/combination_text.h"
 #include "platform/text.h"
 #include "widgets/style.h"
 
@@ -125,6 +126,19 @@ QString slantGreek(QString html)
 } // namespace
 
 QString QuestionDocument::formulaGreekHtml(const QString &text) { return slantGreek(formulaHtml(text)); }
+
+QString QuestionDocument::combinationHtml(const QStringList &coefficients, const QStringList &variablesHtml,
+                                          bool unbroken)
+{
+    QString html;
+    for (const kinds::CombinationTerm &term : kinds::combinationTerms(coefficients, variablesHtml)) {
+        QString written = term.sign + term.coefficient;
+        if (unbroken)
+            written.replace(QLatin1Char(' '), QChar::Nbsp);
+        html += formulaGreekHtml(written) + variablesHtml.value(term.index);
+    }
+    return html.isEmpty() ? formulaHtml(QStringLiteral("0")) : html;
+}
 
 QString QuestionDocument::sizeHtml(const QString &text)
 {

@@ -75,6 +75,12 @@ public:
     // the formula pictures set it (the formula face itself has no Greek, and a
     // fallback face would show it upright and in another weight).
     static QString formulaGreekHtml(const QString &text);
+    // A linear combination as kinds::combinationTerms writes it, in the formula face: the
+    // signs and coefficients as formulaGreekHtml() sets them, each variable as the caller
+    // composed it (rich text, e.g. a letter with its subscript); "0" without a term. An
+    // unbroken combination does not break at the blanks around its signs.
+    static QString combinationHtml(const QStringList &coefficients, const QStringList &variablesHtml,
+                                   bool unbroken = false);
     static QString sizeHtml(const QString &text);
     static QString matrixHtml(int rows, int cols, const QStringList &cells, bool bars = false);
     // A built-up fraction, numerator over denominator (a small table: rich text has no

@@ -15,8 +15,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
@@ -175,6 +178,153 @@ TEST(Content, EveryPicturesTextIsDrawnInTheOneFaceItNames)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The papers' figures: the pictures of three planes (chapters 1, 3 and 4) and of three
+// vectors over a shaded plane (chapter 4).
+QStringList paperFigures()
+{
+    QStringList figures;
+    for (const QString &path : resources(QStringLiteral("*.svg"))) {
+        const QString name = QFileInfo(path).fileName();
+        if (path.startsWith(QLatin1String(":/content/exams/"))
+            && (name.startsWith(QLatin1String("planes")) || name.startsWith(QLatin1String("vectors"))))
+            figures << path;
+    }
+    return figures;
+}
+
+// Draws the picture at its own size with room all round and counts the pixels it
+// covered outside its frame (a pixel's width of the frame's own edge aside).
+int pixelsOutsideTheFrame(QSvgRenderer &renderer)
+{
+    const QSize size = renderer.defaultSize();
+    const int room = std::max(size.width(), size.height()) / 2;
+    QImage image(size + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(room, room), QSizeF(size)));
+    painter.end();
+    const QRect frame = QRect(QPoint(room, room), size).adjusted(-1, -1, 1, 1);
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            outside += qAlpha(image.pixel(x, y)) > 0 && !frame.contains(x, y) ? 1 : 0;
+    return outside;
+}
+
+// A figure's filled shapes and texts in the coordinates of its frame (the group
+// transforms of the figures are translations and scalings).
+struct FigureParts {
+    QList<QPolygonF> fills;
+    struct Text {
+        QString text;
+        QRectF box; // the inked box of its glyphs
+    };
+    QList<Text> texts;
+};
+
+FigureParts figureParts(const QString &path)
+{
+    FigureParts parts;
+    QXmlStreamReader xml(readText(path));
+    QList<QTransform> transforms{QTransform()};
+    static const QRegularExpression translate(QStringLiteral("translate\\(([-\\d.]+),\\s*([-\\d.]+)\\)"));
+    static const QRegularExpression scale(QStringLiteral("scale\\(([-\\d.]+)\\)"));
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            transforms.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        QTransform t;
+        const QString transform = a.value(QLatin1String("transform")).toString();
+        if (const auto m = translate.match(transform); m.hasMatch())
+            t.translate(m.captured(1).toDouble(), m.captured(2).toDouble());
+        if (const auto m = scale.match(transform); m.hasMatch())
+            t.scale(m.captured(1).toDouble(), m.captured(1).toDouble());
+        const QTransform here = t * transforms.last();
+        transforms.append(here);
+        if (xml.name() == QLatin1String("polygon") && a.value(QLatin1String("fill")) != QLatin1String("none")) {
+            QPolygonF polygon;
+            for (const QString &point :
+                 a.value(QLatin1String("points")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                polygon << QPointF(point.section(QLatin1Char(','), 0, 0).toDouble(),
+                                   point.section(QLatin1Char(','), 1, 1).toDouble());
+            parts.fills << here.map(polygon);
+        } else if (xml.name() == QLatin1String("text")) {
+            QFont font(a.value(QLatin1String("font-family")).toString());
+            font.setPixelSize(qRound(a.value(QLatin1String("font-size")).toDouble()));
+            font.setItalic(a.value(QLatin1String("font-style")) == QLatin1String("italic"));
+            const QPointF at(a.value(QLatin1String("x")).toDouble(), a.value(QLatin1String("y")).toDouble());
+            const QString text = xml.readElementText();
+            transforms.removeLast(); // readElementText consumed the end of the element
+            QRectF box = QFontMetricsF(font).tightBoundingRect(text).translated(at);
+            if (a.value(QLatin1String("text-anchor")) == QLatin1String("middle"))
+                box.translate(-QFontMetricsF(font).horizontalAdvance(text) / 2, 0);
+            parts.texts << FigureParts::Text{text, here.mapRect(box)};
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(path) << ": " << qPrintable(xml.errorString());
+    return parts;
+}
+
+bool touchesAFill(const QRectF &box, const QList<QPolygonF> &fills)
+{
+    return std::any_of(fills.begin(), fills.end(), [&](const QPolygonF &fill) {
+        QPainterPath shape;
+        shape.addPolygon(fill);
+        shape.closeSubpath();
+        return shape.intersects(box);
+    });
+}
+
+// A figure stands whole inside its frame, and a label stands clear of the shaded
+// planes so that it reads on white: every label of a picture of planes, and the axis
+// letters of a picture of vectors (whose vectors lie on the shaded plane, and their
+// letters with them).
+TEST(Content, ThePapersFiguresStandInsideTheirFramesWithTheirLabelsClearOfTheFills)
+{
+    const QStringList figures = paperFigures();
+    ASSERT_GE(figures.size(), 9 + 8 + 8 + 8);
+    for (const QString &path : figures) {
+        QSvgRenderer renderer(path);
+        ASSERT_TRUE(renderer.isValid()) << qPrintable(path);
+        EXPECT_EQ(pixelsOutsideTheFrame(renderer), 0) << qPrintable(path);
+        const FigureParts parts = figureParts(path);
+        EXPECT_FALSE(parts.fills.isEmpty()) << qPrintable(path);
+        const QRectF frame(QPointF(0, 0), QSizeF(renderer.defaultSize()));
+        const bool vectors = QFileInfo(path).fileName().startsWith(QLatin1String("vectors"));
+        for (const FigureParts::Text &label : parts.texts) {
+            EXPECT_TRUE(frame.contains(label.box)) << qPrintable(path) << ": \"" << qPrintable(label.text) << "\"";
+            if (vectors
+                && !QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}.contains(label.text))
+                continue;
+            EXPECT_FALSE(touchesAFill(label.box, parts.fills))
+                << qPrintable(path) << ": \"" << qPrintable(label.text) << "\" at " << label.box.x() << ","
+                << label.box.y() << " stands on a shaded plane";
+        }
+    }
+}
+
+// The pictures of three planes name the position of the planes beneath them, as the
+// chapter-1 pictures do, in every chapter that shows them.
+TEST(Content, EveryPictureOfThreePlanesHasItsCaption)
+{
+    int pictures = 0;
+    for (const QString &path : paperFigures()) {
+        if (!QFileInfo(path).fileName().startsWith(QLatin1String("planes")))
+            continue;
+        ++pictures;
+        const FigureParts parts = figureParts(path);
+        EXPECT_TRUE(std::any_of(parts.texts.begin(), parts.texts.end(), [](const FigureParts::Text &t) {
+            return t.text.startsWith(QStringLiteral("三个平面")) || t.text.startsWith(QStringLiteral("两"));
+        })) << qPrintable(path);
+    }
+    EXPECT_EQ(pictures, 9 + 8 + 8);
 }
 
 TEST(Content, EveryDocumentsPicturesAreBesideIt)

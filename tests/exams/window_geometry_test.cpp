@@ -1,6 +1,8 @@
 // Every window a test opens stands with its whole frame, title bar and close button
 // included, on the screen: the papers, their score analyses, worked answers and proof
-// work areas, on the screens of a computer lab (1366 × 768 and 1920 × 1080).
+// work areas, on the screens of a computer lab (1366 × 768 and 1920 × 1080). And every
+// figure a paper shows stands whole inside its question's frame there: the pictures of
+// planes and vectors of chapters 1, 3 and 4 and the drawn pictures of chapter 5.
 
 #include "support/catalog_fixture.h"
 #include "support/window_helpers.h"
@@ -12,11 +14,17 @@
 #include "exams/chapter2/chapter2_window.h"
 #include "exams/chapter3/chapter3_openers.h"
 #include "exams/chapter3/chapter3_window.h"
+#include "exams/chapter4/chapter4_window.h"
+#include "exams/chapter5/chapter5_window.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
+#include "platform/picture.h"
+#include "platform/random.h"
 #include "platform/twips.h"
+#include "widgets/drawing_box.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPushButton>
 #include <QTest>
 
@@ -85,6 +93,47 @@ protected:
         settle();
     }
 
+    // Draws the paper again and again on both screens; after each draw every shown
+    // figure lies inside its answer panel, and the panel inside its question's frame:
+    // a figure beyond either is cut there.
+    template <class Paper> void expectFiguresInside(const char *chapter, int draws)
+    {
+        for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+            platform::setScreenSizeTwipsForTest(screen.width() * 15.0, screen.height() * 15.0);
+            Paper *paper = platform::show<Paper>();
+            platform::seedRandom(2026);
+            int figures = 0;
+            for (int n = 0; n < draws && !HasFailure(); ++n) {
+                paper->drawPaper();
+                settle();
+                for (int q = 1; q <= paper->design().questionCount; ++q) {
+                    QWidget *panel = paper->answerPanels(q);
+                    const QFrame *frame = paper->questionFrames(q);
+                    for (QWidget *figure : panel->findChildren<QWidget *>()) {
+                        if (!qobject_cast<platform::Picture *>(figure) && !qobject_cast<widgets::DrawingBox *>(figure))
+                            continue;
+                        if (!figure->isVisibleTo(paper))
+                            continue;
+                        ++figures;
+                        const QRect inPanel(figure->mapTo(panel, QPoint(0, 0)), figure->size());
+                        EXPECT_TRUE(panel->rect().contains(inPanel))
+                            << chapter << " question " << q << " at " << screen.width() << "x" << screen.height()
+                            << ": a figure of " << inPanel.width() << "x" << inPanel.height() << " at " << inPanel.x()
+                            << "," << inPanel.y() << " in a panel of " << panel->width() << "x" << panel->height();
+                        const QRect inFrame(figure->mapTo(frame, QPoint(0, 0)), figure->size());
+                        EXPECT_TRUE(frame->contentsRect().contains(inFrame))
+                            << chapter << " question " << q << " at " << screen.width() << "x" << screen.height()
+                            << ": a figure at " << inFrame.x() << "," << inFrame.y() << " " << inFrame.width() << "x"
+                            << inFrame.height() << " in a frame of " << frame->width() << "x" << frame->height();
+                    }
+                }
+            }
+            EXPECT_GE(figures, draws) << chapter;
+            platform::FormRegistry::unloadAll();
+            settle();
+        }
+    }
+
     platform::MsgBoxScript messages;
 };
 
@@ -114,6 +163,16 @@ TEST_P(ExamWindowGeometryTest, EveryExamWindowStandsWithItsTitleBarOnTheScreen)
                              showChapter3Proof(variant);
                      }));
     }
+}
+
+TEST_P(ExamWindowGeometryTest, EveryFigureStandsWholeInsideItsQuestionsFrame)
+{
+    if (GetParam() != testsupport::Backend::Sqlite)
+        GTEST_SKIP() << "the figures read no catalog";
+    expectFiguresInside<Form0>("chapter 1", 12);
+    expectFiguresInside<Form30>("chapter 3", 12);
+    expectFiguresInside<Form40>("chapter 4", 12);
+    expectFiguresInside<Form50>("chapter 5", 6);
 }
 
 KESTRUM_CATALOG_TESTS(ExamWindowGeometryTest);

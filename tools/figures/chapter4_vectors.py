@@ -9,8 +9,14 @@ it. Each figure realises its row of the expected answers:
 """
 import sys
 
-EX, EY, EZ = (-40, 32), (85, 0), (0, -85)
-ORIGIN = (185, 175)
+# The oblique view: screen steps of a unit along x (towards the viewer), y and z. The
+# shaded part of the xy-plane (PLANE, half its extent along x and y) holds the tips of
+# the vectors that lie in it, and the whole figure with its axis letters stays inside
+# the 400 x 320 frame, the axis letters beyond the shading (tests/content checks both).
+EX, EY, EZ = (-30, 24), (62, 0), (0, -76)
+ORIGIN = (200, 178)
+PLANE = (2.3, 1.9)
+AXES = (((2.9, 0, 0), 'x'), ((0, 2.5, 0), 'y'), ((0, 0, 1.9), 'z'))
 COLOURS = ["#c0504d", "#4f81bd", "#9bbb59"]
 
 FIGURES = {
@@ -58,10 +64,10 @@ def label(p, index, colour, shift):
 def figure(vectors, number):
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="400" height="320" viewBox="0 0 400 320">\n',
            '<rect width="400" height="320" fill="#ffffff"/>\n']
-    corners = [screen((sx * 2.0, sy * 2.1, 0)) for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+    corners = [screen((sx * PLANE[0], sy * PLANE[1], 0)) for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
     out.append('<polygon points="' + ' '.join(f'{x:.1f},{y:.1f}' for x, y in corners)
                + '" fill="#d9d9d9" fill-opacity="0.6" stroke="#a6a6a6" stroke-width="1"/>\n')
-    for axis, name in (((2.6, 0, 0), 'x'), ((0, 2.4, 0), 'y'), ((0, 0, 1.9), 'z')):
+    for axis, name in AXES:
         (x0, y0), (x1, y1) = screen(tuple(-c * 0.35 for c in axis)), screen(axis)
         out.append(f'<line x1="{x0:.1f}" y1="{y0:.1f}" x2="{x1:.1f}" y2="{y1:.1f}" stroke="#808080" stroke-width="1"/>\n')
         out.append(f'<text x="{x1 + 4:.1f}" y="{y1 - 3:.1f}" font-family="Latin Modern Roman" font-style="italic" font-size="15" fill="#606060">{name}</text>\n')
@@ -77,7 +83,7 @@ def figure(vectors, number):
     widths = {i: 3.2 if rank == 0 else 2.4 for rank, i in enumerate(order)}
     for i in order:
         out.append(arrow(vectors[i], COLOURS[i], widths[i]))
-    nudges = {(4, 2): (0, 16), (4, 0): (0, -14), (8, 2): (-6, 12), (7, 1): (0, 14)}
+    nudges = {(4, 2): (0, 16), (4, 0): (0, -14), (8, 2): (12, 4), (7, 1): (0, 14), (1, 1): (12, -6)}
     for i, p in enumerate(vectors):
         out.append(label(p, i + 1, COLOURS[i], nudges.get((number, i), (0, 0))))
     out.append('</svg>\n')

@@ -1,6 +1,7 @@
 #include "exams/chapter1/chapter1_answers.h"
 
 #include "exams/chapter1/chapter1_openers.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/number_text.h"
 #include "exams/question_document.h"
 #include "platform/text.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace exams {
 
@@ -245,25 +247,26 @@ void Form12::fill(const kinds::PolynomialDegreeQuestion &q)
     QHash<QString, QString> f{{"count", kinds::integerText(static_cast<long long>(w.terms.size()))},
                               {"summary", spacedSigns(w.summary, SignSpacing::BetweenTerms)}};
     addCells(f, QStringLiteral("g"), q.Label7, 16, 31);
+    // Each line is one formula, set throughout in the face of the formula pictures as
+    // the window's other formulas are: (−1)ᵗa₁₁a₂₃a₃₄a₄₂ = (−1)²(9x)·(−4x)·… = 36x⁴.
+    auto math = [](const QString &text) { return QuestionDocument::formulaHtml(text); };
+    auto raised = [&](const QString &base, const QString &exponent) {
+        return math(base) + QStringLiteral("<sup>") + math(exponent) + QStringLiteral("</sup>");
+    };
     QStringList lines;
     for (const auto &term : w.terms) {
-        QString line = QStringLiteral("(−1)<sup><i>t</i></sup>");
+        QString line = raised(QStringLiteral("(-1)"), QStringLiteral("t"));
         for (const QString &pair : term.indexPairs)
-            line += QStringLiteral("<i>a</i><sub>%1</sub>").arg(pair);
+            line += math(QStringLiteral("a")) + QStringLiteral("<sub>") + math(pair) + QStringLiteral("</sub>");
         // A factor or a coefficient ±1 is written as its sign alone: (x), (−x), −x⁴.
         QString product = term.product;
         product.replace(QStringLiteral("(1x)"), QStringLiteral("(x)"));
         product.replace(QStringLiteral("(-1x)"), QStringLiteral("(-x)"));
         product.replace(QLatin1Char('*'), QStringLiteral("·"));
-        product.replace(QLatin1Char('-'), QChar(0x2212));
-        product.replace(QLatin1Char('x'), QStringLiteral("<i>x</i>"));
-        QString value = term.value == 1    ? QString()
-                        : term.value == -1 ? QStringLiteral("-")
-                                           : kinds::integerText(term.value);
-        value.replace(QLatin1Char('-'), QChar(0x2212));
-        line += QStringLiteral(" ＝ (−1)<sup>%1</sup>%2 ＝ %3<i>x</i><sup>4</sup>")
-                    .arg(term.inversions)
-                    .arg(product, value);
+        const QString value = kinds::combinationText(std::array<long long, 1>{term.value}, {QStringLiteral("x")});
+        line += raised(QStringLiteral(" = (-1)"), QString::number(term.inversions))
+                + math(product + QStringLiteral(" = ") + value) + QStringLiteral("<sup>") + math(QStringLiteral("4"))
+                + QStringLiteral("</sup>");
         lines << line;
     }
     f.insert(QStringLiteral("terms"), lines.join(QStringLiteral("<br>")));

@@ -374,6 +374,9 @@ void Form30::buildAnswerPanel(int q, QWidget *panel)
         placeRow({label(formula(QStringLiteral("rank_a"))), Txtch3T16(0),
                   label(QStringLiteral("，") + formula(QStringLiteral("rank_b"))), Txtch3T16(1)},
                  twipsToPixels(4320));
+        // The panel keeps the pictures' room while they are hidden: sized to the row of
+        // boxes alone, it would cut the shown picture at its right edge.
+        panel->setMinimumSize(twipsToPixels(5400), twipsToPixels(4200));
         break;
     }
     case 17: {

@@ -1,5 +1,6 @@
 #include "exams/chapter4/chapter4_computation_answers.h"
 
+#include "exams/kinds/combination_text.h"
 #include "exams/question_document.h"
 
 #include <QStringList>
@@ -64,27 +65,25 @@ QHash<QString, QString> Frm4T11::workedFields(const kinds::MaximalSubsetQuestion
         };
         QString row =
             cell(alpha(QString::number(line.expressed)) + QuestionDocument::formulaHtml(QStringLiteral(" = ")));
-        bool first = true;
+        QStringList coefficients, variables;
         for (std::size_t m = 0; m < line.subscripts.size(); ++m) {
-            const QString c = w.B(5 * static_cast<int>(m) + line.expressed - 1).trimmed();
-            if (c == QLatin1String("0"))
-                continue;
-            const bool negative = c.startsWith(QLatin1Char('-'));
-            const QString size = negative ? c.mid(1) : c;
+            coefficients << w.B(5 * static_cast<int>(m) + line.expressed - 1).trimmed();
+            variables << alpha(QString::number(line.subscripts[m]));
+        }
+        const std::vector<kinds::CombinationTerm> terms = kinds::combinationTerms(coefficients, variables);
+        for (const kinds::CombinationTerm &term : terms) {
             // The blanks around a sign between terms are no-break spaces inside the formula's
             // face (a table cell would drop ordinary ones).
-            const QString sign = first ? (negative ? QStringLiteral("-") : QString())
-                                       : (negative ? QStringLiteral("\u00a0-\u00a0") : QStringLiteral("\u00a0+\u00a0"));
-            if (!sign.isEmpty())
-                row += cell(QuestionDocument::formulaHtml(sign));
+            if (!term.sign.isEmpty())
+                row += cell(QuestionDocument::formulaHtml(QString(term.sign).replace(QLatin1Char(' '), QChar::Nbsp)));
             // A fraction is built up in the formulas' face; a whole number is set in it.
-            if (size != QLatin1String("1"))
-                row += cell(size.contains(QLatin1Char('/')) ? QuestionDocument::builtUpHtml(size)
-                                                            : QuestionDocument::formulaHtml(size));
-            row += cell(alpha(QString::number(line.subscripts[m])));
-            first = false;
+            if (!term.coefficient.isEmpty())
+                row +=
+                    cell(term.coefficient.contains(QLatin1Char('/')) ? QuestionDocument::builtUpHtml(term.coefficient)
+                                                                     : QuestionDocument::formulaHtml(term.coefficient));
+            row += cell(variables[term.index]);
         }
-        if (first)
+        if (terms.empty())
             row += cell(QuestionDocument::formulaHtml(QStringLiteral("0")));
         lines +=
             QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>") + row + QStringLiteral("</tr></table>");

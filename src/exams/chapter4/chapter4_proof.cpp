@@ -31,26 +31,30 @@ QString sub(const QString &letter, const QString &index)
 
 QString sub(const QString &letter, int index) { return sub(letter, QString::number(index)); }
 
-// c1·x1 + c2·x2 + c3·x3 as written by hand: zero terms left out, a coefficient ±1
-// shown by its sign alone. The variables are rich text already.
+// c1·x1 + c2·x2 + c3·x3 on one line; the variables are rich text already.
 QString combination(const std::array<long long, 3> &coefficients, const std::array<QString, 3> &variables)
 {
-    QString html;
-    bool first = true;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const long long c = coefficients[i];
-        if (c == 0)
-            continue;
-        const long long size = c < 0 ? -c : c;
-        QString sign;
-        if (first)
-            sign = c < 0 ? QStringLiteral("-") : QString();
-        else
-            sign = c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-        html += unbroken(sign + (size == 1 ? QString() : QString::number(size))) + variables[i];
-        first = false;
-    }
-    return first ? math(QStringLiteral("0")) : html;
+    return QuestionDocument::combinationHtml(QStringList{QString::number(coefficients[0]),
+                                                         QString::number(coefficients[1]),
+                                                         QString::number(coefficients[2])},
+                                             QStringList{variables[0], variables[1], variables[2]}, true);
+}
+
+// The relation matrix A of variant 1: row i holds the coefficients of β_i.
+std::array<std::array<long long, 3>, 3> relationMatrix(const kinds::Chapter4ProofQuestion &proof)
+{
+    std::array<std::array<long long, 3>, 3> A{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            A[i][j] = proof.Lab4T18_1(3 * i + j).trimmed().toLongLong();
+    return A;
+}
+
+const std::array<QString, 3> &alphas()
+{
+    static const std::array<QString, 3> alpha = {sub(QStringLiteral("α"), 1), sub(QStringLiteral("α"), 2),
+                                                 sub(QStringLiteral("α"), 3)};
+    return alpha;
 }
 
 // Variant 1: the relation matrix A (row i: the coefficients of β_i), K = Aᵀ with
@@ -58,18 +62,11 @@ QString combination(const std::array<long long, 3> &coefficients, const std::arr
 // 20 to 28, drawn anew at each load.
 QHash<QString, QString> relationFields(const kinds::Chapter4ProofQuestion &proof)
 {
-    QHash<QString, QString> f;
-    long long A[3][3];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            A[i][j] = proof.Lab4T18_1(3 * i + j).trimmed().toLongLong();
-    const std::array<QString, 3> alpha = {sub(QStringLiteral("α"), 1), sub(QStringLiteral("α"), 2),
-                                          sub(QStringLiteral("α"), 3)};
+    QHash<QString, QString> f = chapter4RelationFields(proof);
+    const auto A = relationMatrix(proof);
+    const std::array<QString, 3> &alpha = alphas();
     const std::array<QString, 3> k = {sub(QStringLiteral("k"), 1), sub(QStringLiteral("k"), 2),
                                       sub(QStringLiteral("k"), 3)};
-    for (int i = 0; i < 3; ++i)
-        f.insert(QStringLiteral("relation(%1)").arg(i), sub(QStringLiteral("β"), i + 1) + math(QStringLiteral(" = "))
-                                                            + combination({A[i][0], A[i][1], A[i][2]}, alpha));
     QString expanded;
     for (int j = 0; j < 3; ++j) {
         if (j > 0)
@@ -112,6 +109,16 @@ QHash<QString, QString> subscriptFields(const kinds::Chapter4ProofQuestion &proo
 }
 
 } // namespace
+
+QHash<QString, QString> chapter4RelationFields(const kinds::Chapter4ProofQuestion &proof)
+{
+    QHash<QString, QString> f;
+    const auto A = relationMatrix(proof);
+    for (int i = 0; i < 3; ++i)
+        f.insert(QStringLiteral("relation(%1)").arg(i),
+                 sub(QStringLiteral("β"), i + 1) + unbroken(QStringLiteral(" = ")) + combination(A[i], alphas()));
+    return f;
+}
 
 QString chapter4ProofFolder(int variant)
 {

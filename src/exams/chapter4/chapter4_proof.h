@@ -25,6 +25,13 @@
 namespace exams {
 
 struct Chapter4Paper;
+namespace kinds {
+struct Chapter4ProofQuestion;
+}
+
+// Variant 1's three relations "β1 = −3α1 − α2 − α3" as the paper and the work area's
+// heading both show them (fields relation(0..2), rich text in the formula face).
+QHash<QString, QString> chapter4RelationFields(const kinds::Chapter4ProofQuestion &proof);
 
 // The texts of the {{…}} fields of work area `area` (1, 4 or 5) on the paper: the
 // relation matrix, its determinant and a wrong determinant (drawn from platform::Rnd()

@@ -78,20 +78,11 @@ QHash<QString, QString> visibleFields(const Chapter4Paper &p)
             row[static_cast<std::size_t>(j - 1)] = p.LabT11Jd((i - 1) * 5 + j).toInt();
         f.insert(QStringLiteral("equation(%1)").arg(i), kinds::equationCells(row));
     }
-    // Proof variant 1: a row of the relation reads "β1 = 5α1 − 2α2 + 0α3", its first
-    // coefficient without the sign a positive one carries between terms, the signs
-    // between terms spaced as binary signs.
-    for (int row = 0; row < 3; ++row) {
-        const QString first = p.Lab4T18_1(3 * row);
-        f.insert(QStringLiteral("Lab4T18_1(%1)").arg(3 * row),
-                 first.startsWith(QLatin1Char('+')) ? first.mid(1) : first);
-        for (int j = 1; j <= 2; ++j) {
-            const QString term = p.Lab4T18_1(3 * row + j).trimmed();
-            if (term.startsWith(QLatin1Char('+')) || term.startsWith(QLatin1Char('-')))
-                f.insert(QStringLiteral("Lab4T18_1(%1)").arg(3 * row + j),
-                         term.left(1) + QLatin1Char(' ') + term.mid(1));
-        }
-    }
+    // Proof variant 1: the relations "β1 = −3α1 − α2 − α3", written as the work area's
+    // heading writes them.
+    const QHash<QString, QString> relations = chapter4RelationFields(p.as<kinds::Chapter4ProofQuestion>());
+    for (auto it = relations.begin(); it != relations.end(); ++it)
+        f.insert(it.key(), it.value());
     // Proof variants 5 to 7: the equation and the rank equation with the drawn numbers.
     const QHash<QString, QString> proof = chapter4ProofFields(p);
     f.insert(QStringLiteral("equation5"), proof.value(QStringLiteral("equation")));

@@ -13,46 +13,43 @@ namespace {
 // Mathematics in the face of the formula pictures, Greek slanted as the pictures set it.
 QString math(const QString &text) { return QuestionDocument::formulaGreekHtml(text); }
 
-// One term of a form: its shown coefficient ("+3", "-", "", " + c", or "-1" and "1",
-// shown as "-" and "") and its variable with an exponent. The first term keeps only a minus; later ones stand behind a
-// spaced sign.
-QString termHtml(QString coefficient, const QString &variable, bool squared, bool first)
+// A variable of a form or polynomial in the formula face, squared when asked.
+QString variableHtml(const QString &variable, bool squared = false)
 {
-    coefficient = coefficient.trimmed();
-    QChar sign = QLatin1Char('+');
-    if (coefficient.startsWith(QLatin1Char('+')) || coefficient.startsWith(QLatin1Char('-'))) {
-        sign = coefficient.at(0);
-        coefficient = coefficient.mid(1).trimmed();
-    }
-    // A coefficient of ±1 shows as its sign alone: −x², + y², never −1x².
-    if (coefficient == QLatin1String("1") && !variable.isEmpty())
-        coefficient.clear();
-    QString html;
-    if (first)
-        html = sign == QLatin1Char('-') ? QString(QChar(0x2212)) : QString();
-    else
-        html = sign == QLatin1Char('-') ? QStringLiteral(" %1 ").arg(QChar(0x2212)) : QStringLiteral(" + ");
-    html += math(coefficient + variable);
+    QString html = math(variable);
     if (squared)
         html += QStringLiteral("<sup>") + math(QStringLiteral("2")) + QStringLiteral("</sup>");
     return html;
 }
 
 struct Term {
-    QString coefficient;
+    QString coefficient; // as the label shows it: "+3", "-", "", " + c", or "-1" and "1"
     const char *variable;
     bool squared;
 };
 
+// A quadratic form: −x², + y², never −1x² (kinds::combinationTerms' rule).
 QString formHtml(const std::vector<Term> &terms)
 {
-    QString html;
-    bool first = true;
+    QStringList coefficients, variables;
     for (const Term &t : terms) {
-        html += termHtml(t.coefficient, QString::fromLatin1(t.variable), t.squared, first);
-        first = false;
+        coefficients << t.coefficient;
+        variables << variableHtml(QString::fromLatin1(t.variable), t.squared);
     }
-    return html;
+    return QuestionDocument::combinationHtml(coefficients, variables);
+}
+
+// lead + c1·X + c2·Y, the lead rich text already: A² − 5A + 6E, A − 2E.
+QString leadingSumHtml(const QString &leadHtml, const QString &c1, const QString &x, const QString &c2,
+                       const QString &y)
+{
+    return QuestionDocument::combinationHtml({QString(), c1, c2}, {leadHtml, variableHtml(x), variableHtml(y)});
+}
+
+// "λ₁ = 3": a named value, the sign in the formula face as its sides.
+QString equalsHtml(const QString &nameHtml, const QString &value)
+{
+    return nameHtml + math(QStringLiteral(" = ") + value);
 }
 
 QString vectorHtml(const QStringList &components)
@@ -84,7 +81,9 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
     f.insert(QStringLiteral("Ax"), math(QStringLiteral("Ax")));
     f.insert(QStringLiteral("AB"), math(QStringLiteral("AB")));
     f.insert(QStringLiteral("BA"), math(QStringLiteral("BA")));
-    f.insert(QStringLiteral("Astar"), math(QStringLiteral("A")) + QStringLiteral("<sup>*</sup>"));
+    const QString adjugate =
+        math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(QStringLiteral("*")) + QStringLiteral("</sup>");
+    f.insert(QStringLiteral("Astar"), adjugate);
     for (int k = 1; k <= 2; ++k) {
         f.insert(QStringLiteral("lambda%1").arg(k), math(QStringLiteral("λ")) + QStringLiteral("<sub>")
                                                         + math(QString::number(k)) + QStringLiteral("</sub>"));
@@ -92,9 +91,8 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
                                                    + math(QString::number(k)) + QStringLiteral("</sub>"));
     }
     f.insert(QStringLiteral("note8"), p.LabT2802(1) == QLatin1String("*")
-                                          ? QStringLiteral("（其中 ") + math(QStringLiteral("A"))
-                                                + QStringLiteral("<sup>*</sup> 为 ") + math(QStringLiteral("A"))
-                                                + QStringLiteral(" 的伴随矩阵）")
+                                          ? QStringLiteral("（其中 ") + adjugate + QStringLiteral(" 为 ")
+                                                + math(QStringLiteral("A")) + QStringLiteral(" 的伴随矩阵）")
                                           : QString());
     const kinds::QuadraticMatrixQuestion &q9 = p;
     const kinds::RankTwoFormQuestion &q10 = p;
@@ -105,9 +103,11 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
     // |A³ − 7A + 5E|, |A⁻¹ + 2A + 5E|, |A* − A − E|.
     const QString mark = p.LabT2802(1) == QLatin1String("-1") ? QStringLiteral("−1") : p.LabT2802(1);
     f.insert(QStringLiteral("polynomial8"),
-             QStringLiteral("|") + math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(mark)
-                 + QStringLiteral("</sup>") + termHtml(p.LabT2802(2), QStringLiteral("A"), false, false)
-                 + termHtml(p.LabT2802(4), QStringLiteral("E"), false, false) + QStringLiteral("|"));
+             math(QStringLiteral("|"))
+                 + leadingSumHtml(math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(mark)
+                                      + QStringLiteral("</sup>"),
+                                  p.LabT2802(2), QStringLiteral("A"), p.LabT2802(4), QStringLiteral("E"))
+                 + math(QStringLiteral("|")));
     f.insert(QStringLiteral("form9"), formHtml({{q9.LabT2902(0), "x", true},
                                                 {q9.LabT2902(3), "y", true},
                                                 {q9.LabT2902(6), "z", true},
@@ -127,25 +127,25 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
                                                  {q15.LabT2902(44), "xz", false},
                                                  {q15.LabT2902(46), "yz", false}}));
     f.insert(QStringLiteral("eigenvalues14"),
-             f.value(QStringLiteral("lambda1")) + QStringLiteral(" = ") + math(p.LabT21401(1)) + QStringLiteral("，")
-                 + f.value(QStringLiteral("lambda2")) + QStringLiteral(" = ") + math(p.LabT21401(3))
-                 + QStringLiteral("，") + math(QStringLiteral("λ")) + QStringLiteral("<sub>")
-                 + math(QStringLiteral("3")) + QStringLiteral("</sub> = ") + math(p.LabT21401(4)));
+             equalsHtml(f.value(QStringLiteral("lambda1")), p.LabT21401(1)) + QStringLiteral("，")
+                 + equalsHtml(f.value(QStringLiteral("lambda2")), p.LabT21401(3)) + QStringLiteral("，")
+                 + equalsHtml(math(QStringLiteral("λ")) + QStringLiteral("<sub>") + math(QStringLiteral("3"))
+                                  + QStringLiteral("</sub>"),
+                              p.LabT21401(4)));
     f.insert(QStringLiteral("vector14a"), vectorHtml(items(p.LabT21401, 10, 12)));
     f.insert(QStringLiteral("vector14b"), vectorHtml(items(p.LabT21401, 13, 15)));
     // Question 18, variants 4 and 5: A² + cA + dE = O and A² + 2kA + (k² − 1)E = O.
-    f.insert(QStringLiteral("equation18_4"), math(QStringLiteral("A")) + QStringLiteral("<sup>")
-                                                 + math(QStringLiteral("2")) + QStringLiteral("</sup>")
-                                                 + termHtml(p.Lab5T18_4(0), QStringLiteral("A"), false, false)
-                                                 + termHtml(p.Lab5T18_4(1), QStringLiteral("E"), false, false)
-                                                 + QStringLiteral(" = ") + math(QStringLiteral("O")));
-    f.insert(QStringLiteral("equation18_5"), math(QStringLiteral("A")) + QStringLiteral("<sup>")
-                                                 + math(QStringLiteral("2")) + QStringLiteral("</sup>")
-                                                 + termHtml(p.Lab5T18_5(0), QStringLiteral("A"), false, false)
-                                                 + termHtml(p.Lab5T18_5(1), QStringLiteral("E"), false, false)
-                                                 + QStringLiteral(" = ") + math(QStringLiteral("O")));
+    const QString squareA = variableHtml(QStringLiteral("A")) + QStringLiteral("<sup>") + math(QStringLiteral("2"))
+                            + QStringLiteral("</sup>");
+    f.insert(QStringLiteral("equation18_4"),
+             leadingSumHtml(squareA, p.Lab5T18_4(0), QStringLiteral("A"), p.Lab5T18_4(1), QStringLiteral("E"))
+                 + math(QStringLiteral(" = O")));
+    f.insert(QStringLiteral("equation18_5"),
+             leadingSumHtml(squareA, p.Lab5T18_5(0), QStringLiteral("A"), p.Lab5T18_5(1), QStringLiteral("E"))
+                 + math(QStringLiteral(" = O")));
     f.insert(QStringLiteral("shift18_5"),
-             math(QStringLiteral("A")) + termHtml(p.Lab5T18_5(2), QStringLiteral("E"), false, false));
+             QuestionDocument::combinationHtml({QString(), p.Lab5T18_5(2)},
+                                               {math(QStringLiteral("A")), math(QStringLiteral("E"))}));
     return f;
 }
 

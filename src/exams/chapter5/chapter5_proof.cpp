@@ -2,9 +2,12 @@
 
 #include "exams/chapter5/chapter5_openers.h"
 #include "exams/chapter5/chapter5_paper.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/question_document.h"
 
 #include <array>
+#include <initializer_list>
+#include <span>
 
 namespace exams {
 
@@ -23,16 +26,22 @@ QString sup(const QString &base, const QString &exponent)
 }
 long long value(const QString &text) { return text.trimmed().toLongLong(); }
 QString number(long long v) { return QString::number(v); }
-// "+3" or "-3" before a variable (the sign always written, 1 kept as "+1" only for constants).
-QString signedTerm(long long c, const QString &variable)
+// x·a + y·b + … as a teacher writes it ("A - 3E", "λ + 2").
+QString combination(std::initializer_list<long long> coefficients, const QStringList &variables)
 {
-    const QString magnitude = (c == 1 || c == -1) && !variable.isEmpty() ? QString() : number(c < 0 ? -c : c);
-    return (c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + magnitude + variable;
+    return kinds::combinationText(std::span<const long long>(coefficients.begin(), coefficients.size()), variables);
 }
-// (λ - x) as a factor: "(λ-3)", "(λ+2)".
+// The same after A², in the formula face: "A² - 5A + 6E".
+QString afterSquare(long long a, long long e)
+{
+    return QuestionDocument::combinationHtml(
+        {QString(), number(a), number(e)},
+        {sup(QStringLiteral("A"), QStringLiteral("2")), math(QStringLiteral("A")), math(QStringLiteral("E"))});
+}
+// (λ - x) as a factor: "(λ - 3)", "(λ + 2)".
 QString factor(const QString &letter, long long root)
 {
-    return QStringLiteral("(") + letter + signedTerm(-root, QString()) + QStringLiteral(")");
+    return QStringLiteral("(") + combination({1, -root}, {letter, QString()}) + QStringLiteral(")");
 }
 
 // The determinant |A - λE|, its factors and the eigenvalues, for variants 1 and 2.
@@ -56,7 +65,7 @@ void characteristic(QHash<QString, QString> &f, const std::array<QString, 9> &a,
     auto eigen = [](const std::array<int, 3> &r) {
         QStringList parts;
         for (int k = 0; k < 3; ++k)
-            parts << sub(QStringLiteral("λ"), k + 1) + QStringLiteral(" = ") + math(number(r[k]));
+            parts << sub(QStringLiteral("λ"), k + 1) + math(QStringLiteral(" = ") + number(r[k]));
         return parts.join(QStringLiteral("，"));
     };
     f.insert(QStringLiteral("factors"), factors(roots));
@@ -86,12 +95,12 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
         auto at = [&](int i) { return value(a[i]); };
         if (variant == 1) {
             f.insert(QStringLiteral("l1eq"),
-                     sub(QStringLiteral("λ"), 1) + QStringLiteral(" = ") + math(number(roots[0])));
+                     sub(QStringLiteral("λ"), 1) + math(QStringLiteral(" = ") + number(roots[0])));
             for (int i = 0; i < 9; ++i)
                 f.insert(QStringLiteral("s(%1)").arg(i), i % 4 == 0 ? number(at(i) - roots[0]) : a[i]);
         } else {
-            f.insert(QStringLiteral("p1"), sub(QStringLiteral("P"), 1) + QStringLiteral(" = |") + math(a[0])
-                                               + QStringLiteral("| = ") + math(a[0]));
+            f.insert(QStringLiteral("p1"),
+                     sub(QStringLiteral("P"), 1) + math(QStringLiteral(" = |%1| = %1").arg(a[0].trimmed())));
             const int q[4] = {0, 1, 3, 4}, r[4] = {4, 5, 7, 8};
             for (int i = 0; i < 4; ++i) {
                 f.insert(QStringLiteral("q(%1)").arg(i), a[q[i]]);
@@ -106,12 +115,9 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
         }
     } else if (variant == 4) {
         const long long a = value(p.Lab5T18_4(2)), b = value(p.Lab5T18_4(3));
-        const QString Aa = QStringLiteral("A") + signedTerm(-a, QStringLiteral("E"));
-        const QString Ab = QStringLiteral("A") + signedTerm(-b, QStringLiteral("E"));
-        f.insert(QStringLiteral("equation"),
-                 sup(QStringLiteral("A"), QStringLiteral("2"))
-                     + math(signedTerm(-(a + b), QStringLiteral("A")) + signedTerm(a * b, QStringLiteral("E"))
-                            + QStringLiteral(" = O")));
+        const QString Aa = combination({1, -a}, {QStringLiteral("A"), QStringLiteral("E")});
+        const QString Ab = combination({1, -b}, {QStringLiteral("A"), QStringLiteral("E")});
+        f.insert(QStringLiteral("equation"), afterSquare(-(a + b), a * b) + math(QStringLiteral(" = O")));
         f.insert(QStringLiteral("product"),
                  math(QStringLiteral("(") + Aa + QStringLiteral(")(") + Ab + QStringLiteral(")")));
         f.insert(QStringLiteral("lambdaProduct"),
@@ -123,20 +129,14 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
         f.insert(QStringLiteral("RAa"), math(QStringLiteral("R(") + Aa + QStringLiteral(")")));
         f.insert(QStringLiteral("RAb"), math(QStringLiteral("R(") + Ab + QStringLiteral(")")));
         const long long difference = a - b;
-        const QString differenceE = difference == 1    ? QStringLiteral("E")
-                                    : difference == -1 ? QStringLiteral("-E")
-                                                       : number(difference) + QStringLiteral("E");
+        const QString differenceE = combination({difference}, {QStringLiteral("E")});
         f.insert(QStringLiteral("differenceE"), math(differenceE));
         f.insert(QStringLiteral("RdE"), math(QStringLiteral("R(") + differenceE + QStringLiteral(")")));
     } else if (variant == 5) {
         const long long k = value(p.Lab5T18_5(2));
-        const QString shifted = QStringLiteral("A") + signedTerm(k, QStringLiteral("E"));
-        const QString twoKA = signedTerm(2 * k, QStringLiteral("A"));
-        const QString squareSide =
-            sup(QStringLiteral("A"), QStringLiteral("2")) + math(twoKA + signedTerm(k * k, QStringLiteral("E")));
-        f.insert(QStringLiteral("equation"),
-                 sup(QStringLiteral("A"), QStringLiteral("2"))
-                     + math(twoKA + signedTerm(k * k - 1, QStringLiteral("E")) + QStringLiteral(" = O")));
+        const QString shifted = combination({1, k}, {QStringLiteral("A"), QStringLiteral("E")});
+        const QString squareSide = afterSquare(2 * k, k * k);
+        f.insert(QStringLiteral("equation"), afterSquare(2 * k, k * k - 1) + math(QStringLiteral(" = O")));
         f.insert(QStringLiteral("shifted"), math(shifted));
         f.insert(QStringLiteral("moved"), squareSide + math(QStringLiteral(" = E")));
         f.insert(QStringLiteral("square"), math(QStringLiteral("(") + shifted + QStringLiteral(")"))

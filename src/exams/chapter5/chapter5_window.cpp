@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using platform::twipsToPixels;
@@ -102,17 +103,33 @@ void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox
 {
     constexpr double R = 1000, Pi = 3.141592;
     const double a00 = q.Ch5Q16Matrix(0), a01 = q.Ch5Q16Matrix(1), a10 = q.Ch5Q16Matrix(2), a11 = q.Ch5Q16Matrix(3);
+    auto image = [&](int theta) {
+        const double c = std::cos(theta * Pi / 180), s = std::sin(theta * Pi / 180);
+        return QPointF(R * (a00 * c + a01 * s), R * (a10 * c + a11 * s));
+    };
+    const kinds::EigenDirections e = kinds::eigenDirections(q);
+    // Both pictures share one scale, so that a unit is as long in one as in the other,
+    // and show every image whole with room to spare: the edge stands a seventh beyond
+    // the farthest reach of an image, an eigen-line or the unit circle along either
+    // axis, and never nearer than two units (the images reach 2 units, and 3 for the
+    // generator's rarest draw, which an edge at 2 would cut).
+    double reach = R;
+    for (int theta = 0; theta <= 360; theta += 10)
+        reach = std::max({reach, std::abs(image(theta).x()), std::abs(image(theta).y())});
+    for (const double end : {e.larger * e.e1[0], e.larger * e.e1[1], e.smaller * e.e2[0], e.smaller * e.e2[1]})
+        reach = std::max(reach, std::abs(R * end));
+    const double half = std::max(2 * R, std::ceil(reach * 8 / 7 / 100) * 100);
     for (widgets::DrawingBox *box : {left, right}) {
-        box->setScale(-2000, 2000, 2000, -2000);
+        box->setScale(-half, half, half, -half);
         box->clear();
-        box->line(-2000, 0, 2000, 0, Qt::black);
-        box->line(0, -2000, 0, 2000, Qt::black);
+        box->line(-half, 0, half, 0, Qt::black);
+        box->line(0, -half, 0, half, Qt::black);
         box->circle(0, 0, R, Qt::black);
     }
     auto pair = [&](int theta, const QColor &colour) {
         const double c = std::cos(theta * Pi / 180), s = std::sin(theta * Pi / 180);
         left->line(0, 0, R * c, R * s, colour);
-        right->line(0, 0, R * (a00 * c + a01 * s), R * (a10 * c + a11 * s), colour);
+        right->line(0, 0, image(theta).x(), image(theta).y(), colour);
     };
     for (int theta = 0; theta <= 360; theta += 10) {
         pair(theta, angleColour(theta));
@@ -125,7 +142,6 @@ void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox
         else if (theta == 270)
             pair(theta, QColor(0, 0, 0));
     }
-    const kinds::EigenDirections e = kinds::eigenDirections(q);
     wideLine(left, 0, 0, R * e.e1[0], R * e.e1[1], QColor(0, 0, 255), 3);
     wideLine(left, 0, 0, R * e.e2[0], R * e.e2[1], QColor(255, 0, 0), 3);
     wideLine(right, 0, 0, R * e.larger * e.e1[0], R * e.larger * e.e1[1], QColor(0, 0, 255), 3);

@@ -37,7 +37,8 @@ class EnterNavigation;
 
 // Draws question 16's two pictures: the unit vectors every 10 degrees (left) and
 // their images under A (right), in coloured lines, with the eigen-directions bold
-// (blue the larger eigenvalue, red the smaller). User coordinates -2000..2000, y up.
+// (blue the larger eigenvalue, red the smaller). User coordinates 1000 to a unit, y up,
+// both pictures at one scale that shows every line whole (at least -2000..2000).
 void drawEigenPictures(const kinds::EigenPictureQuestion &q, widgets::DrawingBox *left, widgets::DrawingBox *right);
 // Draws question 17's sketch: the axes, the two eigenvector diagonals in blue and the
 // curve k u² + m v² = 1 to its true size (semi-axes 1/√k and 1/√|m|).

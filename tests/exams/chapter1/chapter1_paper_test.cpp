@@ -31,9 +31,9 @@ TEST(Chapter1Paper, ScriptedDrawReproducesTheWorkedExamples)
     EXPECT_EQ(p.q3.Label29 + p.q3.Label31 + p.q3.Label35, QStringLiteral("212223"));
     EXPECT_EQ(p.Ch1Keys(3), 1);
     // Row 3 = 2 (2, -1, 0) - 3 (1, -1, 1) = (1, 1, -3).
-    EXPECT_EQ(p.q4.Label38, QStringLiteral("2x - y  = 0"));
-    EXPECT_EQ(p.q4.Label39, QStringLiteral("x - y+ z = 0"));
-    EXPECT_EQ(p.q4.Label40, QStringLiteral("x+ y-3z = 0"));
+    EXPECT_EQ(p.q4.Label38, QStringLiteral("2x - y = 0"));
+    EXPECT_EQ(p.q4.Label39, QStringLiteral("x - y + z = 0"));
+    EXPECT_EQ(p.q4.Label40, QStringLiteral("x + y - 3z = 0"));
     EXPECT_EQ(p.Ch1Keys(4), 1);
     EXPECT_EQ(p.q5.Label45, QStringLiteral("-7"));
     EXPECT_EQ(p.q5.Label47 + p.q5.Label49 + p.q5.Label51 + p.q5.Label55 + p.q5.Label57, QStringLiteral("23413"));
@@ -57,9 +57,9 @@ TEST(Chapter1Paper, ScriptedDrawReproducesTheWorkedExamples)
         EXPECT_EQ(p.q11.Ch1Q11Entries(k), expected11[k]) << k;
     EXPECT_EQ(p.q11.Label7(3), QStringLiteral("-3"));
     EXPECT_EQ(p.Ch1Keys(10), -454);
-    EXPECT_EQ(p.q12.Label91, QStringLiteral(" x-2y+4z = 5"));
-    EXPECT_EQ(p.q12.Label90, QStringLiteral("3x+ y - z = 0"));
-    EXPECT_EQ(p.q12.Label89, QStringLiteral("2x  -3z = -4"));
+    EXPECT_EQ(p.q12.Label91, QStringLiteral("x - 2y + 4z = 5"));
+    EXPECT_EQ(p.q12.Label90, QStringLiteral("3x + y - z = 0"));
+    EXPECT_EQ(p.q12.Label89, QStringLiteral("2x - 3z = -4"));
     // D = -25; x = 7/25, y = 17/25, z = 38/25 (checked by substitution below).
     EXPECT_EQ(p.q12.Ch1Q12Solution(1), QStringLiteral("7/25"));
     EXPECT_EQ(p.q12.Ch1Q12Solution(2), QStringLiteral("17/25"));
@@ -73,8 +73,8 @@ TEST(Chapter1Paper, ScriptedDrawReproducesTheWorkedExamples)
     EXPECT_EQ(p.Ch1Keys(15), -18);
     EXPECT_EQ(p.q14.Label92(3), QStringLiteral("2"));
     EXPECT_EQ(p.q15.Lab15Jd(12), QStringLiteral("-3,4,3"));
-    EXPECT_EQ(p.q15.Label94(1), QStringLiteral("(-3-a)x    = 0"));
-    EXPECT_EQ(p.q15.Label95(1), QStringLiteral("(4-a)y  = 0"));
+    EXPECT_EQ(p.q15.Label94(1), QStringLiteral("(-3-a)x = 0"));
+    EXPECT_EQ(p.q15.Label95(1), QStringLiteral("(4-a)y = 0"));
     EXPECT_EQ(p.q15.Label96(1), QStringLiteral("(3-a)z = 0"));
     EXPECT_EQ(p.q16.Labch1t16(2), QStringLiteral("4"));
     EXPECT_EQ(p.q16.Labch1t16(3), QStringLiteral("-6"));

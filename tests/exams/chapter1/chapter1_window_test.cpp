@@ -444,6 +444,10 @@ TEST_P(Form0Test, EveryWorkedAnswerShowsTheKeysOfFortyPapers)
             << field(platform::peek<Form12>(), "summary").toStdString();
         const QString terms = QTextDocumentFragment::fromHtml(field(platform::peek<Form12>(), "terms")).toPlainText();
         EXPECT_FALSE(terms.contains(QRegularExpression(QStringLiteral("\\(−?1x\\)|[^0-9]1x4")))) << terms.toStdString();
+        // Its product lines are each one formula, set in the face of the window's other
+        // formulas: no piece in the text face, no italic x of the text face.
+        EXPECT_EQ(testsupport::piecesOutsideTheFormulaFace(field(platform::peek<Form12>(), "terms")).toStdString(), "")
+            << terms.toStdString();
         EXPECT_EQ(field(platform::peek<Frm1T14>(), "value"), p.q14.Lab14Jd);
         EXPECT_EQ(field(platform::peek<Frm1T15>(), "roots"),
                   QStringLiteral("a = %1 或 a = %2 或 a = %3 。")

@@ -388,7 +388,7 @@ TEST(Chapter2Paper, QuestionFourteenTexts)
     };
     const std::vector<Case> cases = {
         {4, 4, 5, 1, "-8A+11E = O", "A-4E", "-4#-4#5"}, // z1 + z2 = 0 turns z2
-        {2, 2, 4, 1, "-4A0E = O", "A-2E", "-2#-2#4"},   // Q = 0
+        {2, 2, 4, 1, "-4A = O", "A-2E", "-2#-2#4"},     // Q = 0: the zero E term left out
         {1, 5, 7, 3, "+6A+12E = O", "A+E", "1#5#-7"},   // j = 3: z3 negative
         {5, 1, 2, 1, "-2A-17E = O", "A-5E", "-5#3#2"},  // z2 = 1 becomes 3
     };

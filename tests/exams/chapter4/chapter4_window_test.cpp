@@ -636,19 +636,45 @@ TEST_P(Form40Test, EachOfTheWorkAreas1To4ScoresItsKeyedOrdersAndNoOther)
     }
 }
 
-// Variant 1's relations read "β1 = −4α1 + 0α2 + 5α3": a sign between terms stands apart
-// from its number as a binary sign does.
-TEST_P(Form40Test, VariantOnesRelationsSpaceTheirSigns)
+// Variant 1's relations are written as by hand, "β1 = −4α1 + 5α3", "β2 = α1 − α2 + 2α3"
+// (no zero term, no coefficient 1, a sign between terms standing apart), and read on the
+// paper exactly as the work area's heading states them.
+TEST_P(Form40Test, VariantOnesRelationsAreWrittenAsTheWorkAreasHeadingWritesThem)
 {
-    ASSERT_TRUE(drawProof([](const kinds::Chapter4ProofQuestion &q) { return q.variant == 1; }));
-    const QString text = form->questionTexts(18)->toPlainText();
-    // β_i = c1 α1 ± c2 α2 ± c3 α3, the pictures read as U+FFFC.
-    static const QRegularExpression relation(
-        QStringLiteral("^\\x{FFFC} \\x{2212}?\\d+\\x{FFFC} [+\\x{2212}] \\d+\\x{FFFC} [+\\x{2212}] \\d+\\x{FFFC}，$"));
-    int relations = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        relations += relation.match(line).hasMatch() ? 1 : 0;
-    EXPECT_EQ(relations, 3) << qPrintable(text);
+    for (int n = 0; n < 5; ++n) {
+        ASSERT_TRUE(drawProof([](const kinds::Chapter4ProofQuestion &q) { return q.variant == 1; }));
+        const QString text = form->questionTexts(18)->toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+        const auto &proof = form->paper().as<kinds::Chapter4ProofQuestion>();
+        // β_i = ±c1 α1 ± c2 α2 ± c3 α3 with the terms of zero coefficients left out.
+        const QRegularExpression relation(
+            QStringLiteral("^\\x{1D6FD}[123] = \\x{2212}?(?:[2-9]|\\d\\d+)?\\x{1D6FC}[123]"
+                           "(?: [+\\x{2212}] (?:[2-9]|\\d\\d+)?\\x{1D6FC}[123])*，$"));
+        int relations = 0;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (!line.startsWith(QString::fromUcs4(U"\U0001D6FD")))
+                continue;
+            EXPECT_TRUE(relation.match(line).hasMatch()) << qPrintable(line);
+            ++relations;
+        }
+        EXPECT_EQ(relations, 3) << qPrintable(text);
+        int terms = 0;
+        for (int i = 0; i < 9; ++i)
+            terms += proof.Lab4T18_1(i).toLongLong() != 0 ? 1 : 0;
+        EXPECT_EQ(text.count(QString::fromUcs4(U"\U0001D6FC")), terms) << qPrintable(text);
+        QTest::mouseClick(form->CmdCh4ZMT(1), Qt::LeftButton);
+        settle();
+        auto *area = platform::peek<Frmch4T18_1>();
+        ASSERT_NE(area, nullptr);
+        const QString heading = area->OLE2->toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QString::fromUcs4(U"\U0001D6FD"))) {
+                EXPECT_TRUE(heading.contains(line)) << qPrintable(line) << " / " << qPrintable(heading);
+            }
+        }
+        platform::unload<Frmch4T18_1>();
+        settle();
+        submit();
+    }
 }
 
 TEST_P(Form40Test, TheWorkAreasOfVariants1And4ShowThePapersNumbers)

@@ -191,7 +191,9 @@ TEST_F(ComputationAnswers, Frm5T12ComparesTheCoefficientsOfBothCharacteristicPol
     }
 }
 
-TEST(Frm5T12Working, AZeroCoefficientStillShowsInItsRow)
+// A zero coefficient of a characteristic polynomial is left out of its row, as in any
+// combination written by hand; its equation below still reads 0 = y - 1.
+TEST(Frm5T12Working, AZeroCoefficientIsLeftOutOfItsRowAndItsEquationReadsZero)
 {
     // A = (1, 0, 0 / 0, 2, x / 0, 0, -3) and B = diag(y, 2, -3): the trace of A is 0.
     kinds::SimilarityQuestion q;
@@ -201,7 +203,7 @@ TEST(Frm5T12Working, AZeroCoefficientStillShowsInItsRow)
     q.LabT12Jd(0) = QStringLiteral("0");
     q.LabT12Jd(1) = QStringLiteral("1");
     const auto f = kinds::workedFields(q);
-    EXPECT_EQ(f.value(QStringLiteral("polyA")), QStringLiteral("-λ³ + 0λ² + 7λ - 6"));
+    EXPECT_EQ(f.value(QStringLiteral("polyA")), QStringLiteral("-λ³ + 7λ - 6"));
     EXPECT_EQ(f.value(QStringLiteral("polyB")), QStringLiteral("-λ³ + (y - 1)λ² + (y + 6)λ - 6y"));
     EXPECT_EQ(f.value(QStringLiteral("eq1")), QStringLiteral("0 = y - 1"));
     EXPECT_EQ(f.value(QStringLiteral("eq3")), QStringLiteral("-6 = -6y"));

@@ -10,7 +10,9 @@
 #include "exams/chapter5/chapter5_proof.h"
 #include "exams/chapter5/chapter5_report.h"
 #include "exams/chapter5/chapter5_window.h"
+#include "exams/kinds/chapter5/geometry.h"
 #include "exams/question_document.h"
+#include "platform/random.h"
 #include "shell/launchers.h"
 #include "widgets/drawing_box.h"
 #include "widgets/style.h"
@@ -27,6 +29,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace exams;
@@ -258,6 +264,48 @@ TEST_P(Form50Test, EachProofScoresItsKeyedOrdersThroughItsWorkAreaAndNoOther)
             EXPECT_EQ(proveWith(order), 5) << c.variant << "/" << c.sub << " keyed " << order.front();
         for (const auto &order : c.other)
             EXPECT_EQ(proveWith(order), 0) << c.variant << "/" << c.sub << " other " << order.size();
+        submit();
+    }
+}
+
+// The work areas of the determinants and eigenvalues set each statement as one formula:
+// "P₁ = |25| = 25" and "λ₁ = 9，λ₂ = 27，λ₃ = 27" in the face and size of the formula
+// pictures beside them, and a determinant stands on the line of its "=" ("P₂ =", the
+// determinant, "= 459" side by side), never on a line of its own.
+TEST_P(Form50Test, TheWorkAreasStatementsAreEachOneFormulaOnOneLine)
+{
+    for (const int variant : {1, 2}) {
+        ASSERT_TRUE(drawProof(variant, 0)) << variant;
+        const ProofMember member = chapter5ProofMember(variant, &form->paper());
+        ASSERT_TRUE(member.documentFields.has_value());
+        for (const char *name :
+             {"p1", "m", "det", "negDet", "lowerMinor", "eigen", "decoyEigen", "l1eq", "factors", "decoyFactors"}) {
+            const QString html = member.documentFields->value(QString::fromLatin1(name));
+            EXPECT_EQ(testsupport::piecesOutsideTheFormulaFace(html).toStdString(), "") << variant << " " << name;
+        }
+        QTest::mouseClick(form->CmdCh5ZMT(variant), Qt::LeftButton);
+        settle();
+        ProofWorkArea *area = variant == 1 ? static_cast<ProofWorkArea *>(platform::peek<Frmch5T18_1>())
+                                           : static_cast<ProofWorkArea *>(platform::peek<Frmch5T18_2>());
+        ASSERT_NE(area, nullptr) << variant;
+        int determinants = 0;
+        for (int k = 0; k < member.statementCount; ++k) {
+            const QTextDocument *statement = area->OLE1(k)->document();
+            for (QTextFrame *frame : statement->rootFrame()->childFrames()) {
+                const auto *table = qobject_cast<QTextTable *>(frame);
+                if (!table)
+                    continue;
+                // A table of the document itself lays a line out; a determinant stands in
+                // one of its cells, beside its "=".
+                EXPECT_EQ(table->rows(), 1)
+                    << variant << " statement " << k + 1 << ": " << qPrintable(statement->toPlainText());
+                for (QTextFrame *inner : table->childFrames())
+                    determinants += qobject_cast<QTextTable *>(inner) && qobject_cast<QTextTable *>(inner)->rows() > 1;
+            }
+        }
+        EXPECT_GE(determinants, variant == 1 ? 3 : 6) << variant;
+        platform::FormRegistry::unloadForm(area);
+        settle();
         submit();
     }
 }
@@ -531,4 +579,55 @@ TEST_P(Form50Test, TheNameOfAMatrixStandsOnTheLineOfTheMatrix)
         submit();
     }
     EXPECT_EQ(seen.size(), 2u);
+}
+
+// Question 16's two pictures show every line whole, with room to the edge, for every
+// matrix the generator draws (its rarest, farthest-reaching one included), and are
+// still drawn to the true values: both at one scale, each image ending at A·x.
+TEST(Form50Pictures, Question16ShowsEveryLineWholeAtOneScale)
+{
+    widgets::DrawingBox left, right;
+    left.resize(333, 333);
+    right.resize(420, 333);
+    auto check = [&](const kinds::EigenPictureQuestion &q) {
+        drawEigenPictures(q, &left, &right);
+        EXPECT_EQ(left.pixelsPerUnit(), right.pixelsPerUnit());
+        for (const widgets::DrawingBox *box : {&left, &right}) {
+            const QRectF shown = box->visibleArea();
+            const double margin = std::min(shown.width(), shown.height()) * 0.05;
+            const QRectF inner = shown.adjusted(margin, margin, -margin, -margin);
+            for (const widgets::DrawingBox::Line &l : box->lines()) {
+                const bool axis = (l.line.y1() == 0 && l.line.y2() == 0) || (l.line.x1() == 0 && l.line.x2() == 0);
+                if (axis && l.line.length() > 2000) {
+                    EXPECT_GE(l.line.x1(), shown.left() - 1e-9);
+                    EXPECT_LE(l.line.x2(), shown.right() + 1e-9);
+                    continue;
+                }
+                EXPECT_TRUE(inner.contains(l.line.p1()) && inner.contains(l.line.p2()))
+                    << "A = " << q.Ch5Q16Matrix(0) << " " << q.Ch5Q16Matrix(1) << " / " << q.Ch5Q16Matrix(2) << " "
+                    << q.Ch5Q16Matrix(3) << ": a line to (" << l.line.x2() << ", " << l.line.y2() << ") in "
+                    << shown.right() << " x " << shown.bottom();
+            }
+        }
+        for (int theta = 0; theta <= 360; theta += 10) {
+            const double c = std::cos(theta * 3.141592 / 180), s = std::sin(theta * 3.141592 / 180);
+            const QPointF end(1000 * (q.Ch5Q16Matrix(0) * c + q.Ch5Q16Matrix(1) * s),
+                              1000 * (q.Ch5Q16Matrix(2) * c + q.Ch5Q16Matrix(3) * s));
+            EXPECT_TRUE(std::any_of(right.lines().begin(), right.lines().end(),
+                                    [&](const widgets::DrawingBox::Line &l) {
+                                        return l.line.p1() == QPointF(0, 0) && QLineF(l.line.p2(), end).length() < 1e-6;
+                                    }))
+                << theta;
+        }
+    };
+    platform::seedRandom(16);
+    for (int n = 0; n < 500 && !HasFailure(); ++n)
+        check(kinds::drawEigenPicture());
+    // The draw of r = 0 at every step: A = (-2, -2 / 0, -3).
+    platform::RandomScript zeros;
+    for (int k = 0; k < 8; ++k)
+        zeros.push(0.0);
+    const kinds::EigenPictureQuestion farthest = kinds::drawEigenPicture();
+    ASSERT_EQ(farthest.Ch5Q16Matrix(3), -3);
+    check(farthest);
 }

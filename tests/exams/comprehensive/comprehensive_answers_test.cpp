@@ -344,8 +344,10 @@ TEST_F(ComprehensiveAnswers, TemplateThirtyThreeShowsTheEquationAsThePaperDoes)
     platform::seedRandom(33);
     for (int n = 0; n < 100000; ++n) {
         ComprehensivePaper paper = drawComprehensivePaper();
-        if (!paper.composition.TemplateOnPaper(33)
-            || !paper.templates.t33.question.LabT21403.contains(QStringLiteral("A0E")))
+        // (A + z1E)(A + z2E) = z3E has a zero E term when z1·z2 = z3.
+        const QStringList z = paper.templates.t33.question.LabT21408.split(QLatin1Char('#'));
+        if (!paper.composition.TemplateOnPaper(33) || z.size() != 3
+            || z[0].toLongLong() * z[1].toLongLong() != z[2].toLongLong())
             continue;
         const QString shownEquation = paper.templates.t33.LabzhT33()(0);
         ASSERT_FALSE(shownEquation.contains(QStringLiteral("0E")));

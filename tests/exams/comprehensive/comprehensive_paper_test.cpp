@@ -762,7 +762,7 @@ TEST(ComprehensiveComputation, TemplateThirtyThreeLeavesOutAZeroTerm)
     comprehensive::ZhT33 t;
     t.question = kinds::drawPolynomialInverse();
     EXPECT_EQ(script.remaining(), 0u);
-    EXPECT_EQ(t.question.LabT21403, "-4A0E = O"); // the chapter's own text
+    EXPECT_EQ(t.question.LabT21403, "-4A = O"); // the chapter's own text leaves it out already
     EXPECT_EQ(t.LabzhT33()(0), "-4A = O");
     EXPECT_EQ(t.LabzhT33()(1), "A-2E");
     platform::RandomScript other{r(1), r(5), r(7), 0.9}; // +6A+12E = O keeps both terms

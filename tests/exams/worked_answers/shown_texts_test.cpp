@@ -10,6 +10,7 @@
 
 #include "support/built_programs.h"
 #include "support/paper_fixture.h"
+#include "support/window_helpers.h"
 
 #include "exams/chapter1/chapter1_window.h"
 #include "exams/chapter2/chapter2_window.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextStream>
@@ -46,23 +46,7 @@ const bool CompareDigests = !testsupport::sanitizedRun();
 QString recordPath() { return QStringLiteral(KESTRUM_SOURCE_DIR "/tests/exams/worked_answers/shown_texts.txt"); }
 
 // A document's text as read, each formula picture as [name].
-QString readable(const QTextDocument &document)
-{
-    QString out;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat())
-                out +=
-                    QLatin1Char('[') + format.toImageFormat().name().section(QLatin1Char('/'), -1) + QLatin1Char(']');
-            else
-                out += fragment.text();
-        }
-        out += QLatin1Char('\n');
-    }
-    return out;
-}
+QString readable(const QTextDocument &document) { return testsupport::readableText(document); }
 
 QString readableLabel(const QLabel *label)
 {

@@ -1,10 +1,12 @@
 #include "exams/chapter2/answers/question14.h"
 
 #include "exams/chapter2/answers/answers_common.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/question_document.h"
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -12,16 +14,10 @@ namespace exams {
 
 namespace {
 
-// The E term after a leading "A" or "-A": A + E, A + 3E, A - E, A-4E.
-QString term(long long v)
+// x·A + y·E as a teacher writes it: A + E, A + 3E, A - E, -A - 4E.
+QString combination(long long x, long long y)
 {
-    if (v == 1)
-        return QStringLiteral(" + E");
-    if (v >= 2)
-        return QStringLiteral(" + ") + QString::number(v) + QStringLiteral("E");
-    if (v == -1)
-        return QStringLiteral(" - E");
-    return QStringLiteral(" - ") + QString::number(-v) + QStringLiteral("E");
+    return kinds::combinationText(std::array<long long, 2>{x, y}, {QStringLiteral("A"), QStringLiteral("E")});
 }
 
 } // namespace
@@ -82,15 +78,15 @@ void Frm2T14::fill(const kinds::PolynomialInverseQuestion &question)
     const long long b = numberOf(parts.value(1));
     const long long c = numberOf(parts.mid(2).join(QLatin1Char('#')));
 
-    const QString X = QStringLiteral("A") + term(a);
-    const QString Y = QStringLiteral("A") + term(b);
-    const QString Z = c == 1 ? QStringLiteral("E") : c == -1 ? QStringLiteral("-E") : QString::number(c) + "E";
+    const QString X = combination(1, a);
+    const QString Y = combination(1, b);
+    const QString Z = combination(0, c);
     const QString cText = QString::number(c);
     // The n-th power of c as a teacher writes it: 7ⁿ, (−5)ⁿ, and |E| = 1 with no power.
     const QString power = c == 1 ? QStringLiteral("1") : c > 0 ? cText : "(" + cText + ")";
     // The other factor of E: (X)(Y) = cE gives (X)·(Y)/c = E, and for c = −1 the product
     // (X)(−A − bE) = E, with no fraction over ±1.
-    const QString negatedY = QStringLiteral("-A") + term(-b);
+    const QString negatedY = combination(-1, -b);
 
     setCaption(Label1(4), "(" + X + ")(" + Y + ") = " + Z);
     setCaption(Label1(6), "|(" + X + ")(" + Y + ")| = |" + Z + "| = " + power);

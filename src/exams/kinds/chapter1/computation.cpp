@@ -4,11 +4,13 @@
 #include "arith/numeric.h"
 #include "exams/kinds/chapter1/number_answers.h"
 #include "exams/kinds/chapter1/true_false.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/draw_helpers.h"
 #include "platform/text.h"
 
 #include <QStringList>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -187,32 +189,9 @@ DeterminantExpansionWorking workDeterminantExpansion(const platform::FixedArray<
 
 QString cramerEquationText(long long a1, long long a2, long long a3, long long b)
 {
-    const long long a[4] = {0, a1, a2, a3};
-    QString coefficient[4], letter[4] = {QString(), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z = 0")};
-    for (int j = 1; j <= 3; ++j) {
-        coefficient[j] = integerText(a[j]);
-        if (a[j] > 0)
-            coefficient[j].prepend(QLatin1Char('+'));
-        if (a[j] == 1)
-            coefficient[j] = j == 1 ? QStringLiteral(" ") : QStringLiteral("+ ");
-        if (a[j] == -1)
-            coefficient[j] = QStringLiteral(" - ");
-    }
-    if (coefficient[1].startsWith(QLatin1Char('+')))
-        coefficient[1].remove(0, 1);
-    for (int j = 1; j <= 3; ++j)
-        if (a[j] == 0)
-            letter[j] = QStringLiteral(" ");
-    if (a[3] == 0)
-        letter[3] = QStringLiteral(" = 0");
-    for (int j = 1; j <= 3; ++j)
-        if (a[j] == 0)
-            coefficient[j] = QStringLiteral(" ");
-    QString line;
-    for (int j = 1; j <= 3; ++j)
-        line += coefficient[j] + letter[j];
-    line.chop(1);
-    return line + integerText(b);
+    return combinationText(std::array<long long, 3>{a1, a2, a3},
+                           {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")})
+           + QStringLiteral(" = ") + integerText(b);
 }
 
 namespace {
@@ -449,32 +428,12 @@ namespace {
 
 QString eigenEquationText(const long long A[3][3], int i)
 {
-    static const QString letters[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z = 0")};
-    QString term[3], variable[3];
-    for (int j = 0; j < 3; ++j) {
-        const long long a = A[i][j];
-        variable[j] = letters[j];
-        if (j == i)
-            term[j] = QStringLiteral("+(") + integerText(a) + QStringLiteral("-a)");
-        else if (a > 1)
-            term[j] = QLatin1Char('+') + integerText(a);
-        else if (a == 1)
-            term[j] = j == 0 ? QStringLiteral(" ") : QStringLiteral("+ ");
-        else if (a == -1)
-            term[j] = QStringLiteral(" - ");
-        else if (a < -1)
-            term[j] = integerText(a);
-        else {
-            term[j] = QStringLiteral(" ");
-            variable[j] = j == 2 ? QStringLiteral(" = 0") : QStringLiteral(" ");
-        }
-    }
-    if (term[0].startsWith(QLatin1Char('+')))
-        term[0].remove(0, 1);
-    QString line = platform::trimSpaces(term[0] + variable[0] + term[1] + variable[1] + term[2] + variable[2]);
-    if (line.startsWith(QLatin1Char('+')))
-        line.remove(0, 1);
-    return line;
+    QStringList coefficients;
+    for (int j = 0; j < 3; ++j)
+        coefficients << (j == i ? QStringLiteral("(") + integerText(A[i][j]) + QStringLiteral("-a)")
+                                : integerText(A[i][j]));
+    return combinationText(coefficients, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")})
+           + QStringLiteral(" = 0");
 }
 
 } // namespace

@@ -76,7 +76,7 @@ struct CramerSystemQuestion {
     void rightAnswer(std::span<QString, 3> typed) const;
 };
 CramerSystemQuestion drawCramerSystem();
-// An equation line as the paper writes it, e.g. " x-2y+4z = 5".
+// An equation line as the paper writes it, e.g. "x - 2y + 4z = 5" (kinds::combinationText).
 QString cramerEquationText(long long a1, long long a2, long long a3, long long b);
 
 struct CramerSystemWorking {

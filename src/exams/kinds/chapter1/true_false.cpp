@@ -2,8 +2,11 @@
 
 #include "arith/numeric.h"
 #include "exams/kinds/chapter1/number_answers.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/draw_helpers.h"
 #include "platform/text.h"
+
+#include <array>
 
 namespace exams::kinds {
 
@@ -84,29 +87,9 @@ QString cofactorSumLine(const QString &i, const QString &j)
 
 QString homogeneousEquationText(int a1, int a2, int a3)
 {
-    const int a[4] = {0, a1, a2, a3};
-    QString coefficient[4], letter[4] = {QString(), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z = 0")};
-    for (int k = 1; k <= 3; ++k) {
-        coefficient[k] = integerText(a[k]);
-        if (a[k] > 0)
-            coefficient[k].prepend(QLatin1Char('+'));
-        if (a[k] == 1)
-            coefficient[k] = k == 1 ? QStringLiteral(" ") : QStringLiteral("+ ");
-        if (a[k] == -1)
-            coefficient[k] = QStringLiteral(" - ");
-    }
-    if (coefficient[1].startsWith(QLatin1Char('+')))
-        coefficient[1].remove(0, 1);
-    for (int k = 1; k <= 3; ++k)
-        if (a[k] == 0) {
-            coefficient[k] = QStringLiteral(" ");
-            letter[k] = k == 3 ? QStringLiteral(" = 0") : QStringLiteral(" ");
-        }
-    QString line =
-        platform::trimSpaces(coefficient[1] + letter[1] + coefficient[2] + letter[2] + coefficient[3] + letter[3]);
-    if (line.startsWith(QLatin1Char('+')))
-        line.remove(0, 1);
-    return line;
+    return combinationText(std::array<long long, 3>{a1, a2, a3},
+                           {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")})
+           + QStringLiteral(" = 0");
 }
 
 namespace {

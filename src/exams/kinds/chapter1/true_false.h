@@ -117,7 +117,7 @@ struct HomogeneousSystemQuestion : TrueFalseAnswer {
     }
 };
 HomogeneousSystemQuestion drawHomogeneousSystem();
-// An equation line "a1x+a2y+a3z = 0" as the paper writes it.
+// An equation line "a1x + a2y + a3z = 0" as the paper writes it (kinds::combinationText).
 QString homogeneousEquationText(int a1, int a2, int a3);
 // The coefficient determinant by Sarrus's rule (exact).
 long long homogeneousDeterminant(const HomogeneousSystemQuestion &q);

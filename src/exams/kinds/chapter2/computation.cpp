@@ -3,6 +3,7 @@
 #include "arith/fraction.h"
 #include "arith/matrix.h"
 #include "arith/numeric.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/draw_helpers.h"
 #include "platform/text.h"
 
@@ -33,17 +34,12 @@ std::int64_t determinant3(const Int3x3 &n)
 
 std::int64_t labelNumber(const QString &text) { return arith::NumericRounded(utf8(platform::trimSpaces(text))); }
 
-// The coefficient of a term in "+2A-5E = O": "+" and digits, "+" or "-" alone for
-// 1 and -1, the integer text when below -1, "0" for 0.
-QString coefficientText(int x)
+// x·A + y·E as the labels hold it: written as every combination is, its signs unspaced
+// ("A+3E", "-4A-E", "-4A").
+QString labelCombination(long long x, long long y)
 {
-    if (x > 1)
-        return QLatin1Char('+') + integerText(x);
-    if (x == 1)
-        return QStringLiteral("+");
-    if (x == -1)
-        return QStringLiteral("-");
-    return integerText(x); // below -1, or "0"
+    return combinationText(std::array<long long, 2>{x, y}, {QStringLiteral("A"), QStringLiteral("E")})
+        .remove(QLatin1Char(' '));
 }
 
 } // namespace
@@ -240,8 +236,10 @@ PolynomialInverseQuestion drawPolynomialInverse()
     const int p = z[1] + z[2];
     const int qq = z[1] * z[2] - z[3];
     PolynomialInverseQuestion q;
-    q.LabT21403 = coefficientText(p) + QLatin1Char('A') + coefficientText(qq) + QStringLiteral("E = O");
-    q.LabT21405 = QLatin1Char('A') + coefficientText(z[1]) + QLatin1Char('E');
+    // The equation after A² ("+2A-5E = O"; p is never 0) and the matrix ("A+3E") as the
+    // labels hold them, signs unspaced; a zero E term is left out ("-4A = O").
+    q.LabT21403 = (p > 0 ? QStringLiteral("+") : QString()) + labelCombination(p, qq) + QStringLiteral(" = O");
+    q.LabT21405 = labelCombination(1, z[1]);
     q.LabT21408 = integerText(z[1]) + QLatin1Char('#') + integerText(z[2]) + QLatin1Char('#') + integerText(z[3]);
     return q;
 }

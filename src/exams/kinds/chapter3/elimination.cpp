@@ -4,6 +4,7 @@
 #include "arith/matrix.h"
 #include "arith/numeric.h"
 #include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/draw_helpers.h"
 #include "platform/random.h"
 
@@ -226,24 +227,27 @@ QString equationText(std::span<const int, 5> row)
 
 QString equationCells(std::span<const int, 5> row)
 {
-    static const char *const names[] = {"x", "y", "z", "w"};
+    static const QStringList names = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"),
+                                      QStringLiteral("w")};
+    const std::array<long long, 4> coefficients = {row[0], row[1], row[2], row[3]};
+    const std::vector<CombinationTerm> terms = combinationTerms(coefficients, names);
+    // A term left out leaves its cells empty, so that the unknowns stand in columns; the
+    // first term written keeps its minus in its own cell.
     QStringList cells;
-    bool first = true;
+    auto next = terms.begin();
     for (int j = 0; j < 4; ++j) {
-        const int v = row[j];
-        const QString name = QString::fromLatin1(names[j]);
-        const QString magnitude = std::abs(v) == 1 ? name : integerText(std::abs(v)) + name;
         QString sign, term;
-        if (v != 0 && first)
-            term = (v < 0 ? QStringLiteral("-") : QString()) + magnitude;
-        else if (v != 0) {
-            sign = v < 0 ? QStringLiteral("-") : QStringLiteral("+");
-            term = magnitude;
+        if (next != terms.end() && next->index == j) {
+            term = next->coefficient + names[j];
+            if (next == terms.begin())
+                term.prepend(next->sign);
+            else
+                sign = next->sign.trimmed();
+            ++next;
         }
         if (j > 0)
             cells << sign;
         cells << term;
-        first = first && v == 0;
     }
     cells << QStringLiteral("=") << integerText(row[4]);
     return cells.join(QLatin1Char('\t'));

@@ -4,6 +4,7 @@
 
 #include "arith/fraction.h"
 #include "arith/matrix.h"
+#include "exams/kinds/combination_text.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -30,26 +31,14 @@ inline std::string text(std::int64_t v) { return std::to_string(v); }
 inline std::string text(const QString &s) { return s.trimmed().toStdString(); }
 inline QString qtext(const std::string &s) { return QString::fromStdString(s); }
 
-// The text of coefficient * letter + constant as the polynomial routines write it:
-// the letter term first ("a", "-a", "-1/3a"), then the constant with its sign; "0"
-// for the zero polynomial.
+// The text of coefficient * letter + constant as the polynomial routines write it, a
+// combination written as every other (kinds::combinationText) with its signs unspaced:
+// the letter term first ("a", "-a", "-1/3a"), then the constant with its sign; "0" for
+// the zero polynomial.
 inline QString linearText(const std::string &coefficient, const std::string &constant, char letter)
 {
-    std::string out;
-    if (coefficient != "0") {
-        if (coefficient == "1")
-            out += letter;
-        else if (coefficient == "-1")
-            out += std::string("-") + letter;
-        else
-            out += coefficient + letter;
-    }
-    if (constant != "0") {
-        if (!out.empty() && constant[0] != '-')
-            out += '+';
-        out += constant;
-    }
-    return qtext(out.empty() ? std::string("0") : out);
+    return combinationText({qtext(coefficient), qtext(constant)}, {QString(QLatin1Char(letter)), QString()})
+        .remove(QLatin1Char(' '));
 }
 
 // An exact rational for the scorers' sums: typed entries are read once into it instead

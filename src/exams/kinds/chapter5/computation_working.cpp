@@ -3,8 +3,11 @@
 
 #include "arith/fraction.h"
 #include "exams/kinds/chapter5/computation.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/number_text.h"
 
+#include <array>
+#include <span>
 #include <string>
 
 namespace exams::kinds {
@@ -32,49 +35,17 @@ Linear linearOf(const QString &text, QChar letter)
     return {0, t.toLongLong()};
 }
 
-// A coefficient times a letter: "x" for 1, "-x" for -1, "3x", "-2x".
-QString letterTerm(long long k, const QString &letter)
-{
-    if (k == 1)
-        return letter;
-    if (k == -1)
-        return QLatin1Char('-') + letter;
-    return integerText(k) + letter;
-}
-
 // "x + 3", "-x", "2x - 6", "-5", "0".
 QString linearText(Linear v, QChar letter)
 {
-    if (v.k == 0)
-        return integerText(v.c);
-    QString text = letterTerm(v.k, QString(letter));
-    if (v.c > 0)
-        text += QStringLiteral(" + ") + integerText(v.c);
-    else if (v.c < 0)
-        text += QStringLiteral(" - ") + integerText(-v.c);
-    return text;
+    return combinationText(std::array<long long, 2>{v.k, v.c}, {QString(letter), QString()});
 }
 
-// A later term of a polynomial in λ: the coefficient behind a spaced sign, in
-// parentheses when it has two terms, no digit 1 before the power ("+ λ²", "- xλ").
-// A zero coefficient still shows, as "+ 0λ", so that the three equations below
-// compare what the two rows show.
-QString coefficientTerm(Linear v, QChar letter, const QString &power)
-{
-    if (v.k != 0 && v.c != 0)
-        return QStringLiteral(" + (") + linearText(v, letter) + QLatin1Char(')') + power;
-    if (v.k == 0 && (v.c == 1 || v.c == -1))
-        return (v.c == 1 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + power;
-    const QString text = linearText(v, letter);
-    return text.startsWith(QLatin1Char('-')) ? QStringLiteral(" - ") + text.mid(1) + power
-                                             : QStringLiteral(" + ") + text + power;
-}
-
-// The constant term behind a spaced sign: " - x + 5", " + 3x - 6", " + 0".
-QString constantTerm(Linear v, QChar letter)
+// A coefficient of a polynomial in λ: in parentheses when it has two terms.
+QString coefficientText(Linear v, QChar letter)
 {
     const QString text = linearText(v, letter);
-    return text.startsWith(QLatin1Char('-')) ? QStringLiteral(" - ") + text.mid(1) : QStringLiteral(" + ") + text;
+    return v.k != 0 && v.c != 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
 }
 
 // The coefficients of |M - λE| = -λ³ + c1 λ² + c2 λ + c3: the trace, minus the sum of
@@ -94,10 +65,13 @@ Characteristic characteristic(const Linear m[3][3])
     return ch;
 }
 
+// -λ³ + c1 λ² + c2 λ + c3, no digit 1 before a power, a zero term left out
+// ("-λ³ + (x + 3)λ² - xλ + 5"); the equations below compare the coefficients.
 QString polynomialText(const Characteristic &ch, QChar letter)
 {
-    return QStringLiteral("-λ³") + coefficientTerm(ch.c1, letter, QStringLiteral("λ²"))
-           + coefficientTerm(ch.c2, letter, QStringLiteral("λ")) + constantTerm(ch.c3, letter);
+    return combinationText({QStringLiteral("-1"), coefficientText(ch.c1, letter), coefficientText(ch.c2, letter),
+                            linearText(ch.c3, letter)},
+                           {QStringLiteral("λ³"), QStringLiteral("λ²"), QStringLiteral("λ"), QString()});
 }
 
 // An entry on the diagonal of M - λE: "2 - λ", "x - λ", "-3 - λ".
@@ -112,30 +86,16 @@ QString columnText(const QString &a, const QString &b, const QString &c)
 // a x + b y + c z = 0 without zero terms or a digit 1: "x + 2y + 2z = 0", "4x + 3z = 0".
 QString orthogonalityEquation(const long long v[3])
 {
-    static const QString letters[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
-    QString text;
-    for (int j = 0; j < 3; ++j) {
-        if (v[j] == 0)
-            continue;
-        if (text.isEmpty())
-            text = letterTerm(v[j], letters[j]);
-        else
-            text += (v[j] > 0 ? QStringLiteral(" + ") : QStringLiteral(" - "))
-                    + letterTerm(v[j] > 0 ? v[j] : -v[j], letters[j]);
-    }
-    return text + QStringLiteral(" = 0");
+    return combinationText(std::span<const long long>(v, 3),
+                           {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")})
+           + QStringLiteral(" = 0");
 }
 
 // c2 a² + c1 a + c0 without zero terms or a digit 1: "-a² - 2a + 24", "-5a² + 24a".
 QString quadraticText(long long c2, long long c1, long long c0)
 {
-    QString text = letterTerm(c2, QStringLiteral("a²"));
-    if (c1 != 0)
-        text += (c1 > 0 ? QStringLiteral(" + ") : QStringLiteral(" - "))
-                + letterTerm(c1 > 0 ? c1 : -c1, QStringLiteral("a"));
-    if (c0 != 0)
-        text += (c0 > 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + integerText(c0 > 0 ? c0 : -c0);
-    return text;
+    return combinationText(std::array<long long, 3>{c2, c1, c0},
+                           {QStringLiteral("a²"), QStringLiteral("a"), QString()});
 }
 
 } // namespace

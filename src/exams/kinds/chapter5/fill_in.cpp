@@ -3,9 +3,11 @@
 #include "arith/fraction.h"
 #include "arith/numeric.h"
 #include "exams/kinds/chapter3/statements.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/number_text.h"
 #include "platform/random.h"
 
+#include <array>
 #include <cstdlib>
 #include <numeric>
 #include <string>
@@ -88,12 +90,7 @@ QString factorText(const QString &entry)
 // c t + d with the usual conventions: "t", "-t", "3t - 5", "-2t", "t + 1".
 QString linearText(long long c, long long d)
 {
-    QString out = c == 1 ? QStringLiteral("t") : c == -1 ? QStringLiteral("-t") : integerText(c) + QLatin1Char('t');
-    if (d > 0)
-        out += QStringLiteral(" + ") + integerText(d);
-    else if (d < 0)
-        out += QStringLiteral(" - ") + integerText(-d);
-    return out;
+    return combinationText(std::array<long long, 2>{c, d}, {QStringLiteral("t"), QString()});
 }
 
 } // namespace
@@ -161,26 +158,6 @@ QString shownCoefficient(int c)
     return c > 0 ? QLatin1Char('+') + integerText(c) : integerText(c);
 }
 
-namespace {
-
-// A shown coefficient ("+", "-", "+1", "+7", "-7") before a term: " + λ", " - 7λ". A
-// coefficient 1 before a letter is written as its sign alone (" + λ", never " + 1λ").
-QString termAfter(const QString &shown, const QString &letter)
-{
-    const QString c = shown.trimmed();
-    const QString sign = c.startsWith(QLatin1Char('-')) ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    QString magnitude = c;
-    if (magnitude.startsWith(QLatin1Char('+')) || magnitude.startsWith(QLatin1Char('-')))
-        magnitude.remove(0, 1);
-    if (magnitude.isEmpty() && letter.isEmpty())
-        magnitude = QStringLiteral("1");
-    if (magnitude == QLatin1String("1") && !letter.isEmpty())
-        magnitude.clear();
-    return sign + magnitude + letter;
-}
-
-} // namespace
-
 QHash<QString, QString> workedFields(const MatrixPolynomialQuestion &question)
 {
     QStringList eigenvalues, values, factors;
@@ -192,9 +169,11 @@ QHash<QString, QString> workedFields(const MatrixPolynomialQuestion &question)
                                         : QStringLiteral("|A|/λ");
     QHash<QString, QString> f;
     f.insert(QStringLiteral("eigenvalues"), eigenvalues.join(QStringLiteral(", ")));
-    f.insert(QStringLiteral("function"), QStringLiteral("φ(λ) = ") + lead
-                                             + termAfter(question.LabT2802(2), QStringLiteral("λ"))
-                                             + termAfter(question.LabT2802(4), QString()));
+    // The shown coefficients ("+", "-", "+7") of λ and of the constant: " + λ", " - 7λ",
+    // never " + 1λ".
+    f.insert(QStringLiteral("function"), QStringLiteral("φ(λ) = ")
+                                             + combinationText({QString(), question.LabT2802(2), question.LabT2802(4)},
+                                                               {lead, QStringLiteral("λ"), QString()}));
     QString adjugate;
     if (variant == 3) {
         QStringList shown;
@@ -318,20 +297,12 @@ QHash<QString, QString> workedFields(const QuadraticMatrixQuestion &question)
 {
     static constexpr int places[6] = {0, 3, 6, 9, 11, 13};
     static const char *const terms[6] = {"x²", "y²", "z²", "xy", "xz", "yz"};
-    QString form = QStringLiteral("f = ");
+    QStringList coefficients, variables;
     for (int i = 0; i < 6; ++i) {
-        QString c = question.LabT2902(places[i]).trimmed();
-        QChar sign = QLatin1Char('+');
-        if (c.startsWith(QLatin1Char('+')) || c.startsWith(QLatin1Char('-'))) {
-            sign = c.at(0);
-            c = c.mid(1);
-        }
-        if (i == 0)
-            form += sign == QLatin1Char('-') ? QStringLiteral("-") : QString();
-        else
-            form += sign == QLatin1Char('-') ? QStringLiteral(" - ") : QStringLiteral(" + ");
-        form += c + QString::fromUtf8(terms[i]);
+        coefficients << question.LabT2902(places[i]);
+        variables << QString::fromUtf8(terms[i]);
     }
+    const QString form = QStringLiteral("f = ") + combinationText(coefficients, variables);
     QHash<QString, QString> f{{QStringLiteral("form"), form}};
     for (int i = 10; i <= 18; ++i)
         f.insert(QStringLiteral("LabT9Jd(%1)").arg(i), question.LabT9Jd(i));

@@ -50,8 +50,10 @@ TEST(Chapter1Kinds, TrueFalseGeneratorsAndWorkings)
         int a1, a2, a3;
         const char *text;
     };
-    for (const Line &l : {Line{2, -1, 0, "2x - y  = 0"}, Line{1, -1, 1, "x - y+ z = 0"}, Line{0, 3, -2, "3y-2z = 0"},
-                          Line{0, 1, 0, " y  = 0"}, Line{-1, 0, 5, "- x  +5z = 0"}})
+    // Written as a teacher writes a linear combination: no zero term, no digit 1, no
+    // plus before the first term, the minus of a first term against its letter.
+    for (const Line &l : {Line{2, -1, 0, "2x - y = 0"}, Line{1, -1, 1, "x - y + z = 0"}, Line{0, 3, -2, "3y - 2z = 0"},
+                          Line{0, 1, 0, "y = 0"}, Line{-1, 0, 5, "-x + 5z = 0"}})
         EXPECT_EQ(homogeneousEquationText(l.a1, l.a2, l.a3), QString::fromUtf8(l.text)) << l.text;
 
     {
@@ -222,8 +224,8 @@ TEST(Chapter1Kinds, CramerSystemTextsAndQuotients)
         const char *text;
     };
     for (const Line &l :
-         {Line{1, -2, 4, 5, " x-2y+4z = 5"}, Line{3, 1, -1, 0, "3x+ y - z = 0"}, Line{2, 0, -3, -4, "2x  -3z = -4"},
-          Line{2, 5, 0, 7, "2x+5y  = 7"}, Line{0, 5, 1, 3, "  +5y+ z = 3"}})
+         {Line{1, -2, 4, 5, "x - 2y + 4z = 5"}, Line{3, 1, -1, 0, "3x + y - z = 0"}, Line{2, 0, -3, -4, "2x - 3z = -4"},
+          Line{2, 5, 0, 7, "2x + 5y = 7"}, Line{0, 5, 1, 3, "5y + z = 3"}, Line{-1, 0, 1, 2, "-x + z = 2"}})
         EXPECT_EQ(cramerEquationText(l.a1, l.a2, l.a3, l.b), QString::fromUtf8(l.text)) << l.text;
 
     CramerSystemQuestion q;
