@@ -275,29 +275,49 @@ std::vector<QStringList> GradeList::gridRows() const
 }
 
 namespace {
-// The students of the class, matched as their class reads with the blanks around it
-// dropped (U+3000 as well as U+0020). The class is read last when the grid shows no
-// class column, for the exact match after the query.
+// One row per student: the scores of the scheme's parts, the parts whose submission is
+// recorded, then the class (read last when the grid shows no class column, for the
+// exact match after the query). The students of the class are matched as their class
+// reads with the blanks around it dropped (U+3000 as well as U+0020).
+//
+// The statement gives what inner joins of the scheme's tables give, in a shape that
+// PostgreSQL plans quickly: planning 17 inner joins on one key (it weighs their orders)
+// took it some 80 ms at every run. The score tables are joined LEFT instead, each to the
+// student alone, and a student is listed only when every one of them has his row, by
+// one CASE (which the planner does not turn back into inner joins); a student with two
+// rows of a table in an older catalog is still listed once per row. The recorded
+// submissions are read by one sub-query per student rather than one per part, as bits:
+// part k (from 0) adds 2^k, and DISTINCT keeps a bit single where an older catalog
+// holds a submission row twice.
 QString gradeStatementOf(const GradeScheme &scheme, QVariantList &values, const QString &className)
 {
     QString select = QStringLiteral("SELECT u.UserID, u.UserName");
     if (scheme.classColumn)
         select += QStringLiteral(", u.Class");
     QString from = QStringLiteral(" FROM user_info u");
+    QStringList present;
+    QString bits;
     for (int k = 1; k <= scheme.weightCount(); ++k) {
+        const GradePart &part = scheme.parts[static_cast<std::size_t>(k - 1)];
         select += QStringLiteral(", p%1.Score").arg(k);
-        from += QStringLiteral(" INNER JOIN %1 p%2 ON p%2.Userid = u.UserID")
-                    .arg(scheme.parts[static_cast<std::size_t>(k - 1)].table)
-                    .arg(k);
+        from += QStringLiteral(" LEFT JOIN %1 p%2 ON p%2.Userid = u.UserID").arg(part.table).arg(k);
+        present << QStringLiteral("p%1.Userid IS NOT NULL").arg(k);
+        // Nobody submits a part entered by hand.
+        if (!data::IsHandEnteredPart(part.testId)) {
+            bits += QStringLiteral(" WHEN ? THEN %1").arg(1 << (k - 1));
+            values << part.testId;
+        }
     }
-    for (const GradePart &part : scheme.parts)
-        select += QStringLiteral(", ") + submissionRecordedTerm(QStringLiteral("u.UserID"), part.testId, values);
+    select += QStringLiteral(", (SELECT SUM(DISTINCT CASE x.Testid%1 END) FROM exam_score x WHERE x.Userid = "
+                             "u.UserID AND %2)")
+                  .arg(bits, submissionRecordedCondition(QStringLiteral("x")));
     if (!scheme.classColumn)
         select += QStringLiteral(", u.Class");
     const data::TrimmedTextMatch match = data::MatchTrimmedText(QStringLiteral("u.Class"), className);
     values << match.values;
     return select + from + QStringLiteral(" WHERE COALESCE(u.Ifadmin, 0) = 0 AND ") + match.condition
-           + QStringLiteral(" ORDER BY u.UserID");
+           + QStringLiteral(" AND CASE WHEN ") + present.join(QStringLiteral(" AND "))
+           + QStringLiteral(" THEN 1 ELSE 0 END = 1 ORDER BY u.UserID");
 }
 } // namespace
 
@@ -334,13 +354,13 @@ GradeList runGrades(const GradeScheme &scheme, const QString &className, const s
             row << accountFieldText(rs.field(c)).value_or(QString());
         WeightedSum total;
         bool anyPart = false;
+        const qlonglong submitted = rs.field(leading + parts).toLongLong();
         for (int k = 0; k < parts; ++k) {
             const GradePart &part = scheme.parts[static_cast<std::size_t>(k)];
             const std::optional<QString> text = fieldText(rs.field(leading + k));
             const std::optional<Decimal> score = text ? readLeadingDecimal(*text) : std::nullopt;
             // A part never submitted, or never entered, is shown empty and adds nothing.
-            if (!countsAsScore(score, rs.field(leading + parts + k).toInt() != 0,
-                               data::IsHandEnteredPart(part.testId))) {
+            if (!countsAsScore(score, ((submitted >> k) & 1) != 0, data::IsHandEnteredPart(part.testId))) {
                 row << QString();
                 continue;
             }

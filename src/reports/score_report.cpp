@@ -40,9 +40,14 @@ QString submissionRecordedTerm(const QString &userColumn, int testId, QVariantLi
     if (data::IsHandEnteredPart(testId))
         return QStringLiteral("0");
     values << testId;
-    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM exam_score x WHERE x.Userid = %1 AND x.Testid = ? AND "
-                          "(COALESCE(x.Times, 0) > 0 OR COALESCE(x.Havetest, 0) <> 0)) THEN 1 ELSE 0 END")
-        .arg(userColumn);
+    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM exam_score x WHERE x.Userid = %1 AND x.Testid = ? AND %2) "
+                          "THEN 1 ELSE 0 END")
+        .arg(userColumn, submissionRecordedCondition(QStringLiteral("x")));
+}
+
+QString submissionRecordedCondition(const QString &alias)
+{
+    return QStringLiteral("(COALESCE(%1.Times, 0) > 0 OR COALESCE(%1.Havetest, 0) <> 0)").arg(alias);
 }
 
 QString noQuestionText() { return QStringLiteral("—"); }

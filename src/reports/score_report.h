@@ -58,6 +58,9 @@ bool countsAsScore(const std::optional<Decimal> &score, bool submissionRecorded,
 // recorded for the account in `userColumn`, else 0; it takes the Testid as its one
 // value. "0" without a value for a hand-entered part, which nobody submits.
 QString submissionRecordedTerm(const QString &userColumn, int testId, QVariantList &values);
+// The condition that the exam_score row under the alias records a submission: it was
+// counted (Times) or marked as taken (Havetest).
+QString submissionRecordedCondition(const QString &alias);
 
 // The text of an area percentage of a paper that asked nothing of that area: the
 // percentage is stored as a negative number (NoQuestionInArea) and shown as "—".
