@@ -46,18 +46,39 @@ QString ReportGrid::cellText(int row, int col) const
     return it ? it->text() : QString();
 }
 
+QTableWidgetItem *ReportGrid::newCell(int row, int col) const
+{
+    auto *it = new QTableWidgetItem;
+    if (row == 0 || col == 0) {
+        it->setBackground(palette().button());
+        it->setFlags(Qt::ItemIsEnabled);
+    }
+    return it;
+}
+
 void ReportGrid::setCellText(int row, int col, const QString &text)
 {
     QTableWidgetItem *it = item(row, col);
     if (!it) {
-        it = new QTableWidgetItem;
-        if (row == 0 || col == 0) {
-            it->setBackground(palette().button());
-            it->setFlags(Qt::ItemIsEnabled);
-        }
+        it = newCell(row, col);
         setItem(row, col, it);
     }
     it->setText(text);
+}
+
+void ReportGrid::setCell(int row, int col, const QString &text, Qt::Alignment alignment)
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return;
+    if (QTableWidgetItem *it = item(row, col)) {
+        it->setText(text);
+        it->setTextAlignment(alignment);
+        return;
+    }
+    QTableWidgetItem *it = newCell(row, col);
+    it->setText(text);
+    it->setTextAlignment(alignment);
+    setItem(row, col, it);
 }
 
 void ReportGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)

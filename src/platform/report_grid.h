@@ -26,11 +26,18 @@ public:
     void setCellText(int row, int col, const QString &text);
     // Alignment of one cell's text (left and vertically centred until set).
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    // Both at once: a new cell gets its text and alignment before it joins the grid, so a
+    // grid of many rows is filled without telling its view twice of every cell.
+    void setCell(int row, int col, const QString &text, Qt::Alignment alignment);
     Qt::Alignment cellAlignment(int row, int col) const;
     // Row and column count including the caption row, the empty row and column 0.
     int gridRows() const { return rowCount(); }
     int gridCols() const { return columnCount(); }
     void setColWidthTwips(int col, int twips);
+
+private:
+    // An item for a cell not yet in the grid; the caption row and column 0 look like buttons.
+    QTableWidgetItem *newCell(int row, int col) const;
 };
 
 } // namespace platform

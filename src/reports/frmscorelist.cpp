@@ -40,17 +40,15 @@ void fillReportGrid(platform::ReportGrid *grid, const ReportResult &result)
         const int cols = static_cast<int>(result.captions.size());
         grid->resetGrid(cols);
         for (int c = 0; c < cols; ++c) {
-            grid->setCaption(c, result.captions[c]);
+            grid->setCell(0, c, result.captions[c], Qt::AlignCenter);
             grid->setColWidthTwips(c, result.widths.value(c));
-            grid->setCellAlignment(0, c, Qt::AlignCenter);
         }
         const std::size_t total = result.records.size() + (result.averageRow.isEmpty() ? 0 : 1);
         grid->setRowCount(2 + static_cast<int>(total));
         int row = 2;
         auto write = [&](const QStringList &texts) {
             for (int c = 0; c < cols; ++c) {
-                grid->setCellText(row, c, texts.value(c));
-                grid->setCellAlignment(row, c, Qt::AlignCenter);
+                grid->setCell(row, c, texts.value(c), Qt::AlignCenter);
             }
             ++row;
         };

@@ -55,6 +55,31 @@ TEST(ReportGrid, CellsCanBeCentred)
     EXPECT_EQ(grid.gridRows(), 3);
 }
 
+// Text and alignment at once, on a new cell and on one that is there already; a cell of
+// the caption row looks like the others that setCellText makes there.
+TEST(ReportGrid, ACellTakesItsTextAndAlignmentAtOnce)
+{
+    ReportGrid grid;
+    grid.resetGrid(3);
+    grid.setRowCount(3);
+    grid.setCell(2, 1, QStringLiteral("87"), Qt::AlignCenter);
+    EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("87"));
+    EXPECT_EQ(grid.cellAlignment(2, 1), Qt::AlignCenter);
+    grid.setCell(2, 1, QStringLiteral("90"), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("90"));
+    EXPECT_EQ(grid.cellAlignment(2, 1), Qt::AlignRight | Qt::AlignVCenter);
+    grid.setCell(0, 2, QStringLiteral("姓名"), Qt::AlignCenter);
+    grid.setCellText(0, 1, QStringLiteral("学号"));
+    EXPECT_EQ(grid.caption(2), QStringLiteral("姓名"));
+    EXPECT_EQ(grid.item(0, 2)->flags(), grid.item(0, 1)->flags());
+    EXPECT_EQ(grid.item(0, 2)->background(), grid.item(0, 1)->background());
+    // Outside the grid nothing happens.
+    grid.setCell(3, 0, QStringLiteral("x"), Qt::AlignCenter);
+    grid.setCell(0, 3, QStringLiteral("x"), Qt::AlignCenter);
+    EXPECT_EQ(grid.gridRows(), 3);
+    EXPECT_EQ(grid.gridCols(), 3);
+}
+
 TEST(ReportGrid, ColumnWidthsInTwips)
 {
     ReportGrid grid;
