@@ -204,6 +204,12 @@ bool reconnect()
 }
 } // namespace
 
+QString SameId(const QString &left, const QString &right)
+{
+    return isPostgres() ? QStringLiteral("%1 = %2 COLLATE \"C\"").arg(left, right)
+                        : QStringLiteral("%1 = %2").arg(left, right);
+}
+
 QVariant Recordset::field(const QString &column) const
 {
     for (int i = 0; i < columns_.size(); ++i)

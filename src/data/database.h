@@ -67,6 +67,12 @@ enum class CatalogFile { MustExist, CreateIfMissing };
 // already (the open connection then stays in use unchanged). The connection waits at
 // most the configured connect timeout for the server.
 bool OpenConnection(CatalogFile file = CatalogFile::MustExist);
+// The condition that two account ids are the same, as the server in use decides it
+// fastest. PostgreSQL compares them byte for byte under COLLATE "C", which is what
+// equality under any deterministic collation means anyway; it lets the planner hash a
+// join of many tables on the id instead of probing each table's index once per row
+// with the database's collation.
+QString SameId(const QString &left, const QString &right);
 // Opens the connection if needed and runs the statement into a new DbRecordset. A
 // statement that fails because the open connection was lost (the server restarted,
 // the network dropped it) runs once more on a fresh connection.

@@ -285,7 +285,10 @@ namespace {
 // took it some 80 ms at every run. The score tables are joined LEFT instead, each to the
 // student alone, and a student is listed only when every one of them has his row, by
 // one CASE (which the planner does not turn back into inner joins); a student with two
-// rows of a table in an older catalog is still listed once per row. The recorded
+// rows of a table in an older catalog is still listed once per row. The tables are
+// joined on the id through data::SameId, so that PostgreSQL hashes each of them once
+// instead of looking every student up in every table's index, each look-up comparing ids
+// in the database's collation (half the time of the statement for a class). The recorded
 // submissions are read by one sub-query per student rather than one per part, as bits:
 // part k (from 0) adds 2^k, and DISTINCT keeps a bit single where an older catalog
 // holds a submission row twice.
@@ -300,7 +303,10 @@ QString gradeStatementOf(const GradeScheme &scheme, QVariantList &values, const 
     for (int k = 1; k <= scheme.weightCount(); ++k) {
         const GradePart &part = scheme.parts[static_cast<std::size_t>(k - 1)];
         select += QStringLiteral(", p%1.Score").arg(k);
-        from += QStringLiteral(" LEFT JOIN %1 p%2 ON p%2.Userid = u.UserID").arg(part.table).arg(k);
+        const QString alias = QStringLiteral("p%1").arg(k);
+        from +=
+            QStringLiteral(" LEFT JOIN %1 %2 ON %3")
+                .arg(part.table, alias, data::SameId(alias + QStringLiteral(".Userid"), QStringLiteral("u.UserID")));
         present << QStringLiteral("p%1.Userid IS NOT NULL").arg(k);
         // Nobody submits a part entered by hand.
         if (!data::IsHandEnteredPart(part.testId)) {
