@@ -1,6 +1,5 @@
 #include "experiments/area_widgets.h"
 
-#include "experiments/numbers_model.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
@@ -8,7 +7,6 @@
 #include "widgets/style.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QRect>
 
 #include <algorithm>
@@ -38,8 +36,6 @@ QWidget *matrixBrackets(QWidget *parent, double left, double top, double width, 
     close->lower();
     return open;
 }
-
-double boxNumber(const QLineEdit *box) { return numberValue(box->text()); }
 
 void placeAroundContent(QWidget *window, double margin)
 {

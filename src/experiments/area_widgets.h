@@ -5,7 +5,6 @@
 #include <QString>
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace experiments {
@@ -17,8 +16,6 @@ QLabel *captionLabel(QWidget *parent, const QString &html, double left, double t
 QLabel *resultLabel(QWidget *parent, double left, double top, double width, double height, double points = 12);
 // Round brackets drawn around a block of boxes (left, top, width, height in twips).
 QWidget *matrixBrackets(QWidget *parent, double left, double top, double width, double height);
-// A box's number (its leading numeric part; 0 when there is none).
-double boxNumber(const QLineEdit *box);
 // Places a work window's frame at (40, 40) twips, the window as large as its controls
 // and a margin of `margin` twips to the right and below them, never larger than the
 // screen.

@@ -7,10 +7,13 @@
 #include "widgets/math_widgets.h"
 #include "widgets/style.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace experiments {
 
@@ -37,12 +40,85 @@ QPushButton *areaButton(const QString &caption, QWidget *parent, double left, do
     return button;
 }
 
-void defaultWhenEditingEnds(QLineEdit *box, const QString &fallback,
-                            const std::function<bool(const QString &)> &unfinished)
+namespace {
+// Watches a box for the end of its editing: Enter, or the focus leaving it for another
+// control. The focus a message box or another window takes, or that the window closing
+// takes, ends nothing: the student has not left the box and may go on typing.
+class EditingEnds : public QObject {
+public:
+    EditingEnds(QLineEdit *box, std::function<void(const QString &)> finished)
+        : QObject(box), box_(box), finished_(std::move(finished))
+    {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { typed_ = true; });
+        // Qt says the editing is finished at the end of its own focus handling, so that
+        // `finished` may put the focus back into the box.
+        connect(box, &QLineEdit::editingFinished, this, [this] {
+            if (!windowLeft_)
+                end();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            windowLeft_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        } else if (watched == box_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) {
+            windowLeft_ = false;
+        } else if (event->type() == QEvent::MouseButtonRelease && watched != box_) {
+            // The click that took the focus from the box has gone through: now report.
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this, text = clickedAway_] {
+                if (box_->isVisible())
+                    finished_(text);
+            });
+        }
+        return false;
+    }
+
+private:
+    void end()
+    {
+        // Once for each text typed: Enter and then the focus moving on, or a box left
+        // again unchanged, report nothing more.
+        if (!typed_)
+            return;
+        typed_ = false;
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+            finished_(box_->text());
+            return;
+        }
+        // Left by pressing another control: a message box shown now would take that
+        // click ("变 换" pressed would do nothing), so the box reports once it is released.
+        clickedAway_ = box_->text();
+        qApp->installEventFilter(this);
+    }
+    QLineEdit *box_;
+    std::function<void(const QString &)> finished_;
+    QString clickedAway_;
+    bool typed_ = false;
+    bool windowLeft_ = false;
+};
+} // namespace
+
+void whenEditingEnds(QLineEdit *box, std::function<void(const QString &)> finished)
 {
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, fallback, unfinished] {
-        if (unfinished(box->text()))
+    new EditingEnds(box, std::move(finished));
+}
+
+void defaultWhenEditingEnds(QLineEdit *box, const QString &fallback,
+                            const std::function<bool(const QString &)> &unfinished, const QString &name)
+{
+    whenEditingEnds(box, [box, fallback, unfinished, name](const QString &text) {
+        if (unfinished(text)) {
             box->setText(fallback);
+        } else if (!name.isEmpty() && !cellValue(text)) {
+            refuseCell(cellRefusal(name), box);
+            box->setText(fallback);
+            box->selectAll();
+        }
     });
 }
 

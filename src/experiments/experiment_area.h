@@ -25,12 +25,22 @@ QLineEdit *areaBox(QWidget *parent, double left, double top, double width, doubl
 // A button in the work window's style (楷体_GB2312 14.25 bold, lilac).
 QPushButton *areaButton(const QString &caption, QWidget *parent, double left, double top, double width = 1700,
                         double height = 500);
+// Runs `finished` with the box's text when its editing ends, by Enter or by the focus
+// leaving it for another control of the window, and never while a sign or a digit is
+// being typed: so a check of the value meets "3/2" whole, not its "3". It runs once for
+// each text typed: leaving the box again unchanged runs nothing. The focus that a message
+// box, another window or the window's closing takes ends no editing. When the student
+// leaves the box by pressing another control, it runs once that click has gone through,
+// so that a message of `finished` never swallows the click.
+void whenEditingEnds(QLineEdit *box, std::function<void(const QString &)> finished);
 // A box that cannot work with an empty or unfinished text (`unfinished` tells one) takes
-// `fallback` when editing ends, by Enter or by the focus leaving it; never while a sign or
-// a digit is being typed, so "-" stays for the "3" that follows. The new text runs the
-// box's change handling like any other change.
+// `fallback` when editing ends, so "-" stays for the "3" that follows. When the box has a
+// `name`, a text that is neither unfinished nor a number ("2x", "1/") is first refused
+// with the message that names it (refuseCell), and then takes the fallback too, selected
+// for the student to type over. The new text runs the box's change handling like any
+// other change.
 void defaultWhenEditingEnds(QLineEdit *box, const QString &fallback,
-                            const std::function<bool(const QString &)> &unfinished);
+                            const std::function<bool(const QString &)> &unfinished, const QString &name = {});
 // A vertical bar line from (x, top) to (x, bottom), twips.
 QWidget *barLine(QWidget *parent, double x, double top, double bottom);
 // The window's own background.

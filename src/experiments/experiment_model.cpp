@@ -400,9 +400,11 @@ QString cellName(const QString &matrix, int row, int column)
 
 QString cellRefusal(const QString &name)
 {
-    // A name that ends in a letter or digit ("倍数 k") stands apart from the Chinese after it.
-    const bool latinEnd = !name.isEmpty() && name.back().unicode() < 128 && name.back().isLetterOrNumber();
-    return name + (latinEnd ? QStringLiteral(" ") : QString())
+    // A name that ends in a letter or digit ("倍数 k", "角度 θ") stands apart from the
+    // Chinese after it.
+    const bool letterEnd =
+        !name.isEmpty() && name.back().isLetterOrNumber() && name.back().script() != QChar::Script_Han;
+    return name + (letterEnd ? QStringLiteral(" ") : QString())
            + QStringLiteral("不是一个数，请输入整数、小数或分数（如 4/5）");
 }
 

@@ -91,6 +91,8 @@ QString fractionText(const Ratio &value);
 QString cellName(const QString &matrix, int row, int column);
 // The refusal of a cell that is no number, naming it:
 // "变换矩阵第1行第2列不是一个数，请输入整数、小数或分数（如 4/5）".
+// A name ending in a letter or digit other than a Chinese character keeps a blank before
+// the message ("倍数 k 不是一个数…").
 QString cellRefusal(const QString &name);
 // The hint a work window or calculator shows beside its boxes.
 QString cellHint();

@@ -139,6 +139,12 @@ TEST(NumberReading, TheCellReaderNamesTheFirstCellThatIsNoNumber)
     EXPECT_EQ(filled.tag(), 0);
     EXPECT_EQ(filled.message(), cellRefusal(QStringLiteral("行列式第1行第1列")));
 
+    // A name ending in a letter, Latin or Greek, stands apart from the message.
+    EXPECT_EQ(cellRefusal(QStringLiteral("倍数 k")),
+              QStringLiteral("倍数 k 不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_EQ(cellRefusal(QStringLiteral("角度 θ")),
+              QStringLiteral("角度 θ 不是一个数，请输入整数、小数或分数（如 4/5）"));
+
     CellReader exact;
     EXPECT_EQ(exact.exact(QStringLiteral("0.5"), QStringLiteral("a")), ratio(1, 2));
     EXPECT_EQ(exact.exact(QString(), QStringLiteral("b")), Ratio{});

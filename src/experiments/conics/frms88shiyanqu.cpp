@@ -19,13 +19,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace experiments {
 
 using platform::setGeometryTwips;
 
 namespace {
-const QString Defaults[2] = {QStringLiteral("3"), QStringLiteral("2")};
+// Each box's designed text, which it takes again when it holds no value it can use.
+const QString Defaults[3] = {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("0")};
+// The names a refusal gives the boxes.
+const QString BoxNames[3] = {QStringLiteral("参数 m"), QStringLiteral("参数 n"), QStringLiteral("角度 θ")};
+
+// The hint that fractions are read stands in the input frame's title line, after its
+// caption and just above the boxes it speaks of.
+constexpr double HintLeft = 1900, HintTop = 135;
+
+// A text without any value: nothing, or a sign still waiting for its digits.
+bool blankOrSign(const QString &text)
+{
+    const QString t = platform::trimShownBlanks(text);
+    return t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+");
+}
+
+// The number a box holds, read as every work window reads a cell ("1/2" is one half);
+// nothing while it holds no number ("-", "1/", "2x") or nothing at all.
+std::optional<double> boxValue(const QLineEdit *box)
+{
+    if (cellIsEmpty(box->text()))
+        return std::nullopt;
+    return cellValue(box->text());
+}
+
+// m and n are never 0: a box without a value, or whose value is 0, is no side yet.
+std::optional<double> sideIn(const QLineEdit *box)
+{
+    const std::optional<double> v = boxValue(box);
+    if (!v || *v == 0)
+        return std::nullopt;
+    return v;
+}
 
 QLabel *equationLabel(QWidget *parent, const QString &text, double left, double top, double width,
                       Qt::Alignment alignment, const QColor &colour = Qt::black)
@@ -121,10 +154,21 @@ Frms88shiyanqu::Frms88shiyanqu()
         connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         connect(VScroll1(i), &QScrollBar::valueChanged, this, [this, i] { VScroll1_Change(i); });
     }
-    // m and n are never 0: an empty box, a lone "-" or a 0 takes the default once the
-    // student has finished typing, so that a negative m can be typed sign first.
-    for (int i = 0; i < 2; ++i)
-        defaultWhenEditingEnds(Text1(i), Defaults[i], [](const QString &text) { return numberValue(text) == 0; });
+    // While a box is typed into, the figure keeps the last value it could use. Once the
+    // student has finished, an empty box or a lone sign takes the box's default (m and n
+    // also for a 0, which they never are), so that a negative m can be typed sign first;
+    // a text that is no number ("2x", "1/") is refused by name and takes the default too.
+    for (int i = 0; i < 3; ++i)
+        defaultWhenEditingEnds(
+            Text1(i), Defaults[i],
+            [i](const QString &text) {
+                if (i == 2)
+                    return blankOrSign(text);
+                const std::optional<double> v = cellValue(text);
+                return blankOrSign(text) || (v && *v == 0);
+            },
+            BoxNames[i]);
+    cellHintLabel(Frame3, HintLeft, HintTop);
 }
 
 void Frms88shiyanqu::formLoad()
@@ -145,11 +189,12 @@ void Frms88shiyanqu::formLoad()
 void Frms88shiyanqu::sideChanged(int index)
 {
     const int other = 1 - index;
-    // A text that reads 0 is still being typed ("-", "0."): the conic stays as it was
-    // until the box has a number or, when editing ends, its default.
-    if (boxNumber(Text1(index)) == 0)
+    // A text that is no side yet is still being typed ("-", "0.", "1/"): the conic stays
+    // as it was until the box has a number or, when editing ends, its default.
+    const std::optional<double> side = sideIn(Text1(index));
+    if (!side)
         return;
-    if (boxNumber(Text1(index)) < 0 && sideValue(other) < 0) {
+    if (*side < 0 && sideValue(other) < 0) {
         platform::msgBox(QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"));
         Text1(index)->setText(Defaults[index]);
         Text1(index)->setFocus();
@@ -161,10 +206,7 @@ void Frms88shiyanqu::sideChanged(int index)
 double Frms88shiyanqu::sideValue(int index) const
 {
     // A box still being typed keeps the value last accepted for its side.
-    const double typed = boxNumber(Text1(index));
-    if (typed != 0)
-        return typed;
-    return index == 0 ? ConicM : ConicN;
+    return sideIn(Text1(index)).value_or(index == 0 ? ConicM : ConicN);
 }
 
 void Frms88shiyanqu::updateStandardEquation()
@@ -189,7 +231,12 @@ void Frms88shiyanqu::Text1_Change(int index)
         sideChanged(index);
         return;
     }
-    double theta = boxNumber(Text1(2));
+    // An angle on its way ("", "-", "45/") keeps the angle drawn until it is a number
+    // or, when editing ends, the box's default.
+    const std::optional<double> typed = boxValue(Text1(2));
+    if (!typed)
+        return;
+    double theta = *typed;
     if (!(theta >= 0 && theta <= 180))
         theta = 0;
     ConicAngle = theta;
@@ -207,10 +254,10 @@ void Frms88shiyanqu::VScroll1_Change(int index)
         Text1(index)->setText(value);
     // A bar's value is finished as it stands: a 0 from m's or n's bar gives way to the
     // box's default at once (the bar stays at 0).
-    if (index < 2 && boxNumber(Text1(index)) == 0)
+    if (index < 2 && !sideIn(Text1(index)))
         Text1(index)->setText(Defaults[index]);
     if (index == 2) {
-        ConicAngle = boxNumber(Text1(2));
+        ConicAngle = VScroll1(2)->value(); // the number the angle box now shows
         angleSet = true;
         Label7->setText(numberText(ConicAngle));
         Label7->adjustSize();

@@ -172,4 +172,13 @@ Face transformed(const Face &face, double a, double b, double c, double d)
 
 QString matrixEntryWarning() { return QStringLiteral("输入的矩阵元素的绝对值最好不要超 2，否则图形会显示不完整！！"); }
 
+bool entryBeyondTwo(const QString &text)
+{
+    if (const std::optional<Ratio> v = cellFraction(text))
+        return compare(abs(*v), Ratio{2, 1}) > 0;
+    // A decimal too long or too large to hold exactly (1e300) is still a number.
+    const std::optional<double> v = cellValue(text);
+    return v && std::abs(*v) > 2;
+}
+
 } // namespace experiments

@@ -53,5 +53,9 @@ Face initialFace();
 // Every point mapped by [[a, b], [c, d]].
 Face transformed(const Face &face, double a, double b, double c, double d);
 QString matrixEntryWarning();
+// Whether a matrix cell holds a number whose absolute value is above 2, the edge of the
+// pictures, decided on its exact value ("5/2" is, "2.0" and "-2" are not); false for a
+// cell that is no number.
+bool entryBeyondTwo(const QString &text);
 
 } // namespace experiments

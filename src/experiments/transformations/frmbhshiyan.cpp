@@ -39,9 +39,10 @@ Frmbhshiyan::Frmbhshiyan()
     for (int n = 0; n <= 3; ++n) {
         Text1.set(n, areaBox(this, lefts[n], tops[n], 975, 495));
         Text1(n)->installEventFilter(this);
-        connect(Text1(n), &QLineEdit::textChanged, this, [this, n] {
-            // A cell on its way to a number ("-", "3/") warns of nothing yet.
-            if (std::abs(cellValue(Text1(n)->text()).value_or(0.0)) > 2)
+        // The warning waits until the cell is finished, so that "3/2" is not taken for
+        // its "3" on the way, and a message box never takes the focus while the student types.
+        whenEditingEnds(Text1(n), [](const QString &text) {
+            if (entryBeyondTwo(text))
                 platform::msgBox(matrixEntryWarning());
         });
     }

@@ -3,14 +3,21 @@
 #include "experiments/conics/conic_model.h"
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
+#include "experiments/experiment_model.h"
+#include "platform/form.h"
+#include "platform/twips.h"
 #include "widgets/drawing_box.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 using namespace experiments;
 using testsupport::click;
@@ -164,8 +171,8 @@ TEST_F(ConicTypingTest, TheDefaultReplacesAnUnfinishedValueOnlyWhenEditingEnds)
         int index;
         const char *ends;
     } cases[] = {
-        {"-", true, 0, "3"},  {"-", false, 0, "3"}, {"", true, 0, "3"},    {"0", false, 0, "3"},
-        {"0.", true, 1, "2"}, {"-", false, 1, "2"}, {"abc", true, 1, "2"}, {"-0", true, 1, "2"},
+        {"-", true, 0, "3"},  {"-", false, 0, "3"}, {"", true, 0, "3"},  {"0", false, 0, "3"},
+        {"0.", true, 1, "2"}, {"-", false, 1, "2"}, {"+", true, 1, "2"}, {"-0", true, 1, "2"},
     };
     for (const auto &c : cases) {
         QLineEdit *box = area->Text1(c.index);
@@ -204,6 +211,167 @@ TEST_F(ConicTypingTest, TheDefaultReplacesAnUnfinishedValueOnlyWhenEditingEnds)
     EXPECT_EQ(area->Text1(0)->text(), QStringLiteral("3"));
     EXPECT_EQ(area->ConicM, 3);
     EXPECT_EQ(area->ConicN, -2);
+}
+
+// m and n are read as every work window reads a cell: "1/2" is one half in the standard
+// equation, the figure and the turned equation alike, and a fraction on its way ("1/")
+// keeps the conic as it was.
+TEST_F(ConicTypingTest, TheSidesAreReadAsFractionsAndDecimalsExactly)
+{
+    const double c45 = std::cos(45 * DegreeStep), s45 = std::sin(45 * DegreeStep);
+    typeOver(area->Text1(0), QStringLiteral("1/"));
+    EXPECT_EQ(area->ConicM, 1);
+    EXPECT_EQ(area->Label4(0)->text(), QStringLiteral("1"));
+    testsupport::typeInto(area->Text1(0), QStringLiteral("2"));
+    EXPECT_EQ(area->Text1(0)->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(area->ConicM, 0.5);
+    EXPECT_EQ(area->Label4(0)->text(), QStringLiteral("0.25"));
+    EXPECT_EQ(area->Label4(4)->text(), QStringLiteral("4"));
+    EXPECT_EQ(area->Label4(6)->text(), QStringLiteral("+0.25"));
+    // The ellipse of half-axes 1/2 and 2 (600 drawing units a unit) through its point at
+    // 45 degrees; that of m = 1, the number before the slash, is not drawn.
+    EXPECT_TRUE(drawnAt(300 * c45, 1200 * s45));
+    EXPECT_FALSE(drawnAt(600 * c45, 1200 * s45));
+    testsupport::pressKey(area->Text1(0), Qt::Key_Return);
+    EXPECT_EQ(area->Text1(0)->text(), QStringLiteral("1/2"));
+
+    // A negative fraction for n, sign first: a hyperbola along the x axis, n² = 2.25.
+    typeOver(area->Text1(1), QStringLiteral("-3/2"));
+    EXPECT_EQ(area->ConicN, -1.5);
+    EXPECT_EQ(area->Label4(1)->text(), QStringLiteral("-"));
+    EXPECT_EQ(area->Label4(2)->text(), QStringLiteral("2.25"));
+    EXPECT_EQ(area->Label4(4)->text(), turnedEquation(0.5, -1.5, 0).aText);
+    EXPECT_EQ(area->Label4(6)->text(), turnedEquation(0.5, -1.5, 0).cText);
+    // A decimal is its value too.
+    typeOver(area->Text1(0), QStringLiteral("2.5"));
+    EXPECT_EQ(area->Label4(0)->text(), QStringLiteral("6.25"));
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// A box that is no number ("2x", "1/" left unfinished) is refused by name when its editing
+// ends, once, and then takes its default; while it is typed the conic stays as it was.
+TEST_F(ConicTypingTest, ABoxThatIsNoNumberIsRefusedByNameWhenEditingEnds)
+{
+    const struct {
+        const char *typed;
+        bool enter; // Enter ends the editing, else the focus moves to the next box
+        int index;
+        double whileTyped; // the side drawn meanwhile
+        const char *refusal;
+        const char *ends;
+    } cases[] = {
+        {"2x", true, 0, 2, "参数 m", "3"},   {"1/", false, 0, 1, "参数 m", "3"},  {"abc", true, 1, 2, "参数 n", "2"},
+        {"1/0", false, 1, 1, "参数 n", "2"}, {"-2x", true, 1, -2, "参数 n", "2"}, {"3a", true, 2, 3, "角度 θ", "0"},
+    };
+    for (const auto &c : cases) {
+        boxes.clear();
+        QLineEdit *box = area->Text1(c.index);
+        typeOver(box, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(boxes.calls().empty()) << c.typed << ": refused while typed";
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
+        const double drawn = c.index == 0 ? area->ConicM : c.index == 1 ? area->ConicN : area->ConicAngle;
+        EXPECT_EQ(drawn, c.whileTyped) << c.typed;
+        if (c.enter)
+            testsupport::pressKey(box, Qt::Key_Return);
+        else
+            area->Text1((c.index + 1) % 3)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(boxes.calls().size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.calls()[0].text, cellRefusal(QString::fromUtf8(c.refusal)));
+        EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("提示"));
+        // The default, selected for typing over, in the box refused.
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.ends)) << c.typed;
+        EXPECT_TRUE(box->hasFocus()) << c.typed;
+        EXPECT_EQ(box->selectedText(), QString::fromLatin1(c.ends)) << c.typed;
+        EXPECT_EQ(area->ConicM, 3) << c.typed;
+        EXPECT_EQ(area->ConicN, 2) << c.typed;
+        EXPECT_EQ(area->ConicAngle, 0) << c.typed;
+        EXPECT_EQ(area->Label4(0)->text(), QStringLiteral("9"));
+        EXPECT_EQ(area->Label4(2)->text(), QStringLiteral("4"));
+        EXPECT_EQ(area->Label4(4)->text(), QStringLiteral("0.111"));
+    }
+    EXPECT_EQ(cellRefusal(QStringLiteral("参数 m")),
+              QStringLiteral("参数 m 不是一个数，请输入整数、小数或分数（如 4/5）"));
+}
+
+// θ is the number of its box, a fraction exactly; the bar keeps its whole degrees, so a
+// θ that moves the bar ends as the bar's value, and one that leaves it in place stays.
+TEST_F(ConicTypingTest, TheAngleIsTheNumberOfItsBox)
+{
+    QLineEdit *angle = area->Text1(2);
+    typeOver(angle, QStringLiteral("45/"));
+    EXPECT_EQ(angle->text(), QStringLiteral("45/"));
+    EXPECT_EQ(area->ConicAngle, 45);
+    EXPECT_EQ(area->Label7->text(), QStringLiteral("45"));
+    // 45/2 is 22.5, which moves the bar to 22 (halves to even), and the box with it.
+    testsupport::typeInto(angle, QStringLiteral("2"));
+    EXPECT_EQ(area->VScroll1(2)->value(), 22);
+    EXPECT_EQ(angle->text(), QStringLiteral("22"));
+    EXPECT_EQ(area->ConicAngle, 22);
+    EXPECT_EQ(area->Label7->text(), QStringLiteral("22"));
+    // With the bar at 22 already, a pasted 45/2 stays, and 22.5 degrees is drawn and turned.
+    angle->setText(QStringLiteral("45/2"));
+    EXPECT_EQ(area->VScroll1(2)->value(), 22);
+    EXPECT_EQ(area->ConicAngle, 22.5);
+    EXPECT_EQ(area->Label7->text(), QStringLiteral("22.5"));
+    const TurnedEquation turned = turnedEquation(3, 2, 22.5);
+    EXPECT_EQ(area->Label4(4)->text(), turned.aText);
+    EXPECT_EQ(area->Label4(5)->text(), turned.bText);
+    EXPECT_EQ(area->Label4(6)->text(), turned.cText);
+    EXPECT_NE(turned.bText, turnedEquation(3, 2, 22).bText);
+
+    // Emptied, the box keeps the angle drawn until its editing ends, and then reads 0.
+    angle->setFocus();
+    angle->selectAll();
+    testsupport::pressKey(angle, Qt::Key_Backspace);
+    EXPECT_EQ(angle->text(), QString());
+    EXPECT_EQ(area->ConicAngle, 22.5);
+    EXPECT_EQ(area->VScroll1(2)->value(), 22);
+    testsupport::pressKey(angle, Qt::Key_Return);
+    EXPECT_EQ(angle->text(), QStringLiteral("0"));
+    EXPECT_EQ(area->ConicAngle, 0);
+    EXPECT_EQ(area->VScroll1(2)->value(), 0);
+    EXPECT_EQ(area->Label7->text(), QStringLiteral("0"));
+    // An angle beyond 180 is taken as 0, as before.
+    area->VScroll1(2)->setValue(30);
+    angle->setText(QStringLiteral("361/2"));
+    EXPECT_EQ(area->ConicAngle, 0);
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// The hint that fractions are read stands in the input frame's title line, clear of its
+// caption, its boxes, bars and letters, at both lab sizes.
+TEST_F(ConicAreaTest, TheHintThatFractionsAreReadStandsClear)
+{
+    for (const auto &[width, height] : {std::pair{20490.0, 11520.0}, std::pair{28800.0, 16200.0}}) {
+        platform::setScreenSizeTwipsForTest(width, height);
+        auto *area = platform::show<Frms88shiyanqu>();
+        settle();
+        QLabel *hint = nullptr;
+        for (QLabel *label : area->Frame3->findChildren<QLabel *>())
+            if (label->text() == cellHint())
+                hint = label;
+        ASSERT_TRUE(hint) << width;
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_TRUE(area->Frame3->rect().contains(hint->geometry())) << width;
+        QStyleOptionGroupBox title;
+        title.initFrom(area->Frame3);
+        title.text = area->Frame3->title();
+        title.lineWidth = 1;
+        title.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption =
+            area->Frame3->style()->subControlRect(QStyle::CC_GroupBox, &title, QStyle::SC_GroupBoxLabel, area->Frame3);
+        EXPECT_FALSE(hint->geometry().intersects(caption)) << width;
+        for (const QWidget *other : area->Frame3->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != hint) {
+                EXPECT_FALSE(hint->geometry().intersects(other->geometry()))
+                    << width << " " << other->metaObject()->className();
+            }
+        }
+        // Above the boxes it speaks of.
+        EXPECT_LE(hint->geometry().bottom(), area->Text1(0)->geometry().top()) << width;
+        platform::FormRegistry::unloadAll();
+        settle();
+    }
 }
 
 } // namespace

@@ -145,6 +145,23 @@ TEST(Experiment4Model, TheFaceAndItsImages)
         ASSERT_EQ(p, QPointF(0, 0));
 }
 
+// The work area warns of a matrix entry beyond 2 by its exact value; a cell that is no
+// number (or not yet one) is beyond nothing.
+TEST(Experiment4Model, AnEntryIsBeyondTwoByItsExactValue)
+{
+    const struct {
+        const char *text;
+        bool beyond;
+    } cases[] = {
+        {"5/2", true},   {"-5/2", true},   {"2.5", true},  {"-3", true},    {"2.0000000000000001", true},
+        {"1e300", true}, {"3/2", false},   {"4/2", false}, {"2", false},    {"-2", false},
+        {"2.0", false},  {"0.5/2", false}, {"3", true},    {"-", false},    {"3/", false},
+        {"", false},     {"abc", false},   {"5/0", false}, {" 5/2 ", true}, {"1.9999999999999999", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(entryBeyondTwo(QString::fromLatin1(c.text)), c.beyond) << c.text;
+}
+
 } // namespace
 
 // Every box is read as it shows: a right page pasted with carriage returns, line feeds,

@@ -142,10 +142,14 @@ TEST_P(FrmbianhuanTest, TheTransformationArea)
     QTest::mouseClick(area->Command6, Qt::LeftButton);
     EXPECT_EQ(area->P1.nose[0], QPointF(375, 400));
     EXPECT_TRUE(area->Picture2->isBlank());
-    area->Text1(0)->setText(QStringLiteral("2.5"));
-    EXPECT_EQ(messages.lastText(), matrixEntryWarning());
-    area->Text1(3)->setFocus();
+    // An entry beyond 2 is warned of when its editing ends.
     QApplication::setActiveWindow(area);
+    area->Text1(0)->setFocus();
+    area->Text1(0)->setText(QStringLiteral("2.5"));
+    EXPECT_TRUE(messages.calls().empty());
+    QTest::keyClick(area->Text1(0), Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), matrixEntryWarning());
+    EXPECT_TRUE(area->Text1(1)->hasFocus());
     area->Text1(3)->setFocus();
     QTest::keyClick(area->Text1(3), Qt::Key_Return);
     EXPECT_TRUE(area->Text1(0)->hasFocus());
