@@ -279,9 +279,11 @@ WorkOutcome DeleteAccountEverywhere(const QString &id)
         return order;
     };
     tables();
-    // The account's row as the deletion found it: its salted hash is this account's
-    // alone, so that after a lost answer an account created again under the id meanwhile
-    // does not pass for the one deleted.
+    // The account's row as the deletion found it. After a lost answer the row gone says
+    // deleted, and the row under the hash it had says not deleted. Under another hash it
+    // says nothing: the salt is drawn anew by a password change as by a creation, so the
+    // deletion may have been stored and the id created again, or not stored and the
+    // password changed meanwhile.
     std::optional<QString> found;
     // user_info goes first: its row is the account's lock, so a submission of the
     // account waits for the deletion and then finds no account to store for.
@@ -301,7 +303,11 @@ WorkOutcome DeleteAccountEverywhere(const QString &id)
     const auto deleted = [&]() -> std::optional<bool> {
         if (!OpenRecordset(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {id}))
             return std::nullopt;
-        return DbRecordset().eof() || !found || DbRecordset().field(0).toString() != *found;
+        if (DbRecordset().eof() || !found)
+            return true;
+        if (DbRecordset().field(0).toString() == *found)
+            return false;
+        return std::nullopt;
     };
     const WorkOutcome outcome = RunUnitOfWork(work, deleted);
     return outcome == WorkOutcome::NoAccount ? WorkOutcome::NotStored : outcome;

@@ -106,7 +106,8 @@ WorkOutcome UpdateHandScore(const HandEntryPart &part, const QString &id, int sc
 QStringList DeletionTableOrder();
 // Deletes every row of the account from all its tables in one transaction: either all
 // of them go or none does. After a lost commit answer it is decided by the account's
-// row it found (Stored when that row is gone; Unknown when that could not be learnt).
+// row it found (Stored when that row is gone; Unknown when the row is there under
+// another password hash, or when that could not be learnt).
 WorkOutcome DeleteAccountEverywhere(const QString &id);
 
 // The level an edit stores. wantsAdmin is the edit box's "是". A student made an

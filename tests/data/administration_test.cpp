@@ -231,6 +231,7 @@ protected:
                                   {NewReceipt(), QStringLiteral("20240101")}));
     }
 
+    bool isPostgres() const { return GetParam() == testsupport::Backend::Postgres; }
     int rowsOfAccount(const QString &id)
     {
         int n = 0;
@@ -270,6 +271,44 @@ TEST_P(AdministrationDb, AFailedDeletionDeletesNothing)
                           : count(table, QStringLiteral("20240101"));
         EXPECT_EQ(n, 1) << qPrintable(table);
     }
+}
+
+// A deletion whose commit answer is lost and whose account's row is there afterwards
+// under another password hash: the deletion may have been stored and the id created
+// again meanwhile, or not stored and the password changed meanwhile (the student
+// changes it, the operator resets it). The row cannot tell which, and the deletion is
+// never told done for it. Under the hash it read the deletion was not stored and runs
+// once more; on PostgreSQL the server's word that it was rolled back decides that too.
+TEST_P(AdministrationDb, ALostDeletionIsNotToldDoneByAnotherHash)
+{
+    const QString id = QStringLiteral("20240101");
+    setReconnectWaitForTests(0, 0);
+    setCommitFaultForTests(CommitFault::AnswerLostAfterCommit, [&] {
+        EXPECT_EQ(CreateAccount({id, QStringLiteral("王五"), QStringLiteral("pw3"), QStringLiteral("数学系"),
+                                 QStringLiteral("2401"), 0}),
+                  CreateAccountResult::Created);
+    });
+    EXPECT_EQ(DeleteAccountEverywhere(id), WorkOutcome::Unknown);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM user_info WHERE UserID = ?"), {id}).toString(),
+              QStringLiteral("王五"));
+    EXPECT_EQ(rowsOfAccount(id), 18); // the new account's rows
+
+    setCommitFaultForTests(CommitFault::AnswerLostBeforeCommit, [&] {
+        EXPECT_EQ(ChangePassword(id, QStringLiteral("pw3"), QStringLiteral("pw9")), PasswordChange::Changed);
+    });
+    const WorkOutcome deleted = DeleteAccountEverywhere(id);
+    if (isPostgres()) {
+        EXPECT_EQ(deleted, WorkOutcome::Stored);
+        EXPECT_EQ(rowsOfAccount(id), 0);
+    } else {
+        EXPECT_EQ(deleted, WorkOutcome::Unknown);
+        EXPECT_EQ(rowsOfAccount(id), 18);
+    }
+
+    setCommitFaultForTests(CommitFault::AnswerLostBeforeCommit);
+    EXPECT_EQ(DeleteAccountEverywhere(id), WorkOutcome::Stored);
+    EXPECT_EQ(rowsOfAccount(id), 0);
+    setReconnectWaitForTests(50, 500);
 }
 
 TEST_P(AdministrationDb, HandScoreRows)
