@@ -278,7 +278,8 @@ WorkOutcome DeleteAccountEverywhere(const QString &id)
             order.removeAll(receiptTableName());
         return order;
     };
-    tables();
+    // Learnt before the transaction, as a submission learns it (once per connection).
+    CatalogHoldsReceipts();
     // The account's row as the deletion found it. After a lost answer the row gone says
     // deleted, and the row under the hash it had says not deleted. Under another hash it
     // says nothing: the salt is drawn anew by a password change as by a creation, so the
@@ -309,8 +310,7 @@ WorkOutcome DeleteAccountEverywhere(const QString &id)
             return false;
         return std::nullopt;
     };
-    const WorkOutcome outcome = RunUnitOfWork(work, deleted);
-    return outcome == WorkOutcome::NoAccount ? WorkOutcome::NotStored : outcome;
+    return RunUnitOfWork(work, deleted);
 }
 
 std::optional<int> LevelAfterEdit(int storedLevel, bool wantsAdmin)
