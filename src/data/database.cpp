@@ -162,8 +162,8 @@ void dropConnection()
 }
 
 // Runs a statement directly on the connection, outside the result-set machinery; the
-// first fields of its first row into first and second.
-bool execRaw(QSqlDatabase &db, const QString &statement, QVariant *first = nullptr, QVariant *second = nullptr)
+// first field of its first row into first.
+bool execRaw(QSqlDatabase &db, const QString &statement, QVariant *first = nullptr)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -171,11 +171,8 @@ bool execRaw(QSqlDatabase &db, const QString &statement, QVariant *first = nullp
         lastError = query.lastError().text();
         return false;
     }
-    if (first && query.next()) {
+    if (first && query.next())
         *first = query.value(0);
-        if (second)
-            *second = query.value(1);
-    }
     return true;
 }
 
