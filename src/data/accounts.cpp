@@ -27,6 +27,23 @@ void insertZeroRow(DbTransaction &tx, const QString &table, const QString &id, i
                 .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
             values);
 }
+
+// After a lost answer: whether the account's row holds what the change wrote (a salted
+// hash that no other change writes, or the level asked for).
+StoredCheck accountHolds(const QString &id, const QString &column, const QVariant &value)
+{
+    return [id, column, value]() -> std::optional<bool> {
+        // The column comes from the callers' fixed names.
+        if (!OpenRecordset(QStringLiteral("SELECT %1 FROM user_info WHERE UserID = ?").arg(column), {id}))
+            return std::nullopt;
+        const Recordset &rows = DbRecordset();
+        // A fixed-width column of an older catalog pads a hash with blanks.
+        return !rows.eof()
+               && (value.typeId() == QMetaType::QString
+                       ? platform::trimSpaces(rows.field(0).toString()) == value.toString()
+                       : rows.field(0).toInt() == value.toInt());
+    };
+}
 } // namespace
 
 QString CredentialText(const QString &typed) { return platform::trimSpaces(typed); }
@@ -205,39 +222,15 @@ CreateAccountResult CreateAccount(const NewAccount &account)
         return tx.ok();
     };
     // After a lost commit answer the account's row tells whether this creation was
-    // stored: its password hash carries a salt drawn for this creation alone (a fixed-width
-    // column of an older catalog pads it with blanks), so a row
+    // stored: its password hash carries a salt drawn for this creation alone, so a row
     // another administrator created with the same id meanwhile does not pass for it.
-    const auto stored = [&]() -> std::optional<bool> {
-        if (!OpenRecordset(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = ?"), {account.id}))
-            return std::nullopt;
-        const Recordset &rows = DbRecordset();
-        return !rows.eof() && platform::trimSpaces(rows.field(0).toString()) == hash;
-    };
-    const WorkOutcome outcome = RunUnitOfWork(work, stored);
+    const WorkOutcome outcome = RunUnitOfWork(work, accountHolds(account.id, QStringLiteral("Pwd"), hash));
     if (exists)
         return CreateAccountResult::Exists;
     return outcome == WorkOutcome::Stored ? CreateAccountResult::Created : CreateAccountResult::Failed;
 }
 
 namespace {
-// After a lost answer: whether the account's row holds what the change wrote (a salted
-// hash that no other change writes, or the level asked for).
-StoredCheck accountHolds(const QString &id, const QString &column, const QVariant &value)
-{
-    return [id, column, value]() -> std::optional<bool> {
-        // The column comes from the callers' fixed names.
-        if (!OpenRecordset(QStringLiteral("SELECT %1 FROM user_info WHERE UserID = ?").arg(column), {id}))
-            return std::nullopt;
-        const Recordset &rows = DbRecordset();
-        // A fixed-width column of an older catalog pads a hash with blanks.
-        return !rows.eof()
-               && (value.typeId() == QMetaType::QString
-                       ? platform::trimSpaces(rows.field(0).toString()) == value.toString()
-                       : rows.field(0).toInt() == value.toInt());
-    };
-}
-
 AccountUpdate updateOutcome(WorkOutcome outcome)
 {
     switch (outcome) {
