@@ -299,6 +299,12 @@ int addAdmin(const QString &idText, const QString &nameText, const QString &leve
     case data::CreateAccountResult::Exists:
         std::fprintf(stderr, "kestrum-admin: the account %s exists already\n", qPrintable(id));
         return 1;
+    case data::CreateAccountResult::MayBeCreated:
+        std::fprintf(stderr,
+                     "kestrum-admin: the answer of the database was lost; the account %s may have been stored "
+                     "(run the command again once the database answers: it says whether the account exists)\n",
+                     qPrintable(id));
+        return 1;
     case data::CreateAccountResult::Failed:
         break;
     }
@@ -408,8 +414,17 @@ int firstRun()
         return 1;
     }
     const QString password = data::RandomPassword();
-    if (data::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2})
-        != data::CreateAccountResult::Created) {
+    const data::CreateAccountResult created = data::CreateAccount({id, QStringLiteral("管理员"), password, {}, {}, 2});
+    if (created == data::CreateAccountResult::MayBeCreated) {
+        // Its password is shown only with a certain success; reset-password gives one.
+        std::fprintf(stderr,
+                     "kestrum-admin: the answer of the database was lost; the first administrator may have been "
+                     "stored. Once the database answers, run first-run again; if it says that the administrator "
+                     "exists, give it a password with: kestrum-admin reset-password %s\n",
+                     qPrintable(id));
+        return 1;
+    }
+    if (created != data::CreateAccountResult::Created) {
         std::fprintf(stderr, "kestrum-admin: cannot create the first administrator: %s\n",
                      qPrintable(data::LastDatabaseError()));
         return 1;

@@ -227,7 +227,9 @@ CreateAccountResult CreateAccount(const NewAccount &account)
     const WorkOutcome outcome = RunUnitOfWork(work, accountHolds(account.id, QStringLiteral("Pwd"), hash));
     if (exists)
         return CreateAccountResult::Exists;
-    return outcome == WorkOutcome::Stored ? CreateAccountResult::Created : CreateAccountResult::Failed;
+    return outcome == WorkOutcome::Stored    ? CreateAccountResult::Created
+           : outcome == WorkOutcome::Unknown ? CreateAccountResult::MayBeCreated
+                                             : CreateAccountResult::Failed;
 }
 
 namespace {

@@ -93,11 +93,14 @@ struct NewAccount {
     int level = 0; // 0 student, 1 administrator, 2 super administrator
 };
 
-enum class CreateAccountResult { Created, Exists, Failed };
+// MayBeCreated: the answer to the commit was lost and whether the account was stored
+// could not be learnt (the server stayed away).
+enum class CreateAccountResult { Created, Exists, Failed, MayBeCreated };
 
 // Inserts the account (State 0, password hashed) and a zero row, every column
 // written, into each of the 17 analysis and experiment tables that has none for this
-// id yet, all in one unit of work: either everything is stored or nothing is.
+// id yet, all in one unit of work: either everything is stored or nothing is. After a
+// lost commit answer the account's hash tells whether it was stored.
 CreateAccountResult CreateAccount(const NewAccount &account);
 
 // MayBeDone: the answer to the change was lost and whether it was stored could not be

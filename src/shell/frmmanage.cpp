@@ -492,6 +492,11 @@ void FrmManage::CmdOKAdd_Click()
         data::CloseConnection();
         msgBox(QStringLiteral("增加信息失败，未保存任何数据！"), platform::MsgInformation, notice);
         break;
+    case data::CreateAccountResult::MayBeCreated:
+        // Not told that nothing was saved: the account may be there.
+        data::CloseConnection();
+        msgBox(data::changeMayBeStoredMessage(), platform::MsgInformation, notice);
+        break;
     }
 }
 

@@ -586,6 +586,28 @@ TEST_P(ManageTest, IdeographicBlanksAroundTheTextsAreDropped)
     EXPECT_EQ(scoreOf(QStringLiteral("exam_analyse_06"), QStringLiteral("20240172")), 88);
 }
 
+// A creation whose commit answer is lost while the catalog stays out of reach may have
+// been stored (here it was): the administrator is told so, not that nothing was saved.
+TEST_P(ManageTest, ACreationWhoseAnswerIsLostIsToldItMayBeStored)
+{
+    logInAs(QStringLiteral("2024t1"));
+    fillNewAccount(QStringLiteral("20240150"));
+    const Settings kept = settings();
+    setReconnectWaitForTests(0, 0);
+    setLostCommitPatienceForTests(300);
+    setCommitFaultForTests(CommitFault::AnswerLostAfterCommit, [] {
+        settings().sqliteFile = QStringLiteral("/nonexistent-kestrum-folder/exam_AdvancedAlgebra.sqlite");
+        settings().databaseName = QStringLiteral("kestrum_absent_catalog");
+    });
+    form->CmdOKAdd->click();
+    settings() = kept;
+    ResetConnection();
+    setLostCommitPatienceForTests(30000);
+    setReconnectWaitForTests(50, 500);
+    EXPECT_EQ(messages.texts(), QStringList{changeMayBeStoredMessage()});
+    EXPECT_EQ(userRows(QStringLiteral("20240150")), 1);
+}
+
 TEST_P(ManageTest, TheLevelBoxGivesTheLevel)
 {
     logInAs(QStringLiteral("admin"));
