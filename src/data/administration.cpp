@@ -358,14 +358,14 @@ WorkOutcome SaveAccountEdit(const QString &id, const QString &name, const QStrin
         return !rs.eof() && text(0) == name && text(1) == department && text(2) == className
                && rs.field(3).toInt() == level && (hash.isEmpty() || text(4) == hash);
     };
-    if (hash.isEmpty())
-        return WriteStatement(
-            QStringLiteral(
-                "UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ? WHERE UserID = ?"),
-            {name, department, className, level, id}, holds);
-    return WriteStatement(QStringLiteral("UPDATE user_info SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?, "
-                                         "Pwd = ? WHERE UserID = ?"),
-                          {name, department, className, level, hash, id}, holds);
+    QString sets = QStringLiteral("UserName = ?, Department = ?, Class = ?, Ifadmin = ?");
+    QVariantList values{name, department, className, level};
+    if (!hash.isEmpty()) {
+        sets += QStringLiteral(", Pwd = ?");
+        values << hash;
+    }
+    values << id;
+    return WriteStatement(QStringLiteral("UPDATE user_info SET %1 WHERE UserID = ?").arg(sets), values, holds);
 }
 
 } // namespace data
