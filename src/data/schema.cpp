@@ -221,7 +221,11 @@ CatalogCheck CheckCatalog()
     }
     const QStringList present = db.tables();
     QString role;
-    if (settings().driver != QLatin1String("QSQLITE") && OpenRecordset(QStringLiteral("SELECT CURRENT_USER"))) {
+    // Named as a statement must name it: PostgreSQL quotes a role whose name needs it.
+    const QString currentRole = settings().driver == QLatin1String("QPSQL")
+                                    ? QStringLiteral("SELECT quote_ident(CURRENT_USER)")
+                                    : QStringLiteral("SELECT CURRENT_USER");
+    if (settings().driver != QLatin1String("QSQLITE") && OpenRecordset(currentRole)) {
         role = DbRecordset().field(0).toString();
         DbRecordset().close();
     }
