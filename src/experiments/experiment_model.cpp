@@ -375,6 +375,11 @@ std::optional<Ratio> cellFraction(const QString &text)
     return *numerator / *denominator;
 }
 
+std::optional<Ratio> exactCellValue(const QString &text)
+{
+    return cellIsEmpty(text) ? std::optional<Ratio>(Ratio{}) : cellFraction(text);
+}
+
 std::optional<double> cellValue(const QString &text)
 {
     if (cellIsEmpty(text))
@@ -428,15 +433,16 @@ double CellReader::operator()(const QString &text, const QString &name, int tag)
 
 std::optional<Ratio> CellReader::exact(const QString &text, const QString &name, int tag)
 {
-    if (cellIsEmpty(text)) {
-        if (empty_ == Empty::Zero)
-            return Ratio{};
+    if (empty_ == Empty::Refused && cellIsEmpty(text)) {
         refuse(name, tag);
         return std::nullopt;
     }
-    if (!cellValue(text))
+    // A number too long or too large to hold exactly (1e300) has no exact value, yet it
+    // is a number and not refused.
+    const std::optional<Ratio> v = exactCellValue(text);
+    if (!v && !cellValue(text))
         refuse(name, tag);
-    return cellFraction(text);
+    return v;
 }
 
 std::optional<Ratio> shownValue(double value)

@@ -513,7 +513,7 @@ ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText
     // The multiplier is kept as typed: 0.1 stays 0.1, 1/3 one third. The sum is taken on
     // the decimals the cells show, exactly, so that a chain of operations on decimals
     // shows decimals (−4.8 − 0.8 × −5.48 is −0.416, never −0.415999999999999).
-    const std::optional<Ratio> exactK = cellIsEmpty(kText) ? std::optional<Ratio>(Ratio{}) : cellFraction(kText);
+    const std::optional<Ratio> exactK = exactCellValue(kText);
     result = source;
     for (int r = 0; r < 3; ++r) {
         const std::optional<Ratio> a = shownValue(result[r][j - 1]), b = shownValue(result[r][i - 1]);
