@@ -392,6 +392,14 @@ std::optional<double> cellValue(const QString &text)
     return std::nullopt;
 }
 
+int unreadableCell(const std::array<QString, 9> &texts)
+{
+    for (int k = 0; k < 9; ++k)
+        if (!cellValue(texts[std::size_t(k)]))
+            return k;
+    return -1;
+}
+
 QString fractionText(const Ratio &value)
 {
     const QString num = QString::fromStdString((value.num < 0 ? "-" : "") + decimalText(magnitude(value.num)));

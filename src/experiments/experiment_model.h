@@ -87,6 +87,9 @@ std::optional<Ratio> exactCellValue(const QString &text);
 // double nearest to cellFraction, or for a decimal too long or too large to hold exactly
 // (1e300) the double it reads; nothing for a cell that is no number.
 std::optional<double> cellValue(const QString &text);
+// The first of nine cells (0..8) that is no number (cellValue), or -1 while every cell
+// reads.
+int unreadableCell(const std::array<QString, 9> &texts);
 // A fraction as the exact-fraction routines read it: "3", "-1/2".
 QString fractionText(const Ratio &value);
 

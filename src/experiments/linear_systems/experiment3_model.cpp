@@ -16,14 +16,6 @@ std::array<int, 9> drawFlows(const RandomSource &rnd)
     return flows;
 }
 
-int unreadableFlow(const std::array<QString, 9> &flows)
-{
-    for (int i = 0; i < 9; ++i)
-        if (!cellValue(flows[std::size_t(i)]))
-            return i;
-    return -1;
-}
-
 QString flowRefusal(int i) { return cellRefusal(QStringLiteral("记录的流量 r%1").arg(i)); }
 
 namespace {

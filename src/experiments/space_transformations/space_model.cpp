@@ -51,14 +51,6 @@ VertexSet scaled(const VertexSet &v, double factor)
     return r;
 }
 
-int unreadableCell(const std::array<QString, 9> &texts)
-{
-    for (int k = 0; k < 9; ++k)
-        if (!cellValue(texts[std::size_t(k)]))
-            return k;
-    return -1;
-}
-
 Matrix3 matrixFromTexts(const std::array<QString, 9> &texts)
 {
     Matrix3 m{};

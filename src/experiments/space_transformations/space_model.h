@@ -32,9 +32,8 @@ Matrix3 multiply(const Matrix3 &a, const Matrix3 &b);
 VertexSet applyMatrix(const Matrix3 &m, const VertexSet &v);
 Point3 applyMatrix(const Matrix3 &m, const Point3 &p);
 VertexSet scaled(const VertexSet &v, double factor);
-// The cells of the work area and the rotation dialog are read by experiments::cellValue.
-// The first cell (0..8) of the nine that is no number, or -1 when every cell reads.
-int unreadableCell(const std::array<QString, 9> &texts);
+// The cells of the work area and the rotation dialog are read by experiments::cellValue,
+// the first of nine that is no number found by experiments::unreadableCell.
 // A matrix read row by row from nine texts (cell k is row k div 3, column k mod 3), each
 // by cellValue; a cell that is no number reads 0 here (callers refuse it first).
 Matrix3 matrixFromTexts(const std::array<QString, 9> &texts);
