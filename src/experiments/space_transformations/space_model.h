@@ -204,11 +204,12 @@ struct RotationReading {
     std::optional<Matrix3> matrix;
     QString message; // why nothing is rotated, when it is not
 };
-// The four boxes of the dialog (axis x, y, z, angle) as typed.
+// The four boxes of the dialog (axis x, y, z, angle) as typed. A box that is no number
+// is refused by name ("旋转轴方向的第3个分量不是一个数…", "旋转角不是一个数…"), the first
+// of them in that order.
 RotationReading readRotation(const QString &x, const QString &y, const QString &z, const QString &angle);
 inline const QString IncompleteRotation = QStringLiteral("参数不全，无法进行旋转");
 inline const QString ZeroAxisRotation = QStringLiteral("旋转轴方向不能全为0，无法进行旋转");
-inline const QString UnreadableRotation = QStringLiteral("参数不是一个数，无法进行旋转");
 
 // The calculator: the product of the left and the middle grid as texts of the right grid.
 // Every cell is read by experiments::cellValue (an empty cell is 0); a cell that is no
