@@ -329,26 +329,12 @@ std::optional<Ratio> exactFraction(const QString &text)
 
 namespace {
 
-// The blanks a box holds without showing them, as UTF-8.
-bool onlyBlanks(const std::string &text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        if (isBlank(text[i]))
-            ++i;
-        else if (text.compare(i, 3, "\xE3\x80\x80") == 0)
-            i += 3;
-        else
-            return false;
-    }
-    return true;
-}
-
-// The number `piece` spells when nothing but blanks follows it.
+// The number `piece` spells when nothing but blanks a box does not show follows it.
 std::optional<Decimal> wholeDecimal(const QString &piece)
 {
     std::string rest;
     std::optional<Decimal> d = readDecimal(piece, &rest);
-    if (!d || !onlyBlanks(rest))
+    if (!d || !cellIsEmpty(QString::fromStdString(rest)))
         return std::nullopt;
     return d;
 }
