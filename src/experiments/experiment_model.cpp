@@ -311,19 +311,27 @@ std::optional<Ratio> exactNumber(const QString &text)
     return d ? ratioOf(*d) : std::nullopt;
 }
 
-std::optional<Ratio> exactFraction(const QString &text)
+namespace {
+
+// A text holding "/" as the fraction of the numbers `number` reads before and after the
+// first "/", otherwise as that number; nothing for a zero denominator.
+std::optional<Ratio> fractionOf(const QString &text, std::optional<Ratio> (*number)(const QString &))
 {
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     if (slash < 0)
-        return exactNumber(text);
-    const std::optional<Ratio> numerator = exactNumber(text.left(slash));
+        return number(text);
+    const std::optional<Ratio> numerator = number(text.left(slash));
     if (!numerator)
         return std::nullopt;
-    const std::optional<Ratio> denominator = exactNumber(text.mid(slash + 1));
+    const std::optional<Ratio> denominator = number(text.mid(slash + 1));
     if (!denominator || denominator->num == 0)
         return std::nullopt;
     return *numerator / *denominator;
 }
+
+} // namespace
+
+std::optional<Ratio> exactFraction(const QString &text) { return fractionOf(text, exactNumber); }
 
 // ----- Cells -----
 
@@ -349,17 +357,7 @@ std::optional<Ratio> wholeRatio(const QString &piece)
 
 bool cellIsEmpty(const QString &text) { return platform::trimShownBlanks(text).isEmpty(); }
 
-std::optional<Ratio> cellFraction(const QString &text)
-{
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return wholeRatio(text);
-    const std::optional<Ratio> numerator = wholeRatio(text.left(slash));
-    const std::optional<Ratio> denominator = wholeRatio(text.mid(slash + 1));
-    if (!numerator || !denominator || denominator->num == 0)
-        return std::nullopt;
-    return *numerator / *denominator;
-}
+std::optional<Ratio> cellFraction(const QString &text) { return fractionOf(text, wholeRatio); }
 
 std::optional<Ratio> exactCellValue(const QString &text)
 {
