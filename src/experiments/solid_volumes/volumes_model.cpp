@@ -1,6 +1,5 @@
 #include "experiments/solid_volumes/volumes_model.h"
 
-#include "arith/numeric.h"
 #include "platform/text.h"
 
 #include <cmath>
@@ -328,13 +327,11 @@ BoxMark scorePoint(const QString &typed, const Point3 &key)
     const Ratio fullTolerance{1, 10000}, nearTolerance{1, 1};
     bool full = true, near = true;
     for (std::size_t i = 0; i < 3; ++i) {
-        // A coordinate no double holds ("1e-400") is no number, never read as 0.
-        if (!arith::NumericHeld(trimShownBlanks(pieces[i]).toStdString()))
-            return {};
         const QString &piece = pieces[i];
         const std::optional<Ratio> k = shownValue(key[i]);
-        // A coordinate without a number ("", "x", "nan") makes the point wrong, never 0.
-        if (!k || !exactNumber(piece) || !std::isfinite(numberValue(piece)))
+        // A coordinate without a number ("", "x", "nan") or with one no double holds
+        // ("1e-400") makes the point wrong, never 0.
+        if (!k || !exactNumber(piece))
             return {};
         full = full && withinTolerance(piece, *k, fullTolerance);
         near = near && withinTolerance(piece, *k, nearTolerance);
