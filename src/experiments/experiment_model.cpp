@@ -311,44 +311,38 @@ std::optional<Ratio> exactNumber(const QString &text)
     return d ? ratioOf(*d) : std::nullopt;
 }
 
-std::optional<Ratio> exactFraction(const QString &text)
+namespace {
+
+// A text holding "/" as the fraction of the numbers `number` reads before and after the
+// first "/", otherwise as that number; nothing for a zero denominator.
+std::optional<Ratio> fractionOf(const QString &text, std::optional<Ratio> (*number)(const QString &))
 {
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     if (slash < 0)
-        return exactNumber(text);
-    const std::optional<Ratio> numerator = exactNumber(text.left(slash));
+        return number(text);
+    const std::optional<Ratio> numerator = number(text.left(slash));
     if (!numerator)
         return std::nullopt;
-    const std::optional<Ratio> denominator = exactNumber(text.mid(slash + 1));
+    const std::optional<Ratio> denominator = number(text.mid(slash + 1));
     if (!denominator || denominator->num == 0)
         return std::nullopt;
     return *numerator / *denominator;
 }
 
+} // namespace
+
+std::optional<Ratio> exactFraction(const QString &text) { return fractionOf(text, exactNumber); }
+
 // ----- Cells -----
 
 namespace {
 
-// The blanks a box holds without showing them, as UTF-8.
-bool onlyBlanks(const std::string &text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        if (isBlank(text[i]))
-            ++i;
-        else if (text.compare(i, 3, "\xE3\x80\x80") == 0)
-            i += 3;
-        else
-            return false;
-    }
-    return true;
-}
-
-// The number `piece` spells when nothing but blanks follows it.
+// The number `piece` spells when nothing but blanks a box does not show follows it.
 std::optional<Decimal> wholeDecimal(const QString &piece)
 {
     std::string rest;
     std::optional<Decimal> d = readDecimal(piece, &rest);
-    if (!d || !onlyBlanks(rest))
+    if (!d || !cellIsEmpty(QString::fromStdString(rest)))
         return std::nullopt;
     return d;
 }
@@ -363,16 +357,11 @@ std::optional<Ratio> wholeRatio(const QString &piece)
 
 bool cellIsEmpty(const QString &text) { return platform::trimShownBlanks(text).isEmpty(); }
 
-std::optional<Ratio> cellFraction(const QString &text)
+std::optional<Ratio> cellFraction(const QString &text) { return fractionOf(text, wholeRatio); }
+
+std::optional<Ratio> exactCellValue(const QString &text)
 {
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return wholeRatio(text);
-    const std::optional<Ratio> numerator = wholeRatio(text.left(slash));
-    const std::optional<Ratio> denominator = wholeRatio(text.mid(slash + 1));
-    if (!numerator || !denominator || denominator->num == 0)
-        return std::nullopt;
-    return *numerator / *denominator;
+    return cellIsEmpty(text) ? std::optional<Ratio>(Ratio{}) : cellFraction(text);
 }
 
 std::optional<double> cellValue(const QString &text)
@@ -385,6 +374,14 @@ std::optional<double> cellValue(const QString &text)
     if (!text.contains(QLatin1Char('/')) && wholeDecimal(text))
         return numberValue(trimShownBlanks(text));
     return std::nullopt;
+}
+
+int unreadableCell(const std::array<QString, 9> &texts)
+{
+    for (int k = 0; k < 9; ++k)
+        if (!cellValue(texts[std::size_t(k)]))
+            return k;
+    return -1;
 }
 
 QString fractionText(const Ratio &value)
@@ -428,15 +425,16 @@ double CellReader::operator()(const QString &text, const QString &name, int tag)
 
 std::optional<Ratio> CellReader::exact(const QString &text, const QString &name, int tag)
 {
-    if (cellIsEmpty(text)) {
-        if (empty_ == Empty::Zero)
-            return Ratio{};
+    if (empty_ == Empty::Refused && cellIsEmpty(text)) {
         refuse(name, tag);
         return std::nullopt;
     }
-    if (!cellValue(text))
+    // A number too long or too large to hold exactly (1e300) has no exact value, yet it
+    // is a number and not refused.
+    const std::optional<Ratio> v = exactCellValue(text);
+    if (!v && !cellValue(text))
         refuse(name, tag);
-    return cellFraction(text);
+    return v;
 }
 
 std::optional<Ratio> shownValue(double value)

@@ -80,10 +80,16 @@ bool cellIsEmpty(const QString &text);
 // "4/5", "0.5/2"). Nothing for a cell that shows nothing or is no number, for a zero
 // denominator, and for a number too long or too large to hold exactly (1e300).
 std::optional<Ratio> cellFraction(const QString &text);
+// The exact value a window computes with: 0 for a cell that shows nothing, else
+// cellFraction (so nothing for a cell that is no number, or for 1e300).
+std::optional<Ratio> exactCellValue(const QString &text);
 // The value a window computes with in doubles: 0 for a cell that shows nothing, the
 // double nearest to cellFraction, or for a decimal too long or too large to hold exactly
 // (1e300) the double it reads; nothing for a cell that is no number.
 std::optional<double> cellValue(const QString &text);
+// The first of nine cells (0..8) that is no number (cellValue), or -1 while every cell
+// reads.
+int unreadableCell(const std::array<QString, 9> &texts);
 // A fraction as the exact-fraction routines read it: "3", "-1/2".
 QString fractionText(const Ratio &value);
 

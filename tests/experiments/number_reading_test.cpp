@@ -84,10 +84,12 @@ TEST(NumberReading, EveryWorkWindowReadsACellAsExperimentTensPage)
         EXPECT_EQ(cellValue(blank), 0.0) << shown(blank);
         EXPECT_TRUE(cellIsEmpty(blank)) << shown(blank);
         EXPECT_FALSE(cellFraction(blank)) << shown(blank);
+        EXPECT_EQ(exactCellValue(blank), Ratio{}) << shown(blank);
     }
     // A decimal too long to hold exactly is still the number a double holds.
     EXPECT_EQ(cellValue(QStringLiteral("1e300")), 1e300);
     EXPECT_FALSE(cellFraction(QStringLiteral("1e300")));
+    EXPECT_FALSE(exactCellValue(QStringLiteral("1e300")));
     EXPECT_FALSE(cellValue(QStringLiteral("1/0")));
 }
 
@@ -110,6 +112,7 @@ TEST(NumberReading, ACellIsWhollyANumberOrAFraction)
         const QString typed = QString::fromUtf16(c.text);
         EXPECT_EQ(cellValue(typed), c.value) << shown(typed);
         EXPECT_EQ(cellFraction(typed).has_value(), c.value.has_value()) << shown(typed);
+        EXPECT_EQ(exactCellValue(typed), cellFraction(typed)) << shown(typed);
     }
     // Exactly: a tenth is a tenth, a third a third.
     EXPECT_EQ(cellFraction(QStringLiteral("0.1")), ratio(1, 10));

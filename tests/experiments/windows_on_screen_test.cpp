@@ -10,6 +10,7 @@
 #include "experiments/dynamical_systems/frms5shiyanqu.h"
 #include "experiments/dynamical_systems/frms5yuedu.h"
 #include "experiments/dynamical_systems/frmtezhenzhi.h"
+#include "experiments/experiment_model.h"
 #include "experiments/hill_cipher/frmjisuanqi.h"
 #include "experiments/hill_cipher/frmxier.h"
 #include "experiments/homogeneous_coordinates/frms77shiyanqu.h"
@@ -29,11 +30,15 @@
 #include "platform/document_view.h"
 #include "widgets/drawing_box.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRect>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace experiments;
@@ -137,6 +142,32 @@ TEST_P(WindowsOnScreenTest, NoDocumentLineBeginsWithClosingPunctuation)
                               << " has a line beginning " << start;
         }
     });
+}
+
+// Every work window and calculator that reads cells says, inside its client area, that
+// fractions are read: the shared hint, or the Hill calculator's own words with its
+// rounding.
+TEST_P(WindowsOnScreenTest, EveryWindowThatReadsCellsSaysFractionsAreRead)
+{
+    static const std::set<std::string> readingCells = {
+        "Frms1shiyanqu", "hlsjs",         "Frmjisuanqi",   "Frmfangchengqiujie", "Frmbhshiyan",
+        "Frms7shiyanqu", "Frms5shiyanqu", "Frms5jisuanqi", "Frms77shiyanqu",     "Frms88shiyanqu",
+        "experiment",    "xuanzhuan",     "calculatorform"};
+    int checked = 0;
+    forEveryWindowAtBothLabSizes([&](const Opened &w, platform::Form *form, double width, double) {
+        if (!readingCells.count(w.name))
+            return;
+        ++checked;
+        const QList<QLabel *> labels = form->findChildren<QLabel *>();
+        const auto hint = std::find_if(labels.begin(), labels.end(), [&](const QLabel *label) {
+            return label->isVisibleTo(form)
+                   && (label->text() == cellHint() || label->text().contains(QStringLiteral("也可输入分数")));
+        });
+        ASSERT_NE(hint, labels.end()) << w.name << " at " << width;
+        const QRect shown((*hint)->mapTo(form, QPoint(0, 0)), (*hint)->size());
+        EXPECT_TRUE(form->rect().contains(shown)) << w.name << " at " << width;
+    });
+    EXPECT_EQ(checked, 2 * int(readingCells.size()));
 }
 
 // The unit square of every drawing is square on the screen: as many pixels a unit

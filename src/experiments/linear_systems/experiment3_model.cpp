@@ -16,16 +16,6 @@ std::array<int, 9> drawFlows(const RandomSource &rnd)
     return flows;
 }
 
-std::optional<Ratio> flowValue(const QString &text) { return cellIsEmpty(text) ? Ratio{} : cellFraction(text); }
-
-int unreadableFlow(const std::array<QString, 9> &flows)
-{
-    for (int i = 0; i < 9; ++i)
-        if (!cellValue(flows[std::size_t(i)]))
-            return i;
-    return -1;
-}
-
 QString flowRefusal(int i) { return cellRefusal(QStringLiteral("记录的流量 r%1").arg(i)); }
 
 namespace {
@@ -34,7 +24,7 @@ std::array<std::optional<Ratio>, 9> flowValues(const std::array<QString, 9> &flo
 {
     std::array<std::optional<Ratio>, 9> r;
     for (std::size_t i = 0; i < 9; ++i)
-        r[i] = flowValue(flows[i]);
+        r[i] = exactCellValue(flows[i]);
     return r;
 }
 
@@ -116,7 +106,7 @@ int correctionCount(const std::array<QString, 9> &flows, const std::array<int, 9
 {
     int n = 0;
     for (std::size_t i = 0; i < 9; ++i) {
-        const std::optional<Ratio> v = flowValue(flows[i]);
+        const std::optional<Ratio> v = exactCellValue(flows[i]);
         if (!v || *v != Ratio{generated[i], 1})
             ++n;
     }

@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace experiments {
@@ -23,13 +22,10 @@ using NetworkMatrix = std::array<QString, 48>;
 
 // The flows as generated: each 50k + 100 with k = int(10r).
 std::array<int, 9> drawFlows(const RandomSource &rnd);
-// A recorded flow as the student may correct it is read as a cell: a number or a
-// fraction, exactly, the whole box ("250.0" is 250, "1/2" one half); an empty box is 0.
-// Nothing for a box that is no number, or a number too long to hold exactly.
-std::optional<Ratio> flowValue(const QString &text);
-// The first of r0 … r8 that is no number, or -1 while every flow reads; the submission
-// refuses it by name (flowRefusal).
-int unreadableFlow(const std::array<QString, 9> &flows);
+// A recorded flow as the student may correct it is read as a cell (exactCellValue): a
+// number or a fraction, exactly, the whole box ("250.0" is 250, "1/2" one half); an
+// empty box is 0. The submission refuses the first of r0 … r8 that is no number
+// (unreadableCell) by name.
 QString flowRefusal(int i);
 // The augmented matrix from the recorded flows, column 8 their exact sums and
 // differences as fraction texts (arith::kOutOfRange where a flow has no value). Column 8

@@ -277,7 +277,7 @@ void Frmfangchengzu::openWorkWindow() { platform::show<Frmfangchengqiujie>(); }
 
 bool Frmfangchengzu::acceptSubmission()
 {
-    const int i = unreadableFlow(recordedFlows());
+    const int i = unreadableCell(recordedFlows());
     return !refuseCell(i < 0 ? QString() : flowRefusal(i), i < 0 ? nullptr : Text3(i));
 }
 

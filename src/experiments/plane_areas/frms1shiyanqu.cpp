@@ -198,7 +198,7 @@ void Frms1shiyanqu::Command2_Click()
     const double k = read(Text1(4)->text(), QStringLiteral("倍数 k"), 4);
     if (refuseCell(read, Text1))
         return;
-    const std::optional<Ratio> exactK = cellIsEmpty(Text1(4)->text()) ? Ratio{} : cellFraction(Text1(4)->text());
+    const std::optional<Ratio> exactK = exactCellValue(Text1(4)->text());
     auto sum = [&](double a, double c) { return numberText(roundedColumnSum(a, c, k, exactK)); };
     const Matrix2 b = ResultMatrix;
     if (i == 1) {

@@ -1,6 +1,5 @@
 #include "experiments/solid_volumes/volumes_model.h"
 
-#include "arith/numeric.h"
 #include "platform/text.h"
 
 #include <cmath>
@@ -328,13 +327,11 @@ BoxMark scorePoint(const QString &typed, const Point3 &key)
     const Ratio fullTolerance{1, 10000}, nearTolerance{1, 1};
     bool full = true, near = true;
     for (std::size_t i = 0; i < 3; ++i) {
-        // A coordinate no double holds ("1e-400") is no number, never read as 0.
-        if (!arith::NumericHeld(trimShownBlanks(pieces[i]).toStdString()))
-            return {};
         const QString &piece = pieces[i];
         const std::optional<Ratio> k = shownValue(key[i]);
-        // A coordinate without a number ("", "x", "nan") makes the point wrong, never 0.
-        if (!k || !exactNumber(piece) || !std::isfinite(numberValue(piece)))
+        // A coordinate without a number ("", "x", "nan") or with one no double holds
+        // ("1e-400") makes the point wrong, never 0.
+        if (!k || !exactNumber(piece))
             return {};
         full = full && withinTolerance(piece, *k, fullTolerance);
         near = near && withinTolerance(piece, *k, nearTolerance);
@@ -513,7 +510,7 @@ ColumnOpOutcome applyColumnOperation(const Matrix3 &source, const QString &iText
     // The multiplier is kept as typed: 0.1 stays 0.1, 1/3 one third. The sum is taken on
     // the decimals the cells show, exactly, so that a chain of operations on decimals
     // shows decimals (−4.8 − 0.8 × −5.48 is −0.416, never −0.415999999999999).
-    const std::optional<Ratio> exactK = cellIsEmpty(kText) ? std::optional<Ratio>(Ratio{}) : cellFraction(kText);
+    const std::optional<Ratio> exactK = exactCellValue(kText);
     result = source;
     for (int r = 0; r < 3; ++r) {
         const std::optional<Ratio> a = shownValue(result[r][j - 1]), b = shownValue(result[r][i - 1]);

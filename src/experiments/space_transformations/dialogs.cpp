@@ -40,6 +40,10 @@ xuanzhuan::xuanzhuan()
     matrixBrackets(this, 2160, 990, 2160, 495);
     Command1 = areaButton(QStringLiteral("旋转"), this, 1920, 1920, 1215, 375);
     Command1->setFont(font);
+    // The boxes read fractions as the work area's cells do; the hint says so, centred
+    // under the button.
+    QLabel *hint = cellHintLabel(this, 0, 2430);
+    platform::moveTwips(hint, (5190 - platform::widthTwips(hint)) / 2, 2430);
     connect(Command1, &QPushButton::clicked, this, &xuanzhuan::Command1_Click);
 }
 

@@ -51,14 +51,6 @@ VertexSet scaled(const VertexSet &v, double factor)
     return r;
 }
 
-int unreadableCell(const std::array<QString, 9> &texts)
-{
-    for (int k = 0; k < 9; ++k)
-        if (!cellValue(texts[std::size_t(k)]))
-            return k;
-    return -1;
-}
-
 Matrix3 matrixFromTexts(const std::array<QString, 9> &texts)
 {
     Matrix3 m{};
@@ -739,12 +731,18 @@ RotationReading readRotation(const QString &x, const QString &y, const QString &
         r.message = IncompleteRotation;
         return r;
     }
-    const std::optional<double> ax = cellValue(x), ay = cellValue(y), az = cellValue(z), degrees = cellValue(angle);
-    if (!ax || !ay || !az || !degrees) {
-        r.message = UnreadableRotation;
+    // Each box is read as a cell; the first that is no number is named, as the work
+    // area names its cells.
+    CellReader read;
+    const double ax = read(x, QStringLiteral("旋转轴方向的第1个分量"));
+    const double ay = read(y, QStringLiteral("旋转轴方向的第2个分量"));
+    const double az = read(z, QStringLiteral("旋转轴方向的第3个分量"));
+    const double degrees = read(angle, QStringLiteral("旋转角"));
+    if (read.refused()) {
+        r.message = read.message();
         return r;
     }
-    r.matrix = rotationMatrix(*ax, *ay, *az, *degrees);
+    r.matrix = rotationMatrix(ax, ay, az, degrees);
     if (!r.matrix)
         r.message = ZeroAxisRotation;
     return r;

@@ -32,9 +32,8 @@ Matrix3 multiply(const Matrix3 &a, const Matrix3 &b);
 VertexSet applyMatrix(const Matrix3 &m, const VertexSet &v);
 Point3 applyMatrix(const Matrix3 &m, const Point3 &p);
 VertexSet scaled(const VertexSet &v, double factor);
-// The cells of the work area and the rotation dialog are read by experiments::cellValue.
-// The first cell (0..8) of the nine that is no number, or -1 when every cell reads.
-int unreadableCell(const std::array<QString, 9> &texts);
+// The cells of the work area and the rotation dialog are read by experiments::cellValue,
+// the first of nine that is no number found by experiments::unreadableCell.
 // A matrix read row by row from nine texts (cell k is row k div 3, column k mod 3), each
 // by cellValue; a cell that is no number reads 0 here (callers refuse it first).
 Matrix3 matrixFromTexts(const std::array<QString, 9> &texts);
@@ -205,11 +204,12 @@ struct RotationReading {
     std::optional<Matrix3> matrix;
     QString message; // why nothing is rotated, when it is not
 };
-// The four boxes of the dialog (axis x, y, z, angle) as typed.
+// The four boxes of the dialog (axis x, y, z, angle) as typed. A box that is no number
+// is refused by name ("旋转轴方向的第3个分量不是一个数…", "旋转角不是一个数…"), the first
+// of them in that order.
 RotationReading readRotation(const QString &x, const QString &y, const QString &z, const QString &angle);
 inline const QString IncompleteRotation = QStringLiteral("参数不全，无法进行旋转");
 inline const QString ZeroAxisRotation = QStringLiteral("旋转轴方向不能全为0，无法进行旋转");
-inline const QString UnreadableRotation = QStringLiteral("参数不是一个数，无法进行旋转");
 
 // The calculator: the product of the left and the middle grid as texts of the right grid.
 // Every cell is read by experiments::cellValue (an empty cell is 0); a cell that is no

@@ -183,14 +183,14 @@ TEST(Experiment3Model, RecordedFlowsAreReadAsCells)
     EXPECT_TRUE(flowsBalance({"0.1", "0.3", "0.2", "0", "0", "0", "0", "0", "0"}));
     // A flow that is no number has no value: the key cannot be met, and it is named.
     t = texts(flows);
-    EXPECT_EQ(unreadableFlow(t), -1);
+    EXPECT_EQ(unreadableCell(t), -1);
     t[2] = QStringLiteral("25o");
-    EXPECT_EQ(unreadableFlow(t), 2);
+    EXPECT_EQ(unreadableCell(t), 2);
     EXPECT_EQ(flowRefusal(2), QStringLiteral("记录的流量 r2 不是一个数，请输入整数、小数或分数（如 4/5）"));
     EXPECT_EQ(networkMatrix(t)[23], QStringLiteral("9E99"));
     EXPECT_FALSE(flowsBalance(t));
     t[2] = QString(); // an empty flow is 0
-    EXPECT_EQ(unreadableFlow(t), -1);
+    EXPECT_EQ(unreadableCell(t), -1);
     EXPECT_EQ(networkMatrix(t)[23], QStringLiteral("350"));
 }
 

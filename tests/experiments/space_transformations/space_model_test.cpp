@@ -380,6 +380,17 @@ TEST(SpaceRotation, AxisAngleAndRefusals)
     EXPECT_EQ(readRotation("1", "", "1", "90").message, IncompleteRotation);
     EXPECT_EQ(readRotation("1", "1", "1", "").message, IncompleteRotation);
     EXPECT_TRUE(readRotation(" ", "1", "0", "30").matrix); // blanks are not empty: 0
+    // A box that is no number is named, the first of x, y, z and the angle.
+    EXPECT_EQ(readRotation("2x", "1", "0", "30").message,
+              experiments::cellRefusal(QStringLiteral("旋转轴方向的第1个分量")));
+    EXPECT_EQ(readRotation("1", "1/", "-", "30").message,
+              experiments::cellRefusal(QStringLiteral("旋转轴方向的第2个分量")));
+    EXPECT_EQ(readRotation("1", "1", "abc", "30").message,
+              experiments::cellRefusal(QStringLiteral("旋转轴方向的第3个分量")));
+    EXPECT_EQ(readRotation("1", "1", "1", "90度").message,
+              QStringLiteral("旋转角不是一个数，请输入整数、小数或分数（如 4/5）"));
+    EXPECT_FALSE(readRotation("1", "1", "1", "90度").matrix);
+    EXPECT_TRUE(readRotation("1/2", "0", "1/2", "45/2").matrix);
 }
 
 TEST(SpaceCalculator, ChainedProduct)

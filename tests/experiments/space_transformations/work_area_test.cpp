@@ -196,7 +196,7 @@ TEST_F(WorkAreaTest, ACellThatIsNoNumberIsRefused)
     dialog->Text3->setText(QStringLiteral("abc"));
     dialog->Text4->setText(QStringLiteral("90"));
     dialog->Command1_Click();
-    EXPECT_EQ(boxes.lastText(), UnreadableRotation);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("旋转轴方向的第3个分量不是一个数，请输入整数、小数或分数（如 4/5）"));
     EXPECT_NE(platform::peek<xuanzhuan>(), nullptr);
 }
 
