@@ -444,7 +444,8 @@ std::optional<Ratio> shownValue(double value)
     return exactNumber(numberText(value));
 }
 
-bool withinTolerance(const QString &text, const Ratio &key, const Ratio &tolerance)
+namespace {
+bool withinOf(const QString &text, const Ratio &key, const Ratio &tolerance, bool edgeIncluded)
 {
     const std::optional<Decimal> d = readDecimal(text);
     if (!d)
@@ -452,7 +453,19 @@ bool withinTolerance(const QString &text, const Ratio &key, const Ratio &toleran
     const std::optional<Ratio> low = key - tolerance, high = key + tolerance;
     if (!low || !high)
         return false;
-    return compareDecimal(*d, *low) > 0 && compareDecimal(*d, *high) < 0;
+    const int least = edgeIncluded ? 0 : 1;
+    return compareDecimal(*d, *low) >= least && compareDecimal(*d, *high) <= -least;
+}
+} // namespace
+
+bool withinTolerance(const QString &text, const Ratio &key, const Ratio &tolerance)
+{
+    return withinOf(text, key, tolerance, false);
+}
+
+bool withinToleranceOrAt(const QString &text, const Ratio &key, const Ratio &tolerance)
+{
+    return withinOf(text, key, tolerance, true);
 }
 
 } // namespace experiments

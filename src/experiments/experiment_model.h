@@ -137,5 +137,7 @@ private:
 // on the exact decimal as typed, whatever its length. False for a text that does not begin
 // with a number or whose number cannot be held as a double.
 bool withinTolerance(const QString &text, const Ratio &key, const Ratio &tolerance);
+// The same with the edge included: the leading number lies at most `tolerance` from `key`.
+bool withinToleranceOrAt(const QString &text, const Ratio &key, const Ratio &tolerance);
 
 } // namespace experiments

@@ -136,32 +136,34 @@ std::optional<PointTable> pointTable(int kind, const QString &typedCount)
 }
 
 namespace {
-// Points by the distance of the typed value from the key; a box that does not begin
-// with a number gets nothing.
-double distance(const QString &typed, const QString &key)
-{
-    if (!trimmedBeginsWithNumber(typed))
-        return INFINITY;
-    return std::abs(numberValue(typed) - numberValue(key));
-}
+// Points by the distance of the typed value from the key, decided on the exact decimals
+// both spell (1.49 is exactly 0.01 from 1.5); a box that does not begin with a number
+// gets nothing.
+struct Distance {
+    QString typed;
+    std::optional<Ratio> key;
+    bool atMost(int num, int den) const { return key && withinToleranceOrAt(typed, *key, Ratio{num, den}); }
+    bool below(int num, int den) const { return key && withinTolerance(typed, *key, Ratio{num, den}); }
+};
+Distance distance(const QString &typed, const QString &key) { return {typed, exactNumber(key)}; }
 } // namespace
 
 int triangleScore(const QString &typed, const QString &key)
 {
-    const double d = distance(typed, key);
-    return d <= 0.01 ? 20 : d <= 0.5 ? 10 : 0;
+    const Distance d = distance(typed, key);
+    return d.atMost(1, 100) ? 20 : d.atMost(1, 2) ? 10 : 0;
 }
 
 int hexagonScore(const QString &typed, const QString &key)
 {
-    const double d = distance(typed, key);
-    return d <= 0.01 ? 30 : d <= 0.5 ? 15 : 0;
+    const Distance d = distance(typed, key);
+    return d.atMost(1, 100) ? 30 : d.atMost(1, 2) ? 15 : 0;
 }
 
 int curveScore(const QString &typed, const QString &key)
 {
-    const double d = distance(typed, key);
-    return d <= 0.05 ? 50 : d <= 0.5 ? 30 : d < 1 ? 20 : 0;
+    const Distance d = distance(typed, key);
+    return d.atMost(1, 20) ? 50 : d.atMost(1, 2) ? 30 : d.below(1, 1) ? 20 : 0;
 }
 
 double roundTwo(double v) { return v > 0 ? std::trunc(100 * v + 0.5) / 100 : std::trunc(100 * v - 0.5) / 100; }

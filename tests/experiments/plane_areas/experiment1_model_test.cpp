@@ -131,6 +131,20 @@ TEST(Experiment1Model, ScoresByDistanceFromTheKey)
         {hexagonScore, "972.15", "972.5", 15},
         {hexagonScore, "972.15", "971", 0},
         {curveScore, "99999999", "0.344", 0},
+        // Each edge is decided on the exact decimals: 1.49 is exactly 0.01 from 1.5, as
+        // 972.16 from 972.15 and 0.394 0.05 from 0.344 (their binary doubles lie a hair
+        // beyond); the last band of the curve ends before 1.
+        {triangleScore, "1.5", "1.49", 20},
+        {triangleScore, "1.5", "1.51", 20},
+        {triangleScore, "1.5", "1.489", 10},
+        {triangleScore, "1.5", "1", 10},
+        {triangleScore, "1.5", "2.01", 0},
+        {hexagonScore, "972.15", "972.16", 30},
+        {hexagonScore, "972.15", "972.65", 15},
+        {curveScore, "0.344", "0.394", 50},
+        {curveScore, "0.344", "0.844", 30},
+        {curveScore, "0.344", "1.343", 20},
+        {curveScore, "0.344", "1.344", 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.scorer(QString::fromLatin1(c.typed), QString::fromLatin1(c.key)), c.points)
