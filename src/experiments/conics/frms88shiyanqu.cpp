@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRectF>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,10 @@ Frms88shiyanqu::Frms88shiyanqu()
                 return blankOrSign(text) || (v && *v == 0);
             },
             BoxNames[i]);
+    // m and n both negative is no conic: told when the student has finished the side,
+    // never at the first digit of "-35".
+    for (int i = 0; i < 2; ++i)
+        whenEditingEnds(Text1(i), [this, i](const QString &) { refuseBothNegative(i); });
     cellHintLabel(Frame3, HintLeft, HintTop);
 }
 
@@ -194,13 +199,21 @@ void Frms88shiyanqu::sideChanged(int index)
     const std::optional<double> side = sideIn(Text1(index));
     if (!side)
         return;
-    if (*side < 0 && sideValue(other) < 0) {
-        platform::msgBox(QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"));
-        Text1(index)->setText(Defaults[index]);
-        Text1(index)->setFocus();
+    // Both negative: the conic stays as it was until the side is finished, which then
+    // refuses it (refuseBothNegative).
+    if (*side < 0 && sideValue(other) < 0)
         return;
-    }
     updateStandardEquation();
+}
+
+void Frms88shiyanqu::refuseBothNegative(int index)
+{
+    const std::optional<double> side = sideIn(Text1(index));
+    if (!side || *side >= 0 || sideValue(1 - index) >= 0)
+        return;
+    platform::msgBox(QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"));
+    Text1(index)->setText(Defaults[index]);
+    Text1(index)->setFocus();
 }
 
 double Frms88shiyanqu::sideValue(int index) const
@@ -241,7 +254,13 @@ void Frms88shiyanqu::Text1_Change(int index)
         theta = 0;
     ConicAngle = theta;
     angleSet = true;
-    VScroll1(2)->setValue(static_cast<int>(platform::roundHalfEven(theta)));
+    // The bar goes to the nearest whole degree without writing it back into the box: the
+    // angle typed ("22.5", "45/2") is the angle drawn and turned, and a digit still to
+    // come is not overwritten.
+    {
+        const QSignalBlocker quiet(VScroll1(2));
+        VScroll1(2)->setValue(static_cast<int>(platform::roundHalfEven(theta)));
+    }
     Label7->setText(numberText(ConicAngle));
     Label7->adjustSize();
     huaquxian();
@@ -256,6 +275,8 @@ void Frms88shiyanqu::VScroll1_Change(int index)
     // box's default at once (the bar stays at 0).
     if (index < 2 && !sideIn(Text1(index)))
         Text1(index)->setText(Defaults[index]);
+    else if (index < 2)
+        refuseBothNegative(index);
     if (index == 2) {
         ConicAngle = VScroll1(2)->value(); // the number the angle box now shows
         angleSet = true;

@@ -42,6 +42,9 @@ public:
 
 private:
     void sideChanged(int index);
+    // A side that makes m and n both negative is refused: the message, the box's default
+    // and the focus in the box.
+    void refuseBothNegative(int index);
     double sideValue(int index) const;
     void updateStandardEquation();
 };

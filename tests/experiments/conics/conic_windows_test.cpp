@@ -96,9 +96,11 @@ TEST_F(ConicAreaTest, ConicAreaTurnsTheCurve)
     area->VScroll1(0)->setValue(-1);
     EXPECT_EQ(boxes.lastText(), "输入错误！！m 和 n 不能同时为负，请重新输入！！");
     EXPECT_EQ(area->Text1(0)->text(), "3");
-    // A typed 45.5 ends as 46 when the bar moves.
+    // A typed 45.5 stays in its box and is the angle drawn; the bar goes to 46.
     area->Text1(2)->setText("45.5");
-    EXPECT_EQ(area->Text1(2)->text(), "46");
+    EXPECT_EQ(area->Text1(2)->text(), "45.5");
+    EXPECT_EQ(area->VScroll1(2)->value(), 46);
+    EXPECT_EQ(area->ConicAngle, 45.5);
 }
 
 } // namespace
@@ -202,12 +204,19 @@ TEST_F(ConicTypingTest, TheDefaultReplacesAnUnfinishedValueOnlyWhenEditingEnds)
     EXPECT_EQ(area->Text1(0)->text(), QStringLiteral("3"));
     EXPECT_EQ(area->VScroll1(0)->value(), 0);
     EXPECT_TRUE(boxes.calls().empty());
-    // Both negative is refused at once, as before: the message and the default.
+    // Both negative is refused when the side is finished, not at its first digit: "-35"
+    // is typed whole while the conic stays, then the message and the default.
     typeOver(area->Text1(1), QStringLiteral("-2"));
     typeOver(area->Text1(0), QStringLiteral("-"));
+    testsupport::typeInto(area->Text1(0), QStringLiteral("35"));
     EXPECT_TRUE(boxes.calls().empty());
-    testsupport::typeInto(area->Text1(0), QStringLiteral("3"));
+    EXPECT_EQ(area->Text1(0)->text(), QStringLiteral("-35"));
+    EXPECT_EQ(area->ConicM, 3);
+    EXPECT_EQ(area->Label4(3)->text(), QString());
+    testsupport::pressKey(area->Text1(0), Qt::Key_Return);
+    settle();
     EXPECT_EQ(boxes.lastText(), QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"));
+    EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(area->Text1(0)->text(), QStringLiteral("3"));
     EXPECT_EQ(area->ConicM, 3);
     EXPECT_EQ(area->ConicN, -2);
@@ -293,8 +302,9 @@ TEST_F(ConicTypingTest, ABoxThatIsNoNumberIsRefusedByNameWhenEditingEnds)
               QStringLiteral("参数 m 不是一个数，请输入整数、小数或分数（如 4/5）"));
 }
 
-// θ is the number of its box, a fraction exactly; the bar keeps its whole degrees, so a
-// θ that moves the bar ends as the bar's value, and one that leaves it in place stays.
+// θ is the number of its box, a fraction exactly; the bar follows to the nearest whole
+// degree without writing it back, so what is typed stays, digit after digit, and is the
+// angle drawn and turned.
 TEST_F(ConicTypingTest, TheAngleIsTheNumberOfItsBox)
 {
     QLineEdit *angle = area->Text1(2);
@@ -302,14 +312,17 @@ TEST_F(ConicTypingTest, TheAngleIsTheNumberOfItsBox)
     EXPECT_EQ(angle->text(), QStringLiteral("45/"));
     EXPECT_EQ(area->ConicAngle, 45);
     EXPECT_EQ(area->Label7->text(), QStringLiteral("45"));
-    // 45/2 is 22.5, which moves the bar to 22 (halves to even), and the box with it.
+    // 45/2 is 22.5: the bar goes to 22 (halves to even), the box keeps 45/2, and "45/23"
+    // can be typed on.
     testsupport::typeInto(angle, QStringLiteral("2"));
     EXPECT_EQ(area->VScroll1(2)->value(), 22);
-    EXPECT_EQ(angle->text(), QStringLiteral("22"));
-    EXPECT_EQ(area->ConicAngle, 22);
-    EXPECT_EQ(area->Label7->text(), QStringLiteral("22"));
-    // With the bar at 22 already, a pasted 45/2 stays, and 22.5 degrees is drawn and turned.
-    angle->setText(QStringLiteral("45/2"));
+    EXPECT_EQ(angle->text(), QStringLiteral("45/2"));
+    EXPECT_EQ(area->ConicAngle, 22.5);
+    testsupport::typeInto(angle, QStringLiteral("3"));
+    EXPECT_EQ(angle->text(), QStringLiteral("45/23"));
+    EXPECT_EQ(area->VScroll1(2)->value(), 2);
+    testsupport::pressKey(angle, Qt::Key_Backspace);
+    EXPECT_EQ(angle->text(), QStringLiteral("45/2"));
     EXPECT_EQ(area->VScroll1(2)->value(), 22);
     EXPECT_EQ(area->ConicAngle, 22.5);
     EXPECT_EQ(area->Label7->text(), QStringLiteral("22.5"));
