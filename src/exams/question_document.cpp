@@ -127,6 +127,12 @@ QString slantGreek(QString html)
 
 QString QuestionDocument::formulaGreekHtml(const QString &text) { return slantGreek(formulaHtml(text)); }
 
+QString QuestionDocument::exponentHtml(const QString &text)
+{
+    return QStringLiteral("<sup>") + inFormulaFace(plainMathHtml(platform::trimSpaces(text), false))
+           + QStringLiteral("</sup>");
+}
+
 QString QuestionDocument::combinationHtml(const QStringList &coefficients, const QStringList &variablesHtml,
                                           bool unbroken)
 {

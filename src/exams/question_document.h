@@ -75,6 +75,10 @@ public:
     // the formula pictures set it (the formula face itself has no Greek, and a
     // fallback face would show it upright and in another weight).
     static QString formulaGreekHtml(const QString &text);
+    // An exponent ("-1", "T", "*", "3") set upright in the face and size of the formula
+    // pictures, as they print it (Qt makes a superscript smaller), its blanks at both ends
+    // dropped.
+    static QString exponentHtml(const QString &text);
     // A linear combination as kinds::combinationTerms writes it, in the formula face: the
     // signs and coefficients as formulaGreekHtml() sets them, each variable as the caller
     // composed it (rich text, e.g. a letter with its subscript); "0" without a term. An

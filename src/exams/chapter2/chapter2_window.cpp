@@ -12,7 +12,6 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "widgets/math_widgets.h"
-#include "widgets/style.h"
 
 #include <QFrame>
 #include <QHash>
@@ -240,15 +239,9 @@ QString Form20::proofFolder() const { return chapter2ProofFolder(); }
 
 namespace {
 
-// Mathematics in the face of the formula pictures; an exponent ("-1", "T", "*", "3") is
-// set upright at the face's size, which Qt makes smaller as a superscript.
+// Mathematics in the face of the formula pictures, an exponent upright.
 QString math(const QString &text) { return QuestionDocument::formulaHtml(platform::trimSpaces(text)); }
-
-QString exponent(const QString &text)
-{
-    return QStringLiteral("<sup><span style=\"font-family:'%1'; font-size:18px\">%2</span></sup>")
-        .arg(widgets::mathFamily(), QuestionDocument::plainMathHtml(platform::trimSpaces(text), false));
-}
+QString exponent(const QString &text) { return QuestionDocument::exponentHtml(text); }
 
 } // namespace
 

@@ -5,11 +5,13 @@
 #include "exams/chapter4/chapter4_proof.h"
 #include "exams/chapter4/chapter4_report.h"
 #include "exams/chapter4/chapter4_window.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/question_document.h"
 #include "platform/form.h"
 
 #include <QLineEdit>
 
+#include <array>
 #include <utility>
 
 namespace exams {
@@ -94,21 +96,21 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
     if (proof.variant < 5)
         return f;
     const long long a = proof.Labch4T18_5(2).toLongLong(), b = proof.Labch4T18_5(3).toLongLong();
-    // A coefficient before a letter with its own sign, 1 left out: " + 2A", " - A".
-    auto term = [](long long v, const QString &letter) {
-        const QString size = v == 1 || v == -1 ? QString() : QString::number(v < 0 ? -v : v);
-        return QStringLiteral(" %1 %2%3").arg(v < 0 ? QStringLiteral("-") : QStringLiteral("+"), size, letter);
-    };
     auto math = [](const QString &text) { return QuestionDocument::formulaHtml(text); };
-    // A multiple of E as a formula writes it: E and -E, not 1E and -1E.
+    // Combinations of A and E as every combination is written: E and -E, not 1E and -1E.
+    const QStringList EA = {QStringLiteral("E"), QStringLiteral("A")};
     auto multipleOfE = [](long long v) {
-        return v == 1 ? QStringLiteral("E") : v == -1 ? QStringLiteral("-E") : QStringLiteral("%1E").arg(v);
+        return kinds::combinationText(std::array<long long, 1>{v}, {QStringLiteral("E")});
     };
-    const QString aEA = multipleOfE(a) + QStringLiteral(" - A");
-    const QString bEA = multipleOfE(b) + QStringLiteral(" + A");
+    const QString aEA = kinds::combinationText(std::array<long long, 2>{a, -1}, EA);
+    const QString bEA = kinds::combinationText(std::array<long long, 2>{b, 1}, EA);
+    // A² + (b - a)A - abE = O, the exponent in the formula face as the rest.
+    const QString squareA =
+        math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(QStringLiteral("2")) + QStringLiteral("</sup>");
     f.insert(QStringLiteral("equation"),
-             math(QStringLiteral("A")) + QStringLiteral("<sup>2</sup>")
-                 + math(term(b - a, QStringLiteral("A")) + term(-a * b, QStringLiteral("E")) + QStringLiteral(" = O")));
+             QuestionDocument::combinationHtml({QString(), QString::number(b - a), QString::number(-a * b)},
+                                               {squareA, math(QStringLiteral("A")), math(QStringLiteral("E"))})
+                 + math(QStringLiteral(" = O")));
     // The rank equation breaks, if it must, only between the two ranks: its other blanks
     // are no-break spaces (Qt's line breaking passes over a word joiner, and reads a narrow
     // no-break space as a blank).

@@ -54,9 +54,10 @@ QString equalsHtml(const QString &nameHtml, const QString &value)
 
 QString vectorHtml(const QStringList &components)
 {
-    // The brackets inside the formula's text, which keeps a vector on one line.
+    // The brackets inside the formula's text, which keeps a vector on one line; the T
+    // upright in the formula face, as the pictures print it.
     return math(QStringLiteral("(") + components.join(QStringLiteral(", ")) + QStringLiteral(")"))
-           + QStringLiteral("<sup>T</sup>");
+           + QuestionDocument::exponentHtml(QStringLiteral("T"));
 }
 
 template <class Array> QStringList items(const Array &a, int first, int last)

@@ -7,7 +7,6 @@
 #include "exams/kinds/chapter3/statements.h"
 #include "exams/question_document.h"
 #include "platform/text.h"
-#include "widgets/style.h"
 
 #include <QRegularExpression>
 
@@ -103,17 +102,13 @@ void addLetters(QHash<QString, QString> &fields)
 }
 
 // A letter with a subscript or an exponent, in the face of the formula pictures; an
-// exponent ("-1", "T", "*") is set upright, as the paper prints it; Qt sets a superscript smaller than its face size.
+// exponent ("-1", "T", "*") is set upright, as the paper prints it.
 QString subscripted(const QString &letter, const QString &index)
 {
     return math(letter) + QStringLiteral("<sub>") + math(platform::trimSpaces(index)) + QStringLiteral("</sub>");
 }
 
-QString exponent(const QString &text)
-{
-    return QStringLiteral("<sup><span style=\"font-family:'%1'; font-size:18px\">%2</span></sup>")
-        .arg(widgets::mathFamily(), QuestionDocument::plainMathHtml(platform::trimSpaces(text), false));
-}
+QString exponent(const QString &text) { return QuestionDocument::exponentHtml(text); }
 
 // The formulas whose subscripts and exponents are the paper's own numbers.
 void addComposedFormulas(QHash<QString, QString> &fields, const QHash<QString, QString> &labels, int k)

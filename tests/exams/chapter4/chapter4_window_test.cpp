@@ -796,3 +796,33 @@ TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
         EXPECT_EQ(document.toRawText().count(QLatin1Char(' ')), 2) << c.a << ' ' << c.b;
     }
 }
+
+// Variants 5 to 7 write A² + (b − a)A − abE = O as every combination is written (a
+// coefficient ±1 by its sign alone), and every formula they compose, its exponent
+// included, in the face of the formula pictures beside it.
+TEST(Chapter4ProofFields, TheEquationIsWrittenAsByHandAndEveryFormulaInTheFormulaFace)
+{
+    struct Case {
+        const char *a, *b, *equation;
+    };
+    const Case cases[] = {
+        {"1", "3", "A2 + 2A − 3E = O"},
+        {"2", "3", "A2 + A − 6E = O"},
+        {"4", "3", "A2 − A − 12E = O"},
+        {"4", "-7", "A2 − 11A + 28E = O"},
+    };
+    for (const Case &c : cases) {
+        Chapter4Paper paper;
+        auto &proof = static_cast<kinds::Chapter4ProofQuestion &>(paper);
+        proof.variant = 5;
+        proof.Labch4T18_5(2) = QString::fromLatin1(c.a);
+        proof.Labch4T18_5(3) = QString::fromLatin1(c.b);
+        const QHash<QString, QString> fields = chapter4ProofFields(paper);
+        QTextDocument document;
+        document.setHtml(fields.value(QStringLiteral("equation")));
+        EXPECT_EQ(document.toPlainText().toStdString(), c.equation) << c.a << ' ' << c.b;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            EXPECT_EQ(testsupport::piecesOutsideTheFormulaFace(it.value()).toStdString(), "")
+                << c.a << ' ' << c.b << ' ' << it.key().toStdString();
+    }
+}

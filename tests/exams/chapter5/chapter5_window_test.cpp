@@ -518,6 +518,38 @@ TEST(Form50Documents, EveryFieldIsFilled)
     }
 }
 
+// Every formula the documents compose from the drawn numbers is set throughout in the
+// face and size of the formula pictures beside it: its signs, bars and "=", and its
+// exponents (A², A*, the transposed vectors' T) too.
+TEST(Form50Documents, EveryComposedFormulaIsInTheFormulaFace)
+{
+    static const char *const formulas[] = {"Ax",          "AB",        "BA",           "Astar",        "lambda1",
+                                           "lambda2",     "p1",        "p2",           "eigenvalues7", "eigenvalues8",
+                                           "polynomial8", "form9",     "form10",       "form15",       "eigenvalues14",
+                                           "vector14a",   "vector14b", "equation18_4", "equation18_5", "shift18_5"};
+    for (int n = 0; n < 20; ++n) {
+        platform::seedRandom(900 + n);
+        Chapter5Paper paper;
+        generateChapter5Questions(paper);
+        const QHash<QString, QString> fields = chapter5DocumentFields(paper);
+        for (const char *name : formulas) {
+            const QString html = fields.value(QString::fromLatin1(name));
+            EXPECT_FALSE(html.isEmpty()) << name;
+            EXPECT_EQ(testsupport::piecesOutsideTheFormulaFace(html).toStdString(), "") << name;
+        }
+        // The transposition's T is upright, as the pictures print it.
+        QTextDocument vector;
+        vector.setHtml(fields.value(QStringLiteral("vector14a")));
+        int transposed = 0;
+        for (auto it = vector.begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().text() == QLatin1String("T")) {
+                ++transposed;
+                EXPECT_FALSE(it.fragment().charFormat().fontItalic());
+            }
+        EXPECT_EQ(transposed, 1);
+    }
+}
+
 // --- The analysis rules, without a window.
 
 TEST(Chapter5Analysis, BandsVerdictsAndMessages)

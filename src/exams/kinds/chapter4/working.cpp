@@ -1,8 +1,10 @@
 #include "exams/kinds/chapter4/working.h"
 
 #include "exams/kinds/chapter4/matrix_texts.h"
+#include "exams/kinds/combination_text.h"
 #include "exams/kinds/number_text.h"
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -210,12 +212,11 @@ QHash<QString, QString> workedFields(const DependentParameterQuestion &question)
     const long long k = entry(2, 1) * entry(3, 2) - entry(2, 2) * entry(3, 1);
     const QString a = question.LabT7Jd.trimmed();
     const long long m = a.toLongLong();
-    const QString root = m == 0  ? QStringLiteral("a")
-                         : m > 0 ? QStringLiteral("a - %1").arg(m)
-                                 : QStringLiteral("a + %1").arg(-m);
+    // a - m and, for m = 0, ka written as every combination is: "a - 2", "a + 1", "-a".
+    const QString root = combinationText(std::array<long long, 2>{1, -m}, {QStringLiteral("a"), QString()});
     QString factored;
     if (m == 0)
-        factored = k == 1 ? QStringLiteral("a") : k == -1 ? QStringLiteral("-a") : QStringLiteral("%1a").arg(k);
+        factored = combinationText(std::array<long long, 1>{k}, {QStringLiteral("a")});
     else if (k == 1)
         factored = root; // "a + 1", no bracket around a unit factor
     else
