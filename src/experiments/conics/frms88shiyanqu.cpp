@@ -125,14 +125,14 @@ Frms88shiyanqu::Frms88shiyanqu()
     setGeometryTwips(Frame1, 7680, 120, 5175, 1095);
     captionLabel(Frame1, QStringLiteral("标准方程"), 240, 450);
     Label4.set(3, equationLabel(Frame1, QString(), 1440, 420, 495, Qt::AlignHCenter));
-    captionLabel(Frame1, QStringLiteral("<i>x</i><sup>2</sup>"), 1990, 120);
-    fractionBar(Frame1, 1800, 590, 735);
+    xSquared = captionLabel(Frame1, QStringLiteral("<i>x</i><sup>2</sup>"), 1990, 120);
+    xBar = fractionBar(Frame1, 1800, 590, 735);
     Label4.set(0, equationLabel(Frame1, QStringLiteral("9"), 1800, 640, 735, Qt::AlignHCenter));
     Label4.set(1, equationLabel(Frame1, QStringLiteral("+"), 2640, 420, 495, Qt::AlignHCenter));
-    captionLabel(Frame1, QStringLiteral("<i>y</i><sup>2</sup>"), 3385, 120);
-    fractionBar(Frame1, 3195, 590, 735);
+    ySquared = captionLabel(Frame1, QStringLiteral("<i>y</i><sup>2</sup>"), 3385, 120);
+    yBar = fractionBar(Frame1, 3195, 590, 735);
     Label4.set(2, equationLabel(Frame1, QStringLiteral("4"), 3195, 640, 735, Qt::AlignHCenter));
-    captionLabel(Frame1, QStringLiteral("= 1"), 4080, 450);
+    equalsOne = captionLabel(Frame1, QStringLiteral("= 1"), 4080, 450);
 
     Picture1 = new widgets::DrawingBox(this);
     Picture1->setBackColour(QColor(224, 224, 224));
@@ -142,14 +142,15 @@ Frms88shiyanqu::Frms88shiyanqu()
     setGeometryTwips(Frame2, 480, 8040, 11055, 855);
     captionLabel(Frame2, QStringLiteral("逆时针旋转"), 120, 320);
     Label7 = captionLabel(Frame2, QStringLiteral("0"), 1560, 320);
-    captionLabel(Frame2, QStringLiteral("度后的方程"), 1980, 320);
+    turnedCaption = captionLabel(Frame2, QStringLiteral("度后的方程"), 1980, 320);
     const QColor blue(0, 0, 255);
     Label4.set(4, equationLabel(Frame2, QStringLiteral("0.11"), 3480, 270, 1335, Qt::AlignRight, blue));
-    captionLabel(Frame2, QStringLiteral("<i>x</i><sup>2</sup>"), 4880, 230);
+    QLabel *x2 = captionLabel(Frame2, QStringLiteral("<i>x</i><sup>2</sup>"), 4880, 230);
     Label4.set(5, equationLabel(Frame2, QStringLiteral("+ 0"), 5325, 270, 1455, Qt::AlignRight, blue));
-    captionLabel(Frame2, QStringLiteral("<i>xy</i>"), 6900, 270);
+    QLabel *xy = captionLabel(Frame2, QStringLiteral("<i>xy</i>"), 6900, 270);
     Label4.set(6, equationLabel(Frame2, QStringLiteral("+ 0.25"), 7605, 270, 1575, Qt::AlignRight, blue));
-    captionLabel(Frame2, QStringLiteral("<i>y</i><sup>2</sup> = 1"), 9285, 230);
+    QLabel *y2 = captionLabel(Frame2, QStringLiteral("<i>y</i><sup>2</sup> = 1"), 9285, 230);
+    turnedPieces = {{Label4(4), 3480}, {x2, 4880}, {Label4(5), 5325}, {xy, 6900}, {Label4(6), 7605}, {y2, 9285}};
 
     for (int i = 0; i < 3; ++i) {
         connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
@@ -230,12 +231,55 @@ void Frms88shiyanqu::updateStandardEquation()
     Label4(1)->setText(e.between);
     Label4(0)->setText(e.mSquared);
     Label4(2)->setText(e.nSquared);
+    layOutStandardEquation();
     ConicM = m;
     ConicN = n;
     ConicScale = conicScale(m, n);
     // The figure and the turned equation follow at once: the window never shows two
     // different conics.
     huaquxian();
+}
+
+namespace {
+// The width in twips a label needs for its text on one line.
+double textWidthTwips(const QLabel *label)
+{
+    return platform::pixelsToTwips(label->fontMetrics().horizontalAdvance(label->text()) + 6);
+}
+} // namespace
+
+void Frms88shiyanqu::layOutStandardEquation()
+{
+    // Each denominator and its bar are as wide as the designed 735 twips or, for a long
+    // square such as 0.111111111111111 (m = 1/3), as its text, which is never cut; the
+    // pieces after it move along and the frame grows with them.
+    const double xWidth = std::max(735.0, textWidthTwips(Label4(0)));
+    const double yWidth = std::max(735.0, textWidthTwips(Label4(2)));
+    const double xLeft = 1800, plusLeft = xLeft + xWidth + 105, yLeft = plusLeft + 555;
+    auto place = [](QWidget *piece, double left) { platform::moveTwips(piece, left, platform::topTwips(piece)); };
+    setGeometryTwips(xBar, xLeft, 590, xWidth, 30);
+    setGeometryTwips(Label4(0), xLeft, 640, xWidth, 375);
+    place(xSquared, xLeft + 190 + (xWidth - 735) / 2);
+    place(Label4(1), plusLeft);
+    setGeometryTwips(yBar, yLeft, 590, yWidth, 30);
+    setGeometryTwips(Label4(2), yLeft, 640, yWidth, 375);
+    place(ySquared, yLeft + 190 + (yWidth - 735) / 2);
+    place(equalsOne, yLeft + yWidth + 150);
+    setGeometryTwips(Frame1, platform::leftTwips(Frame1), platform::topTwips(Frame1),
+                     5175 + (xWidth - 735) + (yWidth - 735), 1095);
+}
+
+void Frms88shiyanqu::layOutTurnedEquation()
+{
+    // The angle is shown as the box holds it ("22.5", "1.95652173913043"): the caption
+    // after it and the equation move right as far as it needs, the frame with them.
+    Label7->adjustSize();
+    const double captionLeft = std::max(1980.0, platform::leftTwips(Label7) + platform::widthTwips(Label7) + 60);
+    const double shift = captionLeft - 1980;
+    platform::moveTwips(turnedCaption, captionLeft, platform::topTwips(turnedCaption));
+    for (const auto &[piece, left] : turnedPieces)
+        platform::moveTwips(piece, left + shift, platform::topTwips(piece));
+    setGeometryTwips(Frame2, platform::leftTwips(Frame2), platform::topTwips(Frame2), 11055 + shift, 855);
 }
 
 void Frms88shiyanqu::Text1_Change(int index)
@@ -262,7 +306,7 @@ void Frms88shiyanqu::Text1_Change(int index)
         VScroll1(2)->setValue(static_cast<int>(platform::roundHalfEven(theta)));
     }
     Label7->setText(numberText(ConicAngle));
-    Label7->adjustSize();
+    layOutTurnedEquation();
     huaquxian();
 }
 
@@ -281,7 +325,7 @@ void Frms88shiyanqu::VScroll1_Change(int index)
         ConicAngle = VScroll1(2)->value(); // the number the angle box now shows
         angleSet = true;
         Label7->setText(numberText(ConicAngle));
-        Label7->adjustSize();
+        layOutTurnedEquation();
         huaquxian();
     }
 }

@@ -6,6 +6,10 @@
 #include "platform/control_array.h"
 #include "platform/form.h"
 
+#include <utility>
+#include <vector>
+
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +51,13 @@ private:
     void refuseBothNegative(int index);
     double sideValue(int index) const;
     void updateStandardEquation();
+    // The equations' pieces follow the widths of the texts they show.
+    void layOutStandardEquation();
+    void layOutTurnedEquation();
+
+    QLabel *xSquared = nullptr, *ySquared = nullptr, *equalsOne = nullptr, *turnedCaption = nullptr;
+    QFrame *xBar = nullptr, *yBar = nullptr;
+    std::vector<std::pair<QWidget *, double>> turnedPieces; // with their designed lefts
 };
 
 } // namespace experiments

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "widgets/drawing_box.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,6 +349,67 @@ TEST_F(ConicTypingTest, TheAngleIsTheNumberOfItsBox)
     area->VScroll1(2)->setValue(30);
     angle->setText(QStringLiteral("361/2"));
     EXPECT_EQ(area->ConicAngle, 0);
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Long numbers are shown whole: a denominator such as 0.111111111111111 (m = 1/3) is not
+// cut to its last digits, and an angle such as 45/23 stands clear of the caption after
+// it; no two pieces of either equation overlap, and each frame holds its pieces.
+TEST_F(ConicTypingTest, LongNumbersAreShownWholeAndClearOfEachOther)
+{
+    auto expectLaidOut = [](QWidget *frame, const char *when) {
+        QList<QWidget *> pieces;
+        for (QWidget *piece : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (piece->isVisible() && qobject_cast<QLabel *>(piece)) // the bars aside
+                pieces << piece;
+        for (QWidget *piece : pieces) {
+            EXPECT_TRUE(frame->rect().contains(piece->geometry())) << when;
+            if (auto *label = static_cast<QLabel *>(piece); !label->text().contains(QLatin1Char('<'))) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                    << when << ' ' << label->text().toStdString();
+            }
+        }
+        for (int i = 0; i < pieces.size(); ++i)
+            for (int j = i + 1; j < pieces.size(); ++j) {
+                // The denominators stand under their letters, across the bars' row.
+                const QRect a = pieces[i]->geometry(), b = pieces[j]->geometry();
+                if (a.top() >= b.bottom() || b.top() >= a.bottom())
+                    continue;
+                // Where a label's text stands in it (a caption is as wide as its text).
+                auto inked = [](QWidget *w) {
+                    auto *label = static_cast<QLabel *>(w);
+                    if (label->text().contains(QLatin1Char('<')))
+                        return w->geometry();
+                    const int ink = label->fontMetrics().horizontalAdvance(label->text());
+                    const int left = label->alignment() & Qt::AlignRight     ? w->width() - ink
+                                     : label->alignment() & Qt::AlignHCenter ? (w->width() - ink) / 2
+                                                                             : 0;
+                    return QRect(w->x() + left, w->y(), ink, w->height());
+                };
+                EXPECT_FALSE(inked(pieces[i]).intersects(inked(pieces[j])))
+                    << when << ": " << qobject_cast<QLabel *>(pieces[i])->text().toStdString() << " / "
+                    << qobject_cast<QLabel *>(pieces[j])->text().toStdString();
+            }
+    };
+    typeOver(area->Text1(0), QStringLiteral("1/3"));
+    typeOver(area->Text1(1), QStringLiteral("-2/7"));
+    settle();
+    EXPECT_EQ(area->Label4(0)->text(), numberText(1.0 / 9));
+    EXPECT_EQ(area->Label4(2)->text(), numberText(4.0 / 49));
+    expectLaidOut(area->Frame1, "m = 1/3, n = -2/7");
+    typeOver(area->Text1(2), QStringLiteral("45/23"));
+    settle();
+    EXPECT_EQ(area->Label7->text(), numberText(45.0 / 23));
+    expectLaidOut(area->Frame2, "45/23");
+    // Back to short numbers, the designed places again.
+    typeOver(area->Text1(0), QStringLiteral("3"));
+    typeOver(area->Text1(1), QStringLiteral("2"));
+    typeOver(area->Text1(2), QStringLiteral("0"));
+    settle();
+    EXPECT_EQ(platform::widthTwips(area->Frame1), platform::pixelsToTwips(platform::twipsToPixels(5175)));
+    EXPECT_EQ(platform::widthTwips(area->Frame2), platform::pixelsToTwips(platform::twipsToPixels(11055)));
+    expectLaidOut(area->Frame1, "m = 3, n = 2");
+    expectLaidOut(area->Frame2, "0");
     EXPECT_TRUE(boxes.calls().empty());
 }
 
