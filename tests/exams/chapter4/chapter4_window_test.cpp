@@ -770,46 +770,21 @@ TEST(Chapter4Analysis, ComputingSkillComesFromQuestions11To15)
 
 } // namespace
 
-// Variants 5 to 7 write a multiple of E as a formula does: E and −E, never 1E or −1E;
-// the rank equation breaks, if at all, between its two ranks.
-TEST(Chapter4ProofFields, AUnitMultipleOfEIsWrittenWithoutItsOne)
+// Variants 5 to 7 write A² + (b − a)A − abE = O and the rank equation as every
+// combination is written (a coefficient ±1 by its sign alone: E and −E, never 1E or −1E),
+// every formula they compose, its exponent included, in the face of the formula pictures
+// beside it; the rank equation breaks, if at all, between its two ranks.
+TEST(Chapter4ProofFields, TheEquationsAreWrittenAsByHandInTheFormulaFace)
 {
     struct Case {
-        const char *a, *b, *rankEquation;
+        const char *a, *b, *equation, *rankEquation;
     };
     const Case cases[] = {
-        {"1", "-1", "R(E − A) + R(−E + A) = n"},
-        {"1", "3", "R(E − A) + R(3E + A) = n"},
-        {"4", "-7", "R(4E − A) + R(−7E + A) = n"},
-    };
-    for (const Case &c : cases) {
-        Chapter4Paper paper;
-        auto &proof = static_cast<kinds::Chapter4ProofQuestion &>(paper);
-        proof.variant = 5;
-        proof.Labch4T18_5(2) = QString::fromLatin1(c.a);
-        proof.Labch4T18_5(3) = QString::fromLatin1(c.b);
-        QTextDocument document;
-        document.setHtml(chapter4ProofFields(paper).value(QStringLiteral("rankEquation")));
-        EXPECT_EQ(document.toPlainText().toStdString(), c.rankEquation) << c.a << ' ' << c.b;
-        // A line may break only at the sum's "+" (every other blank is a no-break space),
-        // so "= n" never starts a line alone.
-        EXPECT_EQ(document.toRawText().count(QLatin1Char(' ')), 2) << c.a << ' ' << c.b;
-    }
-}
-
-// Variants 5 to 7 write A² + (b − a)A − abE = O as every combination is written (a
-// coefficient ±1 by its sign alone), and every formula they compose, its exponent
-// included, in the face of the formula pictures beside it.
-TEST(Chapter4ProofFields, TheEquationIsWrittenAsByHandAndEveryFormulaInTheFormulaFace)
-{
-    struct Case {
-        const char *a, *b, *equation;
-    };
-    const Case cases[] = {
-        {"1", "3", "A2 + 2A − 3E = O"},
-        {"2", "3", "A2 + A − 6E = O"},
-        {"4", "3", "A2 − A − 12E = O"},
-        {"4", "-7", "A2 − 11A + 28E = O"},
+        {"1", "-1", "A2 − 2A + E = O", "R(E − A) + R(−E + A) = n"},
+        {"1", "3", "A2 + 2A − 3E = O", "R(E − A) + R(3E + A) = n"},
+        {"2", "3", "A2 + A − 6E = O", "R(2E − A) + R(3E + A) = n"},
+        {"4", "3", "A2 − A − 12E = O", "R(4E − A) + R(3E + A) = n"},
+        {"4", "-7", "A2 − 11A + 28E = O", "R(4E − A) + R(−7E + A) = n"},
     };
     for (const Case &c : cases) {
         Chapter4Paper paper;
@@ -818,9 +793,15 @@ TEST(Chapter4ProofFields, TheEquationIsWrittenAsByHandAndEveryFormulaInTheFormul
         proof.Labch4T18_5(2) = QString::fromLatin1(c.a);
         proof.Labch4T18_5(3) = QString::fromLatin1(c.b);
         const QHash<QString, QString> fields = chapter4ProofFields(paper);
-        QTextDocument document;
-        document.setHtml(fields.value(QStringLiteral("equation")));
-        EXPECT_EQ(document.toPlainText().toStdString(), c.equation) << c.a << ' ' << c.b;
+        QTextDocument equation;
+        equation.setHtml(fields.value(QStringLiteral("equation")));
+        EXPECT_EQ(equation.toPlainText().toStdString(), c.equation) << c.a << ' ' << c.b;
+        QTextDocument rankEquation;
+        rankEquation.setHtml(fields.value(QStringLiteral("rankEquation")));
+        EXPECT_EQ(rankEquation.toPlainText().toStdString(), c.rankEquation) << c.a << ' ' << c.b;
+        // A line may break only at the sum's "+" (every other blank is a no-break space),
+        // so "= n" never starts a line alone.
+        EXPECT_EQ(rankEquation.toRawText().count(QLatin1Char(' ')), 2) << c.a << ' ' << c.b;
         for (auto it = fields.begin(); it != fields.end(); ++it)
             EXPECT_EQ(testsupport::piecesOutsideTheFormulaFace(it.value()).toStdString(), "")
                 << c.a << ' ' << c.b << ' ' << it.key().toStdString();
