@@ -265,8 +265,7 @@ void Form12::fill(const kinds::PolynomialDegreeQuestion &q)
         product.replace(QLatin1Char('*'), QStringLiteral("·"));
         const QString value = kinds::combinationText(std::array<long long, 1>{term.value}, {QStringLiteral("x")});
         line += raised(QStringLiteral(" = (-1)"), QString::number(term.inversions))
-                + math(product + QStringLiteral(" = ") + value) + QStringLiteral("<sup>") + math(QStringLiteral("4"))
-                + QStringLiteral("</sup>");
+                + raised(product + QStringLiteral(" = ") + value, QStringLiteral("4"));
         lines << line;
     }
     f.insert(QStringLiteral("terms"), lines.join(QStringLiteral("<br>")));

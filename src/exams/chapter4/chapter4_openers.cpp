@@ -105,8 +105,7 @@ QHash<QString, QString> chapter4ProofFields(const Chapter4Paper &paper)
     const QString aEA = kinds::combinationText(std::array<long long, 2>{a, -1}, EA);
     const QString bEA = kinds::combinationText(std::array<long long, 2>{b, 1}, EA);
     // A² + (b - a)A - abE = O, the exponent in the formula face as the rest.
-    const QString squareA =
-        math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(QStringLiteral("2")) + QStringLiteral("</sup>");
+    const QString squareA = math(QStringLiteral("A")) + QuestionDocument::exponentHtml(QStringLiteral("2"));
     f.insert(QStringLiteral("equation"),
              QuestionDocument::combinationHtml({QString(), QString::number(b - a), QString::number(-a * b)},
                                                {squareA, math(QStringLiteral("A")), math(QStringLiteral("E"))})

@@ -18,7 +18,7 @@ QString variableHtml(const QString &variable, bool squared = false)
 {
     QString html = math(variable);
     if (squared)
-        html += QStringLiteral("<sup>") + math(QStringLiteral("2")) + QStringLiteral("</sup>");
+        html += QuestionDocument::exponentHtml(QStringLiteral("2"));
     return html;
 }
 
@@ -82,8 +82,7 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
     f.insert(QStringLiteral("Ax"), math(QStringLiteral("Ax")));
     f.insert(QStringLiteral("AB"), math(QStringLiteral("AB")));
     f.insert(QStringLiteral("BA"), math(QStringLiteral("BA")));
-    const QString adjugate =
-        math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(QStringLiteral("*")) + QStringLiteral("</sup>");
+    const QString adjugate = math(QStringLiteral("A")) + QuestionDocument::exponentHtml(QStringLiteral("*"));
     f.insert(QStringLiteral("Astar"), adjugate);
     for (int k = 1; k <= 2; ++k) {
         f.insert(QStringLiteral("lambda%1").arg(k), math(QStringLiteral("λ")) + QStringLiteral("<sub>")
@@ -105,9 +104,8 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
     const QString mark = p.LabT2802(1) == QLatin1String("-1") ? QStringLiteral("−1") : p.LabT2802(1);
     f.insert(QStringLiteral("polynomial8"),
              math(QStringLiteral("|"))
-                 + leadingSumHtml(math(QStringLiteral("A")) + QStringLiteral("<sup>") + math(mark)
-                                      + QStringLiteral("</sup>"),
-                                  p.LabT2802(2), QStringLiteral("A"), p.LabT2802(4), QStringLiteral("E"))
+                 + leadingSumHtml(math(QStringLiteral("A")) + QuestionDocument::exponentHtml(mark), p.LabT2802(2),
+                                  QStringLiteral("A"), p.LabT2802(4), QStringLiteral("E"))
                  + math(QStringLiteral("|")));
     f.insert(QStringLiteral("form9"), formHtml({{q9.LabT2902(0), "x", true},
                                                 {q9.LabT2902(3), "y", true},
@@ -136,8 +134,7 @@ QHash<QString, QString> chapter5DocumentFields(const Chapter5Paper &p)
     f.insert(QStringLiteral("vector14a"), vectorHtml(items(p.LabT21401, 10, 12)));
     f.insert(QStringLiteral("vector14b"), vectorHtml(items(p.LabT21401, 13, 15)));
     // Question 18, variants 4 and 5: A² + cA + dE = O and A² + 2kA + (k² − 1)E = O.
-    const QString squareA = variableHtml(QStringLiteral("A")) + QStringLiteral("<sup>") + math(QStringLiteral("2"))
-                            + QStringLiteral("</sup>");
+    const QString squareA = variableHtml(QStringLiteral("A"), true);
     f.insert(QStringLiteral("equation18_4"),
              leadingSumHtml(squareA, p.Lab5T18_4(0), QStringLiteral("A"), p.Lab5T18_4(1), QStringLiteral("E"))
                  + math(QStringLiteral(" = O")));

@@ -139,9 +139,8 @@ QHash<QString, QString> chapter5ProofFields(int variant, const Chapter5Paper &p)
         f.insert(QStringLiteral("equation"), afterSquare(2 * k, k * k - 1) + math(QStringLiteral(" = O")));
         f.insert(QStringLiteral("shifted"), math(shifted));
         f.insert(QStringLiteral("moved"), squareSide + math(QStringLiteral(" = E")));
-        f.insert(QStringLiteral("square"), math(QStringLiteral("(") + shifted + QStringLiteral(")"))
-                                               + QStringLiteral("<sup>") + math(QStringLiteral("2"))
-                                               + QStringLiteral("</sup>") + math(QStringLiteral(" = ")) + squareSide);
+        f.insert(QStringLiteral("square"), sup(QStringLiteral("(") + shifted + QStringLiteral(")"), QStringLiteral("2"))
+                                               + math(QStringLiteral(" = ")) + squareSide);
     }
     return f;
 }
