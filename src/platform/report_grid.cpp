@@ -70,15 +70,14 @@ void ReportGrid::setCell(int row, int col, const QString &text, Qt::Alignment al
 {
     if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
         return;
-    if (QTableWidgetItem *it = item(row, col)) {
-        it->setText(text);
-        it->setTextAlignment(alignment);
-        return;
-    }
-    QTableWidgetItem *it = newCell(row, col);
+    QTableWidgetItem *it = item(row, col);
+    const bool fresh = !it;
+    if (fresh)
+        it = newCell(row, col);
     it->setText(text);
     it->setTextAlignment(alignment);
-    setItem(row, col, it);
+    if (fresh)
+        setItem(row, col, it);
 }
 
 void ReportGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
