@@ -296,8 +296,6 @@ void Frms88shiyanqu::Text1_Change(int index)
     double theta = *typed;
     if (!(theta >= 0 && theta <= 180))
         theta = 0;
-    ConicAngle = theta;
-    angleSet = true;
     // The bar goes to the nearest whole degree without writing it back into the box: the
     // angle typed ("22.5", "45/2") is the angle drawn and turned, and a digit still to
     // come is not overwritten.
@@ -305,6 +303,13 @@ void Frms88shiyanqu::Text1_Change(int index)
         const QSignalBlocker quiet(VScroll1(2));
         VScroll1(2)->setValue(static_cast<int>(platform::roundHalfEven(theta)));
     }
+    turnTo(theta);
+}
+
+void Frms88shiyanqu::turnTo(double theta)
+{
+    ConicAngle = theta;
+    angleSet = true;
     Label7->setText(numberText(ConicAngle));
     layOutTurnedEquation();
     huaquxian();
@@ -313,7 +318,9 @@ void Frms88shiyanqu::Text1_Change(int index)
 void Frms88shiyanqu::VScroll1_Change(int index)
 {
     const QString value = QString::number(VScroll1(index)->value());
-    if (Text1(index)->text() != value)
+    // The box's change does the rest for the angle: it turns the conic to the bar's value.
+    const bool retyped = Text1(index)->text() != value;
+    if (retyped)
         Text1(index)->setText(value);
     // A bar's value is finished as it stands: a 0 from m's or n's bar gives way to the
     // box's default at once (the bar stays at 0).
@@ -321,13 +328,8 @@ void Frms88shiyanqu::VScroll1_Change(int index)
         Text1(index)->setText(Defaults[index]);
     else if (index < 2)
         refuseBothNegative(index);
-    if (index == 2) {
-        ConicAngle = VScroll1(2)->value(); // the number the angle box now shows
-        angleSet = true;
-        Label7->setText(numberText(ConicAngle));
-        layOutTurnedEquation();
-        huaquxian();
-    }
+    if (index == 2 && !retyped)
+        turnTo(VScroll1(2)->value()); // the number the angle box shows already
 }
 
 void Frms88shiyanqu::huaquxian()

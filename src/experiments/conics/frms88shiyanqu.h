@@ -51,6 +51,8 @@ private:
     void refuseBothNegative(int index);
     double sideValue(int index) const;
     void updateStandardEquation();
+    // The conic turned by θ degrees: the angle shown, the turned equation and the figure.
+    void turnTo(double theta);
     // The equations' pieces follow the widths of the texts they show.
     void layOutStandardEquation();
     void layOutTurnedEquation();
