@@ -81,8 +81,9 @@ QStringList expectedColumns(const QString &table);
 
 // What is wrong with an existing catalog on the connection: errors stop the program
 // from working (a missing table or column, a right the connection's role lacks on a
-// table, a password column too narrow for a hash); warnings are worth repairing (a count or score column without the
-// default 0 that older tools and hand-written statements rely on).
+// table, a password column too narrow for a hash); warnings are worth repairing (a
+// count or score column without the default 0 that older tools and hand-written
+// statements rely on).
 struct CatalogCheck {
     QStringList errors;
     QStringList warnings;
